@@ -1,0 +1,11 @@
+# Run as a test: checks every folder's includes against the layer order, so a
+# header edited to include upward is caught even before CMake re-globs.
+set(CMAKE_SOURCE_DIR ${SOURCE_DIR})
+include(${SOURCE_DIR}/cmake/HomelexTargets.cmake)
+foreach(folder platform model document interview view shell amorta tools)
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
+  if(files)
+    set(CMAKE_CURRENT_SOURCE_DIR ${SOURCE_DIR}/${folder})
+    _homelex_check_layering("${files}")
+  endif()
+endforeach()

@@ -1,0 +1,185 @@
+# Helpers that every folder's CMakeLists.txt uses, so that adding a source,
+# test, benchmark or fuzz target never means editing a shared list.
+
+set(HOMELEX_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter)
+
+# The layers, lowest first. A folder may include its own layer and the ones
+# below it; amorta stands beside the main program on the platform alone.
+set(HOMELEX_LAYERS platform model document interview view shell)
+
+function(_homelex_allowed_includes folder out)
+  if(folder STREQUAL "amorta")
+    set(${out} platform amorta PARENT_SCOPE)
+    return()
+  endif()
+  if(folder STREQUAL "tools" OR folder STREQUAL "samples")
+    set(${out} platform model document interview tools PARENT_SCOPE)
+    return()
+  endif()
+  if(folder STREQUAL "resources")
+    set(${out} platform resources PARENT_SCOPE)
+    return()
+  endif()
+  set(allowed "")
+  foreach(layer IN LISTS HOMELEX_LAYERS)
+    list(APPEND allowed ${layer})
+    if(layer STREQUAL folder)
+      break()
+    endif()
+  endforeach()
+  list(APPEND allowed resources)
+  set(${out} ${allowed} PARENT_SCOPE)
+endfunction()
+
+# Fails the configuration when a file of this folder includes a header of a
+# folder above it.
+function(_homelex_check_layering files)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX MATCH "^[^/]+" folder "${rel}")
+  _homelex_allowed_includes(${folder} allowed)
+  foreach(f IN LISTS files)
+    if(f STREQUAL "")
+      continue()
+    endif()
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*" "\\1" target_folder "${line}")
+      if(target_folder MATCHES "^(platform|model|document|interview|view|shell|amorta|tools|resources)$")
+        list(FIND allowed ${target_folder} found)
+        if(found EQUAL -1)
+          message(FATAL_ERROR "${f}: '${folder}' must not include '${target_folder}' (${line})")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# homelex_add_subdirectories(dir): adds every child folder of dir that has a
+# CMakeLists.txt.
+function(homelex_add_subdirectories dir)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# homelex_add_library(NAME <target> [DEPS <targets>...])
+# The sources are every .cpp/.h of the folder except main.cpp.
+function(homelex_add_library)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  _homelex_check_layering("${sources};${headers}")
+  if(sources)
+    add_library(${ARG_NAME} STATIC ${sources} ${headers})
+    target_compile_options(${ARG_NAME} PRIVATE ${HOMELEX_WARNINGS})
+    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${ARG_NAME} INTERFACE ${headers})
+    target_link_libraries(${ARG_NAME} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# homelex_add_executable(NAME <target> SOURCES <files> [DEPS <targets>...])
+function(homelex_add_executable)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  _homelex_check_layering("${ARG_SOURCES}")
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_compile_options(${ARG_NAME} PRIVATE ${HOMELEX_WARNINGS})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS})
+endfunction()
+
+# The environment every test runs in: no display, no user settings, the
+# program folder of the build.
+set(HOMELEX_TEST_ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen"
+  "HOMELEX_PROGRAM_DIR=${HOMELEX_PROGRAM_DIR}"
+  "HOMELEX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+  "HOMELEX_BINARY_DIR=${CMAKE_BINARY_DIR}"
+  "ASAN_OPTIONS=detect_leaks=0")
+
+# homelex_add_tests([LIBS <targets>...]): one GoogleTest program per
+# *_test.cpp of the folder, its tests registered with CTest.
+function(homelex_add_tests)
+  if(HOMELEX_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" prefix "${rel}")
+  foreach(test IN LISTS tests)
+    get_filename_component(base ${test} NAME_WE)
+    set(target test_${prefix}_${base})
+    add_executable(${target} ${test} ${ARG_SOURCES})
+    target_compile_options(${target} PRIVATE ${HOMELEX_WARNINGS})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "${HOMELEX_TEST_ENVIRONMENT}" TIMEOUT 300)
+  endforeach()
+endfunction()
+
+# homelex_add_benchmarks([LIBS <targets>...]): one Google Benchmark program
+# per *_bench.cpp of the folder.
+function(homelex_add_benchmarks)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_bench.cpp)
+  foreach(bench IN LISTS benches)
+    get_filename_component(base ${bench} NAME_WE)
+    add_executable(bench_${base} ${bench})
+    target_compile_options(bench_${base} PRIVATE ${HOMELEX_WARNINGS})
+    target_link_libraries(bench_${base} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+    set_target_properties(bench_${base} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  endforeach()
+endfunction()
+
+# homelex_add_fuzz_target(NAME <name> SOURCE <file> LIBS <targets>... CORPUS <dir>)
+# In the normal build the target replays its seed corpus (and a fixed set of
+# mutations of it) as a test; with HOMELEX_FUZZ it is a libFuzzer program
+# that a test runs for a short time over the same seeds.
+if(NOT CMAKE_SCRIPT_MODE_FILE AND NOT TARGET fuzzers)
+  add_custom_target(fuzzers)
+endif()
+function(homelex_add_fuzz_target)
+  cmake_parse_arguments(ARG "" "NAME;SOURCE;CORPUS" "LIBS;DEPENDS" ${ARGN})
+  set(target fuzz_${ARG_NAME})
+  if(HOMELEX_FUZZ)
+    add_executable(${target} ${ARG_SOURCE})
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  elseif(HOMELEX_BUILD_TESTS)
+    add_executable(${target} ${ARG_SOURCE} ${CMAKE_SOURCE_DIR}/tests/fuzz/ReplayMain.cpp)
+  else()
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE ${HOMELEX_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  if(ARG_DEPENDS)
+    add_dependencies(${target} ${ARG_DEPENDS})
+  endif()
+  add_dependencies(fuzzers ${target})
+  if(HOMELEX_FUZZ)
+    set(seconds $ENV{HOMELEX_FUZZ_SECONDS})
+    if(NOT seconds)
+      set(seconds 20)
+    endif()
+    add_test(NAME fuzz.${ARG_NAME}
+      COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-fuzzer.sh $<TARGET_FILE:${target}> ${ARG_CORPUS} ${seconds})
+  else()
+    add_test(NAME fuzz_replay.${ARG_NAME} COMMAND ${target} ${ARG_CORPUS})
+  endif()
+  if(HOMELEX_FUZZ)
+    set(test_name fuzz.${ARG_NAME})
+  else()
+    set(test_name fuzz_replay.${ARG_NAME})
+  endif()
+  set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "${HOMELEX_TEST_ENVIRONMENT}" TIMEOUT 600)
+endfunction()
