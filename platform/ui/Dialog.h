@@ -1,0 +1,94 @@
+// A dialog built from its template (DialogTemplate.h) in dialog units,
+// modal (doModal runs its own loop and returns the result) or modeless.
+// Enter presses the default button; Escape sends IDCANCEL; OK runs the data
+// exchange and ends with IDOK unless the exchange fails. Buttons and other
+// controls report their clicks as commands by control id.
+#pragma once
+
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Window.h"
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class Dialog : public Window {
+public:
+    // The template is copied. parent may be null: the dialog then centres on
+    // the main window, its owner.
+    Dialog(const DialogTemplate& dialogTemplate, Window* parent);
+    // The template of the program's resources with that number.
+    Dialog(int templateId, Window* parent);
+    ~Dialog() override;
+
+    const DialogTemplate& dialogTemplate() const { return m_template; }
+
+    int doModal();
+    bool createModeless();
+    void endDialog(int result);
+    bool isModalRunning() const { return m_modalRunning; }
+    int result() const { return m_result; }
+
+    // Runs the data exchange; false (the focus on the failing control) when
+    // saving failed.
+    bool updateData(bool saving);
+
+    // Called once the controls exist: the data exchange loads them and the
+    // dialog is centred. Return false when the focus was set here.
+    virtual bool onInitDialog();
+    virtual void dataExchange(DataExchange& exchange) {}
+    virtual void onOK();
+    virtual void onCancel();
+
+    // Controls by id (Windows-1252 texts).
+    bool hasControl(int id) const;
+    void setControlText(int id, const std::string& text);
+    std::string controlText(int id) const;
+    void setChecked(int id, int state);
+    int checkState(int id) const;
+    void enableControl(int id, bool enabled);
+    bool isControlEnabled(int id) const;
+    void showControl(int id, bool shown);
+    bool isControlVisible(int id) const;
+    void focusControl(int id);
+    int focusedControl() const;  // -1 when no control of this dialog has the focus
+    void setTextLimit(int id, int maximum);
+    int defaultButton() const;
+    // The control's rectangle in pixels, client coordinates of the dialog.
+    Rect controlRect(int id) const;
+    void moveControl(int id, const Rect& clientRect);
+    // Lists and combo boxes
+    void addListItem(int id, const std::string& text);
+    void clearList(int id);
+    int listSelection(int id) const;
+    void setListSelection(int id, int index);
+    int listCount(int id) const;
+    // The widget of a control, for the platform layer and custom controls.
+    QWidget* controlWidget(int id) const;
+
+    // Commands from a control; the default for 1 is onOK, for 2 onCancel.
+    void onCommandMessage(int id) override;
+
+    // Called when a modal dialog starts its loop (after onInitDialog): tests
+    // use it to drive the dialog. Returns the previous hook.
+    using ModalHook = std::function<void(Dialog&)>;
+    static ModalHook setModalHook(ModalHook hook);
+
+    // The dialog of the program's resources; nullptr when there is none.
+    static const DialogTemplate* findTemplate(int id);
+    static void registerTemplate(const DialogTemplate& dialogTemplate);
+
+protected:
+    // Builds the window and its controls without showing it; for pages and bars.
+    bool createWindow(Window* parent, bool asChild);
+
+private:
+    DialogTemplate m_template;
+    int m_result = 0;
+    bool m_modalRunning = false;
+    friend class DialogBridge;
+};
+
+} // namespace platform

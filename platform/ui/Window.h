@@ -1,0 +1,117 @@
+// A window of the program: receives messages by number (sent directly or
+// posted into the queue in order), runs timers by id, handles and routes
+// commands, and is shown, moved, closed and destroyed. Subclasses register
+// handlers for the messages they take; a message without handler gives 0.
+//
+// The toolkit's widget behind a window is reachable for the platform layer
+// itself (widget()); program code uses this interface.
+#pragma once
+
+#include "platform/ui/CommandTarget.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Messages.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace platform {
+
+class DeviceContext;
+class WindowBridge;
+
+class Window : public CommandTarget {
+public:
+    using MessageHandler = std::function<LResult(WParam, LParam)>;
+
+    Window();
+    ~Window() override;
+
+    // The window's widget; nullptr before create or after destroy.
+    QWidget* widget() const;
+    bool exists() const { return widget() != nullptr; }
+    Window* parentWindow() const { return m_parent; }
+
+    // Messages
+    void setMessageHandler(unsigned message, MessageHandler handler);
+    LResult sendMessage(unsigned message, WParam wParam = 0, LParam lParam = 0);
+    // Queued behind every message already posted; dropped when the window is
+    // destroyed first.
+    void postMessage(unsigned message, WParam wParam = 0, LParam lParam = 0);
+
+    // Timers: one per id; starting an id again restarts it.
+    void startTimer(int id, int milliseconds);
+    void killTimer(int id);
+    bool isTimerRunning(int id) const;
+    virtual void onTimer(int id) {}
+
+    // Commands arrive here from menus, accelerators, bars and buttons.
+    virtual void onCommandMessage(int id) { routeCommand(id); }
+
+    // Text, Windows-1252
+    void setText(const std::string& text);
+    std::string text() const;
+
+    // Geometry in pixels: the window's rectangle on the screen and its
+    // client area.
+    Rect windowRect() const;
+    Rect clientRect() const;
+    void moveWindow(const Rect& screenRect);
+    void centerOn(const Window* owner);
+
+    void show();
+    void hide();
+    bool isVisible() const;
+    void setEnabled(bool enabled);
+    bool isEnabled() const;
+    void invalidate();
+    void updateNow();
+    void setFocus();
+
+    // Mouse capture: while captured the window gets every mouse move.
+    void captureMouse();
+    void releaseMouse();
+    bool hasMouseCapture() const;
+
+    // Closing asks (onClose may refuse); destroying removes the widget.
+    void close();
+    void destroy();
+    virtual bool onClose() { return true; }
+    virtual void onDestroy() {}
+
+    // Painting: override to draw; the context is in MM_TEXT on the client area.
+    virtual void onPaint(DeviceContext& dc) {}
+
+    // Program-wide: the window the user works in, and the main window.
+    static Window* mainWindow();
+    static void setMainWindow(Window* window);
+
+    // For the platform layer: adopts the widget (owned from now on) with an
+    // optional parent window.
+    void attachWidget(QWidget* widget, Window* parent);
+    // For the platform layer: the widget is being deleted by its owner.
+    void detachWidget();
+    LResult dispatchMessage(unsigned message, WParam wParam, LParam lParam);
+
+private:
+    QWidget* m_widget = nullptr;
+    Window* m_parent = nullptr;
+    std::unique_ptr<WindowBridge> m_bridge;
+    std::map<unsigned, MessageHandler> m_messageHandlers;
+    std::map<int, int> m_timers;  // id -> toolkit timer id
+    friend class WindowBridge;
+};
+
+// Wait cursor for the length of a scope.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace platform
