@@ -1,0 +1,71 @@
+// Private INI files with the semantics of the Windows profile functions.
+//
+// Sections and keys are matched ignoring case; values are trimmed of the
+// blanks around them, and a value wholly enclosed in one pair of matching
+// quotes (" or ') is read without them. A missing file, section or key
+// gives the default. Text is Windows-1252, as the files hold it.
+//
+// Writing changes one key and keeps every other line of the file, comments
+// and blank lines included; it creates the file (and its folder), the
+// section or the key on first write. Every write replaces the file
+// atomically (a temporary file beside it, then a rename), so a reader never
+// sees half a file. Reads are served from a cache keyed by path, which is
+// refreshed after our own writes and whenever the file's modification time
+// or size changes on disk, so reading a key per keystroke costs nothing.
+//
+// Integers are read as GetPrivateProfileInt reads them: the leading number
+// of the value ("12abc" gives 12, "-5" gives -5, "0x1F" gives 31), 0 when the
+// value does not start with a number, and the default only when the key is
+// missing or its value is empty.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Profile {
+public:
+  static std::string getString(const std::filesystem::path& file, std::string_view section,
+                               std::string_view key, std::string_view defaultValue = {});
+  static int getInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                    int defaultValue);
+  // nullopt when the key is missing.
+  static std::optional<std::string> value(const std::filesystem::path& file, std::string_view section,
+                                          std::string_view key);
+
+  // A value of nullopt deletes the key. False when the file cannot be
+  // written (it is then left as it was).
+  static bool writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                          std::optional<std::string_view> value);
+  static bool writeInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                       int value);
+  static bool removeKey(const std::filesystem::path& file, std::string_view section, std::string_view key);
+  static bool removeSection(const std::filesystem::path& file, std::string_view section);
+
+  // The names as written in the file, in file order, each once.
+  static std::vector<std::string> sectionNames(const std::filesystem::path& file);
+  static std::vector<std::string> keyNames(const std::filesystem::path& file, std::string_view section);
+
+  // "The Windows folder": $HOMELEX_WINDOWS_DIR, else $XDG_CONFIG_HOME/homelex,
+  // else ~/.config/homelex. Created by the first write into it.
+  static std::filesystem::path windowsFolder();
+  // WIN.INI in the Windows folder.
+  static std::filesystem::path winIniPath();
+  // An INI file named as the Windows profile functions take it: a name
+  // without a folder ("AMORTA.INI") lies in the Windows folder, anything
+  // else is a path ('\' or '/'). Existing files are found ignoring case.
+  static std::filesystem::path resolve(std::string_view windowsName);
+  // The main program's own INI: "HOMELEX.INI" in the program folder (found
+  // ignoring case when a file of another case exists).
+  static std::filesystem::path programProfilePath();
+
+  // Forgets every cached file (for tests that rewrite files within one
+  // clock tick and with the same size).
+  static void clearCache();
+};
+
+} // namespace platform
