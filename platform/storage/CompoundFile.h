@@ -1,0 +1,55 @@
+// Entry points to compound files on disk: create or open a root storage by
+// path, and test whether a file is a compound file.
+//
+// The whole tree of an open file is held in memory; the file is read once
+// when it is opened and written whole, atomically, when changes are saved:
+// the new file is written beside the old one ("<name>.tmp-XXXXXX"), flushed
+// to the disk and renamed over it, so that a crash at any moment leaves
+// either the old file or the new one.
+//
+// When changes reach the file:
+// - Transacted root: only when the root is committed. Releasing the root
+//   without a commit (or `revert`) discards the changes.
+// - Direct root: when the stream or storage handle through which a change
+//   was made is committed or released, and when the last handle of the file
+//   goes away. (Each save rewrites the whole file, atomically.)
+// - DeleteOnRelease: never; the file is removed when the last handle of the
+//   file is released.
+//
+// The file stays open, and its sharing locks held, until the last handle of
+// the file (the root, a sub-storage or a stream) is released.
+#pragma once
+
+#include "platform/storage/Storage.h"
+#include "platform/storage/StorageStatus.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+
+class CompoundFile {
+public:
+    // Creates a new compound file holding an empty root storage. `mode` must
+    // give Write or ReadWrite access. Without StorageMode::Create an
+    // existing file gives FileAlreadyExists; with it the file is replaced
+    // (at once, by an empty compound file). An empty path creates a file
+    // with a unique name in the temporary folder (usually together with
+    // DeleteOnRelease).
+    static StorageStatus create(const std::filesystem::path& path, std::uint32_t mode,
+                                std::shared_ptr<Storage>& root);
+
+    // Opens an existing compound file. Damaged files give InvalidHeader (not
+    // a compound file at all) or DocFileCorrupt; a missing file
+    // FileNotFound; a conflict with another open of the file
+    // ShareViolation.
+    static StorageStatus open(const std::filesystem::path& path, std::uint32_t mode,
+                              std::shared_ptr<Storage>& root);
+
+    // Ok when the file starts with the compound-file signature and holds a
+    // whole header, False when it does not, or the error of opening it.
+    static StorageStatus isCompoundFile(const std::filesystem::path& path);
+};
+
+} // namespace platform
