@@ -137,6 +137,7 @@ private:
     struct LoadEntry {
         const PersistentClass* record = nullptr; // set for a class
         PersistentObject* object = nullptr;      // set for an object
+        bool handedOver = false; // taken over by a caller: no repeat references
     };
 
     void requireStoring();
@@ -144,7 +145,8 @@ private:
     void fillBuffer(std::size_t needed);
     void takeNewNumber();
     const PersistentClass* readClassAfterTag(std::uint16_t tag, const PersistentClass* required);
-    PersistentObject* readObjectImpl(bool owned, bool (*accepts)(const PersistentObject*));
+    PersistentObject* readObjectImpl(bool owned, const PersistentClass* required,
+                                     bool (*accepts)(const PersistentObject*));
 
     ArchiveStream& m_stream;
     Mode m_mode;
@@ -164,7 +166,7 @@ private:
 template <class T>
 std::unique_ptr<T> Archive::readOwnedObject()
 {
-    PersistentObject* object = readObjectImpl(true, [](const PersistentObject* o) {
+    PersistentObject* object = readObjectImpl(true, nullptr, [](const PersistentObject* o) {
         return dynamic_cast<const T*>(o) != nullptr;
     });
     return std::unique_ptr<T>(static_cast<T*>(object));
@@ -173,7 +175,7 @@ std::unique_ptr<T> Archive::readOwnedObject()
 template <class T>
 T* Archive::readObjectOf()
 {
-    PersistentObject* object = readObjectImpl(false, [](const PersistentObject* o) {
+    PersistentObject* object = readObjectImpl(false, nullptr, [](const PersistentObject* o) {
         return dynamic_cast<const T*>(o) != nullptr;
     });
     return static_cast<T*>(object);
