@@ -8,7 +8,9 @@
 // endPage of a started document.
 //
 // For headless runs the environment variable HOMELEX_PRINT_TO_PDF names a PDF
-// file that stands in for the default printer.
+// file that stands in for the default printer. A PDF file is written beside
+// its final name and renamed when the document ends, so an aborted or failed
+// job leaves no half-written file.
 #pragma once
 
 #include "platform/ui/DeviceContext.h"
@@ -30,8 +32,8 @@ public:
     static std::string defaultPrinterName();
     // nullptr when no installed printer has that name (an empty name included).
     static std::unique_ptr<Printer> open(const std::string& name);
-    // The default printer, or the PDF file of HOMELEX_PRINT_TO_PDF; nullptr
-    // when there is neither.
+    // The PDF file of HOMELEX_PRINT_TO_PDF when that is set, else the
+    // default printer; nullptr when there is neither.
     static std::unique_ptr<Printer> openDefault();
     // Prints into a PDF file at path (UTF-8); the file is written by endDocument.
     static std::unique_ptr<Printer> openPdfFile(const std::string& path);
