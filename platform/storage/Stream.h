@@ -58,6 +58,9 @@ private:
     friend class Storage;
     struct Shared;
     Stream(std::shared_ptr<Shared> shared, std::uint64_t position);
+    // Opens a handle on `node`, which the caller has checked and found free.
+    static StorageStatus make(std::shared_ptr<CompoundFileState> file, std::shared_ptr<StorageNode> node,
+                              std::uint32_t mode, std::shared_ptr<Stream>& stream);
 
     StorageNode* liveNode(StorageStatus& status) const;
 

@@ -1,0 +1,378 @@
+// An open compound file and its atomic saving (see CompoundFileState.h).
+
+#include "platform/storage/CompoundFileState.h"
+
+#include "platform/storage/CompoundFileReader.h"
+#include "platform/storage/CompoundFileWriter.h"
+#include "platform/storage/FileShareLock.h"
+#include "platform/storage/StorageMode.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <new>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// A save renames a new file into place, so an open may find that the file
+// it opened is no longer the one at the path; it tries again this often.
+constexpr int OpenAttempts = 16;
+
+StorageStatus statusOfMissing(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::filesystem::path parent = path.parent_path();
+    if (!parent.empty() && !std::filesystem::is_directory(parent, error))
+        return StorageStatus::PathNotFound;
+    return StorageStatus::FileNotFound;
+}
+
+StorageStatus openFailure(int error, const std::filesystem::path& path)
+{
+    if (error == ENOENT)
+        return statusOfMissing(path);
+    return storageStatusFromErrno(error, StorageStatus::AccessDenied);
+}
+
+bool writesFile(std::uint32_t mode)
+{
+    return (mode & StorageMode::AccessMask) != StorageMode::Read;
+}
+
+bool sameFile(int fd, const std::filesystem::path& path)
+{
+    struct stat opened {};
+    struct stat current {};
+    if (fstat(fd, &opened) != 0 || stat(path.c_str(), &current) != 0)
+        return false;
+    return opened.st_dev == current.st_dev && opened.st_ino == current.st_ino;
+}
+
+// Opens `path` and takes the sharing locks of `mode` on it, making sure the
+// locks sit on the file that is at the path now.
+StorageStatus openLocked(const std::filesystem::path& path, int flags, std::uint32_t mode, int& fdOut)
+{
+    for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return openFailure(errno, path);
+        struct stat info {};
+        if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return StorageStatus::AccessDenied;
+        }
+        StorageStatus status = FileShareLock::acquire(fd, mode);
+        if (isFailure(status)) {
+            ::close(fd);
+            return status;
+        }
+        if (sameFile(fd, path)) {
+            fdOut = fd;
+            return StorageStatus::Ok;
+        }
+        ::close(fd);
+    }
+    return StorageStatus::ShareViolation;
+}
+
+StorageStatus writeAll(int fd, const std::uint8_t* bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return storageStatusFromErrno(errno, StorageStatus::WriteFault);
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return StorageStatus::Ok;
+}
+
+StorageStatus readAll(int fd, std::vector<std::uint8_t>& bytes)
+{
+    struct stat info {};
+    if (fstat(fd, &info) != 0)
+        return storageStatusFromErrno(errno, StorageStatus::ReadFault);
+    try {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+    } catch (const std::exception&) {
+        return StorageStatus::InsufficientMemory;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return storageStatusFromErrno(errno, StorageStatus::ReadFault);
+        }
+        if (got == 0)
+            break; // the file shrank under us; what is there is read
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return StorageStatus::Ok;
+}
+
+void syncFolder(const std::filesystem::path& file)
+{
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty())
+        folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::filesystem::path resolvedPath(const std::filesystem::path& path)
+{
+    // Saving renames a new file into place; through a symbolic link that
+    // would replace the link, so work on the file it points to.
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error)
+        absolute = path;
+    if (std::filesystem::is_symlink(absolute, error)) {
+        std::filesystem::path target = std::filesystem::canonical(absolute, error);
+        if (!error)
+            return target;
+    }
+    return absolute;
+}
+
+std::shared_ptr<StorageNode> emptyRoot()
+{
+    auto root = std::make_shared<StorageNode>();
+    root->type = ElementType::Storage;
+    root->isRoot = true;
+    root->name = u"Root Entry";
+    return root;
+}
+
+} // namespace
+
+CompoundFileState::CompoundFileState(std::filesystem::path path, int fd, std::uint32_t mode)
+    : m_path(std::move(path)), m_fd(fd), m_mode(mode)
+{
+}
+
+CompoundFileState::~CompoundFileState()
+{
+    if (m_mode & StorageMode::DeleteOnRelease) {
+        ::unlink(m_path.c_str());
+    } else if (!isTransacted() && m_changed && isWritable()) {
+        save(); // nobody is left to hear of a failure
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool CompoundFileState::isWritable() const
+{
+    return writesFile(m_mode);
+}
+
+bool CompoundFileState::isTransacted() const
+{
+    return (m_mode & StorageMode::Transacted) != 0;
+}
+
+StorageStatus CompoundFileState::open(const std::filesystem::path& pathGiven, std::uint32_t mode,
+                                      std::shared_ptr<CompoundFileState>& file)
+{
+    const std::filesystem::path path = resolvedPath(pathGiven);
+    int fd = -1;
+    StorageStatus status = openLocked(path, writesFile(mode) ? O_RDWR : O_RDONLY, mode, fd);
+    if (isFailure(status))
+        return status;
+    std::shared_ptr<CompoundFileState> opened(new (std::nothrow) CompoundFileState(path, fd, mode));
+    if (!opened) {
+        ::close(fd);
+        return StorageStatus::InsufficientMemory;
+    }
+    status = opened->load();
+    if (isFailure(status))
+        return status;
+    file = std::move(opened);
+    return StorageStatus::Ok;
+}
+
+StorageStatus CompoundFileState::create(const std::filesystem::path& pathGiven, std::uint32_t mode,
+                                        std::shared_ptr<CompoundFileState>& file)
+{
+    std::filesystem::path path;
+    int fd = -1;
+    bool fresh = false;
+    if (pathGiven.empty()) {
+        // A file of our own in the temporary folder.
+        std::error_code error;
+        std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+        if (error)
+            folder = "/tmp";
+        std::string name = (folder / "homelex-XXXXXX").string();
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            return openFailure(errno, folder / "x");
+        path = name;
+        StorageStatus status = FileShareLock::acquire(fd, mode);
+        if (isFailure(status)) {
+            ::close(fd);
+            ::unlink(path.c_str());
+            return status;
+        }
+        fresh = true;
+    } else {
+        path = resolvedPath(pathGiven);
+        for (int attempt = 0; attempt < OpenAttempts && fd < 0; ++attempt) {
+            fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                StorageStatus status = FileShareLock::acquire(fd, mode);
+                if (isFailure(status)) {
+                    ::close(fd);
+                    ::unlink(path.c_str());
+                    return status;
+                }
+                fresh = true;
+                break;
+            }
+            if (errno != EEXIST)
+                return openFailure(errno, path);
+            if (!(mode & StorageMode::Create))
+                return StorageStatus::FileAlreadyExists;
+            StorageStatus status = openLocked(path, O_RDWR, mode, fd);
+            if (status == StorageStatus::FileNotFound)
+                continue; // removed meanwhile: create it after all
+            if (isFailure(status))
+                return status;
+        }
+        if (fd < 0)
+            return StorageStatus::ShareViolation;
+    }
+
+    std::shared_ptr<CompoundFileState> created(new (std::nothrow) CompoundFileState(path, fd, mode));
+    if (!created) {
+        ::close(fd);
+        if (fresh)
+            ::unlink(path.c_str());
+        return StorageStatus::InsufficientMemory;
+    }
+    created->m_root = emptyRoot();
+    // The file exists and holds an empty compound file from now on: a new
+    // file is written in place (nobody else knows it), an existing one is
+    // replaced atomically.
+    StorageStatus status = fresh ? created->writeFresh() : created->save();
+    if (isFailure(status)) {
+        if (fresh)
+            ::unlink(path.c_str());
+        created->m_mode &= ~StorageMode::DeleteOnRelease;
+        created->m_changed = false;
+        return status;
+    }
+    file = std::move(created);
+    return StorageStatus::Ok;
+}
+
+StorageStatus CompoundFileState::load()
+{
+    std::vector<std::uint8_t> bytes;
+    StorageStatus status = readAll(m_fd, bytes);
+    if (isFailure(status))
+        return status;
+    std::shared_ptr<StorageNode> root;
+    status = CompoundFileReader::read(bytes.data(), bytes.size(), root);
+    if (isFailure(status))
+        return status;
+    m_root = std::move(root);
+    m_changed = false;
+    return StorageStatus::Ok;
+}
+
+StorageStatus CompoundFileState::writeFresh()
+{
+    std::vector<std::uint8_t> bytes;
+    StorageStatus status = CompoundFileWriter::write(*m_root, bytes);
+    if (isFailure(status))
+        return status;
+    status = writeAll(m_fd, bytes.data(), bytes.size());
+    if (isFailure(status))
+        return status;
+    if (!(m_mode & StorageMode::DeleteOnRelease)) {
+        if (::fsync(m_fd) != 0)
+            return storageStatusFromErrno(errno, StorageStatus::WriteFault);
+        syncFolder(m_path);
+    }
+    m_changed = false;
+    return StorageStatus::Ok;
+}
+
+StorageStatus CompoundFileState::save()
+{
+    std::vector<std::uint8_t> bytes;
+    StorageStatus status = CompoundFileWriter::write(*m_root, bytes);
+    if (isFailure(status))
+        return status;
+
+    std::string temporary = m_path.string() + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return storageStatusFromErrno(errno, StorageStatus::WriteFault);
+    auto fail = [&](StorageStatus failure) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return failure;
+    };
+    // The new file keeps the permissions of the one it replaces.
+    struct stat info {};
+    if (fstat(m_fd, &info) == 0)
+        ::fchmod(fd, info.st_mode & 07777);
+    status = writeAll(fd, bytes.data(), bytes.size());
+    if (isFailure(status))
+        return fail(status);
+    if (::fsync(fd) != 0)
+        return fail(storageStatusFromErrno(errno, StorageStatus::WriteFault));
+    status = FileShareLock::apply(fd, m_mode);
+    if (isFailure(status))
+        return fail(status);
+    if (::rename(temporary.c_str(), m_path.c_str()) != 0)
+        return fail(storageStatusFromErrno(errno, StorageStatus::WriteFault));
+    syncFolder(m_path);
+    ::close(m_fd);
+    m_fd = fd;
+    m_changed = false;
+    return StorageStatus::Ok;
+}
+
+StorageStatus CompoundFileState::commit()
+{
+    if (!isWritable() || !m_changed || (m_mode & StorageMode::DeleteOnRelease))
+        return StorageStatus::Ok;
+    return save();
+}
+
+StorageStatus CompoundFileState::revert()
+{
+    if (!isTransacted())
+        return StorageStatus::Ok;
+    StorageStatus status = load();
+    if (isSuccess(status))
+        ++m_generation;
+    return status;
+}
+
+void CompoundFileState::handleReleased()
+{
+    if (!isTransacted() && m_changed)
+        commit();
+}
+
+} // namespace platform

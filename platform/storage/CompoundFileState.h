@@ -1,0 +1,63 @@
+// One open compound file: its descriptor and sharing locks, the tree of its
+// content in memory, and the saving of that tree back to the disk.
+//
+// Shared by every handle (root, sub-storages, streams) of the file, and
+// closed when the last of them goes. Saving serialises the whole tree and
+// replaces the file atomically: the new bytes go to "<name>.tmp-XXXXXX" in
+// the same folder, are flushed to the disk, take over the sharing locks,
+// and are renamed over the old file, whose folder is then flushed too. A
+// crash at any moment leaves the old file or the new one, and a failed save
+// leaves the old file and removes the temporary one.
+#pragma once
+
+#include "platform/storage/StorageNode.h"
+#include "platform/storage/StorageStatus.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+
+class CompoundFileState {
+public:
+    static StorageStatus open(const std::filesystem::path& path, std::uint32_t mode,
+                              std::shared_ptr<CompoundFileState>& file);
+    static StorageStatus create(const std::filesystem::path& path, std::uint32_t mode,
+                                std::shared_ptr<CompoundFileState>& file);
+
+    ~CompoundFileState();
+    CompoundFileState(const CompoundFileState&) = delete;
+    CompoundFileState& operator=(const CompoundFileState&) = delete;
+
+    const std::shared_ptr<StorageNode>& root() const { return m_root; }
+    // Changes whenever a revert replaces the tree, so that handles opened on
+    // the old tree can tell.
+    std::uint64_t generation() const { return m_generation; }
+    bool isWritable() const;
+    bool isTransacted() const;
+
+    void markChanged() { m_changed = true; }
+    // Saves the tree when it changed (a delete-on-release file is never
+    // saved).
+    StorageStatus commit();
+    // Transacted: reloads the tree from the file. Otherwise Ok.
+    StorageStatus revert();
+    // Called when a handle goes: a direct file saves its changes.
+    void handleReleased();
+
+private:
+    CompoundFileState(std::filesystem::path path, int fd, std::uint32_t mode);
+    StorageStatus load();
+    StorageStatus save();
+    StorageStatus writeFresh(); // an empty compound file into a new, empty file
+
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    std::uint32_t m_mode = 0;
+    std::shared_ptr<StorageNode> m_root;
+    std::uint64_t m_generation = 0;
+    bool m_changed = false;
+};
+
+} // namespace platform

@@ -1,0 +1,27 @@
+// Serialises a tree of storage nodes into the bytes of a compound file.
+//
+// Writes version 3 (512-byte sectors): FAT sectors first, then DIFAT
+// sectors when the FAT needs more than the header's 109 entries, the
+// directory, the mini FAT, the mini stream and the large streams, each laid
+// out contiguously. Every storage's children form a balanced binary tree in
+// directory order, coloured so that it is a valid red-black tree: readers
+// that recurse over the tree stay shallow even for thousands of streams.
+#pragma once
+
+#include "platform/storage/StorageNode.h"
+#include "platform/storage/StorageStatus.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class CompoundFileWriter {
+public:
+    // Ok and the whole file in `bytes`; MediumFull when the tree exceeds
+    // what the format can address, InsufficientMemory when the file does
+    // not fit in memory.
+    static StorageStatus write(const StorageNode& root, std::vector<std::uint8_t>& bytes);
+};
+
+} // namespace platform
