@@ -10,6 +10,7 @@
 #include "platform/ui/Window.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -84,11 +85,19 @@ protected:
     // Builds the window and its controls without showing it; for pages and bars.
     bool createWindow(Window* parent, bool asChild);
 
+    // The dialog's controls, made by createWindow. Internal to the layer.
+    struct Controls;
+    Controls& controls() { return *m_controls; }
+
 private:
+    void buildControls(QWidget* surface);
+
     DialogTemplate m_template;
     int m_result = 0;
     bool m_modalRunning = false;
-    friend class DialogBridge;
+    bool m_initialised = false;
+    std::unique_ptr<Controls> m_controls;
+    friend class DialogWidget;
 };
 
 } // namespace platform

@@ -23,6 +23,14 @@ namespace platform {
 class DeviceContext;
 class WindowBridge;
 
+namespace MouseFlag {
+inline constexpr unsigned LeftButton = 0x0001;
+inline constexpr unsigned RightButton = 0x0002;
+inline constexpr unsigned Shift = 0x0004;
+inline constexpr unsigned Control = 0x0008;
+inline constexpr unsigned MiddleButton = 0x0010;
+}
+
 class Window : public CommandTarget {
 public:
     using MessageHandler = std::function<LResult(WParam, LParam)>;
@@ -75,6 +83,7 @@ public:
     void captureMouse();
     void releaseMouse();
     bool hasMouseCapture() const;
+    static Window* mouseCaptureWindow();
 
     // Closing asks (onClose may refuse); destroying removes the widget.
     void close();
@@ -85,6 +94,13 @@ public:
     // Painting: override to draw; the context is in MM_TEXT on the client area.
     virtual void onPaint(DeviceContext& dc) {}
 
+    // Mouse, in client pixels; flags hold MouseFlag bits.
+    virtual void onMouseMove(unsigned flags, Point point) {}
+    virtual void onLeftButtonDown(unsigned flags, Point point) {}
+    virtual void onLeftButtonUp(unsigned flags, Point point) {}
+    Point screenToClient(Point screen) const;
+    Point clientToScreen(Point client) const;
+
     // Program-wide: the window the user works in, and the main window.
     static Window* mainWindow();
     static void setMainWindow(Window* window);
@@ -92,6 +108,9 @@ public:
     // For the platform layer: adopts the widget (owned from now on) with an
     // optional parent window.
     void attachWidget(QWidget* widget, Window* parent);
+    // For the platform layer: also feeds mouse events of this child widget
+    // (a button of a bar, say) to the window, in the window's coordinates.
+    void watchChildWidget(QWidget* child);
     // For the platform layer: the widget is being deleted by its owner.
     void detachWidget();
     LResult dispatchMessage(unsigned message, WParam wParam, LParam lParam);

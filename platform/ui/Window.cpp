@@ -1,0 +1,422 @@
+// Windows: messages sent and posted by number, timers by id, close and
+// destroy, painting, mouse events and capture, and the wait cursor.
+
+#include "platform/ui/Window.h"
+
+#include "platform/text/Cp1252.h"
+#include "platform/ui/PainterDeviceContext.h"
+#include "platform/ui/WindowBridge.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+Window* g_mainWindow = nullptr;
+Window* g_captureWindow = nullptr;
+
+unsigned mouseFlags(const QMouseEvent* event)
+{
+    unsigned flags = 0;
+    Qt::MouseButtons buttons = event->buttons();
+    if (buttons & Qt::LeftButton)
+        flags |= MouseFlag::LeftButton;
+    if (buttons & Qt::RightButton)
+        flags |= MouseFlag::RightButton;
+    if (buttons & Qt::MiddleButton)
+        flags |= MouseFlag::MiddleButton;
+    if (event->modifiers() & Qt::ShiftModifier)
+        flags |= MouseFlag::Shift;
+    if (event->modifiers() & Qt::ControlModifier)
+        flags |= MouseFlag::Control;
+    return flags;
+}
+
+} // namespace
+
+QEvent::Type PostedMessageEvent::eventType()
+{
+    static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+bool WindowBridge::event(QEvent* event)
+{
+    if (event->type() == PostedMessageEvent::eventType()) {
+        auto* posted = static_cast<PostedMessageEvent*>(event);
+        if (m_window.exists())
+            m_window.dispatchMessage(posted->message, posted->wParam, posted->lParam);
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void WindowBridge::timerEvent(QTimerEvent* event)
+{
+    for (const auto& [id, qtId] : m_window.m_timers) {
+        if (qtId == event->timerId()) {
+            int windowTimer = id;
+            m_window.onTimer(windowTimer);
+            return;
+        }
+    }
+}
+
+bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
+{
+    QWidget* widget = m_window.widget();
+    if (!widget)
+        return false;
+    switch (event->type()) {
+    case QEvent::Close:
+        if (watched == widget) {
+            if (!m_window.onClose()) {
+                event->ignore();
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* source = qobject_cast<QWidget*>(watched);
+        QPoint local = source ? source->mapTo(widget->window() == source ? source : widget->window(),
+                                              mouse->position().toPoint())
+                              : mouse->position().toPoint();
+        if (source && source != widget)
+            local = widget->mapFromGlobal(source->mapToGlobal(mouse->position().toPoint()));
+        else
+            local = mouse->position().toPoint();
+        Point point{local.x(), local.y()};
+        unsigned flags = mouseFlags(mouse);
+        if (event->type() == QEvent::MouseMove)
+            m_window.onMouseMove(flags, point);
+        else if (mouse->button() == Qt::LeftButton && event->type() == QEvent::MouseButtonPress)
+            m_window.onLeftButtonDown(flags, point);
+        else if (mouse->button() == Qt::LeftButton)
+            m_window.onLeftButtonUp(flags, point);
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void WindowBridge::widgetDestroyed()
+{
+    m_window.detachWidget();
+}
+
+// A widget that hands its paint events to the window.
+class PaintingWidget : public QWidget {
+public:
+    PaintingWidget(Window& window, QWidget* parent) : QWidget(parent), m_window(window) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        PainterDeviceContext dc(this, &painter);
+        m_window.onPaint(dc);
+    }
+
+private:
+    Window& m_window;
+};
+
+Window::Window() : m_bridge(std::make_unique<WindowBridge>(*this)) {}
+
+Window::~Window()
+{
+    if (g_mainWindow == this)
+        g_mainWindow = nullptr;
+    if (g_captureWindow == this)
+        g_captureWindow = nullptr;
+    destroy();
+}
+
+QWidget* Window::widget() const
+{
+    return m_widget;
+}
+
+void Window::attachWidget(QWidget* widget, Window* parent)
+{
+    m_widget = widget;
+    m_parent = parent;
+    if (!widget)
+        return;
+    widget->installEventFilter(m_bridge.get());
+    QObject::connect(widget, &QObject::destroyed, m_bridge.get(), [this] { m_bridge->widgetDestroyed(); });
+}
+
+void Window::watchChildWidget(QWidget* child)
+{
+    if (child)
+        child->installEventFilter(m_bridge.get());
+}
+
+void Window::detachWidget()
+{
+    for (const auto& [id, qtId] : m_timers)
+        m_bridge->killTimer(qtId);
+    m_timers.clear();
+    m_widget = nullptr;
+}
+
+void Window::setMessageHandler(unsigned message, MessageHandler handler)
+{
+    m_messageHandlers[message] = std::move(handler);
+}
+
+LResult Window::dispatchMessage(unsigned message, WParam wParam, LParam lParam)
+{
+    if (message == Message::Command) {
+        onCommandMessage(static_cast<int>(wParam & 0xFFFF));
+        return 0;
+    }
+    auto it = m_messageHandlers.find(message);
+    if (it == m_messageHandlers.end())
+        return 0;
+    MessageHandler handler = it->second;  // the handler may replace itself
+    return handler(wParam, lParam);
+}
+
+LResult Window::sendMessage(unsigned message, WParam wParam, LParam lParam)
+{
+    return dispatchMessage(message, wParam, lParam);
+}
+
+void Window::postMessage(unsigned message, WParam wParam, LParam lParam)
+{
+    QCoreApplication::postEvent(m_bridge.get(), new PostedMessageEvent(message, wParam, lParam));
+}
+
+void Window::startTimer(int id, int milliseconds)
+{
+    killTimer(id);
+    int qtId = m_bridge->startTimer(std::max(0, milliseconds));
+    if (qtId != 0)
+        m_timers[id] = qtId;
+}
+
+void Window::killTimer(int id)
+{
+    auto it = m_timers.find(id);
+    if (it == m_timers.end())
+        return;
+    m_bridge->killTimer(it->second);
+    m_timers.erase(it);
+}
+
+bool Window::isTimerRunning(int id) const
+{
+    return m_timers.count(id) != 0;
+}
+
+void Window::setText(const std::string& text)
+{
+    if (m_widget)
+        m_widget->setWindowTitle(QString::fromStdString(cp1252ToUtf8(text)));
+}
+
+std::string Window::text() const
+{
+    return m_widget ? utf8ToCp1252(m_widget->windowTitle().toStdString()) : std::string();
+}
+
+Rect Window::windowRect() const
+{
+    if (!m_widget)
+        return Rect{};
+    QRect frame = m_widget->isWindow() ? m_widget->frameGeometry()
+                                       : QRect(m_widget->mapToGlobal(QPoint(0, 0)), m_widget->size());
+    return Rect::fromPositionAndSize(frame.x(), frame.y(), frame.width(), frame.height());
+}
+
+Rect Window::clientRect() const
+{
+    if (!m_widget)
+        return Rect{};
+    return Rect{0, 0, m_widget->width(), m_widget->height()};
+}
+
+void Window::moveWindow(const Rect& screenRect)
+{
+    if (!m_widget)
+        return;
+    if (m_widget->isWindow()) {
+        m_widget->move(screenRect.left, screenRect.top);
+        m_widget->resize(std::max(1, screenRect.width()), std::max(1, screenRect.height()));
+    } else {
+        QPoint topLeft = m_widget->parentWidget()
+                             ? m_widget->parentWidget()->mapFromGlobal(QPoint(screenRect.left, screenRect.top))
+                             : QPoint(screenRect.left, screenRect.top);
+        m_widget->setGeometry(topLeft.x(), topLeft.y(), screenRect.width(), screenRect.height());
+    }
+}
+
+void Window::centerOn(const Window* owner)
+{
+    if (!m_widget)
+        return;
+    if (!owner || !owner->widget() || owner == this)
+        owner = g_mainWindow != this ? g_mainWindow : nullptr;
+    QRect area;
+    if (owner && owner->widget() && owner->widget()->isVisible())
+        area = owner->widget()->frameGeometry();
+    else if (QGuiApplication::primaryScreen())
+        area = QGuiApplication::primaryScreen()->availableGeometry();
+    else
+        return;
+    QSize size = m_widget->frameGeometry().size();
+    if (!m_widget->isVisible())
+        size = m_widget->size();
+    m_widget->move(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+}
+
+void Window::show()
+{
+    if (m_widget)
+        m_widget->show();
+}
+
+void Window::hide()
+{
+    if (m_widget)
+        m_widget->hide();
+}
+
+bool Window::isVisible() const
+{
+    return m_widget && m_widget->isVisible();
+}
+
+void Window::setEnabled(bool enabled)
+{
+    if (m_widget)
+        m_widget->setEnabled(enabled);
+}
+
+bool Window::isEnabled() const
+{
+    return m_widget && m_widget->isEnabled();
+}
+
+void Window::invalidate()
+{
+    if (m_widget)
+        m_widget->update();
+}
+
+void Window::updateNow()
+{
+    if (m_widget)
+        m_widget->repaint();
+}
+
+void Window::setFocus()
+{
+    if (m_widget)
+        m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::captureMouse()
+{
+    if (!m_widget)
+        return;
+    if (g_captureWindow && g_captureWindow != this)
+        g_captureWindow->releaseMouse();
+    m_widget->setMouseTracking(true);
+    m_widget->grabMouse();
+    g_captureWindow = this;
+}
+
+void Window::releaseMouse()
+{
+    if (g_captureWindow != this)
+        return;
+    if (m_widget)
+        m_widget->releaseMouse();
+    g_captureWindow = nullptr;
+}
+
+bool Window::hasMouseCapture() const
+{
+    return g_captureWindow == this;
+}
+
+Window* Window::mouseCaptureWindow()
+{
+    return g_captureWindow;
+}
+
+Point Window::screenToClient(Point screen) const
+{
+    if (!m_widget)
+        return screen;
+    QPoint p = m_widget->mapFromGlobal(QPoint(screen.x, screen.y));
+    return Point{p.x(), p.y()};
+}
+
+Point Window::clientToScreen(Point client) const
+{
+    if (!m_widget)
+        return client;
+    QPoint p = m_widget->mapToGlobal(QPoint(client.x, client.y));
+    return Point{p.x(), p.y()};
+}
+
+void Window::close()
+{
+    if (m_widget)
+        m_widget->close();
+}
+
+void Window::destroy()
+{
+    if (!m_widget)
+        return;
+    releaseMouse();
+    onDestroy();
+    QWidget* widget = m_widget;
+    detachWidget();
+    QObject::disconnect(widget, nullptr, m_bridge.get(), nullptr);
+    widget->removeEventFilter(m_bridge.get());
+    delete widget;
+}
+
+Window* Window::mainWindow()
+{
+    return g_mainWindow;
+}
+
+void Window::setMainWindow(Window* window)
+{
+    g_mainWindow = window;
+}
+
+WaitCursor::WaitCursor()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace platform

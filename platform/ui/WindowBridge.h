@@ -1,0 +1,39 @@
+// The toolkit side of a Window: receives its posted messages and timers,
+// watches its widget for closing, painting and mouse events, and forgets
+// the widget when the toolkit deletes it. Internal to the layer.
+#pragma once
+
+#include "platform/ui/Messages.h"
+
+#include <QEvent>
+#include <QObject>
+
+namespace platform {
+
+class Window;
+
+class PostedMessageEvent : public QEvent {
+public:
+    static QEvent::Type eventType();
+    PostedMessageEvent(unsigned message, WParam wParam, LParam lParam)
+        : QEvent(eventType()), message(message), wParam(wParam), lParam(lParam) {}
+    unsigned message;
+    WParam wParam;
+    LParam lParam;
+};
+
+class WindowBridge : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowBridge(Window& window) : m_window(window) {}
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void widgetDestroyed();
+
+private:
+    Window& m_window;
+};
+
+} // namespace platform
