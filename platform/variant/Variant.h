@@ -6,7 +6,8 @@
 // it keeps the word and no data.
 //
 // A string value may be a string with no string (the form a stored empty
-// string reads back as); it reads as "" everywhere but isNullString() tells.
+// string reads back as); it reads as "" everywhere and equals an empty
+// string, but isNullString() tells.
 //
 // changeType coerces between the known types as automation does: numbers are
 // range-checked (overflow), floats round half to even into integers and
