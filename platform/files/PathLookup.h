@@ -27,6 +27,15 @@ std::string windowsText(const std::filesystem::path& path);
 std::optional<std::filesystem::path> resolvePath(std::string_view windowsPath,
                                                  const std::filesystem::path& base = {});
 std::optional<std::filesystem::path> resolvePath(const std::filesystem::path& path);
+// Text arguments are Windows paths (these spare callers an ambiguous call).
+inline std::optional<std::filesystem::path> resolvePath(const std::string& windowsPath,
+                                                        const std::filesystem::path& base = {}) {
+  return resolvePath(std::string_view(windowsPath), base);
+}
+inline std::optional<std::filesystem::path> resolvePath(const char* windowsPath,
+                                                        const std::filesystem::path& base = {}) {
+  return resolvePath(std::string_view(windowsPath ? windowsPath : ""), base);
+}
 
 // The path with its existing leading components resolved case-insensitively
 // and the rest as given: where a new file of that name would go.
