@@ -6,7 +6,9 @@
 // gives the default. Text is Windows-1252, as the files hold it.
 //
 // Writing changes one key and keeps every other line of the file, comments
-// and blank lines included; it creates the file (and its folder), the
+// and blank lines included, byte for byte; a section, key or value that
+// would break a line (a line break, a key with '=', a section with ']') is
+// refused (false) rather than written; it creates the file (and its folder), the
 // section or the key on first write. Every write replaces the file
 // atomically (a temporary file beside it, then a rename), so a reader never
 // sees half a file. Reads are served from a cache keyed by path, which is
@@ -46,12 +48,18 @@ public:
   static bool removeKey(const std::filesystem::path& file, std::string_view section, std::string_view key);
   static bool removeSection(const std::filesystem::path& file, std::string_view section);
 
+  // Whether the file has the section (even with no key in it): what a read
+  // of the key names with a default tells the Windows profile functions.
+  static bool hasSection(const std::filesystem::path& file, std::string_view section);
+
   // The names as written in the file, in file order, each once.
   static std::vector<std::string> sectionNames(const std::filesystem::path& file);
   static std::vector<std::string> keyNames(const std::filesystem::path& file, std::string_view section);
 
-  // "The Windows folder": $HOMELEX_WINDOWS_DIR, else $XDG_CONFIG_HOME/homelex,
-  // else ~/.config/homelex. Created by the first write into it.
+  // "The Windows folder": $HOMELEX_WINDOWS_DIR, else $HOMELEX_CONFIG_DIR
+  // (the user's configuration folder of the registration database), else
+  // $XDG_CONFIG_HOME/homelex, else ~/.config/homelex. Created by the first
+  // write into it.
   static std::filesystem::path windowsFolder();
   // WIN.INI in the Windows folder.
   static std::filesystem::path winIniPath();

@@ -1,0 +1,303 @@
+// The profile functions over INI files: a per-path cache of parsed files,
+// checked against the file's identity on every read, and writes that
+// replace the file atomically.
+#include "platform/profile/Profile.h"
+
+#include "platform/files/PathLookup.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/profile/IniDocument.h"
+#include "platform/text/NumberParsing.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+// What tells that a file changed under us: a rename puts another inode in
+// place, an edit changes the time or the size.
+struct FileIdentity {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  struct timespec modified {};
+
+  bool operator==(const FileIdentity& other) const {
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+  }
+};
+
+FileIdentity identityOf(const fs::path& file) {
+  struct stat info {};
+  FileIdentity identity;
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return identity;
+  identity.exists = true;
+  identity.device = info.st_dev;
+  identity.inode = info.st_ino;
+  identity.size = info.st_size;
+  identity.modified = info.st_mtim;
+  return identity;
+}
+
+struct CachedFile {
+  FileIdentity identity;
+  IniDocument document;
+};
+
+std::mutex& cacheMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::map<std::string, CachedFile>& cache() {
+  static std::map<std::string, CachedFile> files;
+  return files;
+}
+
+std::string cacheKey(const fs::path& file) {
+  return file.lexically_normal().string();
+}
+
+bool readWholeFile(const fs::path& file, std::string& text) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0)
+    return false;
+  text.clear();
+  char buffer[8192];
+  for (;;) {
+    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR)
+      continue;
+    if (count <= 0) {
+      ::close(descriptor);
+      return count == 0;
+    }
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+}
+
+// The cached document of the file, read again when the file changed. The
+// caller holds the cache mutex.
+const IniDocument& currentDocument(const fs::path& file) {
+  CachedFile& cached = cache()[cacheKey(file)];
+  const FileIdentity identity = identityOf(file);
+  if (!(identity == cached.identity)) {
+    std::string text;
+    cached.document = identity.exists && readWholeFile(file, text) ? IniDocument(text) : IniDocument();
+    cached.identity = identity;
+  }
+  return cached.document;
+}
+
+bool writeAll(int descriptor, const std::string& text) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
+    if (count < 0 && errno == EINTR)
+      continue;
+    if (count <= 0)
+      return false;
+    written += static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+// Writes the text beside the file and renames it into place, so that the
+// file holds the old text or the new one, never part of either.
+bool replaceFile(const fs::path& file, const std::string& text) {
+  std::error_code error;
+  const fs::path folder = file.parent_path();
+  if (!folder.empty())
+    fs::create_directories(folder, error);
+  mode_t mode = 0644;
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0) {
+    // A read-only INI file is not written, as on Windows.
+    if (!(info.st_mode & S_IWUSR))
+      return false;
+    mode = info.st_mode & 07777;
+  }
+  std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  const int descriptor = ::mkstemp(temporary.data());
+  if (descriptor < 0)
+    return false;
+  const bool ok = ::fchmod(descriptor, mode) == 0 && writeAll(descriptor, text) && ::fsync(descriptor) == 0;
+  if (::close(descriptor) != 0 || !ok || ::rename(temporary.c_str(), file.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The file a write goes to: the target of a symbolic link, so that the
+// link stays a link.
+fs::path writeTarget(const fs::path& file) {
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(file, error))) {
+    const fs::path target = fs::canonical(file, error);
+    if (!error)
+      return target;
+  }
+  return file;
+}
+
+// Applies an edit to the current document and writes the result; the cache
+// then holds what was written.
+template <typename Edit>
+bool editFile(const fs::path& file, Edit edit) {
+  std::lock_guard lock(cacheMutex());
+  const fs::path target = writeTarget(file);
+  IniDocument document = currentDocument(target);
+  bool changed = false;
+  if (!edit(document, changed))
+    return false;
+  if (!changed)
+    return true;
+  if (!replaceFile(target, document.text()))
+    return false;
+  CachedFile& cached = cache()[cacheKey(target)];
+  cached.document = std::move(document);
+  cached.identity = identityOf(target);
+  if (target != file)
+    cache().erase(cacheKey(file));
+  return true;
+}
+
+fs::path environmentFolder(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? fs::path(value) : fs::path();
+}
+
+// GetPrivateProfileInt's reading: the leading decimal number, or a
+// hexadecimal one after "0x".
+int leadingInteger(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
+    ++start;
+  const std::string_view number = text.substr(start);
+  std::string_view digits = number;
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+    digits.remove_prefix(1);
+  const bool hexadecimal = digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
+  const ParsedLong parsed = parseLong(number, hexadecimal ? 16 : 10);
+  if (parsed.length == 0)
+    return 0;
+  if (parsed.value > INT_MAX)
+    return INT_MAX;
+  if (parsed.value < INT_MIN)
+    return INT_MIN;
+  return static_cast<int>(parsed.value);
+}
+
+} // namespace
+
+std::optional<std::string> Profile::value(const fs::path& file, std::string_view section, std::string_view key) {
+  std::lock_guard lock(cacheMutex());
+  return currentDocument(file).value(section, key);
+}
+
+std::string Profile::getString(const fs::path& file, std::string_view section, std::string_view key,
+                               std::string_view defaultValue) {
+  std::optional<std::string> found = value(file, section, key);
+  return found ? std::move(*found) : std::string(defaultValue);
+}
+
+int Profile::getInt(const fs::path& file, std::string_view section, std::string_view key, int defaultValue) {
+  const std::optional<std::string> found = value(file, section, key);
+  if (!found || found->empty())
+    return defaultValue;
+  return leadingInteger(*found);
+}
+
+bool Profile::hasSection(const fs::path& file, std::string_view section) {
+  std::lock_guard lock(cacheMutex());
+  return currentDocument(file).hasSection(section);
+}
+
+bool Profile::writeString(const fs::path& file, std::string_view section, std::string_view key,
+                          std::optional<std::string_view> value) {
+  if (!value)
+    return removeKey(file, section, key);
+  return editFile(file, [&](IniDocument& document, bool& changed) {
+    // Writing the value a key already reads as leaves the file untouched.
+    if (document.value(section, key) == std::optional<std::string>(std::string(*value)) &&
+        IniDocument::isValidValue(*value))
+      return true;
+    changed = document.setValue(section, key, *value);
+    return changed;
+  });
+}
+
+bool Profile::writeInt(const fs::path& file, std::string_view section, std::string_view key, int value) {
+  const std::string text = std::to_string(value);
+  return writeString(file, section, key, std::string_view(text));
+}
+
+bool Profile::removeKey(const fs::path& file, std::string_view section, std::string_view key) {
+  return editFile(file, [&](IniDocument& document, bool& changed) {
+    changed = document.removeKey(section, key);
+    return true;
+  });
+}
+
+bool Profile::removeSection(const fs::path& file, std::string_view section) {
+  return editFile(file, [&](IniDocument& document, bool& changed) {
+    changed = document.removeSection(section);
+    return true;
+  });
+}
+
+std::vector<std::string> Profile::sectionNames(const fs::path& file) {
+  std::lock_guard lock(cacheMutex());
+  return currentDocument(file).sectionNames();
+}
+
+std::vector<std::string> Profile::keyNames(const fs::path& file, std::string_view section) {
+  std::lock_guard lock(cacheMutex());
+  return currentDocument(file).keyNames(section);
+}
+
+fs::path Profile::windowsFolder() {
+  if (fs::path folder = environmentFolder("HOMELEX_WINDOWS_DIR"); !folder.empty())
+    return folder;
+  if (fs::path folder = environmentFolder("HOMELEX_CONFIG_DIR"); !folder.empty())
+    return folder;
+  if (fs::path folder = environmentFolder("XDG_CONFIG_HOME"); !folder.empty())
+    return folder / "homelex";
+  if (fs::path home = environmentFolder("HOME"); !home.empty())
+    return home / ".config" / "homelex";
+  return fs::path(".config") / "homelex";
+}
+
+fs::path Profile::winIniPath() {
+  return resolve("WIN.INI");
+}
+
+fs::path Profile::resolve(std::string_view windowsName) {
+  if (windowsName.find_first_of("\\/") == std::string_view::npos)
+    return resolveForWriting(windowsFolder() / nativePath(windowsName));
+  return resolveForWriting(nativePath(windowsName));
+}
+
+fs::path Profile::programProfilePath() {
+  return resolveForWriting(programFolder() / "HOMELEX.INI");
+}
+
+void Profile::clearCache() {
+  std::lock_guard lock(cacheMutex());
+  cache().clear();
+}
+
+} // namespace platform
