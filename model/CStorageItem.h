@@ -12,8 +12,8 @@ class CStorageItem : public CTleaf {
 public:
     CStorageItem();
 
-    std::int16_t GetRefCount() const { return m_refCount; }
-    void SetRefCount(std::int16_t count) { m_refCount = count; }
+    std::int32_t GetRefCount() const { return m_refCount; }
+    void SetRefCount(std::int32_t count) { m_refCount = count; }
     void AddRef() { ++m_refCount; }
 
     // Whether this item may stand for the prototype; the base answers yes.
@@ -25,5 +25,8 @@ public:
     void Serialize(platform::Archive& ar) override;
 
 private:
-    std::int16_t m_refCount = 1;
+    // Wider than the stored programs' 16-bit count: a template with more
+    // than 32,767 references to one style must not wrap to 0 and free a
+    // style still in use.
+    std::int32_t m_refCount = 1;
 };

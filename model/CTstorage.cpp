@@ -31,7 +31,7 @@ int CTstorage::Release(CStorageItem* item)
         item->SetRefCount(-1);
         return -1;
     }
-    item->SetRefCount(static_cast<std::int16_t>(count));
+    item->SetRefCount(count);
     if (count != 0)
         return count;
     if (CTnode* pool = item->GetParent())

@@ -1,0 +1,67 @@
+// Control field ranges over the body and its stored form.
+#include "model/CcsiControlField.h"
+
+#include "model/CcsiFragment.h"
+#include "model/TemplateStreamMaps.h"
+
+#include "platform/archive/CArchiveException.h"
+
+HOMELEX_IMPLEMENT_PERSISTENT(CcsiControlField, "CcsiControlField", 0)
+
+namespace {
+
+// A range end that is a body node but no fragment is a damaged template:
+// the range is made of fragments, and the view walks it as such.
+CcsiFragment* fragmentOrRefuse(CTleaf* node)
+{
+    if (!node)
+        return nullptr;
+    auto* fragment = dynamic_cast<CcsiFragment*>(node);
+    if (!fragment)
+        throw platform::CArchiveException(platform::CArchiveException::badIndex,
+                                          "control range names a body node that is no fragment");
+    return fragment;
+}
+
+} // namespace
+
+void CcsiControlField::Serialize(platform::Archive& ar)
+{
+    CcsiField::Serialize(ar);
+    ar.serializeWord(m_valueFormat);
+    CTemplateStreamMaps* maps = StreamMapsOf(ar);
+    if (ar.isStoring()) {
+        ar.writeWord(maps ? NumberIn(maps->bodyNodes, m_rangeStart) : 0);
+        ar.writeWord(maps ? NumberIn(maps->bodyNodes, m_rangeEnd) : 0);
+        ar.writeWord(maps ? NumberIn(maps->fields, m_linked) : 0);
+        return;
+    }
+    const std::uint16_t start = ar.readWord();
+    const std::uint16_t end = ar.readWord();
+    m_rangeStart = maps ? fragmentOrRefuse(NodeIn(maps->bodyNodes, start)) : nullptr;
+    m_rangeEnd = maps ? fragmentOrRefuse(NodeIn(maps->bodyNodes, end)) : nullptr;
+    ClaimRange();
+    m_heldLink = ar.readWord();
+    m_linked = nullptr;
+}
+
+// Gives every fragment of the range that no earlier field claims this field
+// as its controlling field, so nested ranges keep the outer field.
+void CcsiControlField::ClaimRange()
+{
+    if (!m_rangeStart)
+        return;
+    if (!m_rangeStart->GetControllingField())
+        m_rangeStart->SetControllingField(this);
+    if (!m_rangeEnd || m_rangeEnd == m_rangeStart)
+        return;
+    CTleaf* root = m_rangeStart->GetRoot();
+    for (CTleaf* node = CTleaf::GetNextInTree(m_rangeStart, root); node; node = CTleaf::GetNextInTree(node, root)) {
+        if (auto* fragment = dynamic_cast<CcsiFragment*>(node); fragment && !fragment->GetControllingField())
+            fragment->SetControllingField(this);
+        if (node == m_rangeEnd)
+            return;
+    }
+    // The end lies before the start: the walk would run off the body.
+    throw platform::CArchiveException(platform::CArchiveException::badIndex, "control range end is never reached");
+}
