@@ -1,0 +1,225 @@
+// Our files against other implementations of the format: every file written
+// here is read by olefile (strictly) and by gsf with the same tree and
+// bytes; files that gsf and an independent Python writer make, in layouts
+// ours never produces, are read by ours.
+
+#include "StorageTestSupport.h"
+
+#include "platform/storage/CompoundFile.h"
+#include "platform/storage/CompoundFileFormat.h"
+#include "platform/storage/StorageMode.h"
+#include "platform/storage/Stream.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace storagetest;
+
+namespace {
+
+constexpr std::uint32_t CreateReadWrite = 0x1012;
+
+std::uint32_t difatSectorCount(const std::string& file)
+{
+    if (file.size() < CompoundFileFormat::HeaderSize)
+        return 0;
+    return CompoundFileFormat::readUInt32(reinterpret_cast<const std::uint8_t*>(file.data())
+                                          + CompoundFileFormat::DifatSectorCountOffset);
+}
+
+class OutsideReaders : public ::testing::Test {
+protected:
+    TemporaryFolder folder;
+
+    std::filesystem::path writeOurs(const ModelNode& model, const std::string& name)
+    {
+        const std::filesystem::path path = folder / name;
+        std::shared_ptr<Storage> root;
+        EXPECT_EQ(CompoundFile::create(path, CreateReadWrite | StorageMode::Transacted, root), StorageStatus::Ok);
+        writeModel(*root, model);
+        EXPECT_EQ(root->commit(), StorageStatus::Ok);
+        return path;
+    }
+
+    static void expectOlefileReads(const std::filesystem::path& path, const ModelNode& model)
+    {
+        std::string error;
+        const FlatTree tree = olefileTree(path, error);
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(tree, flatten(model, hexName));
+    }
+
+    static void expectGsfReads(const std::filesystem::path& path, const ModelNode& model)
+    {
+        std::string error;
+        const FlatTree tree = gsfTree(path, error);
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(tree, asGsfLists(flatten(model, utf8Name)));
+    }
+};
+
+TEST_F(OutsideReaders, ReadOurRandomTrees)
+{
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        std::mt19937 random(seed);
+        // Names with every kind of Windows-1252 letter for olefile; gsf
+        // prints names in lines, so it gets plain ones.
+        const ModelNode rich = randomTree(random, RandomTreeShape {3, 7, 20000, false});
+        expectOlefileReads(writeOurs(rich, "rich" + std::to_string(seed)), rich);
+        const ModelNode plain = randomTree(random, RandomTreeShape {3, 7, 20000, true});
+        const std::filesystem::path path = writeOurs(plain, "plain" + std::to_string(seed));
+        expectOlefileReads(path, plain);
+        expectGsfReads(path, plain);
+    }
+}
+
+TEST_F(OutsideReaders, ReadOurEmptyFileAndEdgeSizes)
+{
+    ModelNode model;
+    expectOlefileReads(writeOurs(model, "empty"), model);
+    std::mt19937 random(5);
+    for (std::size_t size : {0u, 1u, 63u, 64u, 4095u, 4096u, 4097u, 65536u}) {
+        ModelNode& stream = model.children["s" + std::to_string(size)];
+        stream.isStorage = false;
+        stream.data = randomBytes(random, size);
+    }
+    model.children["empty storage"] = ModelNode {};
+    const std::filesystem::path path = writeOurs(model, "edges");
+    expectOlefileReads(path, model);
+    expectGsfReads(path, model);
+}
+
+TEST_F(OutsideReaders, ReadOurLargeDirectoriesAndFilesPastTheHeaderDifat)
+{
+    // 2,000 streams in one storage (olefile recurses over the tree, so ours
+    // must be balanced) and one stream over 8 MB, whose FAT needs more
+    // sectors than the header lists.
+    std::mt19937 random(6);
+    ModelNode model;
+    for (int i = 0; i < 2000; ++i) {
+        ModelNode& stream = model.children["stream " + std::to_string(i)];
+        stream.isStorage = false;
+        stream.data = randomBytes(random, random() % 3000);
+    }
+    ModelNode& big = model.children["big"];
+    big.isStorage = false;
+    big.data = randomBytes(random, 8 * 1024 * 1024 + 12345);
+    const std::filesystem::path path = writeOurs(model, "large");
+    const std::string bytes = readBytes(path);
+    ASSERT_GT(bytes.size(), 7u * 1024 * 1024);
+    EXPECT_NE(difatSectorCount(bytes), 0u);
+    expectOlefileReads(path, model);
+    std::string error;
+    const FlatTree tree = gsfTree(path, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(tree.size(), 2001u);
+    EXPECT_EQ(tree.at("big").crc, crc32(big.data));
+    EXPECT_EQ(tree, asGsfLists(flatten(model, utf8Name)));
+}
+
+TEST_F(OutsideReaders, OursReadsWhatGsfCreates)
+{
+    std::mt19937 random(7);
+    const ModelNode model = randomTree(random, RandomTreeShape {3, 6, 20000, true});
+    writeFolderTree(folder / "tree", model);
+    std::string arguments;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "tree"))
+        arguments += " " + shellQuote(entry.path().string());
+    int exitCode = 0;
+    const std::filesystem::path path = folder / "gsf.cfb";
+    const std::string output = run("gsf createole " + shellQuote(path.string()) + arguments + " 2>&1", exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    EXPECT_EQ(readFile(path), model);
+}
+
+TEST_F(OutsideReaders, OursReadsGsfsLongChainOfTwoThousandStreamsAndItsDifat)
+{
+    // gsf writes a storage's children as one chain of right siblings: a
+    // reader that recurses over it runs out of stack.
+    std::mt19937 random(8);
+    ModelNode model;
+    ModelNode& many = model.children["many"];
+    for (int i = 0; i < 2000; ++i) {
+        ModelNode& stream = many.children["s" + std::to_string(i)];
+        stream.isStorage = false;
+        stream.data = randomBytes(random, 1 + random() % 200);
+    }
+    ModelNode& big = model.children["big"];
+    big.isStorage = false;
+    big.data = randomBytes(random, 8 * 1024 * 1024 + 3);
+    writeFolderTree(folder / "tree", model);
+    int exitCode = 0;
+    const std::filesystem::path path = folder / "gsf.cfb";
+    const std::string output = run("gsf createole " + shellQuote(path.string()) + " "
+                                       + shellQuote((folder / "tree" / "many").string()) + " "
+                                       + shellQuote((folder / "tree" / "big").string()) + " >/dev/null 2>&1",
+                                   exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    EXPECT_NE(difatSectorCount(readBytes(path)), 0u);
+    EXPECT_EQ(readFile(path), model);
+}
+
+struct LayoutCase {
+    const char* sector;
+    const char* shape;
+    bool scatter;
+};
+
+class IndependentLayouts : public OutsideReaders, public ::testing::WithParamInterface<LayoutCase> { };
+
+TEST_P(IndependentLayouts, AreReadByOurs)
+{
+    const LayoutCase& c = GetParam();
+    std::mt19937 random(9);
+    ModelNode model = randomTree(random, RandomTreeShape {3, 8, 30000, false});
+    // Names Python's upper-casing agrees with ours on.
+    std::vector<std::string> drop;
+    for (const auto& [name, child] : model.children) {
+        if (name.find('\xFF') != std::string::npos)
+            drop.push_back(name);
+    }
+    for (const auto& name : drop)
+        model.children.erase(name);
+    writeFolderTree(folder / "tree", model);
+    const std::filesystem::path path = folder / "made.cfb";
+    std::string command = pythonScript("make_compound_file.py") + " " + shellQuote((folder / "tree").string()) + " "
+        + shellQuote(path.string()) + " --sector " + c.sector + " --shape " + c.shape;
+    if (c.scatter)
+        command += " --scatter 42";
+    int exitCode = 0;
+    const std::string output = run(command + " 2>&1", exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    // The independent writer is trusted only as far as olefile agrees.
+    expectOlefileReads(path, model);
+    EXPECT_EQ(readFile(path), model);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IndependentLayouts,
+                         ::testing::Values(LayoutCase {"512", "balanced", false}, LayoutCase {"512", "right", true},
+                                           LayoutCase {"512", "left", true}, LayoutCase {"4096", "balanced", false},
+                                           LayoutCase {"4096", "right", true}, LayoutCase {"4096", "left", false}));
+
+TEST_F(OutsideReaders, OursReadsAScatteredFilePastTheHeaderDifat)
+{
+    // FAT and DIFAT sectors spread over the file, every chain broken up.
+    std::mt19937 random(10);
+    ModelNode model;
+    ModelNode& big = model.children["big"];
+    big.isStorage = false;
+    big.data = randomBytes(random, 7 * 1024 * 1024 + 700000);
+    ModelNode& small = model.children["small"];
+    small.isStorage = false;
+    small.data = randomBytes(random, 1000);
+    writeFolderTree(folder / "tree", model);
+    const std::filesystem::path path = folder / "made.cfb";
+    int exitCode = 0;
+    const std::string output = run(pythonScript("make_compound_file.py") + " " + shellQuote((folder / "tree").string())
+                                       + " " + shellQuote(path.string()) + " --scatter 3 2>&1",
+                                   exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    EXPECT_NE(difatSectorCount(readBytes(path)), 0u);
+    expectOlefileReads(path, model);
+    EXPECT_EQ(readFile(path), model);
+}
+
+} // namespace

@@ -1,0 +1,381 @@
+// Helpers shared by the compound-file tests (see StorageTestSupport.h).
+
+#include "StorageTestSupport.h"
+
+#include "platform/storage/CompoundFile.h"
+#include "platform/storage/StorageMode.h"
+#include "platform/storage/StorageName.h"
+#include "platform/storage/Stream.h"
+#include "platform/text/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <sys/wait.h>
+
+using namespace platform;
+
+namespace storagetest {
+
+namespace {
+
+constexpr std::uint32_t ElementWrite = StorageMode::ReadWrite | StorageMode::ShareExclusive | StorageMode::Create;
+constexpr std::uint32_t ElementRead = StorageMode::Read | StorageMode::ShareExclusive;
+
+std::string randomName(std::mt19937& random, bool plain)
+{
+    static const std::string plainLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
+    // Windows-1252 letters and marks beyond ASCII, and the control
+    // characters that leading bytes of reserved names use.
+    static const std::string richLetters = plainLetters + "\xE9\xC9\xFC\xDC\xF1\x9A\x8A\xFF\x80\x05\x01_.-";
+    const std::string& letters = plain ? plainLetters : richLetters;
+    std::string name;
+    const std::size_t length = 1 + random() % 31;
+    for (std::size_t i = 0; i < length; ++i)
+        name += letters[random() % letters.size()];
+    if (plain) {
+        // Outside tools print names in lines: keep the ends free of blanks.
+        name.front() = 'n';
+        name.back() = 'e';
+    }
+    return name;
+}
+
+std::string upperKey(const std::string& name)
+{
+    return platform::StorageName::fromStored(platform::StorageName::key(platform::StorageName::toStored(name)));
+}
+
+} // namespace
+
+std::string randomBytes(std::mt19937& random, std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random());
+    return bytes;
+}
+
+ModelNode randomTree(std::mt19937& random, const RandomTreeShape& shape)
+{
+    ModelNode root;
+    std::vector<std::pair<ModelNode*, int>> pending {{&root, 0}};
+    while (!pending.empty()) {
+        auto [node, depth] = pending.back();
+        pending.pop_back();
+        const int count = static_cast<int>(random() % (shape.maxChildren + 1));
+        std::vector<std::string> keys;
+        for (const auto& child : node->children)
+            keys.push_back(upperKey(child.first));
+        for (int i = 0; i < count; ++i) {
+            std::string name = randomName(random, shape.plainNames);
+            bool clash = false;
+            for (const auto& key : keys)
+                clash = clash || key == upperKey(name);
+            if (clash)
+                continue;
+            keys.push_back(upperKey(name));
+            ModelNode child;
+            child.isStorage = depth + 1 < shape.maxDepth && random() % 3 == 0;
+            if (!child.isStorage) {
+                // Sizes cluster around the mini-stream cut-off and sector
+                // boundaries, where layout faults show.
+                static const std::size_t edges[] = {0, 1, 63, 64, 65, 511, 512, 513, 4095, 4096, 4097};
+                const std::size_t size = random() % 2 ? edges[random() % std::size(edges)]
+                                                      : random() % (shape.maxStreamSize + 1);
+                child.data = randomBytes(random, std::min(size, shape.maxStreamSize));
+            }
+            auto [it, inserted] = node->children.emplace(name, std::move(child));
+            if (it->second.isStorage)
+                pending.emplace_back(&it->second, depth + 1);
+        }
+    }
+    return root;
+}
+
+void writeModel(Storage& storage, const ModelNode& model)
+{
+    for (const auto& [name, child] : model.children) {
+        if (child.isStorage) {
+            std::shared_ptr<Storage> sub;
+            ASSERT_EQ(storage.createStorage(name, ElementWrite, sub), StorageStatus::Ok) << name;
+            writeModel(*sub, child);
+        } else {
+            std::shared_ptr<Stream> stream;
+            ASSERT_EQ(storage.createStream(name, ElementWrite, stream), StorageStatus::Ok) << name;
+            std::size_t written = 0;
+            ASSERT_EQ(stream->write(child.data.data(), child.data.size(), &written), StorageStatus::Ok);
+            ASSERT_EQ(written, child.data.size());
+        }
+    }
+}
+
+ModelNode readModel(Storage& storage)
+{
+    ModelNode model;
+    std::vector<ElementStat> elements;
+    EXPECT_EQ(storage.enumerateElements(elements), StorageStatus::Ok);
+    for (const ElementStat& element : elements) {
+        ModelNode child;
+        if (element.type == ElementType::Storage) {
+            std::shared_ptr<Storage> sub;
+            EXPECT_EQ(storage.openStorage(element.name, ElementRead, sub), StorageStatus::Ok) << element.name;
+            if (sub)
+                child = readModel(*sub);
+        } else {
+            child.isStorage = false;
+            std::shared_ptr<Stream> stream;
+            EXPECT_EQ(storage.openStream(element.name, ElementRead, stream), StorageStatus::Ok) << element.name;
+            if (stream) {
+                child.data.resize(element.size);
+                std::size_t got = 0;
+                EXPECT_EQ(stream->read(child.data.data(), child.data.size(), &got), StorageStatus::Ok);
+                EXPECT_EQ(got, element.size);
+            }
+        }
+        model.children.emplace(element.name, std::move(child));
+    }
+    return model;
+}
+
+ModelNode readFile(const std::filesystem::path& path)
+{
+    std::shared_ptr<Storage> root;
+    const StorageStatus status = CompoundFile::open(path, StorageMode::Read | StorageMode::ShareDenyWrite, root);
+    EXPECT_EQ(status, StorageStatus::Ok) << path;
+    return root ? readModel(*root) : ModelNode {};
+}
+
+FlatTree flatten(const ModelNode& model, std::string (*nameForm)(const std::string&))
+{
+    FlatTree flat;
+    std::vector<std::pair<const ModelNode*, std::string>> pending {{&model, ""}};
+    while (!pending.empty()) {
+        auto [node, prefix] = pending.back();
+        pending.pop_back();
+        for (const auto& [name, child] : node->children) {
+            const std::string path = prefix.empty() ? nameForm(name) : prefix + "/" + nameForm(name);
+            if (child.isStorage) {
+                flat[path] = FlatEntry {true, 0, 0};
+                pending.emplace_back(&child, path);
+            } else {
+                flat[path] = FlatEntry {false, child.data.size(), crc32(child.data)};
+            }
+        }
+    }
+    return flat;
+}
+
+std::uint32_t crc32(const std::string& bytes)
+{
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t {};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes)
+        crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string run(const std::string& command, int& exitCode)
+{
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        exitCode = -1;
+        return output;
+    }
+    char buffer[65536];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, got);
+    const int status = ::pclose(pipe);
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return output;
+}
+
+std::string shellQuote(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+std::filesystem::path testSourceFolder()
+{
+    const char* source = std::getenv("HOMELEX_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "tests" / "platform" / "storage";
+}
+
+std::string pythonScript(const std::string& script)
+{
+    return "/usr/bin/python3 " + shellQuote((testSourceFolder() / script).string());
+}
+
+std::string hexName(const std::string& name)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (char16_t unit : platform::StorageName::toStored(name)) {
+        for (int shift : {4, 0, 12, 8})
+            hex += digits[(unit >> shift) & 0xF];
+    }
+    return hex;
+}
+
+std::string utf8Name(const std::string& name)
+{
+    return platform::cp1252ToUtf8(name);
+}
+
+FlatTree olefileTree(const std::filesystem::path& path, std::string& error)
+{
+    FlatTree flat;
+    int exitCode = 0;
+    const std::string output = run(pythonScript("olefile_dump.py") + " " + shellQuote(path.string()) + " 2>&1", exitCode);
+    if (exitCode != 0) {
+        error = "olefile: " + output;
+        return flat;
+    }
+    std::istringstream lines(output);
+    std::string kind;
+    while (lines >> kind) {
+        if (kind == "S") {
+            std::string name;
+            lines >> name;
+            flat[name] = FlatEntry {true, 0, 0};
+        } else {
+            FlatEntry entry;
+            std::string name;
+            lines >> entry.size >> entry.crc >> name;
+            flat[name] = entry;
+        }
+    }
+    return flat;
+}
+
+FlatTree gsfTree(const std::filesystem::path& path, std::string& error)
+{
+    FlatTree flat;
+    int exitCode = 0;
+    const std::string output = run("gsf list " + shellQuote(path.string()) + " 2>&1", exitCode);
+    if (exitCode != 0) {
+        error = "gsf list: " + output;
+        return flat;
+    }
+    // "f  2026-12-26 10:48:35        5000 sub/big" (the time only where the
+    // file records one), "d      0 sub".
+    static const std::regex line(R"(^([df]) +(?:\d{4}-\d\d-\d\d \d\d:\d\d:\d\d +)?(\d+) (.*)$)");
+    std::istringstream lines(output);
+    std::string text;
+    std::getline(lines, text); // "<file>:"
+    std::vector<std::pair<std::string, std::uint64_t>> streams;
+    while (std::getline(lines, text)) {
+        std::smatch match;
+        if (!std::regex_match(text, match, line)) {
+            error = "gsf list printed: " + text;
+            return flat;
+        }
+        const std::string name = match[3];
+        if (name == "*root*")
+            continue;
+        if (match[1] == "d")
+            flat[name] = FlatEntry {true, 0, 0};
+        else
+            streams.emplace_back(name, std::stoull(match[2]));
+    }
+    // `gsf cat` with many names prints their bytes one after the other.
+    for (std::size_t first = 0; first < streams.size(); first += 200) {
+        const std::size_t last = std::min(streams.size(), first + 200);
+        std::string command = "gsf cat " + shellQuote(path.string());
+        std::uint64_t expected = 0;
+        for (std::size_t i = first; i < last; ++i) {
+            command += " " + shellQuote(streams[i].first);
+            expected += streams[i].second;
+        }
+        const std::string data = run(command, exitCode);
+        if (exitCode != 0 || data.size() != expected) {
+            error = "gsf cat gave " + std::to_string(data.size()) + " bytes of " + std::to_string(expected);
+            return flat;
+        }
+        std::size_t offset = 0;
+        for (std::size_t i = first; i < last; ++i) {
+            const std::size_t size = static_cast<std::size_t>(streams[i].second);
+            flat[streams[i].first] = FlatEntry {false, size, crc32(data.substr(offset, size))};
+            offset += size;
+        }
+    }
+    return flat;
+}
+
+FlatTree asGsfLists(const FlatTree& tree)
+{
+    FlatTree shown = tree;
+    for (auto& [path, entry] : shown) {
+        if (!entry.isStorage)
+            continue;
+        auto next = tree.lower_bound(path + "/");
+        const bool hasChildren = next != tree.end() && next->first.rfind(path + "/", 0) == 0;
+        if (!hasChildren)
+            entry = FlatEntry {false, 0, 0};
+    }
+    return shown;
+}
+
+void writeFolderTree(const std::filesystem::path& folder, const ModelNode& model)
+{
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, child] : model.children) {
+        const std::filesystem::path path = folder / utf8Name(name);
+        if (child.isStorage)
+            writeFolderTree(path, child);
+        else
+            writeBytes(path, child.data);
+    }
+}
+
+std::string readBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "storage-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder");
+    m_path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+} // namespace storagetest
