@@ -82,6 +82,9 @@ public:
     static void registerTemplate(const DialogTemplate& dialogTemplate);
 
 protected:
+    // Replaces the template before the window is made (bars that receive
+    // theirs in create).
+    void setTemplate(const DialogTemplate& dialogTemplate) { m_template = dialogTemplate; }
     // Builds the window and its controls without showing it; for pages and bars.
     bool createWindow(Window* parent, bool asChild);
 

@@ -107,6 +107,14 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
             m_window.onLeftButtonUp(flags, point);
         break;
     }
+    case QEvent::Resize:
+        if (watched == widget) {
+            int type = widget->isMinimized()   ? SizeType::Minimized
+                       : widget->isMaximized() ? SizeType::Maximized
+                                               : SizeType::Restored;
+            m_window.onSize(type, widget->width(), widget->height());
+        }
+        break;
     default:
         break;
     }
@@ -134,6 +142,19 @@ protected:
 private:
     Window& m_window;
 };
+
+bool Window::createPlainWindow(Window* parent, bool topLevel)
+{
+    if (m_widget)
+        return true;
+    QWidget* parentWidget = parent ? parent->widget() : nullptr;
+    auto* widget = new PaintingWidget(*this, topLevel ? nullptr : parentWidget);
+    if (topLevel && parentWidget) {
+        widget->setParent(parentWidget, Qt::Window);
+    }
+    attachWidget(widget, parent);
+    return true;
+}
 
 Window::Window() : m_bridge(std::make_unique<WindowBridge>(*this)) {}
 
@@ -296,6 +317,82 @@ void Window::hide()
 {
     if (m_widget)
         m_widget->hide();
+}
+
+void Window::showWindow(int showCommand)
+{
+    if (!m_widget)
+        return;
+    switch (showCommand) {
+    case ShowCommand::Hide:
+        m_widget->hide();
+        break;
+    case ShowCommand::Minimized:
+        m_widget->showMinimized();
+        break;
+    case ShowCommand::Maximized:
+        m_widget->showMaximized();
+        break;
+    default:
+        m_widget->showNormal();
+        break;
+    }
+}
+
+bool Window::isActiveWindow() const
+{
+    return m_widget && m_widget->window()->isActiveWindow();
+}
+
+bool Window::isMinimized() const
+{
+    return m_widget && m_widget->isMinimized();
+}
+
+bool Window::isMaximized() const
+{
+    return m_widget && m_widget->isMaximized();
+}
+
+bool Window::getWindowPlacement(WindowPlacement& placement) const
+{
+    if (!m_widget || !m_widget->isWindow())
+        return false;
+    placement = WindowPlacement{};
+    // The state counts, not the visibility: a frame that is being closed is
+    // already hidden but keeps its maximised or minimised state.
+    placement.showCommand = m_widget->isMinimized()   ? ShowCommand::Minimized
+                            : m_widget->isMaximized() ? ShowCommand::Maximized
+                                                      : ShowCommand::Normal;
+    QRect normal = (m_widget->isMinimized() || m_widget->isMaximized()) && m_widget->normalGeometry().isValid()
+                       ? m_widget->normalGeometry()
+                       : m_widget->geometry();
+    placement.normalRect = Rect::fromPositionAndSize(normal.x(), normal.y(), normal.width(), normal.height());
+    if (m_widget->isMinimized() && (m_widget->windowState() & Qt::WindowMaximized))
+        placement.flags |= PlacementFlag::RestoreToMaximized;
+    return true;
+}
+
+bool Window::setWindowPlacement(const WindowPlacement& placement)
+{
+    if (!m_widget || !m_widget->isWindow())
+        return false;
+    const Rect& r = placement.normalRect;
+    // A hidden window only takes its rectangle; it is shown later with the
+    // show command its owner chose.
+    m_widget->setWindowState(m_widget->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    m_widget->setGeometry(r.left, r.top, std::max(1, r.width()), std::max(1, r.height()));
+    if (m_widget->isVisible())
+        showWindow(placement.showCommand);
+    return true;
+}
+
+Size Window::screenSize()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return Size{640, 480};
+    return Size{screen->geometry().width(), screen->geometry().height()};
 }
 
 bool Window::isVisible() const

@@ -23,6 +23,27 @@ namespace platform {
 class DeviceContext;
 class WindowBridge;
 
+// Where a top-level window stands: its show state and its normal (restored)
+// rectangle, as saved between runs.
+struct WindowPlacement {
+    int showCommand = 1;            // ShowCommand
+    unsigned flags = 0;             // PlacementFlag
+    Point minimizedPosition;
+    Point maximizedPosition;
+    Rect normalRect;                // screen pixels
+};
+
+namespace PlacementFlag {
+inline constexpr unsigned RestoreToMaximized = 0x0002;
+}
+
+// Size types of onSize.
+namespace SizeType {
+inline constexpr int Restored = 0;
+inline constexpr int Minimized = 1;
+inline constexpr int Maximized = 2;
+}
+
 namespace MouseFlag {
 inline constexpr unsigned LeftButton = 0x0001;
 inline constexpr unsigned RightButton = 0x0002;
@@ -72,6 +93,17 @@ public:
 
     void show();
     void hide();
+    // ShowCommand: Hide, Normal, Minimized or Maximized.
+    void showWindow(int showCommand);
+    bool isMinimized() const;
+    // The window (or the top-level window it lies in) is the active one.
+    bool isActiveWindow() const;
+    bool isMaximized() const;
+    // Top-level windows; false when the window does not exist.
+    bool getWindowPlacement(WindowPlacement& placement) const;
+    bool setWindowPlacement(const WindowPlacement& placement);
+    // The primary screen's size in pixels.
+    static Size screenSize();
     bool isVisible() const;
     void setEnabled(bool enabled);
     bool isEnabled() const;
@@ -91,6 +123,9 @@ public:
     virtual bool onClose() { return true; }
     virtual void onDestroy() {}
 
+    // The client area changed size (SizeType, client pixels).
+    virtual void onSize(int type, int width, int height) {}
+
     // Painting: override to draw; the context is in MM_TEXT on the client area.
     virtual void onPaint(DeviceContext& dc) {}
 
@@ -104,6 +139,10 @@ public:
     // Program-wide: the window the user works in, and the main window.
     static Window* mainWindow();
     static void setMainWindow(Window* window);
+
+    // Makes a plain window that paints through onPaint: a child of parent,
+    // or a top-level window when parent is null or topLevel is set.
+    bool createPlainWindow(Window* parent, bool topLevel = false);
 
     // For the platform layer: adopts the widget (owned from now on) with an
     // optional parent window.

@@ -1,0 +1,156 @@
+// Tool bars over a plain toolkit bar: buttons with images from a strip,
+// separators, clicks as commands to the frame, mouse moves to the bar.
+
+#include "platform/ui/ToolBar.h"
+
+#include "platform/ui/DialogBar.h"
+#include "platform/ui/FrameWindow.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QPixmap>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace platform {
+
+ToolBar::ToolBar() = default;
+
+ToolBar::~ToolBar()
+{
+    destroy();
+}
+
+bool ToolBar::create(FrameWindow* frame, int barId, bool visible)
+{
+    if (!frame || !frame->exists())
+        return false;
+    m_frame = frame;
+    m_barId = barId;
+    auto* bar = new QToolBar;
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setMouseTracking(true);
+    attachWidget(bar, frame);
+    frame->addControlBar(this, barId, BarAlign::Top);
+    if (!visible)
+        hide();
+    return true;
+}
+
+void ToolBar::setSizes(Size button, Size image)
+{
+    m_buttonSize = button;
+    m_imageSize = image;
+    if (auto* bar = qobject_cast<QToolBar*>(widget()))
+        bar->setIconSize(QSize(image.width, image.height));
+}
+
+bool ToolBar::loadBitmap(int resourceId)
+{
+    Bitmap strip = Bitmap::fromResource(resourceId);
+    if (strip.isNull())
+        return false;
+    return setBitmap(strip);
+}
+
+bool ToolBar::setBitmap(const Bitmap& strip)
+{
+    if (strip.isNull())
+        return false;
+    m_strip = strip;
+    return true;
+}
+
+bool ToolBar::setButtons(const std::vector<int>& commandIds)
+{
+    auto* bar = qobject_cast<QToolBar*>(widget());
+    if (!bar)
+        return false;
+    int images = m_imageSize.width > 0 ? m_strip.width() / m_imageSize.width : 0;
+    int buttons = 0;
+    for (int id : commandIds)
+        if (id != SeparatorId)
+            ++buttons;
+    if (buttons > images)
+        return false;
+    bar->clear();
+    m_items.clear();
+    m_commands = commandIds;
+    int image = 0;
+    for (int id : commandIds) {
+        if (id == SeparatorId) {
+            QAction* separator = bar->addSeparator();
+            m_items.push_back(bar->widgetForAction(separator));
+            continue;
+        }
+        Bitmap picture = m_strip.copy(
+            Rect::fromPositionAndSize(image * m_imageSize.width, 0, m_imageSize.width, m_imageSize.height));
+        ++image;
+        auto* button = new QToolButton(bar);
+        button->setIcon(QIcon(QPixmap::fromImage(picture.image())));
+        button->setIconSize(QSize(m_imageSize.width, m_imageSize.height));
+        button->setFixedSize(m_buttonSize.width, m_buttonSize.height);
+        button->setAutoRaise(false);
+        button->setMouseTracking(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(button, &QToolButton::clicked, bar, [this, id] {
+            if (m_frame)
+                m_frame->onCommandMessage(id);
+        });
+        bar->addWidget(button);
+        watchChildWidget(button);
+        m_items.push_back(button);
+    }
+    bar->adjustSize();
+    return true;
+}
+
+int ToolBar::commandId(int index) const
+{
+    if (index < 0 || index >= buttonCount())
+        return SeparatorId;
+    return m_commands[static_cast<std::size_t>(index)];
+}
+
+QWidget* ToolBar::buttonWidget(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_items.size()))
+        return nullptr;
+    return m_items[static_cast<std::size_t>(index)];
+}
+
+Rect ToolBar::itemRect(int index) const
+{
+    QWidget* item = buttonWidget(index);
+    if (!item)
+        return Rect{};
+    QRect g = item->geometry();
+    return Rect::fromPositionAndSize(g.x(), g.y(), g.width(), g.height());
+}
+
+int ToolBar::hitTest(Point clientPoint) const
+{
+    for (int i = 0; i < buttonCount(); ++i)
+        if (commandId(i) != SeparatorId && itemRect(i).contains(clientPoint))
+            return i;
+    return -1;
+}
+
+void ToolBar::updateButtons()
+{
+    if (!m_frame)
+        return;
+    for (int i = 0; i < buttonCount(); ++i) {
+        int id = commandId(i);
+        auto* button = qobject_cast<QToolButton*>(buttonWidget(i));
+        if (id == SeparatorId || !button)
+            continue;
+        CommandState state = m_frame->commandState(id);
+        button->setEnabled(state.enabled);
+        button->setCheckable(state.checked);
+        button->setChecked(state.checked);
+    }
+}
+
+} // namespace platform
