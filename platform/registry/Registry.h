@@ -14,6 +14,9 @@
 // The file is text: a header line, then one line per key ("[path]") and
 // one per value ("name=value", with '\', '=', newline and other control
 // bytes escaped as \\, \=, \n, \xHH; "@" is the default value's name).
+// Key names cannot hold control bytes, and a path has at most 64 keys. A
+// file that does not start with the header is not ours: it reads as empty
+// and is never overwritten (every change then fails).
 #pragma once
 
 #include <filesystem>
@@ -48,13 +51,16 @@ public:
   // key and its parents.
   bool setValue(std::string_view keyPath, std::string_view name, std::string_view value);
   bool setDefaultValue(std::string_view keyPath, std::string_view value) { return setValue(keyPath, {}, value); }
+  // nullopt when the key or the value is not there.
   std::optional<std::string> value(std::string_view keyPath, std::string_view name = {});
   bool createKey(std::string_view keyPath);
   bool keyExists(std::string_view keyPath);
   // Removes the key with all its subkeys; true also when it did not exist.
   bool removeKey(std::string_view keyPath);
+  // True also when there was no such value.
   bool removeValue(std::string_view keyPath, std::string_view name);
-  // Names as first written, in ignoring-case order.
+  // Names as first written, in ignoring-case order ("" for a default value
+  // that is set, which comes first).
   std::vector<std::string> subkeys(std::string_view keyPath);
   std::vector<std::string> valueNames(std::string_view keyPath);
 

@@ -1,0 +1,501 @@
+// The registration database: a tree of keys kept in one text file, read
+// again whenever the file changed and replaced atomically on every change.
+//
+// The file is outside input (another program, or the user, may have written
+// it): lines that do not parse are skipped, keys deeper than a fixed limit
+// are dropped, and a file that does not start with our header is never
+// overwritten.
+#include "platform/registry/Registry.h"
+
+#include "platform/text/CaseMapping.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view Header = "HOMELEX REGISTRY 1";
+// Deeper paths than any registration needs; the bound keeps a hostile file
+// from building a tree that the recursive copy and writer could not handle.
+constexpr std::size_t MaximumDepth = 64;
+
+struct NoCaseLess {
+  bool operator()(const std::string& a, const std::string& b) const { return compareNoCase(a, b) < 0; }
+};
+
+struct FileIdentity {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  struct timespec modified {};
+
+  bool operator==(const FileIdentity& other) const {
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+  }
+};
+
+FileIdentity identityOf(const fs::path& file) {
+  struct stat info {};
+  FileIdentity identity;
+  if (::stat(file.c_str(), &info) != 0)
+    return identity;
+  identity.exists = true;
+  identity.device = info.st_dev;
+  identity.inode = info.st_ino;
+  identity.size = info.st_size;
+  identity.modified = info.st_mtim;
+  return identity;
+}
+
+std::string systemError(const std::string& what, const fs::path& path) {
+  return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// The components of a key path; nullopt for a path that names no key (a
+// control character in a name, or too deep).
+std::optional<std::vector<std::string>> splitKeyPath(std::string_view keyPath) {
+  std::vector<std::string> parts;
+  std::size_t position = 0;
+  while (position <= keyPath.size()) {
+    std::size_t stop = keyPath.find('\\', position);
+    if (stop == std::string_view::npos)
+      stop = keyPath.size();
+    const std::string_view part = keyPath.substr(position, stop - position);
+    position = stop + 1;
+    if (part.empty())
+      continue;
+    for (char c : part)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        return std::nullopt;
+    parts.emplace_back(part);
+  }
+  if (parts.size() > MaximumDepth)
+    return std::nullopt;
+  return parts;
+}
+
+std::string escape(std::string_view text, bool isName) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string escaped;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\\') {
+      escaped += "\\\\";
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else if (isName && c == '=') {
+      escaped += "\\=";
+    } else if (c < 0x20 || c == 0x7F || (isName && i == 0 && (c == '@' || c == '['))) {
+      escaped += "\\x";
+      escaped += digits[c >> 4];
+      escaped += digits[c & 15];
+    } else {
+      escaped += static_cast<char>(c);
+    }
+  }
+  return escaped;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  return -1;
+}
+
+// Unescapes from `position` up to an unescaped '=' (when `stopAtEquals`) or
+// the end; `position` is left on the '=' or at the end.
+std::string unescape(std::string_view text, std::size_t& position, bool stopAtEquals) {
+  std::string plain;
+  while (position < text.size()) {
+    const char c = text[position];
+    if (stopAtEquals && c == '=')
+      break;
+    if (c != '\\' || position + 1 >= text.size()) {
+      plain += c;
+      ++position;
+      continue;
+    }
+    const char next = text[position + 1];
+    if (next == 'n') {
+      plain += '\n';
+      position += 2;
+    } else if (next == 'x' && position + 3 < text.size() && hexDigit(text[position + 2]) >= 0 &&
+               hexDigit(text[position + 3]) >= 0) {
+      plain += static_cast<char>(hexDigit(text[position + 2]) * 16 + hexDigit(text[position + 3]));
+      position += 4;
+    } else if (next == '\\' || next == '=') {
+      plain += next;
+      position += 2;
+    } else { // not an escape of ours: kept as written
+      plain += c;
+      ++position;
+    }
+  }
+  return plain;
+}
+
+} // namespace
+
+struct Registry::Node {
+  std::map<std::string, std::string, NoCaseLess> values; // "" is the default value
+  std::map<std::string, std::unique_ptr<Node>, NoCaseLess> children;
+
+  std::unique_ptr<Node> clone() const {
+    auto copy = std::make_unique<Node>();
+    copy->values = values;
+    for (const auto& [name, child] : children)
+      copy->children.emplace(name, child->clone());
+    return copy;
+  }
+
+  Node* find(const std::vector<std::string>& parts) {
+    Node* node = this;
+    for (const std::string& part : parts) {
+      const auto it = node->children.find(part);
+      if (it == node->children.end())
+        return nullptr;
+      node = it->second.get();
+    }
+    return node;
+  }
+
+  Node& make(const std::vector<std::string>& parts) {
+    Node* node = this;
+    for (const std::string& part : parts) {
+      auto& child = node->children[part];
+      if (!child)
+        child = std::make_unique<Node>();
+      node = child.get();
+    }
+    return *node;
+  }
+
+  void write(std::string& text, const std::string& path, bool isRoot) const {
+    if (!isRoot || !values.empty()) {
+      text += "[" + path + "]\n";
+      for (const auto& [name, value] : values)
+        text += (name.empty() ? std::string("@") : escape(name, true)) + "=" + escape(value, false) + "\n";
+    }
+    for (const auto& [name, child] : children)
+      child->write(text, isRoot ? name : path + "\\" + name, false);
+  }
+};
+
+struct Registry::State {
+  std::mutex mutex;
+  std::unique_ptr<Node> root = std::make_unique<Node>();
+  FileIdentity identity;
+  bool foreign = false; // the file exists but is not a registration database
+};
+
+Registry::Registry(fs::path file) : m_file(std::move(file)), m_state(std::make_unique<State>()) {}
+
+Registry::~Registry() = default;
+
+fs::path Registry::configFolder() {
+  if (const char* folder = std::getenv("HOMELEX_CONFIG_DIR"); folder && *folder)
+    return fs::path(folder);
+  if (const char* folder = std::getenv("XDG_CONFIG_HOME"); folder && *folder)
+    return fs::path(folder) / "homelex";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".config" / "homelex";
+  return fs::path(".config") / "homelex";
+}
+
+fs::path Registry::defaultPath() {
+  return configFolder() / "registry.dat";
+}
+
+Registry& Registry::user() {
+  static std::mutex mutex;
+  static std::map<fs::path, std::unique_ptr<Registry>> databases;
+  std::lock_guard lock(mutex);
+  auto& database = databases[defaultPath()];
+  if (!database)
+    database = std::make_unique<Registry>(defaultPath());
+  return *database;
+}
+
+// Reads the file again when it changed. The caller holds the state mutex.
+bool Registry::refresh() {
+  State& state = *m_state;
+  const FileIdentity identity = identityOf(m_file);
+  if (identity == state.identity) {
+    if (state.foreign)
+      m_lastError = m_file.string() + " is not a registration database";
+    return !state.foreign;
+  }
+  state.identity = identity;
+  state.foreign = false;
+  state.root = std::make_unique<Node>();
+  if (!identity.exists)
+    return true;
+  const int descriptor = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    m_lastError = systemError("Cannot read", m_file);
+    state.identity = FileIdentity();
+    return false;
+  }
+  std::string text;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR)
+      continue;
+    if (count <= 0)
+      break;
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(descriptor);
+
+  std::size_t position = 0;
+  auto nextLine = [&]() -> std::optional<std::string_view> {
+    if (position >= text.size())
+      return std::nullopt;
+    std::size_t stop = text.find('\n', position);
+    if (stop == std::string::npos)
+      stop = text.size();
+    std::string_view line(text.data() + position, stop - position);
+    position = stop + 1;
+    if (!line.empty() && line.back() == '\r')
+      line.remove_suffix(1);
+    return line;
+  };
+  const auto first = nextLine();
+  if (!first || *first != Header) {
+    state.foreign = true;
+    m_lastError = m_file.string() + " is not a registration database";
+    return false;
+  }
+  Node* current = nullptr;
+  while (const auto line = nextLine()) {
+    if (line->size() >= 2 && line->front() == '[' && line->back() == ']') {
+      const auto parts = splitKeyPath(line->substr(1, line->size() - 2));
+      current = parts ? &state.root->make(*parts) : nullptr;
+      continue;
+    }
+    if (!current)
+      continue;
+    std::size_t at = 0;
+    std::string name = unescape(*line, at, true);
+    if (at >= line->size())
+      continue; // no '=': not a value line
+    if (name == "@" && line->substr(0, 2) == "@=")
+      name.clear();
+    ++at;
+    current->values[name] = unescape(*line, at, false);
+  }
+  return true;
+}
+
+bool Registry::commit(const std::function<bool(Node&)>& change) {
+  State& state = *m_state;
+  std::error_code error;
+  const fs::path folder = m_file.parent_path();
+  if (!folder.empty())
+    fs::create_directories(folder, error);
+  // The lock lives in a file of its own: the database file itself is
+  // replaced by every write, so a lock on it would not hold.
+  const fs::path lockPath = m_file.string() + ".lock";
+  const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock < 0) {
+    m_lastError = systemError("Cannot lock", lockPath);
+    return false;
+  }
+  while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  auto release = [&] { ::close(lock); };
+
+  // Another program may have written since our last read: start from what
+  // is in the file now.
+  state.identity = FileIdentity();
+  state.foreign = false;
+  if (!refresh()) {
+    release();
+    return false;
+  }
+  std::unique_ptr<Node> changed = state.root->clone();
+  if (!change(*changed)) {
+    release();
+    return false;
+  }
+  std::string text(Header);
+  text += "\n";
+  changed->write(text, std::string(), true);
+
+  std::string temporary = m_file.string() + ".XXXXXX";
+  const int descriptor = ::mkstemp(temporary.data());
+  if (descriptor < 0) {
+    m_lastError = systemError("Cannot write beside", m_file);
+    release();
+    return false;
+  }
+  bool ok = ::fchmod(descriptor, 0644) == 0;
+  for (std::size_t written = 0; ok && written < text.size();) {
+    const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
+    if (count < 0 && errno == EINTR)
+      continue;
+    ok = count > 0;
+    if (ok)
+      written += static_cast<std::size_t>(count);
+  }
+  ok = ok && ::fsync(descriptor) == 0;
+  if (!ok)
+    m_lastError = systemError("Cannot write", temporary);
+  ok = ::close(descriptor) == 0 && ok;
+  if (ok && ::rename(temporary.c_str(), m_file.c_str()) != 0) {
+    m_lastError = systemError("Cannot replace", m_file);
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    release();
+    return false;
+  }
+  // The rename reaches the disc with the folder's own entry.
+  if (const int directory = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      directory >= 0) {
+    ::fsync(directory);
+    ::close(directory);
+  }
+  state.root = std::move(changed);
+  state.identity = identityOf(m_file);
+  release();
+  return true;
+}
+
+bool Registry::setValue(std::string_view keyPath, std::string_view name, std::string_view value) {
+  std::lock_guard guard(m_state->mutex);
+  m_lastError.clear();
+  const auto parts = splitKeyPath(keyPath);
+  if (!parts) {
+    m_lastError = "Not a key path: " + std::string(keyPath);
+    return false;
+  }
+  return commit([&](Node& root) {
+    root.make(*parts).values[std::string(name)] = std::string(value);
+    return true;
+  });
+}
+
+std::optional<std::string> Registry::value(std::string_view keyPath, std::string_view name) {
+  std::lock_guard guard(m_state->mutex);
+  m_lastError.clear();
+  const auto parts = splitKeyPath(keyPath);
+  if (!parts || !refresh())
+    return std::nullopt;
+  Node* node = m_state->root->find(*parts);
+  if (!node)
+    return std::nullopt;
+  const auto it = node->values.find(std::string(name));
+  if (it == node->values.end())
+    return std::nullopt;
+  return it->second;
+}
+
+bool Registry::createKey(std::string_view keyPath) {
+  std::lock_guard guard(m_state->mutex);
+  m_lastError.clear();
+  const auto parts = splitKeyPath(keyPath);
+  if (!parts) {
+    m_lastError = "Not a key path: " + std::string(keyPath);
+    return false;
+  }
+  if (refresh() && m_state->root->find(*parts))
+    return true;
+  return commit([&](Node& root) {
+    root.make(*parts);
+    return true;
+  });
+}
+
+bool Registry::keyExists(std::string_view keyPath) {
+  std::lock_guard guard(m_state->mutex);
+  m_lastError.clear();
+  const auto parts = splitKeyPath(keyPath);
+  return parts && refresh() && m_state->root->find(*parts) != nullptr;
+}
+
+bool Registry::removeKey(std::string_view keyPath) {
+  std::lock_guard guard(m_state->mutex);
+  m_lastError.clear();
+  const auto parts = splitKeyPath(keyPath);
+  if (!parts || parts->empty()) {
+    m_lastError = "Not a key that can be removed: " + std::string(keyPath);
+    return false;
+  }
+  if (!refresh())
+    return false;
+  if (!m_state->root->find(*parts))
+    return true;
+  return commit([&](Node& root) {
+    const std::vector<std::string> parentParts(parts->begin(), parts->end() - 1);
+    if (Node* parent = root.find(parentParts))
+      parent->children.erase(parts->back());
+    return true;
+  });
+}
+
+bool Registry::removeValue(std::string_view keyPath, std::string_view name) {
+  std::lock_guard guard(m_state->mutex);
+  m_lastError.clear();
+  const auto parts = splitKeyPath(keyPath);
+  if (!parts) {
+    m_lastError = "Not a key path: " + std::string(keyPath);
+    return false;
+  }
+  if (!refresh())
+    return false;
+  Node* node = m_state->root->find(*parts);
+  if (!node || !node->values.count(std::string(name)))
+    return true;
+  return commit([&](Node& root) {
+    if (Node* changed = root.find(*parts))
+      changed->values.erase(std::string(name));
+    return true;
+  });
+}
+
+std::vector<std::string> Registry::subkeys(std::string_view keyPath) {
+  std::lock_guard guard(m_state->mutex);
+  m_lastError.clear();
+  std::vector<std::string> names;
+  const auto parts = splitKeyPath(keyPath);
+  if (!parts || !refresh())
+    return names;
+  if (Node* node = m_state->root->find(*parts))
+    for (const auto& entry : node->children)
+      names.push_back(entry.first);
+  return names;
+}
+
+std::vector<std::string> Registry::valueNames(std::string_view keyPath) {
+  std::lock_guard guard(m_state->mutex);
+  m_lastError.clear();
+  std::vector<std::string> names;
+  const auto parts = splitKeyPath(keyPath);
+  if (!parts || !refresh())
+    return names;
+  if (Node* node = m_state->root->find(*parts))
+    for (const auto& entry : node->values)
+      names.push_back(entry.first);
+  return names;
+}
+
+} // namespace platform
