@@ -47,12 +47,24 @@ std::string randomName(std::mt19937& random, bool plain)
     return name;
 }
 
+} // namespace
+
 std::string upperKey(const std::string& name)
 {
     return platform::StorageName::fromStored(platform::StorageName::key(platform::StorageName::toStored(name)));
 }
 
-} // namespace
+std::string randomElementName(std::mt19937& random, const ModelNode& storage, bool plain)
+{
+    for (;;) {
+        std::string name = randomName(random, plain);
+        bool clash = false;
+        for (const auto& child : storage.children)
+            clash = clash || upperKey(child.first) == upperKey(name);
+        if (!clash)
+            return name;
+    }
+}
 
 std::string randomBytes(std::mt19937& random, std::size_t size)
 {

@@ -31,6 +31,10 @@ struct RandomTreeShape {
 
 ModelNode randomTree(std::mt19937& random, const RandomTreeShape& shape);
 std::string randomBytes(std::mt19937& random, std::size_t size);
+// A random name that no element of `storage` has yet (in any case).
+std::string randomElementName(std::mt19937& random, const ModelNode& storage, bool plain);
+// The form in which two names that the file counts as one are equal.
+std::string upperKey(const std::string& name);
 
 // Writes the model's elements into `storage` (which may already hold some).
 void writeModel(platform::Storage& storage, const ModelNode& model);

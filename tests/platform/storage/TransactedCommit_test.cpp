@@ -1,0 +1,199 @@
+// Transacted files: nothing reaches the file before the commit, and a
+// process killed at any moment of a commit leaves a file that opens with
+// either the old content or the new.
+
+#include "StorageTestSupport.h"
+
+#include "platform/storage/CompoundFile.h"
+#include "platform/storage/StorageMode.h"
+#include "platform/storage/Stream.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+using namespace storagetest;
+
+namespace {
+
+namespace Mode = StorageMode;
+
+constexpr std::uint32_t CreateReadWrite = 0x1012;
+constexpr std::uint32_t ReadWriteExclusive = 0x12;
+
+ModelNode contentWithBigStream(unsigned seed)
+{
+    std::mt19937 random(seed);
+    ModelNode model = randomTree(random, RandomTreeShape {3, 6, 60 * 1024, false});
+    ModelNode& big = model.children["payload"];
+    big.isStorage = false;
+    big.data = randomBytes(random, 6 * 1024 * 1024);
+    return model;
+}
+
+void writeFile(const std::filesystem::path& file, const ModelNode& model)
+{
+    std::shared_ptr<Storage> root;
+    ASSERT_EQ(CompoundFile::create(file, CreateReadWrite | Mode::Transacted, root), StorageStatus::Ok);
+    writeModel(*root, model);
+    ASSERT_EQ(root->commit(), StorageStatus::Ok);
+}
+
+TEST(Transacted, NothingReachesTheFileBeforeCommit)
+{
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder / "t.cfb";
+    const ModelNode before = contentWithBigStream(1);
+    writeFile(file, before);
+    const std::string bytes = readBytes(file);
+
+    std::shared_ptr<Storage> root;
+    ASSERT_EQ(CompoundFile::open(file, ReadWriteExclusive | Mode::Transacted, root), StorageStatus::Ok);
+    std::shared_ptr<Storage> other;
+    ASSERT_EQ(CompoundFile::create(folder / "other.cfb", CreateReadWrite, other), StorageStatus::Ok);
+    {
+        // Every kind of change, each handle released (which saves a direct
+        // file, and must not save this one).
+        std::shared_ptr<Stream> stream;
+        ASSERT_EQ(root->openStream("payload", ReadWriteExclusive, stream), StorageStatus::Ok);
+        ASSERT_EQ(stream->write("changed", 7), StorageStatus::Ok);
+        ASSERT_EQ(stream->commit(), StorageStatus::Ok);
+        stream.reset();
+        ASSERT_EQ(root->createStream("new", CreateReadWrite, stream), StorageStatus::Ok);
+        stream.reset();
+        std::shared_ptr<Storage> sub;
+        ASSERT_EQ(root->createStorage("new storage", CreateReadWrite, sub), StorageStatus::Ok);
+        ASSERT_EQ(sub->commit(), StorageStatus::Ok);
+        sub.reset();
+        ASSERT_EQ(root->renameElement("payload", "renamed"), StorageStatus::Ok);
+        ASSERT_EQ(root->setClassId(ClassId {1, 2, 3}), StorageStatus::Ok);
+        writeModel(*other, contentWithBigStream(2));
+        ASSERT_EQ(other->copyTo(*root), StorageStatus::Ok);
+        ASSERT_EQ(root->destroyElement("renamed"), StorageStatus::Ok);
+    }
+    EXPECT_EQ(readBytes(file), bytes);
+    root.reset();
+    EXPECT_EQ(readBytes(file), bytes);
+    EXPECT_EQ(readFile(file), before);
+}
+
+TEST(Transacted, AFailedCommitKeepsTheChanges)
+{
+    TemporaryFolder folder;
+    const std::filesystem::path inner = folder / "inner";
+    std::filesystem::create_directory(inner);
+    const std::filesystem::path file = inner / "t.cfb";
+    const ModelNode before = contentWithBigStream(3);
+    writeFile(file, before);
+    std::shared_ptr<Storage> root;
+    ASSERT_EQ(CompoundFile::open(file, ReadWriteExclusive | Mode::Transacted, root), StorageStatus::Ok);
+    ASSERT_EQ(root->destroyElement("payload"), StorageStatus::Ok);
+    // The folder goes away under the open file: the new file cannot be made.
+    std::filesystem::remove_all(inner);
+    EXPECT_EQ(root->commit(), StorageStatus::FileNotFound);
+    ModelNode expected = before;
+    expected.children.erase("payload");
+    EXPECT_EQ(readModel(*root), expected);
+    // Once the folder is back, the same changes commit.
+    std::filesystem::create_directory(inner);
+    ASSERT_EQ(root->commit(), StorageStatus::Ok);
+    root.reset();
+    EXPECT_EQ(readFile(file), expected);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(inner), std::filesystem::directory_iterator()), 1);
+}
+
+// Waits up to `milliseconds` for one byte on `fd`: the byte, or 0.
+char awaitByte(int fd, int milliseconds)
+{
+    pollfd p {fd, POLLIN, 0};
+    if (::poll(&p, 1, milliseconds) <= 0)
+        return 0;
+    char byte = 0;
+    return ::read(fd, &byte, 1) == 1 ? byte : 0;
+}
+
+TEST(Transacted, AKillDuringCommitLeavesTheOldFileOrTheNew)
+{
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder / "killed.cfb";
+    const ModelNode oldContent = contentWithBigStream(10);
+    const ModelNode newContent = contentWithBigStream(11);
+    writeFile(file, oldContent);
+
+    // The child opens the file, makes the new content, says so, commits and
+    // says so again; the parent kills it at a random moment between.
+    auto runChild = [&](int toParent) {
+        std::shared_ptr<Storage> root;
+        if (CompoundFile::open(file, ReadWriteExclusive | Mode::Transacted, root) != StorageStatus::Ok)
+            ::_exit(1);
+        for (const auto& [name, child] : oldContent.children)
+            root->destroyElement(name);
+        writeModel(*root, newContent);
+        (void)!::write(toParent, "c", 1);
+        const bool ok = root->commit() == StorageStatus::Ok;
+        (void)!::write(toParent, ok ? "d" : "f", 1);
+        for (;;)
+            ::pause();
+    };
+
+    std::mt19937 random(12345);
+    int killedDuringCommit = 0, sawOld = 0, sawNew = 0;
+    std::chrono::microseconds commitTime {0};
+    for (int round = 0; round < 24; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            runChild(pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        ASSERT_EQ(awaitByte(pipeFds[0], 60000), 'c') << round;
+        const auto started = std::chrono::steady_clock::now();
+        char finished = 0;
+        if (round == 0) {
+            // The first round measures how long a commit takes.
+            finished = awaitByte(pipeFds[0], 60000);
+            ASSERT_EQ(finished, 'd');
+            commitTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+        } else {
+            const auto delay = std::chrono::microseconds(random() % (commitTime.count() + 1));
+            while (std::chrono::steady_clock::now() - started < delay) {
+            }
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!finished)
+            finished = awaitByte(pipeFds[0], 0);
+        ::close(pipeFds[0]);
+        if (finished != 'd')
+            ++killedDuringCommit;
+
+        const ModelNode found = readFile(file);
+        const bool isOld = found == oldContent;
+        const bool isNew = found == newContent;
+        EXPECT_TRUE(isOld || isNew) << "round " << round;
+        sawOld += isOld;
+        sawNew += isNew;
+        if (finished == 'd') {
+            EXPECT_TRUE(isNew) << "round " << round;
+        }
+        // Back to the old content for the next round.
+        if (isNew)
+            writeFile(file, oldContent);
+    }
+    EXPECT_GT(killedDuringCommit, 0);
+    EXPECT_GT(sawOld, 0);
+    EXPECT_GT(sawNew, 0);
+    std::cout << "commit " << commitTime.count() << " us; killed during commit " << killedDuringCommit
+              << "; old " << sawOld << ", new " << sawNew << "\n";
+}
+
+} // namespace
