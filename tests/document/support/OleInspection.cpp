@@ -1,0 +1,134 @@
+// Runs ole_entries.py and parses its lines.
+#include "OleInspection.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace doctest_support {
+
+namespace {
+
+std::string shellQuote(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+std::string unescape(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x') {
+            out += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string fromHex(const std::string& hex)
+{
+    std::string out;
+    if (hex == "-")
+        return out;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return out;
+}
+
+std::filesystem::path scriptPath()
+{
+    // Beside this file, wherever the tests run from.
+    return std::filesystem::path(__FILE__).parent_path() / "ole_entries.py";
+}
+
+} // namespace
+
+std::vector<OleEntry> olefileEntries(const std::filesystem::path& file, std::string& error)
+{
+    const std::string command =
+        "/usr/bin/python3 " + shellQuote(scriptPath().string()) + " " + shellQuote(file.string()) + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        error = "cannot run python3";
+        return {};
+    }
+    std::string output;
+    std::array<char, 4096> buffer{};
+    std::size_t got = 0;
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.append(buffer.data(), got);
+    const int status = pclose(pipe);
+    if (status != 0) {
+        error = output;
+        return {};
+    }
+    std::vector<OleEntry> entries;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string kind, index, path, data;
+        std::getline(fields, kind, '\t');
+        std::getline(fields, index, '\t');
+        std::getline(fields, path, '\t');
+        std::getline(fields, data, '\t');
+        OleEntry entry;
+        entry.isStorage = kind == "S";
+        entry.directoryIndex = std::stoi(index);
+        entry.path = unescape(path);
+        entry.data = fromHex(data);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+const OleEntry* findEntry(const std::vector<OleEntry>& entries, const std::string& path)
+{
+    for (const OleEntry& entry : entries) {
+        if (entry.path == path)
+            return &entry;
+    }
+    return nullptr;
+}
+
+std::string readFileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFileBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+ScratchFolder::ScratchFolder()
+{
+    std::random_device device;
+    m_path = std::filesystem::temp_directory_path() / ("homelex-doc-" + std::to_string(device()));
+    std::filesystem::create_directories(m_path);
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+} // namespace doctest_support

@@ -1,0 +1,39 @@
+// Reading a document file with an outside reader (python3-olefile), so that
+// tests judge what we write by what others can open.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace doctest_support {
+
+struct OleEntry {
+    bool isStorage = false;
+    int directoryIndex = 0;
+    std::string path; // names joined by '/'
+    std::string data; // stream bytes
+};
+
+// The elements in directory order; empty with `error` set when olefile
+// refuses the file.
+std::vector<OleEntry> olefileEntries(const std::filesystem::path& file, std::string& error);
+// The stream of that path, or nullptr.
+const OleEntry* findEntry(const std::vector<OleEntry>& entries, const std::string& path);
+
+std::string readFileBytes(const std::filesystem::path& file);
+void writeFileBytes(const std::filesystem::path& file, const std::string& bytes);
+
+// A fresh folder removed again at the end of the test.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace doctest_support
