@@ -3,6 +3,8 @@
 // formatting, mismatches), which never throws.
 #include "platform/variant/Variant.h"
 
+#include "tests/platform/text/GermanLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -181,4 +183,19 @@ TEST(Variant, ChangeTypeInPlaceKeepsTheValueOnFailure) {
   EXPECT_EQ(Variant(45351.0).toDate(), Date::fromDays(45351.0));
   EXPECT_EQ(Variant(false).toString(), "0");
   EXPECT_EQ(Variant("True").toBool(), true);
+}
+
+TEST(Variant, TextConversionsIgnoreADecimalCommaLocale) {
+  GermanLocale german;
+  if (!german.available())
+    GTEST_SKIP() << "no German locale can be made here";
+  EXPECT_EQ(Variant(1234.5).toString(), "1234.5");
+  EXPECT_EQ(Variant(0.25f).toString(), "0.25");
+  EXPECT_EQ(Variant(Currency::fromUnits(-125000)).toString(), "-12.5");
+  EXPECT_EQ(Variant(Date::fromDays(45351.5)).toString(), "2/29/2024 12:00:00 PM");
+  EXPECT_EQ(Variant("1.5").toDouble(), 1.5);
+  EXPECT_EQ(Variant("3,5").toDouble(), 35.0);
+  EXPECT_EQ(Variant("1.5").toCurrency(), Currency::fromUnits(15000));
+  EXPECT_EQ(Currency::fromString("1234.5678"), Currency::fromUnits(12345678));
+  EXPECT_EQ(Currency::fromUnits(12345678).toString(), "1234.5678");
 }
