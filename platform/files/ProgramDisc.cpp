@@ -3,6 +3,7 @@
 
 #include "platform/files/PathLookup.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -134,10 +135,15 @@ std::optional<fs::path> findProgramDisc() {
   std::ifstream in("/proc/self/mountinfo");
   std::stringstream text;
   text << in.rdbuf();
+  // Mount points in name order stand in for drive letters: with two discs
+  // that hold the marker, the same one wins every time.
+  std::vector<fs::path> candidates;
   for (const MountEntry& mount : parseMountInfo(text.str()))
     if (isRemovableMount(mount) && holdsMarker(mount.mountPoint))
-      return mount.mountPoint;
-  return std::nullopt;
+      candidates.push_back(mount.mountPoint);
+  if (candidates.empty())
+    return std::nullopt;
+  return *std::min_element(candidates.begin(), candidates.end());
 }
 
 } // namespace platform

@@ -292,7 +292,12 @@ fs::path Profile::resolve(std::string_view windowsName) {
 }
 
 fs::path Profile::programProfilePath() {
-  return resolveForWriting(programFolder() / "HOMELEX.INI");
+  const fs::path folder = programFolder();
+  // An installed program's folder belongs to the system: the settings then
+  // live in the user's folder, where they can be written.
+  if (::access(folder.c_str(), W_OK) != 0)
+    return resolveForWriting(windowsFolder() / "HOMELEX.INI");
+  return resolveForWriting(folder / "HOMELEX.INI");
 }
 
 void Profile::clearCache() {

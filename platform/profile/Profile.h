@@ -68,7 +68,8 @@ public:
   // else is a path ('\' or '/'). Existing files are found ignoring case.
   static std::filesystem::path resolve(std::string_view windowsName);
   // The main program's own INI: "HOMELEX.INI" in the program folder (found
-  // ignoring case when a file of another case exists).
+  // ignoring case when a file of another case exists); in the Windows folder
+  // instead when the program folder cannot be written (an installed program).
   static std::filesystem::path programProfilePath();
 
   // Forgets every cached file (for tests that rewrite files within one

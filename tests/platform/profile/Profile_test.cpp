@@ -269,4 +269,10 @@ TEST(ProfileFolders, WindowsFolderAndNamedFilesFollowTheEnvironment) {
     folder.write("homelex.ini", "");
     EXPECT_EQ(Profile::programProfilePath(), folder / "homelex.ini");
   }
+  {
+    // A program folder that cannot be written (here: one that is not there).
+    ScopedEnvironment program("HOMELEX_PROGRAM_DIR", (folder / "missing").string());
+    ScopedEnvironment windows("HOMELEX_WINDOWS_DIR", (folder / "user").string());
+    EXPECT_EQ(Profile::programProfilePath(), folder / "user/HOMELEX.INI");
+  }
 }
