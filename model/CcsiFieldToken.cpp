@@ -1,0 +1,4 @@
+// The field token's class record.
+#include "model/CcsiFieldToken.h"
+
+HOMELEX_IMPLEMENT_PERSISTENT(CcsiFieldToken, "CcsiFieldToken", 0)
