@@ -80,14 +80,31 @@ IniDocument::Parsed IniDocument::parse(const std::string& content) {
   return parsed;
 }
 
-std::size_t IniDocument::findSection(std::string_view section) const {
-  const std::string_view wanted = trim(section);
+const IniDocument::Index& IniDocument::index() const {
+  if (m_index.valid)
+    return m_index;
+  m_index.sections.clear();
+  SectionIndex* current = nullptr;
   for (std::size_t i = 0; i < m_lines.size(); ++i) {
     const Parsed parsed = parse(m_lines[i].content);
-    if (parsed.kind == Kind::Section && equalsNoCase(parsed.name, wanted))
-      return i;
+    if (parsed.kind == Kind::Section) {
+      // A later section of the same name is skipped with its keys.
+      auto [it, inserted] = m_index.sections.try_emplace(toLower(parsed.name));
+      current = inserted ? &it->second : nullptr;
+      if (current)
+        current->header = i;
+    } else if (parsed.kind == Kind::Key && current) {
+      current->keys.try_emplace(toLower(parsed.name), i);
+    }
   }
-  return std::string::npos;
+  m_index.valid = true;
+  return m_index;
+}
+
+std::size_t IniDocument::findSection(std::string_view section) const {
+  const Index& sections = index();
+  const auto it = sections.sections.find(toLower(trim(section)));
+  return it == sections.sections.end() ? std::string::npos : it->second.header;
 }
 
 std::size_t IniDocument::sectionEnd(std::size_t header) const {
@@ -109,17 +126,14 @@ bool IniDocument::hasSection(std::string_view section) const {
 }
 
 std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
-  const std::size_t header = findSection(section);
-  if (header == std::string::npos)
+  const Index& sections = index();
+  const auto found = sections.sections.find(toLower(trim(section)));
+  if (found == sections.sections.end())
     return std::nullopt;
-  const std::string_view wanted = trim(key);
-  const std::size_t end = sectionEnd(header);
-  for (std::size_t i = header + 1; i < end; ++i) {
-    const Parsed parsed = parse(m_lines[i].content);
-    if (parsed.kind == Kind::Key && equalsNoCase(parsed.name, wanted))
-      return unquote(parsed.value);
-  }
-  return std::nullopt;
+  const auto line = found->second.keys.find(toLower(trim(key)));
+  if (line == found->second.keys.end())
+    return std::nullopt;
+  return unquote(parse(m_lines[line->second].content).value);
 }
 
 std::vector<std::string> IniDocument::sectionNames() const {
@@ -173,9 +187,10 @@ bool IniDocument::isValidValue(std::string_view value) {
 bool IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
   if (!isValidSection(section) || !isValidKey(key) || !isValidValue(value))
     return false;
+  const std::size_t header = findSection(section);
+  m_index.valid = false;
   const std::string ending = newLineEnding();
   const std::string_view wantedKey = trim(key);
-  std::size_t header = findSection(section);
   if (header == std::string::npos) {
     if (!m_lines.empty()) {
       if (m_lines.back().ending.empty())
@@ -212,6 +227,7 @@ bool IniDocument::removeKey(std::string_view section, std::string_view key) {
   const std::size_t header = findSection(section);
   if (header == std::string::npos)
     return false;
+  m_index.valid = false;
   const std::string_view wantedKey = trim(key);
   bool changed = false;
   std::size_t end = sectionEnd(header);
@@ -231,6 +247,7 @@ bool IniDocument::removeKey(std::string_view section, std::string_view key) {
 bool IniDocument::removeSection(std::string_view section) {
   bool changed = false;
   for (std::size_t header = findSection(section); header != std::string::npos; header = findSection(section)) {
+    m_index.valid = false;
     const std::size_t end = sectionEnd(header);
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(header),
                   m_lines.begin() + static_cast<std::ptrdiff_t>(end));

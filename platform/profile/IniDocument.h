@@ -8,12 +8,14 @@
 // one counts, as for the Windows profile functions. Lines before the first
 // section, comments (';'), and lines without '=' belong to no key.
 //
-// It is not thread-safe and knows nothing of files; Profile adds those.
+// It is not thread-safe (even reads fill an index) and knows nothing of
+// files; Profile adds those.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -63,7 +65,19 @@ private:
     std::string_view value; // trimmed raw value of a key line
   };
 
+  // Where each section and key is, by folded name (first occurrence only),
+  // built on the first lookup after a change so that reads do not scan.
+  struct SectionIndex {
+    std::size_t header = 0;
+    std::unordered_map<std::string, std::size_t> keys;
+  };
+  struct Index {
+    bool valid = false;
+    std::unordered_map<std::string, SectionIndex> sections;
+  };
+
   static Parsed parse(const std::string& content);
+  const Index& index() const;
   // Index of the first section header of that name, or npos.
   std::size_t findSection(std::string_view section) const;
   // One past the last line that belongs to the section starting at `header`.
@@ -71,6 +85,7 @@ private:
   std::string newLineEnding() const;
 
   std::vector<Line> m_lines;
+  mutable Index m_index;
 };
 
 } // namespace platform

@@ -67,7 +67,7 @@ std::map<std::string, CachedFile>& cache() {
 }
 
 std::string cacheKey(const fs::path& file) {
-  return file.lexically_normal().string();
+  return file.native();
 }
 
 bool readWholeFile(const fs::path& file, std::string& text) {
