@@ -48,30 +48,34 @@ std::string fromHex(const std::string& hex)
     return out;
 }
 
-std::filesystem::path scriptPath()
+std::filesystem::path scriptPath(const char* name = "ole_entries.py")
 {
     // Beside this file, wherever the tests run from.
-    return std::filesystem::path(__FILE__).parent_path() / "ole_entries.py";
+    return std::filesystem::path(__FILE__).parent_path() / name;
+}
+
+bool runScript(const char* script, const std::filesystem::path& file, std::string& output)
+{
+    const std::string command =
+        "/usr/bin/python3 " + shellQuote(scriptPath(script).string()) + " " + shellQuote(file.string()) + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        output = "cannot run python3";
+        return false;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t got = 0;
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.append(buffer.data(), got);
+    return pclose(pipe) == 0;
 }
 
 } // namespace
 
 std::vector<OleEntry> olefileEntries(const std::filesystem::path& file, std::string& error)
 {
-    const std::string command =
-        "/usr/bin/python3 " + shellQuote(scriptPath().string()) + " " + shellQuote(file.string()) + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        error = "cannot run python3";
-        return {};
-    }
     std::string output;
-    std::array<char, 4096> buffer{};
-    std::size_t got = 0;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        output.append(buffer.data(), got);
-    const int status = pclose(pipe);
-    if (status != 0) {
+    if (!runScript("ole_entries.py", file, output)) {
         error = output;
         return {};
     }
@@ -93,6 +97,24 @@ std::vector<OleEntry> olefileEntries(const std::filesystem::path& file, std::str
         entries.push_back(entry);
     }
     return entries;
+}
+
+std::map<int, std::string> olefileSummary(const std::filesystem::path& file, std::string& error)
+{
+    std::string output;
+    if (!runScript("ole_summary.py", file, output)) {
+        error = output;
+        return {};
+    }
+    std::map<int, std::string> properties;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos)
+            properties[std::stoi(line.substr(0, tab))] = unescape(line.substr(tab + 1));
+    }
+    return properties;
 }
 
 const OleEntry* findEntry(const std::vector<OleEntry>& entries, const std::string& path)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct OleEntry {
 // The elements in directory order; empty with `error` set when olefile
 // refuses the file.
 std::vector<OleEntry> olefileEntries(const std::filesystem::path& file, std::string& error);
+// The summary-information properties as olefile parses them: id to
+// value text (see ole_summary.py). Empty with `error` set on failure.
+std::map<int, std::string> olefileSummary(const std::filesystem::path& file, std::string& error);
+
 // The stream of that path, or nullptr.
 const OleEntry* findEntry(const std::vector<OleEntry>& entries, const std::string& path);
 
