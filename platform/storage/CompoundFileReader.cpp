@@ -31,6 +31,13 @@ struct DirectoryEntry {
     std::uint64_t size = 0;
 };
 
+// Units of `unit` bytes needed for `size` bytes, without the overflow of
+// (size + unit - 1) for sizes near 2^64.
+std::uint64_t unitsFor(std::uint64_t size, std::uint64_t unit)
+{
+    return size / unit + (size % unit != 0 ? 1 : 0);
+}
+
 class Reader {
 public:
     Reader(const std::uint8_t* bytes, std::size_t size) : m_bytes(bytes), m_size(size) { }
@@ -41,7 +48,7 @@ private:
     StorageStatus readHeader();
     StorageStatus readFat();
     StorageStatus followChain(std::uint32_t start, std::uint64_t wanted, std::vector<std::uint32_t>& chain,
-                              bool wholeChain) const;
+                              bool wholeChain);
     StorageStatus readDirectory();
     StorageStatus readMiniStream();
     StorageStatus buildTree(std::shared_ptr<StorageNode>& root);
@@ -67,6 +74,12 @@ private:
     std::vector<std::uint32_t> m_miniFat;
     std::vector<DirectoryEntry> m_entries;
     std::vector<std::uint8_t> m_miniStream;
+
+    // Sectors and mini sectors that some chain has taken: in a valid file
+    // each belongs to one chain, once, so a second visit is a cycle or two
+    // chains sharing their tail.
+    std::vector<bool> m_sectorTaken;
+    std::vector<bool> m_miniSectorTaken;
 
     // Sectors (and mini sectors) that streams have claimed so far: a valid
     // file never claims more than it has, so neither may a damaged one.
@@ -149,6 +162,7 @@ StorageStatus Reader::readFat()
         std::uint8_t* target = reinterpret_cast<std::uint8_t*>(m_fat.data() + i * perSector);
         copySector(fatSectors[i], target, m_sectorSize);
     }
+    m_sectorTaken.assign(m_sectorCount, false);
     // The FAT is stored little-endian; convert in place on a big-endian host.
     if constexpr (std::endian::native == std::endian::big) {
         for (std::uint32_t& value : m_fat)
@@ -158,7 +172,7 @@ StorageStatus Reader::readFat()
 }
 
 StorageStatus Reader::followChain(std::uint32_t start, std::uint64_t wanted, std::vector<std::uint32_t>& chain,
-                                  bool wholeChain) const
+                                  bool wholeChain)
 {
     // `wanted` bounds the chain: a longer one runs in a cycle or claims
     // sectors that the data does not need.
@@ -167,8 +181,9 @@ StorageStatus Reader::followChain(std::uint32_t start, std::uint64_t wanted, std
     while (sector != EndOfChain) {
         if (!wholeChain && chain.size() == wanted)
             return StorageStatus::Ok;
-        if (chain.size() >= wanted || sector >= m_sectorCount || sector >= m_fat.size())
+        if (chain.size() >= wanted || sector >= m_sectorCount || sector >= m_fat.size() || m_sectorTaken[sector])
             return StorageStatus::DocFileCorrupt;
+        m_sectorTaken[sector] = true;
         chain.push_back(sector);
         sector = m_fat[sector];
     }
@@ -231,11 +246,13 @@ StorageStatus Reader::readDirectory()
 StorageStatus Reader::readMiniStream()
 {
     const DirectoryEntry& root = m_entries[0];
-    const std::uint64_t miniSectors = (root.size + MiniSectorSize - 1) / MiniSectorSize;
+    if (root.size > m_size)
+        return StorageStatus::DocFileCorrupt;
+    const std::uint64_t miniSectors = unitsFor(root.size, MiniSectorSize);
     if (miniSectors == 0)
         return StorageStatus::Ok;
 
-    const std::uint64_t sectors = (root.size + m_sectorSize - 1) / m_sectorSize;
+    const std::uint64_t sectors = unitsFor(root.size, m_sectorSize);
     if (sectors > m_sectorCount)
         return StorageStatus::DocFileCorrupt;
     m_claimedSectors += sectors;
@@ -251,7 +268,7 @@ StorageStatus Reader::readMiniStream()
     }
 
     // The mini FAT: only as long as the mini stream has sectors to chain.
-    const std::uint64_t miniFatSectors = (miniSectors * 4 + m_sectorSize - 1) / m_sectorSize;
+    const std::uint64_t miniFatSectors = unitsFor(miniSectors * 4, m_sectorSize);
     status = followChain(m_firstMiniFatSector, m_sectorCount, chain, true);
     if (isFailure(status))
         return status;
@@ -264,6 +281,7 @@ StorageStatus Reader::readMiniStream()
         for (std::uint32_t& value : m_miniFat)
             value = readUInt32(reinterpret_cast<const std::uint8_t*>(&value));
     }
+    m_miniSectorTaken.assign(static_cast<std::size_t>(miniSectors), false);
     return StorageStatus::Ok;
 }
 
@@ -271,17 +289,20 @@ StorageStatus Reader::readStreamData(const DirectoryEntry& entry, std::vector<st
 {
     if (entry.size == 0)
         return StorageStatus::Ok;
+    if (entry.size > m_size)
+        return StorageStatus::DocFileCorrupt;
     if (entry.size < MiniStreamCutoff) {
-        const std::uint64_t wanted = (entry.size + MiniSectorSize - 1) / MiniSectorSize;
-        const std::uint64_t available = (m_miniStream.size() + MiniSectorSize - 1) / MiniSectorSize;
+        const std::uint64_t wanted = unitsFor(entry.size, MiniSectorSize);
+        const std::uint64_t available = unitsFor(m_miniStream.size(), MiniSectorSize);
         m_claimedMiniSectors += wanted;
         if (m_claimedMiniSectors > available)
             return StorageStatus::DocFileCorrupt;
         data.resize(static_cast<std::size_t>(entry.size));
         std::uint32_t sector = entry.start;
         for (std::uint64_t i = 0; i < wanted; ++i) {
-            if (sector >= available || sector >= m_miniFat.size())
+            if (sector >= available || sector >= m_miniFat.size() || m_miniSectorTaken[sector])
                 return StorageStatus::DocFileCorrupt;
+            m_miniSectorTaken[sector] = true;
             const std::size_t from = static_cast<std::size_t>(sector) * MiniSectorSize;
             const std::size_t to = static_cast<std::size_t>(i * MiniSectorSize);
             const std::size_t count = std::min<std::size_t>({MiniSectorSize, data.size() - to, m_miniStream.size() - from});
@@ -291,7 +312,7 @@ StorageStatus Reader::readStreamData(const DirectoryEntry& entry, std::vector<st
         return StorageStatus::Ok;
     }
 
-    const std::uint64_t wanted = (entry.size + m_sectorSize - 1) / m_sectorSize;
+    const std::uint64_t wanted = unitsFor(entry.size, m_sectorSize);
     m_claimedSectors += wanted;
     if (m_claimedSectors > m_sectorCount)
         return StorageStatus::DocFileCorrupt;
