@@ -1,0 +1,393 @@
+// The interview flow (see CInterviewFlow.h).
+#include "interview/CInterviewFlow.h"
+
+#include "interview/CRuleMachine.h"
+
+#include "platform/archive/Archive.h"
+#include "platform/archive/CArchiveException.h"
+#include "platform/archive/StorageArchiveStream.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/StorageMode.h"
+#include "platform/storage/Stream.h"
+
+#include <algorithm>
+
+namespace {
+
+// The first screen whose programs EvaluateFrom60 runs.
+constexpr std::uint16_t LateEvaluationScreen = 60;
+
+} // namespace
+
+bool CInterviewFlow::Load(std::vector<std::uint8_t> blob, std::uint16_t entryCount, std::uint16_t firstScreen,
+                          std::uint16_t screenCount) {
+  const std::size_t tables = std::size_t(entryCount) * EntrySize + (std::size_t(firstScreen) + screenCount) * ScreenSize;
+  if (blob.size() > MaximumBlobSize || blob.size() < tables) {
+    *this = CInterviewFlow();
+    return false;
+  }
+  m_blob = std::move(blob);
+  m_entryCount = entryCount;
+  m_firstScreen = firstScreen;
+  m_screenCount = screenCount;
+  m_currentScreen = firstScreen;
+  m_history.clear();
+  m_quiet = false;
+  m_wrapped = false;
+  return true;
+}
+
+void CInterviewFlow::SerializeTable(platform::Archive& ar) {
+  if (ar.isStoring()) {
+    ar.writeDword(static_cast<std::uint32_t>(m_blob.size()));
+    if (!m_blob.empty())
+      ar.writeBytes(m_blob.data(), m_blob.size());
+    ar.writeWord(m_entryCount);
+    ar.writeWord(m_firstScreen);
+    ar.writeWord(m_screenCount);
+    return;
+  }
+  std::uint32_t length = ar.readDword();
+  // The blob's offsets are 16-bit: a longer one is no flow table.
+  if (length > MaximumBlobSize)
+    throw platform::CArchiveException(platform::CArchiveException::badSchema);
+  std::vector<std::uint8_t> blob(length);
+  if (length)
+    ar.readBytes(blob.data(), length);
+  std::uint16_t entryCount = ar.readWord();
+  std::uint16_t firstScreen = ar.readWord();
+  std::uint16_t screenCount = ar.readWord();
+  if (!Load(std::move(blob), entryCount, firstScreen, screenCount))
+    throw platform::CArchiveException(platform::CArchiveException::badSchema);
+}
+
+std::uint16_t CInterviewFlow::word(std::size_t offset) const {
+  if (offset + 2 > m_blob.size())
+    return 0;
+  return static_cast<std::uint16_t>(m_blob[offset] | (m_blob[offset + 1] << 8));
+}
+
+void CInterviewFlow::setWord(std::size_t offset, std::uint16_t value) {
+  if (offset + 2 > m_blob.size())
+    return;
+  m_blob[offset] = static_cast<std::uint8_t>(value & 0xFF);
+  m_blob[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+// A list given by a count word and an offset word right behind it; a list
+// that does not lie inside the blob is empty.
+std::vector<std::uint16_t> CInterviewFlow::list(std::size_t countOffset) const {
+  std::size_t count = word(countOffset);
+  std::size_t start = word(countOffset + 2);
+  if (count == 0 || start + count * 2 > m_blob.size())
+    return {};
+  std::vector<std::uint16_t> items(count);
+  for (std::size_t i = 0; i < count; ++i)
+    items[i] = word(start + 2 * i);
+  return items;
+}
+
+std::size_t CInterviewFlow::screenRecord(std::uint16_t screen) const {
+  return std::size_t(m_entryCount) * EntrySize + std::size_t(screen) * ScreenSize;
+}
+
+std::vector<std::uint16_t> CInterviewFlow::entryScreens(std::uint16_t entry) const {
+  if (entry >= m_entryCount)
+    return {};
+  return list(std::size_t(entry) * EntrySize + 2);
+}
+
+std::vector<std::uint16_t> CInterviewFlow::settledFirst(std::uint16_t screen) const {
+  if (screen >= screenEnd())
+    return {};
+  return list(screenRecord(screen) + 4);
+}
+
+std::vector<std::uint16_t> CInterviewFlow::triggers(std::uint16_t screen) const {
+  if (screen >= screenEnd())
+    return {};
+  return list(screenRecord(screen) + 8);
+}
+
+std::uint16_t CInterviewFlow::GetState(std::uint16_t entry) const {
+  return entry < m_entryCount ? word(std::size_t(entry) * EntrySize) : 0;
+}
+
+std::vector<std::uint16_t> CInterviewFlow::GetStates() const {
+  std::vector<std::uint16_t> states(m_entryCount);
+  for (std::uint16_t i = 0; i < m_entryCount; ++i)
+    states[i] = GetState(i);
+  return states;
+}
+
+void CInterviewFlow::SetStates(const std::vector<std::uint16_t>& states) {
+  for (std::size_t i = 0; i < states.size() && i < m_entryCount; ++i)
+    setWord(i * EntrySize, states[i]);
+}
+
+bool CInterviewFlow::IsResolved(std::uint16_t entry) const {
+  std::uint16_t state = GetState(entry);
+  return state == NotVisited || state == Settled;
+}
+
+void CInterviewFlow::MarkDone(std::uint16_t entry) {
+  if (entry >= m_entryCount)
+    return;
+  std::uint16_t state = GetState(entry);
+  if (state == Visited || state == VisitedAgain)
+    m_quiet = false;
+  setWord(std::size_t(entry) * EntrySize, Settled);
+}
+
+void CInterviewFlow::MarkNotDone(std::uint16_t entry) {
+  if (entry >= m_entryCount)
+    return;
+  std::uint16_t state = GetState(entry);
+  if (state == Visited || state == VisitedAgain)
+    m_quiet = false;
+  setWord(std::size_t(entry) * EntrySize, NotVisited);
+}
+
+bool CInterviewFlow::IsReady(std::uint16_t screen, int flag) const {
+  if (screen >= screenEnd())
+    return false;
+  const auto first = settledFirst(screen);
+  const auto trigger = triggers(screen);
+  if (flag == 0 && (first.empty() || trigger.empty()))
+    return true;
+  if (flag == 1 && first.empty() && trigger.empty())
+    return true;
+  bool pending = std::any_of(trigger.begin(), trigger.end(), [this](std::uint16_t e) { return !IsResolved(e); });
+  bool settled = std::all_of(first.begin(), first.end(), [this](std::uint16_t e) { return IsResolved(e); });
+  return pending && settled;
+}
+
+// Visiting spreads through the screens of each visited entry to the
+// resolved entries of their trigger lists. A visited entry is no longer
+// resolved, so each wave visits an entry at most once; the walk keeps its
+// own list of work instead of recursing, so a long chain of entries in a
+// template cannot exhaust the call stack.
+void CInterviewFlow::Visit(std::uint16_t entry, CRuleMachine& machine) {
+  std::vector<std::uint16_t> pendingScreens;
+  auto visitOne = [&](std::uint16_t e) {
+    if (e >= m_entryCount)
+      return;
+    if (GetState(e) != NotVisited) {
+      setWord(std::size_t(e) * EntrySize, VisitedAgain);
+      ReportRuleCycle(machine);
+    } else {
+      setWord(std::size_t(e) * EntrySize, Visited);
+    }
+    auto screens = entryScreens(e);
+    pendingScreens.insert(pendingScreens.end(), screens.rbegin(), screens.rend());
+  };
+  visitOne(entry);
+  while (!pendingScreens.empty()) {
+    std::uint16_t screen = pendingScreens.back();
+    pendingScreens.pop_back();
+    for (std::uint16_t e : triggers(screen)) {
+      if (e < m_entryCount && IsResolved(e))
+        visitOne(e);
+    }
+  }
+}
+
+void CInterviewFlow::Propagate(std::uint16_t screen, CRuleMachine& machine) {
+  for (std::uint16_t e : triggers(screen)) {
+    if (e < m_entryCount && IsResolved(e))
+      Visit(e, machine);
+  }
+}
+
+std::span<const std::uint8_t> CInterviewFlow::GetProgram(std::uint16_t screen) const {
+  if (screen >= screenEnd())
+    return {};
+  std::size_t offset = word(screenRecord(screen) + 2);
+  if (offset >= m_blob.size())
+    return {};
+  return std::span<const std::uint8_t>(m_blob).subspan(offset);
+}
+
+std::span<const std::uint8_t> CInterviewFlow::GetScreenData(std::uint16_t screen) const {
+  if (screen < m_firstScreen || screen >= screenEnd())
+    return {};
+  return GetProgram(screen);
+}
+
+bool CInterviewFlow::runScreen(std::uint16_t screen, CRuleMachine& machine) {
+  auto program = GetProgram(screen);
+  if (program.empty())
+    return true; // no program inside the blob: nothing to compute
+  return machine.Run(program, this, 1, 0);
+}
+
+bool CInterviewFlow::evaluationPass(CRuleMachine& machine) {
+  for (std::uint16_t i = 0; i < m_firstScreen; ++i) {
+    if (IsReady(i, 0) && !runScreen(i, machine))
+      return false;
+  }
+  return true;
+}
+
+bool CInterviewFlow::EvaluateAll(CRuleMachine& machine) {
+  m_quiet = false;
+  // Each pass after the first can only settle entries that are pending,
+  // and only the first pass makes entries pending; the bound is there for
+  // a table that would still not come to rest.
+  const std::size_t maximumPasses = std::size_t(m_entryCount) + 3;
+  std::uint16_t pass = 1;
+  for (std::size_t passes = 0; !m_quiet && passes < maximumPasses; ++passes) {
+    machine.SetPassNumber(pass);
+    m_quiet = true;
+    if (!evaluationPass(machine))
+      return false;
+    ++pass;
+  }
+  return true;
+}
+
+bool CInterviewFlow::EvaluateOnce(CRuleMachine& machine) {
+  m_quiet = true;
+  return evaluationPass(machine);
+}
+
+bool CInterviewFlow::EvaluateFrom60(CRuleMachine& machine) {
+  m_quiet = true;
+  for (std::uint16_t i = LateEvaluationScreen; i < m_firstScreen; ++i) {
+    if (!runScreen(i, machine))
+      return false;
+  }
+  return true;
+}
+
+std::span<const std::uint8_t> CInterviewFlow::Move(int kind, CRuleMachine& machine, int flag) {
+  bool cycleGuard = true;
+  switch (kind) {
+  case MoveFromCurrent:
+    break;
+  case MoveNext:
+    ++m_currentScreen;
+    break;
+  case MoveBack:
+    if (m_history.empty())
+      return {};
+    m_currentScreen = m_history.back();
+    m_history.pop_back();
+    cycleGuard = false;
+    break;
+  default:
+    return {};
+  }
+  if (!EvaluateAll(machine))
+    return {};
+  if (kind == MoveBack)
+    Propagate(m_currentScreen, machine);
+
+  // A current screen outside the interview screens starts the search at
+  // the end, where it wraps to the first screen.
+  std::uint32_t i = m_currentScreen;
+  if (i < m_firstScreen || i > screenEnd())
+    i = screenEnd();
+  for (;;) {
+    if (i >= screenEnd()) {
+      if (m_wrapped)
+        return {};
+      m_wrapped = true;
+      i = m_firstScreen;
+      flag = 1;
+      if (m_screenCount == 0)
+        return {};
+    }
+    if (i == m_currentScreen && m_wrapped && cycleGuard)
+      return {};
+    if (IsReady(static_cast<std::uint16_t>(i), flag)) {
+      auto program = GetProgram(static_cast<std::uint16_t>(i));
+      if (program.empty())
+        return {};
+      m_currentScreen = static_cast<std::uint16_t>(i);
+      return program;
+    }
+    ++i;
+  }
+}
+
+bool CInterviewFlow::StepBack(std::uint16_t n) {
+  if (m_currentScreen < n || m_currentScreen - n < m_firstScreen)
+    return false;
+  m_currentScreen = static_cast<std::uint16_t>(m_currentScreen - n);
+  return true;
+}
+
+bool CInterviewFlow::StepForward(std::uint16_t n) {
+  std::uint32_t next = std::uint32_t(m_currentScreen) + n;
+  if (next > 0xFFFF || next < m_firstScreen)
+    return false;
+  m_currentScreen = static_cast<std::uint16_t>(next);
+  return true;
+}
+
+void CInterviewFlow::ReplayHistory(CRuleMachine& machine) {
+  for (auto it = m_history.rbegin(); it != m_history.rend(); ++it)
+    Propagate(*it, machine);
+  m_history.clear();
+  m_currentScreen = m_firstScreen;
+}
+
+void CInterviewFlow::VisitAll(CRuleMachine& machine) {
+  for (std::uint32_t s = m_firstScreen; s < screenEnd(); ++s)
+    Propagate(static_cast<std::uint16_t>(s), machine);
+  m_history.clear();
+  m_currentScreen = m_firstScreen;
+}
+
+bool CInterviewFlow::SerializeInterviewState(platform::Storage& storage, bool loading) {
+  using namespace platform;
+  std::shared_ptr<Stream> stream;
+  const std::string name = StateStreamName;
+  StorageStatus status = loading
+                             ? storage.openStream(name, StorageMode::Read | StorageMode::ShareExclusive, stream)
+                             : storage.createStream(name,
+                                                    StorageMode::Create | StorageMode::ReadWrite |
+                                                        StorageMode::ShareExclusive,
+                                                    stream);
+  if (status != StorageStatus::Ok)
+    throwFileException(status, name);
+  StorageArchiveStream archiveStream(stream, name);
+  if (!loading) {
+    Archive ar(archiveStream, Archive::Mode::Store, 512);
+    ar.writeWord(m_currentScreen);
+    for (std::uint16_t i = 0; i < m_entryCount; ++i)
+      ar.writeWord(GetState(i));
+    ar.writeWord(static_cast<std::uint16_t>(m_history.size()));
+    for (std::uint16_t screen : m_history)
+      ar.writeWord(screen);
+    ar.close();
+    return true;
+  }
+  // The stream has no count of its states: its size must be exactly what
+  // this table's entry count and the stored history count make.
+  const std::uint64_t size = archiveStream.length();
+  const std::uint64_t fixed = 2 + std::uint64_t(m_entryCount) * 2 + 2;
+  if (size < fixed)
+    throw CArchiveException(CArchiveException::badSchema);
+  Archive ar(archiveStream, Archive::Mode::Load, 512);
+  std::uint16_t current = ar.readWord();
+  std::vector<std::uint16_t> states(m_entryCount);
+  for (auto& state : states)
+    state = ar.readWord();
+  std::uint16_t count = ar.readWord();
+  if (size != fixed + std::uint64_t(count) * 2)
+    throw CArchiveException(CArchiveException::badSchema);
+  std::vector<std::uint16_t> history(count);
+  for (auto& screen : history)
+    screen = ar.readWord();
+  // Positions must name screens of this table, states must be states.
+  auto isScreen = [this](std::uint16_t s) { return s >= m_firstScreen && s < screenEnd(); };
+  if ((!isScreen(current) && current != m_firstScreen) || !std::all_of(history.begin(), history.end(), isScreen) ||
+      !std::all_of(states.begin(), states.end(), [](std::uint16_t s) { return s <= Settled; }))
+    throw CArchiveException(CArchiveException::badSchema);
+  m_currentScreen = current;
+  SetStates(states);
+  m_history = std::move(history);
+  return true;
+}

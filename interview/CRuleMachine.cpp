@@ -1,0 +1,828 @@
+// The rule machine's run loop, its pops and pushes, arithmetic,
+// assignments, questions, steps, repeats and the external-method call. The
+// built-in functions are in CRuleMachineFunctions.cpp and
+// CRuleMachineLoans.cpp.
+//
+// Registers: a popped operand sets every register of its set from its own
+// value (an integer also gives its unsigned value as the floating register,
+// a double its whole part wrapped to 16 bits as the integer register, a text
+// its length and 0.0), so no operator ever computes with what an earlier
+// operand of another type left behind. Field numbers are taken only from
+// the field-number registers, which a field reference alone sets.
+#include "interview/CRuleMachine.h"
+
+#include "interview/CInterviewFlow.h"
+#include "interview/RuleDocument.h"
+#include "interview/RuleText.h"
+
+#include "platform/text/NumberParsing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using platform::Variant;
+using platform::VarType;
+
+namespace {
+
+constexpr std::uint8_t EndByte = 6;
+
+// Restores the machine's busy mark however a run ends.
+struct RunningMark {
+  explicit RunningMark(bool& flag) : m_flag(flag) { m_flag = true; }
+  ~RunningMark() { m_flag = false; }
+  bool& m_flag;
+};
+
+bool isTextKind(std::uint16_t kind) { return kind == 0 || (kind >= 4 && kind <= 8) || kind == 11 || kind == 12; }
+
+} // namespace
+
+bool CRuleMachine::Run(std::span<const std::uint8_t> program, CInterviewFlow* flow, std::uint16_t allowStep,
+                       std::uint16_t suppressStep) {
+  // An external method may dispatch window messages while it waits; a Next
+  // or Back then must not start a second run over the first one's state.
+  if (m_running) {
+    m_fault = RuleFaultKind::Reentered;
+    m_faultText = "a rule program is still running";
+    return false;
+  }
+  RunningMark mark(m_running);
+
+  // What a stopped run puts back.
+  const std::string questionName = m_questionName;
+  const std::vector<std::uint16_t> questionFields = m_questionFields;
+  const std::uint16_t stepFlag = m_stepFlag, stepCount = m_stepCount;
+  std::vector<std::uint16_t> flowStates;
+  bool quiet = false;
+  if (flow) {
+    flowStates = flow->GetStates();
+    quiet = flow->GetQuietFlag();
+  }
+
+  m_questionFlag = 0;
+  m_stepKind = StepNone;
+  m_integer1 = m_integer2 = 0;
+  m_sourceRepeats = 0;
+  m_sourceField.reset();
+  m_holdFlag = 0;
+  m_repeatMode = m_repeatIndex = m_repeatCount = 0;
+  m_fieldNumber1 = m_fieldNumber2 = 0;
+  m_floating1 = m_floating2 = 0.0;
+  m_text1.clear();
+  m_text2.clear();
+  m_valueType = 0;
+  m_stack.Clear();
+  m_flow = flow;
+  m_allowStep = allowStep;
+  m_suppressStep = suppressStep;
+  m_program = program;
+  m_counter = 0;
+  m_steps = 0;
+  m_fault = RuleFaultKind::None;
+  m_faultText.clear();
+
+  if (m_document)
+    m_document->BeginAnswerCheckpoint();
+  auto rollBack = [&] {
+    if (m_document)
+      m_document->RollBackAnswerCheckpoint();
+    if (flow) {
+      flow->SetStates(flowStates);
+      flow->SetQuietFlag(quiet);
+    }
+    m_questionName = questionName;
+    m_questionFields = questionFields;
+    m_questionFlag = 0;
+    m_stepFlag = stepFlag;
+    m_stepCount = stepCount;
+    m_stepKind = StepNone;
+    m_stack.Clear();
+  };
+  try {
+    bool result = runChecked();
+    if (m_document)
+      m_document->ReleaseAnswerCheckpoint();
+    return result;
+  } catch (const RuleFault& fault) {
+    rollBack();
+    m_fault = fault.kind();
+    m_faultText = fault.what();
+    return true;
+  } catch (...) {
+    rollBack();
+    throw;
+  }
+}
+
+bool CRuleMachine::runChecked() {
+  for (;;) {
+    for (;;) {
+      if (++m_steps > StepBudget)
+        throw RuleFault(RuleFaultKind::TooManySteps, "the rule program does not end");
+      std::uint8_t opcode = programByte(0);
+      if (opcode == EndByte)
+        break;
+      switch (execute(opcode)) {
+      case Next::Continue:
+        break;
+      case Next::ReturnTrue:
+        return true;
+      case Next::ReturnFalse:
+        return false;
+      }
+    }
+    ++m_repeatIndex;
+    if (m_repeatCount > m_repeatIndex) {
+      m_counter = 0;
+      continue;
+    }
+    return true;
+  }
+}
+
+std::uint8_t CRuleMachine::programByte(std::size_t offset) const {
+  std::size_t at = m_counter + offset;
+  if (at >= m_program.size())
+    throw RuleFault(RuleFaultKind::RanOffEnd, "the rule program ends without its end byte");
+  return m_program[at];
+}
+
+std::uint16_t CRuleMachine::programWord(std::size_t offset) const {
+  return static_cast<std::uint16_t>(programByte(offset) | (programByte(offset + 1) << 8));
+}
+
+std::string CRuleMachine::programText(std::size_t offset, std::size_t* consumed) const {
+  std::string text;
+  for (std::size_t i = offset;; ++i) {
+    char c = static_cast<char>(programByte(i));
+    if (c == '\0') {
+      *consumed = i - offset + 1;
+      return text;
+    }
+    text.push_back(c);
+  }
+}
+
+void CRuleMachine::skip(std::size_t bytes) {
+  if (m_counter + bytes >= m_program.size())
+    throw RuleFault(RuleFaultKind::BadJump, "a skip leaves the rule program");
+  m_counter += bytes;
+}
+
+std::uint16_t CRuleMachine::takeTargetReference() {
+  // Opcode, then 4, low, high: the counter ends on the high byte, and the
+  // instruction's own step moves past it.
+  std::uint16_t target = programWord(2);
+  m_counter += 3;
+  return target;
+}
+
+const RuleField& CRuleMachine::field(std::size_t fieldNumber) const {
+  const RuleField* found = m_document ? m_document->GetItemAt(fieldNumber) : nullptr;
+  if (!found)
+    throw RuleFault(RuleFaultKind::NoSuchField, "field number " + std::to_string(fieldNumber) + " names no field");
+  return *found;
+}
+
+std::optional<Variant> CRuleMachine::answer(std::size_t fieldNumber, std::uint16_t repeatIndex) {
+  return m_document->GetAnswerById(field(fieldNumber).id, repeatIndex);
+}
+
+bool CRuleMachine::store(const Variant& value, std::size_t fieldNumber, std::uint16_t repeatIndex) {
+  return m_document->SetAnswerById(value, field(fieldNumber).id, repeatIndex, true);
+}
+
+void CRuleMachine::markDone(const RuleField& target) {
+  if (m_flow)
+    m_flow->MarkDone(target.flowIndex);
+}
+
+bool CRuleMachine::isAmongQuestionFields(std::uint16_t fieldNumber) const {
+  return std::find(m_questionFields.begin(), m_questionFields.end(), fieldNumber) != m_questionFields.end();
+}
+
+void CRuleMachine::setRegistersFromItem(Registers& set, const RuleStackItem& item) {
+  set.text.clear();
+  switch (item.tag) {
+  case RuleItemTag::Integer:
+  case RuleItemTag::Reference:
+    set.integer = item.integer;
+    set.floating = item.tag == RuleItemTag::Integer ? static_cast<double>(item.integer) : 0.0;
+    break;
+  case RuleItemTag::Floating:
+    set.floating = item.floating;
+    set.integer = WordOfNumber(item.floating);
+    break;
+  case RuleItemTag::Text:
+    set.text = item.text;
+    set.integer = item.integer;
+    set.floating = 0.0;
+    break;
+  }
+}
+
+void CRuleMachine::setRegistersFromAnswer(const RuleField& answerField, const std::optional<Variant>& value) {
+  if (!value || answerField.kind > 13)
+    return; // no value: stays a reference (integer 1 the field number)
+  switch (answerField.kind) {
+  case 1:
+  case 2:
+  case 3:
+    m_valueType = TypeFloating;
+    m_floating1 = AnswerNumber(*value);
+    m_integer1 = WordOfNumber(m_floating1);
+    break;
+  case 9:
+  case 10:
+  case 13:
+    m_valueType = TypeInteger;
+    m_integer1 = AnswerWord(*value);
+    m_floating1 = m_integer1;
+    break;
+  default:
+    m_valueType = TypeText;
+    m_text1 = AnswerText(*value);
+    m_integer1 = static_cast<std::uint16_t>(std::min<std::size_t>(m_text1.size(), 0xFFFF));
+    m_floating1 = 0.0;
+    break;
+  }
+}
+
+void CRuleMachine::Pop(PopMode mode) {
+  if (mode == PopMode::ValueIntoSet2) {
+    m_text2 = m_text1;
+    m_integer2 = m_integer1;
+    m_floating2 = m_floating1;
+    m_fieldNumber2 = m_fieldNumber1;
+  }
+  m_fieldNumber1 = 0;
+  RuleStackItem item = m_stack.Pop();
+  Registers set;
+  setRegistersFromItem(set, item);
+  m_text1 = std::move(set.text);
+  m_integer1 = set.integer;
+  m_floating1 = set.floating;
+  m_valueType = static_cast<std::uint8_t>(item.tag);
+  m_poppedReference = item.tag == RuleItemTag::Reference;
+  if (item.tag != RuleItemTag::Reference)
+    return;
+  m_sourceRepeats = 0;
+  m_fieldNumber1 = item.integer;
+  if (mode == PopMode::Reference)
+    return;
+  const RuleField& source = field(item.integer);
+  std::optional<Variant> value = m_document->GetAnswerById(source.id, m_repeatIndex);
+  m_sourceRepeats = source.extraWord;
+  m_sourceField = item.integer;
+  setRegistersFromAnswer(source, value);
+}
+
+CRuleMachine::Next CRuleMachine::execute(std::uint8_t opcode) {
+  switch (opcode) {
+  case 1:
+    PushInteger(programWord(1));
+    m_counter += 3;
+    return Next::Continue;
+  case 2: {
+    std::size_t consumed = 0;
+    std::string text = programText(1, &consumed);
+    PushFloat(platform::toDouble(text));
+    m_counter += 1 + consumed;
+    return Next::Continue;
+  }
+  case 3: {
+    std::size_t consumed = 0;
+    std::string text = programText(1, &consumed);
+    PushText(text);
+    m_counter += 1 + consumed;
+    return Next::Continue;
+  }
+  case 4:
+    PushReference(programWord(1));
+    m_counter += 3;
+    return Next::Continue;
+  case 5: {
+    std::uint16_t offset = programWord(1);
+    if (offset >= m_program.size())
+      throw RuleFault(RuleFaultKind::BadJump, "a jump leaves the rule program");
+    m_counter = offset;
+    return Next::Continue;
+  }
+  case 111: { // 'o': skip a count of bytes after this instruction
+    std::uint16_t count = programWord(1);
+    skip(3u + count);
+    return Next::Continue;
+  }
+  case 10: case 11: case 12: case 13: case 14: case 15: case 16:
+  case 17: case 18: case 19: case 20: case 21:
+    return binaryOp(opcode);
+  case 22:
+    inList();
+    break;
+  case 50:
+    numberEntries();
+    break;
+  case 51:
+    askQuestion();
+    m_counter += 1;
+    return Next::ReturnTrue;
+  case 52:
+    stagedLoan();
+    break;
+  case 54:
+    textsForFlaggedFields();
+    break;
+  case 55:
+    Pop(PopMode::Value);
+    if (m_integer1 == 1)
+      skip(4);
+    break;
+  case 57:
+    Pop(PopMode::Reference);
+    Pop(PopMode::Value);
+    break;
+  case 58:
+  case 61:
+  case 68:
+    assign(m_repeatMode != 0);
+    break;
+  case 67:
+    m_holdFlag = 1;
+    assign(m_repeatMode != 0);
+    break;
+  case 59:
+    upperCaseField();
+    break;
+  case 62:
+    copyAnswer();
+    break;
+  case 63:
+    return Next::ReturnFalse;
+  case 64:
+    m_stepCount = 0;
+    m_stepFlag = m_allowStep ? 1 : 0;
+    m_stepKind = StepForward;
+    m_counter += 1;
+    return Next::ReturnTrue;
+  case 65:
+    stepBack();
+    m_counter += 1;
+    return Next::ReturnTrue;
+  case 66:
+    callMethod();
+    break;
+  case 69:
+    startRepeat();
+    break;
+  case 70:
+    resetDependents();
+    break;
+  case 100:
+    loanPayment();
+    break;
+  case 101:
+    if (timeBetweenDates())
+      return Next::ReturnTrue;
+    break;
+  case 102:
+    amountInWords(false);
+    break;
+  case 103:
+    amountInWords(true);
+    break;
+  case 104:
+    lowerCase();
+    break;
+  case 105:
+    joinTexts();
+    break;
+  case 106:
+    sumFlagged();
+    break;
+  case 107:
+    frequencyStep();
+    break;
+  case 108:
+    testMinusOne();
+    break;
+  case 109:
+    numberOf();
+    break;
+  case 110:
+    wholePart();
+    break;
+  case 112:
+    addTop();
+    break;
+  case 113:
+    sumRepeated();
+    break;
+  case 114:
+    conditionalSum();
+    break;
+  case 115:
+    sumByText();
+    break;
+  case 117:
+    isEntryResolved();
+    break;
+  case 200:
+  case 206:
+    PushInteger(0);
+    break;
+  case 201:
+  case 207:
+    PushInteger(1);
+    break;
+  case 203: case 204: case 205: case 208: case 209:
+    PushInteger(opcode);
+    break;
+  case 202:
+    m_text1 = "JOINT WITH SPOUSE";
+    PushText();
+    break;
+  case 210:
+    m_text1 = "SPOUSE";
+    PushText();
+    break;
+  case 211:
+    m_text1 = "TESTATOR";
+    PushText();
+    break;
+  case 212:
+    m_text1 = "TESTATOR'S SPOUSE";
+    PushText();
+    break;
+  case 213:
+    m_text1 = "WILLMAKER";
+    PushText();
+    break;
+  default:
+    break; // 53, 56, 60, 116 and every byte not named: one byte passed over
+  }
+  m_counter += 1;
+  return Next::Continue;
+}
+
+CRuleMachine::Next CRuleMachine::binaryOp(std::uint8_t opcode) {
+  m_holdFlag = 0;
+  Pop(PopMode::Value);
+  const std::uint8_t rightType = m_valueType;
+  Pop(PopMode::ValueIntoSet2);
+  const std::uint8_t leftType = m_valueType;
+
+  if (opcode == 12 && repeatedMultiply())
+    return Next::ReturnTrue;
+
+  // An integer meets a double as its unsigned value, which the floating
+  // registers already hold.
+  if (leftType != rightType && (leftType == TypeFloating || rightType == TypeFloating))
+    m_valueType = TypeFloating;
+
+  if (opcode == 20 || opcode == 21) {
+    bool both = m_integer1 != 0 && m_integer2 != 0;
+    bool either = m_integer1 != 0 || m_integer2 != 0;
+    PushInteger((opcode == 20 ? both : either) ? 1 : 0);
+    m_counter += 1;
+    return Next::Continue;
+  }
+
+  auto pushComparison = [this, opcode](int order) {
+    bool result = false;
+    switch (opcode) {
+    case 14: result = order == 0; break;
+    case 15: result = order != 0; break;
+    case 16: result = order > 0; break;
+    case 17: result = order < 0; break;
+    case 18: result = order >= 0; break;
+    case 19: result = order <= 0; break;
+    }
+    PushInteger(result ? 1 : 0);
+  };
+  auto floating = [this, opcode]() {
+    double left = m_floating1, right = m_floating2;
+    switch (opcode) {
+    case 10: return left + right;
+    case 11: return left - right;
+    case 12: return left * right;
+    default: return right == 0.0 ? 0.0 : left / right;
+    }
+  };
+
+  if (m_valueType == TypeInteger) {
+    std::uint16_t left = m_integer1, right = m_integer2;
+    if (opcode >= 14) {
+      pushComparison(left < right ? -1 : left > right ? 1 : 0);
+    } else {
+      std::uint32_t result = 0;
+      switch (opcode) {
+      case 10: result = std::uint32_t(left) + right; break;
+      case 11: result = std::uint32_t(left) - right; break;
+      case 12: result = std::uint32_t(left) * right; break;
+      default: result = right == 0 ? 0 : left / right; break;
+      }
+      PushInteger(static_cast<std::uint16_t>(result));
+    }
+  } else if (m_valueType == TypeFloating) {
+    if (opcode >= 14) {
+      double left = m_floating1, right = m_floating2;
+      pushComparison(left < right ? -1 : left > right ? 1 : 0);
+    } else {
+      PushFloat(floating());
+    }
+  } else { // texts, and references without a value
+    if (opcode == 10) {
+      m_text1 += m_text2;
+      PushText();
+    } else if (opcode >= 14) {
+      pushComparison(CompareRuleText(m_text1, m_text2));
+    } else {
+      PushFloat(floating());
+    }
+  }
+  m_counter += 1;
+  return Next::Continue;
+}
+
+bool CRuleMachine::repeatedMultiply() {
+  // Set 2 holds the right operand, set 1 the left; only references count.
+  const std::uint16_t rightNumber = m_fieldNumber2, leftNumber = m_fieldNumber1;
+  if (rightNumber == 0 || leftNumber == 0)
+    return false;
+  const RuleField& right = field(rightNumber);
+  const RuleField& left = field(leftNumber);
+  if (right.extraWord == 0 || left.extraWord == 0)
+    return false;
+  const std::uint16_t entries = m_document->GetAnswerCount(right.id);
+  m_floating1 = 0.0;
+  const std::uint16_t targetNumber = takeTargetReference();
+  const RuleField& target = field(targetNumber);
+  for (std::uint16_t i = 0; i < entries; ++i) {
+    auto rightValue = m_document->GetAnswerById(right.id, i);
+    auto leftValue = m_document->GetAnswerById(left.id, i);
+    if (rightValue && leftValue)
+      m_floating1 = AnswerNumber(*rightValue) * AnswerNumber(*leftValue);
+    m_document->SetAnswerById(Variant(m_floating1), target.id, i, true);
+    markDone(target);
+  }
+  m_holdFlag = 1;
+  m_counter += 1;
+  return true;
+}
+
+void CRuleMachine::inList() {
+  Pop(PopMode::Value);
+  Pop(PopMode::ValueIntoSet2);
+  bool found = false;
+  if (!m_text2.empty()) {
+    std::size_t start = 0;
+    for (;;) {
+      std::size_t comma = m_text2.find(',', start);
+      std::string_view piece = std::string_view(m_text2).substr(start, comma == std::string::npos ? std::string::npos
+                                                                                                   : comma - start);
+      if (CompareRuleText(piece, m_text1) == 0) {
+        found = true;
+        break;
+      }
+      if (comma == std::string::npos)
+        break;
+      start = comma + 1;
+    }
+  }
+  PushInteger(found ? 1 : 0);
+}
+
+void CRuleMachine::assign(bool inRepeat) {
+  const bool keep = m_holdFlag == 1;
+  m_holdFlag = 0;
+  Pop(PopMode::Reference);
+  const std::uint16_t targetNumber = m_integer1;
+  Pop(PopMode::Value);
+  const bool valueFromReference = m_poppedReference;
+  const RuleField& target = field(targetNumber);
+  markDone(target);
+
+  std::optional<Variant> newAnswer;
+  const std::uint16_t kind = target.kind;
+  if (kind == 1) {
+    if (m_floating1 > 0.0)
+      newAnswer = Variant(m_floating1);
+  } else if (kind == 2 || kind == 3) {
+    newAnswer = Variant(m_floating1);
+  } else if (kind == 9 || kind == 13 || kind == 14) {
+    newAnswer = Variant(static_cast<std::int16_t>(m_integer1));
+  } else if (kind == 10) {
+    if (m_integer1 != 0)
+      newAnswer = Variant(static_cast<std::int16_t>(m_integer1));
+  } else if (isTextKind(kind)) {
+    if (!m_text1.empty())
+      newAnswer = Variant(m_text1);
+  } else {
+    newAnswer = Variant();
+  }
+  if (!newAnswer)
+    return;
+
+  struct Entry {
+    std::uint16_t index;
+    std::optional<Variant> value;
+  };
+  std::vector<Entry> entries;
+  bool entryByEntry = false;
+  if (inRepeat) {
+    entries.push_back({m_repeatIndex, newAnswer});
+  } else if (valueFromReference && m_sourceRepeats != 0 && target.extraWord != 0 && m_sourceField) {
+    entryByEntry = true;
+    const RuleField& source = field(*m_sourceField);
+    std::uint16_t count = std::max<std::uint16_t>(1, m_document->GetAnswerCount(source.id));
+    for (std::uint16_t i = 0; i < count; ++i)
+      entries.push_back({i, i == 0 ? newAnswer : m_document->GetAnswerById(source.id, i)});
+  } else if (target.extraWord != 0) {
+    std::uint16_t count = std::max<std::uint16_t>(1, m_document->GetAnswerCount(target.id));
+    for (std::uint16_t i = 0; i < count; ++i)
+      entries.push_back({i, newAnswer});
+  } else {
+    entries.push_back({0, newAnswer});
+  }
+
+  bool written = false;
+  std::vector<std::string> earlierTexts;
+  for (const Entry& entry : entries) {
+    if (!entry.value)
+      continue;
+    const Variant& value = *entry.value;
+    const bool isText = value.type() == VarType::String;
+    std::optional<Variant> old = m_document->GetAnswerById(target.id, entry.index);
+    if (!old) {
+      bool leaveEmpty = false;
+      if (!entryByEntry) {
+        leaveEmpty = written || (isText && std::find(earlierTexts.begin(), earlierTexts.end(), value.stringValue()) !=
+                                               earlierTexts.end());
+      }
+      if (!leaveEmpty) {
+        m_document->SetAnswerById(value, target.id, entry.index, true);
+        written = true;
+        if (entryByEntry && entry.index > 0) {
+          if (auto group = m_document->FindOwningGroup(targetNumber)) {
+            const RuleField& owner = field(*group);
+            if (!m_document->GetAnswerById(owner.id, entry.index))
+              m_document->SetAnswer(Variant(static_cast<std::int16_t>(1)), *group, entry.index, false);
+          }
+        }
+      }
+    } else if (!keep) {
+      bool equal = isText && old->type() == VarType::String ? CompareRuleText(old->stringValue(), value.stringValue()) == 0
+                                                           : *old == value;
+      if (!equal)
+        m_document->SetAnswerById(value, target.id, entry.index, true);
+    }
+    if (old && old->type() == VarType::String)
+      earlierTexts.push_back(old->stringValue());
+  }
+}
+
+void CRuleMachine::askQuestion() {
+  Pop(PopMode::Value);
+  std::uint16_t count = m_integer1;
+  m_questionName.clear();
+  m_questionFields.clear();
+  for (std::uint16_t i = 0; i < count; ++i) {
+    Pop(PopMode::Reference);
+    field(m_integer1); // the panel shows these fields: they must exist
+    m_questionFields.insert(m_questionFields.begin(), m_integer1);
+  }
+  Pop(PopMode::Value);
+  m_questionName = m_text1;
+  m_questionFlag = 1;
+}
+
+void CRuleMachine::stepBack() {
+  if (m_suppressStep) {
+    m_stepFlag = 0;
+  } else if (m_allowStep) {
+    Pop(PopMode::Value);
+    m_stepCount = static_cast<std::uint16_t>(m_integer1 + 1);
+    m_stepFlag = 1;
+  }
+  m_stepKind = StepBack;
+}
+
+void CRuleMachine::startRepeat() {
+  m_fieldNumber2 = m_fieldNumber1;
+  Pop(PopMode::Value);
+  if (m_integer1 == 1)
+    skip(4);
+  if (m_repeatCount == 0) {
+    std::uint16_t number = m_fieldNumber1 != 0 ? m_fieldNumber1 : m_fieldNumber2;
+    m_repeatCount = m_document ? m_document->GetAnswerCount(field(number).id) : 0;
+  }
+  m_repeatMode = 1;
+}
+
+void CRuleMachine::copyAnswer() {
+  Pop(PopMode::Value);
+  const std::uint16_t count = m_integer1;
+  std::vector<std::uint16_t> listed;
+  std::optional<std::uint16_t> source;
+  for (std::uint16_t i = 0; i < count; ++i) {
+    Pop(PopMode::Reference);
+    field(m_integer1);
+    listed.push_back(m_integer1);
+    if (isAmongQuestionFields(m_integer1))
+      source = m_integer1;
+  }
+  if (!source)
+    return;
+  std::optional<Variant> value = answer(*source, 0);
+  if (!value)
+    return;
+  for (std::uint16_t number : listed) {
+    if (number == *source)
+      continue;
+    const RuleField& target = field(number);
+    markDone(target);
+    // The whole value is compared: two texts, or two doubles that share
+    // their first bytes, are different answers.
+    std::optional<Variant> old = m_document->GetAnswerById(target.id, 0);
+    if (!old || !(*old == *value))
+      m_document->SetAnswerById(*value, target.id, 0, true);
+  }
+}
+
+void CRuleMachine::resetDependents() {
+  if (m_passNumber > 1 || m_questionFields.empty())
+    return;
+  Pop(PopMode::Value);
+  const std::uint16_t count = m_integer1;
+  bool answered = false;
+  for (std::uint16_t i = 0; i < count; ++i) {
+    Pop(PopMode::Reference);
+    std::uint16_t number = m_integer1;
+    field(number);
+    if (!answered && isAmongQuestionFields(number)) {
+      auto value = answer(number, 0);
+      answered = value && AnswerWord(*value) != 0;
+    }
+  }
+  if (!answered)
+    return;
+  Pop(PopMode::Value);
+  const std::uint16_t dependents = m_integer1;
+  for (std::uint16_t i = 0; i < dependents; ++i) {
+    Pop(PopMode::Reference);
+    std::uint16_t number = m_integer1;
+    const RuleField& dependent = field(number);
+    if (m_passNumber == 1) {
+      m_document->SetBlankAnswer(number, 0);
+      if (m_flow)
+        m_flow->Visit(dependent.flowIndex, *this);
+    }
+  }
+}
+
+void CRuleMachine::callMethod() {
+  Pop(PopMode::Value);
+  const std::uint16_t methodId = m_integer1;
+  if (!m_document)
+    return;
+  Variant result;
+  if (!m_document->CallExternalMethod(methodId, nullptr, &result))
+    result.clear();
+  auto convertFailed = [] {
+    throw RuleFault(RuleFaultKind::BadConversion, "the external method's result has no form on the value stack");
+  };
+  switch (result.type()) {
+  case VarType::Int16:
+    PushInteger(static_cast<std::uint16_t>(result.int16Value()));
+    break;
+  case VarType::Int32:
+  case VarType::Bool:
+  case VarType::UInt8: {
+    auto value = result.toInt16();
+    if (!value)
+      convertFailed();
+    PushInteger(static_cast<std::uint16_t>(*value));
+    break;
+  }
+  case VarType::Double:
+    PushFloat(result.doubleValue());
+    break;
+  case VarType::Float32:
+  case VarType::Currency:
+  case VarType::Date: {
+    auto value = result.toDouble();
+    if (!value)
+      convertFailed();
+    PushFloat(*value);
+    break;
+  }
+  case VarType::String:
+    m_text1 = result.stringValue();
+    PushText();
+    break;
+  default:
+    break; // nothing pushed: also an empty result of a failed call
+  }
+}
