@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,12 +154,78 @@ fs::path writeTarget(const fs::path& file) {
   return file;
 }
 
-// Applies an edit to the current document and writes the result; the cache
-// then holds what was written.
+// An exclusive lock on the file that is at the path now, so that programs
+// editing one INI file at the same time take turns and none loses another's
+// key. Writers replace the file by rename: a lock that was granted on a file
+// replaced meanwhile is dropped and taken again on the new one. A file that
+// is not there yet is created empty to have something to lock, and removed
+// again when nothing was written into it.
+class WriteLock {
+public:
+  explicit WriteLock(const fs::path& path) : m_path(path) {
+    std::error_code error;
+    if (!path.parent_path().empty())
+      fs::create_directories(path.parent_path(), error);
+    for (int attempt = 0; attempt < 1000 && m_descriptor < 0; ++attempt) {
+      bool created = false;
+      int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (descriptor < 0 && errno == ENOENT) {
+        descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        created = descriptor >= 0;
+        if (descriptor < 0 && errno == EEXIST)
+          continue;
+      }
+      if (descriptor < 0)
+        return;
+      while (::flock(descriptor, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+          ::close(descriptor);
+          return;
+        }
+      }
+      struct stat locked {}, current {};
+      if (::fstat(descriptor, &locked) == 0 && ::stat(path.c_str(), &current) == 0 &&
+          locked.st_dev == current.st_dev && locked.st_ino == current.st_ino) {
+        m_descriptor = descriptor;
+        m_created = created;
+        m_inode = locked.st_ino;
+      } else {
+        ::close(descriptor);
+      }
+    }
+  }
+  ~WriteLock() {
+    if (m_descriptor < 0)
+      return;
+    struct stat current {};
+    if (m_created && !m_written && ::stat(m_path.c_str(), &current) == 0 && current.st_ino == m_inode)
+      ::unlink(m_path.c_str());
+    ::close(m_descriptor);
+  }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+
+  bool held() const { return m_descriptor >= 0; }
+  void markWritten() { m_written = true; }
+
+private:
+  fs::path m_path;
+  int m_descriptor = -1;
+  bool m_created = false;
+  bool m_written = false;
+  ino_t m_inode = 0;
+};
+
+// Applies an edit to the document as it is in the file now and writes the
+// result; the cache then holds what was written.
 template <typename Edit>
 bool editFile(const fs::path& file, Edit edit) {
   std::lock_guard lock(cacheMutex());
   const fs::path target = writeTarget(file);
+  WriteLock fileLock(target);
+  if (!fileLock.held())
+    return false;
+  cache()[cacheKey(target)].identity = FileIdentity(); // read what another program may have written
   IniDocument document = currentDocument(target);
   bool changed = false;
   if (!edit(document, changed))
@@ -167,6 +234,7 @@ bool editFile(const fs::path& file, Edit edit) {
     return true;
   if (!replaceFile(target, document.text()))
     return false;
+  fileLock.markWritten();
   CachedFile& cached = cache()[cacheKey(target)];
   cached.document = std::move(document);
   cached.identity = identityOf(target);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -239,6 +241,41 @@ TEST_F(ProfileFile, ConcurrentWritersOfOneFileLoseNoKey) {
     writer.join();
   Profile::clearCache();
   EXPECT_EQ(Profile::keyNames(ini, "S").size(), 100u);
+}
+
+TEST_F(ProfileFile, ProcessesWritingOneFileAtTheSameTimeLoseNoKey) {
+  constexpr int Children = 4;
+  constexpr int KeysEach = 20;
+  std::vector<pid_t> children;
+  for (int c = 0; c < Children; ++c) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool ok = true;
+      for (int k = 0; k < KeysEach; ++k)
+        ok = Profile::writeInt(ini, "Section" + std::to_string(k % 3), "P" + std::to_string(c) + "K" + std::to_string(k), k) && ok;
+      _exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::size_t keys = 0;
+  for (const std::string& section : Profile::sectionNames(ini))
+    keys += Profile::keyNames(ini, section).size();
+  EXPECT_EQ(keys, std::size_t(Children * KeysEach));
+}
+
+TEST_F(ProfileFile, ARemovalFromAMissingFileCreatesNothing) {
+  EXPECT_TRUE(Profile::removeKey(ini, "A", "x"));
+  EXPECT_TRUE(Profile::removeSection(ini, "A"));
+  EXPECT_TRUE(Profile::writeString(ini, "A", "x", std::nullopt));
+  EXPECT_FALSE(fs::exists(ini));
+  EXPECT_FALSE(Profile::writeString(ini, "A", "x", std::string_view("bad\rvalue")));
+  EXPECT_FALSE(fs::exists(ini));
 }
 
 TEST(ProfileFolders, WindowsFolderAndNamedFilesFollowTheEnvironment) {
