@@ -11,7 +11,9 @@
 // refused (false) rather than written; it creates the file (and its folder), the
 // section or the key on first write. Every write replaces the file
 // atomically (a temporary file beside it, then a rename), so a reader never
-// sees half a file. Reads are served from a cache keyed by path, which is
+// sees half a file, and holds a lock on the file while it reads, edits and
+// replaces it, so that two programs writing one file lose no key. A
+// read-only file (no owner write permission) is not written. Reads are served from a cache keyed by path, which is
 // refreshed after our own writes and whenever the file's modification time
 // or size changes on disk, so reading a key per keystroke costs nothing.
 //
