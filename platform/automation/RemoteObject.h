@@ -1,0 +1,69 @@
+// The client side of automation: an object of a local server, created by
+// ProgID, whose methods are invoked by name with Variant arguments that keep
+// their types, and released at the end (also by the destructor).
+//
+// A ProgID is found only through the registration database: one that has no
+// class id there, or whose class has no local server entry, fails as "class
+// not registered", so a name read from a document never becomes a raw bus
+// address. The server is started by the bus when it is not running.
+// Method calls have no time-out: a method may wait for a person or a
+// printer.
+#pragma once
+
+#include "platform/automation/AutomationStatus.h"
+#include "platform/variant/Variant.h"
+
+#include <QDBusConnection>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Registry;
+
+class RemoteObject {
+public:
+    ~RemoteObject(); // releases the object
+    RemoteObject(const RemoteObject&) = delete;
+    RemoteObject& operator=(const RemoteObject&) = delete;
+
+    // The class id registered for the ProgID; nullopt ("class not
+    // registered") when there is none.
+    static std::optional<std::string> classIdFromProgId(std::string_view progId, AutomationError* error = nullptr);
+    static std::optional<std::string> classIdFromProgId(Registry& registry, std::string_view progId,
+                                                        AutomationError* error = nullptr);
+
+    // A new object of the ProgID's server; nullptr with the error set when
+    // the class is not registered or the server cannot be reached.
+    static std::unique_ptr<RemoteObject> create(std::string_view progId, AutomationError* error = nullptr);
+    static std::unique_ptr<RemoteObject> create(Registry& registry, const QDBusConnection& connection,
+                                                std::string_view progId, AutomationError* error = nullptr);
+
+    // Calls the method (name matched without regard to case). True with the
+    // result (when asked for); false with the error: UnknownName,
+    // BadParamCount, TypeMismatch, Exception (the method failed) or
+    // Disconnected.
+    bool invoke(std::string_view method, const std::vector<Variant>& arguments, Variant* result = nullptr,
+                AutomationError* error = nullptr);
+
+    // Releases the object now; later calls fail as Disconnected.
+    void release();
+
+    // The bus name of the serving process and the object's path.
+    const QString& serverName() const { return m_server; }
+    const QString& objectPath() const { return m_path; }
+
+private:
+    RemoteObject(QDBusConnection connection, QString server, QString path);
+
+    QDBusConnection m_connection;
+    QString m_server;
+    QString m_path;
+    bool m_released = false;
+};
+
+} // namespace platform

@@ -1,0 +1,381 @@
+// The printed schedule, printed by the automation object into a PDF file
+// and read back with pdftotext: heading, rows, subtotals, totals, page
+// frame and the settings of AMORTA.INI.
+
+#include "TestBus.h"
+
+#include "amorta/CAppObject.h"
+#include "platform/message/ScopedMessageBoxHandler.h"
+#include "platform/print/Printer.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/GuiApplication.h"
+#include "platform/variant/Date.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+struct Loan {
+    double principal;
+    double payment;
+    int count;
+    float ratePercent;
+    const char* frequency;
+    int year, month, day;
+    double finalAmount = 0.0;
+};
+
+std::vector<std::string> linesOf(const std::string& page)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(page);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// pdftotext may join the blank-separated letters of the draft line.
+bool hasDraftLine(const std::string& page)
+{
+    std::string letters;
+    for (char c : page) {
+        if (c != ' ')
+            letters += c;
+    }
+    return letters.find("**DRAFT**") != std::string::npos;
+}
+
+struct Row {
+    std::string kind; // "payment", "subtotal", "totals"
+    std::vector<double> amounts;
+    std::string line;
+};
+
+// The schedule rows of a page as pdftotext shows them.
+std::vector<Row> rowsOf(const std::string& page)
+{
+    static const std::regex payment(R"(^\s+(\d+)\s+(\d+)/(\d\d)/(\d\d)((\s+-?\d+\.\d\d){5})\s*$)");
+    static const std::regex subtotal(R"(^\s*Subtotal\s+(\d+)((\s+-?\d+\.\d\d){3})\s*$)");
+    static const std::regex totals(R"(^\s*Report Totals-+>((\s+-?\d+\.\d\d){3})\s*$)");
+    std::vector<Row> rows;
+    for (const auto& line : linesOf(page)) {
+        std::smatch m;
+        Row row;
+        std::string amounts;
+        if (std::regex_match(line, m, payment)) {
+            row.kind = "payment";
+            amounts = m[5];
+        } else if (std::regex_match(line, m, subtotal)) {
+            row.kind = "subtotal";
+            amounts = m[2];
+        } else if (std::regex_match(line, m, totals)) {
+            row.kind = "totals";
+            amounts = m[1];
+        } else {
+            continue;
+        }
+        std::istringstream in(amounts);
+        double value;
+        while (in >> value)
+            row.amounts.push_back(value);
+        row.line = line;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class ScheduleReportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folders = &testbus::start();
+        ensureGuiApplication();
+        fs::remove(folders->pdf, ec);
+        writeSettings(false, false);
+    }
+    void TearDown() override { writeSettings(false, false); }
+
+    void writeSettings(bool draft, bool initials)
+    {
+        std::ofstream(folders->windows / "AMORTA.INI")
+            << "[Document Options]\nDraft=" << (draft ? 1 : 0) << "\nInitials=" << (initials ? 1 : 0) << "\n";
+        Profile::clearCache();
+    }
+
+    bool print(const Loan& loan, const std::string& printer = "")
+    {
+        std::vector<Variant> arguments = {Variant("extra"),
+                                          Variant(printer),
+                                          Variant(*Currency::fromDouble(loan.principal)),
+                                          Variant(*Currency::fromDouble(loan.payment)),
+                                          Variant(*Currency::fromDouble(loan.finalAmount)),
+                                          Variant(Currency::fromUnits(0)),
+                                          Variant(static_cast<std::int16_t>(loan.count)),
+                                          Variant(loan.ratePercent),
+                                          Variant(loan.frequency),
+                                          Variant(*Date::fromParts(loan.year, loan.month, loan.day)),
+                                          Variant(false),
+                                          Variant(true)};
+        const DispatchOutcome outcome = object.invoke("PrintSchedule", arguments);
+        EXPECT_TRUE(outcome.isOk()) << outcome.message;
+        return outcome.isOk() && outcome.result.type() == VarType::Bool && outcome.result.boolValue();
+    }
+
+    const testbus::Folders* folders = nullptr;
+    CAppObject object;
+    std::error_code ec;
+};
+
+TEST_F(ScheduleReportTest, TwelvePaymentsFromMarchFitOnePage)
+{
+    ASSERT_TRUE(print({12000.0, 1054.99, 12, 9.0f, "monthly", 2001, 3, 1}));
+    ASSERT_EQ(testbus::pdfPageCount(folders->pdf), 1);
+    const auto pages = testbus::pdfPages(folders->pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string& page = pages[0];
+    EXPECT_NE(page.find("Loan Amortization Schedule"), std::string::npos);
+    EXPECT_NE(page.find("Annual Percentage Rate = 9.0000% - Principal = $12000.00"), std::string::npos) << page;
+    EXPECT_NE(page.find("Remaining"), std::string::npos);
+    EXPECT_NE(page.find("Number"), std::string::npos);
+    EXPECT_EQ(page.find("Page "), std::string::npos);
+    EXPECT_EQ(page.find("Initials"), std::string::npos);
+    EXPECT_FALSE(hasDraftLine(page));
+
+    // Heading rule, ten rows, rule, subtotal 2001, two rows, rule, subtotal
+    // 2002, an empty line, rule, totals.
+    std::vector<std::string> shape;
+    bool body = false;
+    for (const auto& line : linesOf(page)) {
+        const std::string t = trimmed(line);
+        if (!body) {
+            body = t.find("-----") == 0;
+            continue;
+        }
+        if (t.find("-----") == 0)
+            shape.push_back("rule");
+        else if (t.rfind("Subtotal", 0) == 0)
+            shape.push_back(t.substr(0, 8) + " " + std::to_string(std::stoi(trimmed(t.substr(8)))));
+        else if (t.rfind("Report Totals", 0) == 0)
+            shape.push_back("totals");
+        else if (t.empty())
+            shape.push_back("");
+        else
+            shape.push_back("row");
+    }
+    while (!shape.empty() && shape.back().empty())
+        shape.pop_back();
+    // pdftotext keeps the empty line after the heading and the one before
+    // the totals' rule; drop runs of empty lines at the start.
+    while (!shape.empty() && shape.front().empty())
+        shape.erase(shape.begin());
+    const std::vector<std::string> expected = {"row", "row", "row", "row", "row", "row", "row", "row", "row", "row",
+                                               "rule", "Subtotal 2001", "row", "row", "rule", "Subtotal 2002", "",
+                                               "rule", "totals"};
+    EXPECT_EQ(shape, expected) << page;
+
+    // A payment date as month/day/two-digit year, the month without a zero.
+    const auto rows = rowsOf(page);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NE(rows[0].line.find(" 3/01/01 "), std::string::npos) << rows[0].line;
+}
+
+TEST_F(ScheduleReportTest, LongScheduleWithDraftAndInitialsOnEveryPage)
+{
+    writeSettings(true, true);
+    const Loan loan{150000.0, 1048.82, 360, 7.5f, "MONTHLY", 2001, 5, 2};
+    ASSERT_TRUE(print(loan));
+    const int count = testbus::pdfPageCount(folders->pdf);
+    const auto pages = testbus::pdfPages(folders->pdf);
+    ASSERT_GT(count, 2);
+    ASSERT_EQ(static_cast<int>(pages.size()), count);
+
+    std::vector<Row> all;
+    for (int i = 0; i < count; ++i) {
+        const std::string& page = pages[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(hasDraftLine(page)) << "page " << i + 1;
+        EXPECT_NE(page.find("Initials:"), std::string::npos) << "page " << i + 1;
+        EXPECT_NE(page.find("Loan Amortization Schedule"), std::string::npos) << "page " << i + 1;
+        const std::string number = "Page " + std::to_string(i + 1) + " of " + std::to_string(count);
+        if (i == 0)
+            EXPECT_EQ(page.find("Page "), std::string::npos);
+        else
+            EXPECT_NE(page.find(number), std::string::npos) << page;
+        const auto rows = rowsOf(page);
+        EXPECT_FALSE(rows.empty()) << "page " << i + 1;
+        all.insert(all.end(), rows.begin(), rows.end());
+    }
+
+    // Every payment once, in order; each subtotal sums its year's rows and
+    // the totals sum them all.
+    int payments = 0;
+    double yearPrincipal = 0, yearInterest = 0, principal = 0, interest = 0;
+    int subtotals = 0;
+    bool totals = false;
+    for (const Row& row : all) {
+        if (row.kind == "payment") {
+            ++payments;
+            ASSERT_EQ(row.amounts.size(), 5u);
+            EXPECT_NEAR(row.amounts[0] + row.amounts[1], row.amounts[2], 0.006) << row.line;
+            yearPrincipal += row.amounts[0];
+            yearInterest += row.amounts[1];
+            principal += row.amounts[0];
+            interest += row.amounts[1];
+        } else if (row.kind == "subtotal") {
+            ++subtotals;
+            EXPECT_NEAR(row.amounts[0], yearPrincipal, 0.005) << row.line;
+            EXPECT_NEAR(row.amounts[1], yearInterest, 0.005) << row.line;
+            EXPECT_NEAR(row.amounts[2], yearPrincipal + yearInterest, 0.005) << row.line;
+            yearPrincipal = yearInterest = 0;
+        } else {
+            totals = true;
+            EXPECT_NEAR(row.amounts[0], principal, 0.005) << row.line;
+            EXPECT_NEAR(row.amounts[1], interest, 0.005) << row.line;
+            EXPECT_NEAR(row.amounts[2], principal + interest, 0.005) << row.line;
+        }
+    }
+    EXPECT_EQ(payments, 360);
+    EXPECT_EQ(subtotals, 31); // May 2001 to April 2031
+    EXPECT_TRUE(totals);
+    EXPECT_NEAR(principal, 150000.0, 0.005);
+
+    // Amounts of 100,000.00 and more keep the columns in line: on every
+    // page, the amounts of every payment row end at the same columns.
+    for (int i = 0; i < count; ++i) {
+        std::vector<std::size_t> ends;
+        for (const Row& row : rowsOf(pages[static_cast<std::size_t>(i)])) {
+            if (row.kind != "payment")
+                continue;
+            std::vector<std::size_t> rowEnds;
+            static const std::regex amount(R"(-?\d+\.\d\d)");
+            for (auto it = std::sregex_iterator(row.line.begin(), row.line.end(), amount);
+                 it != std::sregex_iterator(); ++it)
+                rowEnds.push_back(static_cast<std::size_t>(it->position() + it->length()));
+            if (ends.empty())
+                ends = rowEnds;
+            EXPECT_EQ(rowEnds, ends) << "page " << i + 1 << ": " << row.line;
+        }
+    }
+}
+
+TEST_F(ScheduleReportTest, InitialsWithoutDraftAndNoPageNumberOnPageOne)
+{
+    writeSettings(false, true);
+    ASSERT_TRUE(print({5000.0, 440.0, 12, 10.0f, "Monthly", 2001, 1, 15}));
+    const auto pages = testbus::pdfPages(folders->pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(pages[0].find("Initials:"), std::string::npos);
+    EXPECT_FALSE(hasDraftLine(pages[0]));
+    EXPECT_EQ(pages[0].find("Page "), std::string::npos);
+}
+
+TEST_F(ScheduleReportTest, DraftKeepsThePageCount)
+{
+    const Loan loan{80000.0, 600.0, 200, 6.0f, "monthly", 2001, 1, 1};
+    ASSERT_TRUE(print(loan));
+    const int plain = testbus::pdfPageCount(folders->pdf);
+    writeSettings(true, false);
+    fs::remove(folders->pdf, ec);
+    ASSERT_TRUE(print(loan));
+    const int draft = testbus::pdfPageCount(folders->pdf);
+    EXPECT_GT(plain, 1);
+    EXPECT_GE(draft, plain);
+    const auto pages = testbus::pdfPages(folders->pdf);
+    ASSERT_EQ(static_cast<int>(pages.size()), draft);
+    EXPECT_NE(pages.back().find("Page " + std::to_string(draft) + " of " + std::to_string(draft)), std::string::npos);
+}
+
+TEST_F(ScheduleReportTest, RequestsThatMakeNoScheduleSilentlyPrintNothing)
+{
+    const struct {
+        const char* what;
+        Loan loan;
+    } cases[] = {
+        {"payment of 0.99", {5000.0, 0.99, 12, 10.0f, "monthly", 2001, 1, 15}},
+        {"principal of 0.50", {0.5, 100.0, 12, 10.0f, "monthly", 2001, 1, 15}},
+        {"no payments", {5000.0, 440.0, 0, 10.0f, "monthly", 2001, 1, 15}},
+        {"negative rate", {5000.0, 440.0, 12, -1.0f, "monthly", 2001, 1, 15}},
+        {"negative balloon", {5000.0, 440.0, 12, 10.0f, "monthly", 2001, 1, 15, -5.0}},
+    };
+    std::vector<std::string> boxes;
+    ScopedMessageBoxHandler handler([&](const MessageBoxRequest& request) {
+        boxes.push_back(request.text);
+        return IDOK;
+    });
+    for (const auto& c : cases) {
+        EXPECT_TRUE(print(c.loan)) << c.what;
+        EXPECT_FALSE(fs::exists(folders->pdf)) << c.what;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ScheduleReportTest, PrintFalseAnswersTrueAndPrintsNothing)
+{
+    std::vector<Variant> arguments = {Variant(""), Variant(""), Variant(Currency::fromUnits(50000000)),
+                                      Variant(Currency::fromUnits(4400000)), Variant(Currency::fromUnits(0)),
+                                      Variant(Currency::fromUnits(0)), Variant(std::int16_t(12)), Variant(10.0f),
+                                      Variant("monthly"), Variant(*Date::fromParts(2001, 1, 15)), Variant(false),
+                                      Variant(false)};
+    const DispatchOutcome outcome = object.invoke("PrintSchedule", arguments);
+    ASSERT_TRUE(outcome.isOk());
+    EXPECT_TRUE(outcome.result.boolValue());
+    EXPECT_FALSE(fs::exists(folders->pdf));
+    EXPECT_EQ(object.numberOfPayments(), 0) << "nothing stored";
+}
+
+TEST_F(ScheduleReportTest, NoPrinterAtAllIsReported)
+{
+    if (!Printer::defaultPrinterName().empty())
+        GTEST_SKIP() << "this machine has a default printer";
+    const std::string saved = std::getenv("HOMELEX_PRINT_TO_PDF");
+    ::unsetenv("HOMELEX_PRINT_TO_PDF");
+    std::vector<std::string> boxes;
+    {
+        ScopedMessageBoxHandler handler([&](const MessageBoxRequest& request) {
+            boxes.push_back(request.text);
+            return IDOK;
+        });
+        EXPECT_TRUE(print({5000.0, 440.0, 12, 10.0f, "monthly", 2001, 1, 15}));
+    }
+    ::setenv("HOMELEX_PRINT_TO_PDF", saved.c_str(), 1);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Could not start print job."});
+}
+
+TEST_F(ScheduleReportTest, ShowCalculatorShowsTheNoticeAndAnswersTrue)
+{
+    int shown = 0;
+    Dialog::ModalHook previous = Dialog::setModalHook([&](Dialog& dialog) {
+        EXPECT_EQ(dialog.dialogTemplate().id, 102);
+        EXPECT_EQ(dialog.dialogTemplate().caption, "Amorta");
+        ++shown;
+        dialog.endDialog(1);
+    });
+    std::vector<Variant> arguments = {Variant(""), Variant(""), Variant(Currency()), Variant(Currency()),
+                                      Variant(Currency()), Variant(Currency()), Variant(std::int16_t(0)),
+                                      Variant(0.0f), Variant(""), Variant(Date()), Variant(false)};
+    const DispatchOutcome outcome = object.invoke("ShowCalculator", arguments);
+    Dialog::setModalHook(previous);
+    ASSERT_TRUE(outcome.isOk()) << outcome.message;
+    EXPECT_TRUE(outcome.result.boolValue());
+    EXPECT_EQ(shown, 1);
+}
+
+} // namespace

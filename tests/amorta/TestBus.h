@@ -1,0 +1,47 @@
+// A private session bus for the server tests, and the small tools they
+// share: running a command, reading a PDF's text and page count.
+//
+// The bus is a dbus-daemon of its own whose service folder lies in a
+// temporary folder, so the server is found only through the service file
+// that its registration writes there. Every variable the server reads
+// (XDG_DATA_HOME, HOMELEX_CONFIG_DIR, HOMELEX_WINDOWS_DIR,
+// HOMELEX_PRINT_TO_PDF) is set before the daemon starts, so an activated
+// server sees the test's folders too; DBUS_SESSION_BUS_ADDRESS then names
+// the private bus for this process and for the tools it runs.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testbus {
+
+struct Folders {
+    std::filesystem::path root;
+    std::filesystem::path data;    // XDG_DATA_HOME
+    std::filesystem::path config;  // HOMELEX_CONFIG_DIR (registration database)
+    std::filesystem::path windows; // HOMELEX_WINDOWS_DIR (AMORTA.INI)
+    std::filesystem::path pdf;     // HOMELEX_PRINT_TO_PDF
+    std::filesystem::path serviceFolder() const { return data / "dbus-1" / "services"; }
+};
+
+// Sets the variables and starts the daemon (once per process); stopped at exit.
+const Folders& start();
+const std::string& address();
+
+// Runs a shell command; its standard output, and the exit status in status.
+std::string run(const std::string& command, int* status = nullptr);
+std::string quote(const std::string& text);
+// Whether the bus name has an owner now.
+bool hasOwner(const std::string& name);
+// Waits until the name has no owner; false when it still has after ms.
+bool waitUntilGone(const std::string& name, int milliseconds);
+
+// The built server program.
+std::filesystem::path amortaProgram();
+
+// pdftotext -layout, pages split at form feeds.
+std::vector<std::string> pdfPages(const std::filesystem::path& pdf);
+int pdfPageCount(const std::filesystem::path& pdf);
+
+} // namespace testbus
