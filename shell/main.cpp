@@ -1,14 +1,24 @@
-// The main program: starts the application object and runs its message loop.
+// The main program: the widget application, the program's resources, real
+// message boxes, and the application object's run.
+
+#include "platform/ui/WindowMessageBox.h"
+#include "resources/HomelexResources.h"
+#include "shell/CHomelexApp.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+#include <clocale>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Homelex"));
-    window.resize(800, 600);
-    window.show();
-    return application.exec();
+    // Numbers in files and formats never follow the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    resources::registerHomelexResources();
+    platform::installWindowMessageBoxes();
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    CHomelexApp app(std::move(arguments));
+    return app.run();
 }

@@ -21,6 +21,14 @@ public:
     void setModified(bool modified = true);
     bool isModified() const { return m_modified; }
 
+    // A page's start loads its controls; it is not centred (the sheet
+    // places it).
+    bool onInitDialog() override
+    {
+        updateData(false);
+        return true;
+    }
+
     // The page is about to be shown / left; onKillActive runs the saving
     // exchange and returns false to keep the page.
     virtual bool onSetActive() { return true; }

@@ -7,12 +7,45 @@
 #include "platform/ui/FrameWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace platform {
+
+namespace {
+
+// While the bar holds the mouse (a subclass following it), a press meant
+// for a button reaches the bar; the capture ends and the button gets it.
+class ToolBarWidget : public QToolBar {
+public:
+    explicit ToolBarWidget(ToolBar& bar) : m_bar(bar) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (QWidget::mouseGrabber() == this) {
+            QWidget* child = childAt(event->position().toPoint());
+            m_bar.releaseMouse();
+            releaseMouse();
+            if (child && child != this) {
+                QMouseEvent copy(event->type(), child->mapFrom(this, event->position()), event->globalPosition(),
+                                 event->button(), event->buttons(), event->modifiers());
+                QCoreApplication::sendEvent(child, &copy);
+                return;
+            }
+        }
+        QToolBar::mousePressEvent(event);
+    }
+
+private:
+    ToolBar& m_bar;
+};
+
+} // namespace
 
 ToolBar::ToolBar() = default;
 
@@ -27,7 +60,7 @@ bool ToolBar::create(FrameWindow* frame, int barId, bool visible)
         return false;
     m_frame = frame;
     m_barId = barId;
-    auto* bar = new QToolBar;
+    auto* bar = new ToolBarWidget(*this);
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setMouseTracking(true);

@@ -1,0 +1,32 @@
+// The clipboard: plain text and the program's named formats (bytes under a
+// format registered by name, so that another copy of the program finds it).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Clipboard {
+public:
+    // Puts the text (Windows-1252) on the clipboard, replacing what was there.
+    static void setText(const std::string& text);
+    static std::optional<std::string> text();
+
+    // A number for the named format, the same for the same name.
+    static unsigned registerFormat(const std::string& name);
+    static std::string formatName(unsigned format);
+    // Several formats at once: text and the program's own, say.
+    struct Item {
+        unsigned format = 0;  // 0: plain text
+        std::vector<std::uint8_t> bytes;
+    };
+    static void setData(const std::vector<Item>& items);
+    static bool hasFormat(unsigned format);
+    static std::optional<std::vector<std::uint8_t>> data(unsigned format);
+    static void clear();
+};
+
+} // namespace platform

@@ -1,0 +1,27 @@
+// Registration of every resource of the main program.
+
+#include "resources/HomelexResources.h"
+
+#include <QtCore/qglobal.h>
+
+static void initialiseBitmaps()
+{
+    Q_INIT_RESOURCE(homelex_bitmaps);
+}
+
+namespace resources {
+
+void registerHomelexResources()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    initialiseBitmaps();
+    registerHomelexStrings();
+    registerHomelexMenus();
+    registerHomelexAccelerators();
+    registerHomelexDialogs();
+}
+
+} // namespace resources

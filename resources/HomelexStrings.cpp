@@ -1,0 +1,74 @@
+// The main program's string table: the document string, the application
+// title, the status bar's prompts and indicators, the tool bar's tips and
+// the help file names the shell opens.
+
+#include "resources/HomelexResources.h"
+#include "resources/ResourceIds.h"
+
+#include "platform/ui/StringTable.h"
+
+namespace resources {
+
+using platform::registerString;
+
+void registerHomelexStrings()
+{
+    registerString(MenuId::Editor,
+                   "Homelex\nUntitled\nHlx Document\nHomelex Files (*.hlx)\n.hlx\nHlx.Document\nHlx Document");
+    registerString(100, "OLE 2.0 initialization failed.  Make sure that the OLE libraries are the correct version.");
+    registerString(platform::StringId::ApplicationTitle, "Homelex");
+    registerString(platform::StringId::IdleMessage, "For Help, press F1");
+    registerString(platform::StringId::Untitled, "Untitled");
+    registerString(platform::StringId::IndicatorCaps, "CAP");
+    registerString(platform::StringId::IndicatorNum, "NUM");
+    registerString(platform::StringId::IndicatorScroll, "SCRL");
+
+    // Help files of the Help menu's outside pages.
+    registerString(30025, "TOUR.HLP");
+    registerString(30027, "SHOWCASE.HLP");
+    registerString(30028, "ONRAMP.HLP");
+
+    // Tool tips of the tool bar.
+    registerString(57686, "New");
+    registerString(57687, "Open");
+    registerString(57688, "Save");
+    registerString(57689, "Print");
+    registerString(57690, "Cut");
+    registerString(57691, "Copy");
+    registerString(57692, "Paste");
+    registerString(57693, "Address Manager");
+    registerString(57694, "Return to Interview");
+    registerString(57695, "Re-open Main screen");
+    registerString(7, "Online Customer Support");
+    registerString(57696, "Document Information");
+    registerString(57697, "Help");
+
+    // Status-bar prompts of the commands, by command id.
+    registerString(Command::FileNew, "Create a new document");
+    registerString(Command::FileOpen, "Open an existing document");
+    registerString(Command::Close, "Close the active document");
+    registerString(Command::FileSave, "Save the active document");
+    registerString(Command::FileSaveAs, "Save the active document with a new name");
+    registerString(Command::Print, "Print the active document");
+    registerString(Command::PrintSetup, "Change the printer and printing options");
+    registerString(Command::Exit, "Quit the application; prompts to save documents");
+    registerString(Command::Cut, "Cut the selection and put it on the Clipboard");
+    registerString(Command::Copy, "Copy the selection and put it on the Clipboard");
+    registerString(Command::Paste, "Insert Clipboard contents");
+    registerString(Command::AddressManager, "Manage the names and addresses the interview reuses");
+    registerString(Command::Interview, "Return to the interview");
+    registerString(Command::Editor, "Open the editor");
+    registerString(Command::MainScreen, "Re-open the main screen");
+    registerString(Command::CustomerSupport, "Visit online customer support");
+    registerString(Command::DocumentInformation, "Show information about this document");
+    registerString(Command::ContextHelp, "Display help for clicked on buttons, menus and windows");
+    registerString(Command::HelpIndex, "List help topics");
+    registerString(Command::About, "Display program information, version number and copyright");
+    registerString(Command::ViewStatusBar, "Show or hide the status bar");
+    registerString(Command::ToolbarPreferences, "Change the tool bar's settings");
+    registerString(Command::Preferences, "Change the program's preferences");
+    for (int i = 0; i < 4; ++i)
+        registerString(Command::RecentFile + i, "Open this document");
+}
+
+} // namespace resources

@@ -1,0 +1,188 @@
+// Start-up, shutdown, the application mode and the shell's services.
+
+#include "shell/CHomelexApp.h"
+
+#include "platform/files/ProgramFolder.h"
+#include "platform/print/PrintDialog.h"
+#include "platform/profile/Profile.h"
+#include "platform/text/CaseMapping.h"
+#include "platform/ui/DeviceContext.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/DocumentTemplate.h"
+#include "platform/ui/FrameWindow.h"
+#include "platform/ui/View.h"
+#include "resources/ResourceIds.h"
+#include "shell/CMainFrame.h"
+#include "shell/CPrintInterviewDlg.h"
+#include "shell/Preferences.h"
+#include "shell/ShellMessages.h"
+
+#include <filesystem>
+
+namespace {
+constexpr const char* KindFolders[] = {"BMP", "AVI", "WAV", "HLP", "TOUR", "CSI"};
+}
+
+CHomelexApp::CHomelexApp(std::vector<std::string> arguments) : m_arguments(std::move(arguments))
+{
+    m_startedForOle = HasOleSwitch(m_arguments);
+    m_userControl = !m_startedForOle;
+    setDocumentShell(this);
+    setShellServices(this);
+    addCommand(resources::Command::PrintSetup, [] { platform::runPrintSetupDialog(nullptr); });
+    // About (57664) and the Address Manager (32792) join with the About box
+    // and the address store's sheet.
+}
+
+CHomelexApp::~CHomelexApp()
+{
+    setDocumentShell(nullptr);
+    setShellServices(nullptr);
+}
+
+bool CHomelexApp::HasOleSwitch(const std::vector<std::string>& arguments)
+{
+    for (const std::string& argument : arguments) {
+        if (argument.size() < 2 || (argument[0] != '/' && argument[0] != '-'))
+            continue;
+        std::string name = platform::toUpper(argument.substr(1));
+        if (name == "EMBEDDING" || name == "AUTOMATION")
+            return true;
+    }
+    return false;
+}
+
+bool CHomelexApp::initInstance()
+{
+    // The INI file and the help file beside the program.
+    setProfilePath(platform::Profile::programProfilePath());
+    setHelpFilePath((platform::kindFolder("HLP") / "HLX.HLP").string());
+    loadStandardProfileSettings();
+
+    // One document type: the frame and the view of the shell. The document
+    // and view classes of the program replace these bases when they join.
+    setDocumentTemplate(std::make_unique<platform::SingleDocumentTemplate>(
+        resources::MenuId::Editor, [] { return std::make_unique<platform::Document>(); },
+        [] { return std::make_unique<CMainFrame>(); }, [] { return std::make_unique<platform::View>(); }));
+
+    if (m_startedForOle) {
+        // No container program can drive this one on this system: a start
+        // for OLE ends at once.
+        return false;
+    }
+
+    // The splash and the template catalogue join here.
+    std::string commandLine;
+    for (const std::string& argument : m_arguments) {
+        if (!commandLine.empty())
+            commandLine += ' ';
+        commandLine += argument;
+    }
+    bool opened = false;
+    if (!commandLine.empty())
+        opened = openDocumentFile(commandLine) != nullptr;
+    if (!opened) {
+        onFileNew();
+        if (platform::FrameWindow* frame = mainFrame())
+            frame->postMessage(shell::WM_SHOWMAINSCREEN, 0, 0);
+    }
+    platform::FrameWindow* frame = mainFrame();
+    if (!frame)
+        return false;
+    frame->acceptDroppedFiles(true);
+    return true;
+}
+
+int CHomelexApp::exitInstance()
+{
+    return platform::Application::exitInstance();
+}
+
+void CHomelexApp::SetEditMode(std::uint16_t mode)
+{
+    m_editMode = mode;
+    platform::FrameWindow* frame = mainFrame();
+    if (!frame)
+        return;
+    platform::Document* document = frame->activeDocument();
+    if (document && document->firstView())
+        document->firstView()->sendMessage(shell::WM_EDITMODECHANGED, 0, 0);
+}
+
+int CHomelexApp::ColorDepthFor(bool displayContextMade, int planes, int bitsPerPixel)
+{
+    return displayContextMade && planes * bitsPerPixel > 7 ? 256 : 16;
+}
+
+int CHomelexApp::GetColorDepth()
+{
+    std::unique_ptr<platform::DeviceContext> display = platform::DeviceContext::createForDisplay();
+    if (!display)
+        return ColorDepthFor(false, 0, 0);
+    return ColorDepthFor(true, display->deviceCapability(platform::DeviceCapability::Planes),
+                         display->deviceCapability(platform::DeviceCapability::BitsPerPixel));
+}
+
+std::string CHomelexApp::ActiveTemplateName() const
+{
+    // The template document of the program names its template here.
+    return std::string();
+}
+
+void CHomelexApp::PostToMainWindow(unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    if (platform::Window* main = platform::Window::mainWindow())
+        main->postMessage(message, wParam, lParam);
+}
+
+void CHomelexApp::UpdateMainWindow()
+{
+    if (platform::Window* main = platform::Window::mainWindow())
+        main->updateNow();
+}
+
+void CHomelexApp::ShowMainScreenAgain()
+{
+    PostToMainWindow(shell::WM_SHOWMAINSCREEN, 1, 0);
+}
+
+int CHomelexApp::RunNewDocumentDialog(std::string& path)
+{
+    // The category browser joins here; without it no template can be chosen.
+    return platform::DialogResult::Cancel;
+}
+
+bool CHomelexApp::RunPrintInterviewNotice()
+{
+    CPrintInterviewDlg notice;
+    return notice.doModal() == platform::DialogResult::OK;
+}
+
+std::string CHomelexApp::ApplicationTitle() const
+{
+    return "Homelex";
+}
+
+bool CHomelexApp::GetPrefDisplay16()
+{
+    return shell::GetPrefDisplay16();
+}
+
+bool CHomelexApp::GetPrefAutoCorrect()
+{
+    return shell::GetPrefAutoCorrect();
+}
+
+bool CHomelexApp::FindMediaFile(std::string& path, const std::string& name, int kind)
+{
+    // The program's own kind folder; the program disc joins with the media
+    // locator.
+    if (kind < 0 || kind >= static_cast<int>(std::size(KindFolders)))
+        return false;
+    std::filesystem::path candidate = platform::kindFolder(KindFolders[kind]) / name;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(candidate, error))
+        return false;
+    path = candidate.string();
+    return true;
+}

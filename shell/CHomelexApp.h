@@ -1,0 +1,55 @@
+// The program's application object: start-up and shutdown, the application
+// mode (0 no document in work, 1 interview, 2 editor), the colour depth,
+// and the services the document and the model ask of the shell.
+#pragma once
+
+#include "document/DocumentShell.h"
+#include "model/ShellServices.h"
+#include "platform/ui/Application.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CHomelexApp : public platform::Application, public DocumentShell, public ShellServices {
+public:
+    // arguments: the command line after the program's name.
+    explicit CHomelexApp(std::vector<std::string> arguments = {});
+    ~CHomelexApp() override;
+
+    bool initInstance() override;
+    int exitInstance() override;
+
+    std::uint16_t GetEditMode() const override { return m_editMode; }
+    void SetEditMode(std::uint16_t mode) override;
+    // 256 when planes x bits per pixel of the display exceed 7, else 16.
+    int GetColorDepth() override;
+    static int ColorDepthFor(bool displayContextMade, int planes, int bitsPerPixel);
+
+    // Started with "Embedding" or "Automation" (after '/' or '-').
+    bool IsRunningForOle() const { return m_startedForOle && !m_userControl; }
+    static bool HasOleSwitch(const std::vector<std::string>& arguments);
+
+    // The active document's template name, without ".CSI"; empty while no
+    // template document is loaded.
+    std::string ActiveTemplateName() const;
+
+    // DocumentShell
+    void PostToMainWindow(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+    void UpdateMainWindow() override;
+    void ShowMainScreenAgain() override;
+    int RunNewDocumentDialog(std::string& path) override;
+    bool RunPrintInterviewNotice() override;
+    std::string ApplicationTitle() const override;
+
+    // ShellServices
+    bool GetPrefDisplay16() override;
+    bool GetPrefAutoCorrect() override;
+    bool FindMediaFile(std::string& path, const std::string& name, int kind) override;
+
+private:
+    std::vector<std::string> m_arguments;
+    std::uint16_t m_editMode = 0;
+    bool m_startedForOle = false;
+    bool m_userControl = true;
+};

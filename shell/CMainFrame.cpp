@@ -1,0 +1,349 @@
+// The main frame: creation of its bars, the mode-driven menus, the private
+// messages and the frame's commands.
+
+#include "shell/CMainFrame.h"
+
+#include "platform/message/MessageBox.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/View.h"
+#include "platform/text/CaseMapping.h"
+#include "resources/ResourceIds.h"
+#include "shell/CEditorWarningDlg.h"
+#include "shell/CHomelexApp.h"
+#include "shell/CPrfSheet.h"
+#include "shell/CReturnToInterviewDlg.h"
+#include "shell/CToolbarPrefsDlg.h"
+#include "shell/ShellMessages.h"
+#include "shell/ToolbarSettings.h"
+
+using namespace shell;
+namespace Command = resources::Command;
+
+namespace {
+
+// Program-wide: the user closed the last main screen without a choice.
+std::uint16_t g_mainScreenDismissed = 0;
+
+CMainFrame::MainScreenRunner& mainScreenRunner()
+{
+    static CMainFrame::MainScreenRunner runner;
+    return runner;
+}
+
+constexpr int IndicatorCaps = 59137;
+constexpr int IndicatorNum = 59138;
+constexpr int IndicatorScroll = 59139;
+
+// The tool bar's entries and their tips, in order; 0 is a separator.
+constexpr int ToolBarCommands[20] = {Command::FileNew, Command::FileOpen, Command::FileSave, 0,
+                                     Command::Print, 0, Command::Cut, Command::Copy, Command::Paste, 0,
+                                     Command::AddressManager, 0, Command::Interview, Command::MainScreen, 0,
+                                     Command::CustomerSupport, 0, Command::DocumentInformation, 0,
+                                     Command::ContextHelp};
+constexpr std::uint16_t ToolBarTips[20] = {57686, 57687, 57688, 0, 57689, 0, 57690, 57691, 57692, 0,
+                                           57693, 0, 57694, 57695, 0, 7, 0, 57696, 0, 57697};
+
+CHomelexApp* homelexApp()
+{
+    return dynamic_cast<CHomelexApp*>(platform::Application::instance());
+}
+
+std::uint16_t editMode()
+{
+    CHomelexApp* app = homelexApp();
+    return app ? app->GetEditMode() : 0;
+}
+
+void setEditMode(std::uint16_t mode)
+{
+    if (CHomelexApp* app = homelexApp())
+        app->SetEditMode(mode);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+{
+    registerMessages();
+    registerCommands();
+}
+
+CMainFrame::~CMainFrame()
+{
+    destroy();
+}
+
+void CMainFrame::SetMainScreenRunner(MainScreenRunner runner)
+{
+    mainScreenRunner() = std::move(runner);
+}
+
+bool CMainFrame::IsMainScreenDismissed()
+{
+    return g_mainScreenDismissed != 0;
+}
+
+void CMainFrame::ResetMainScreenDismissed()
+{
+    g_mainScreenDismissed = 0;
+}
+
+bool CMainFrame::RunningForOle() const
+{
+    CHomelexApp* app = homelexApp();
+    return app && app->IsRunningForOle();
+}
+
+bool CMainFrame::onCreate()
+{
+    if (!m_toolBar.create(this, platform::BarId::ToolBar, true) || !SetupToolBar())
+        return false;
+    if (!m_statusBar.create(this, platform::BarId::StatusBar, true)
+        || !m_statusBar.setIndicators({0, IndicatorCaps, IndicatorNum, IndicatorScroll}))
+        return false;
+    // The interview panel (template 105, id 105) is created here, between
+    // the status bar and the preview title bar, once it is part of the program.
+    if (!m_previewTitleBar.create(this, resources::DialogId::PreviewTitleBar, platform::BarAlign::Top,
+                                  resources::DialogId::PreviewTitleBar))
+        return false;
+    m_mainMenu = platform::Menu::load(resources::MenuId::Main);
+    if (m_mainMenu.isEmpty())
+        return false;
+    // The Tools menu's entries are inserted into the default menu and menu 2
+    // here once the Tools menu is part of the program.
+    m_previewTitleBar.hide();
+    setMinimumTrackingSize(platform::Size{640, 480});
+    return true;
+}
+
+void CMainFrame::onDestroy()
+{
+    SavePlacement();
+    m_embeddedEditorMenu.reset();
+    m_embeddedInterviewMenu.reset();
+}
+
+void CMainFrame::activateFrame(int showCommand)
+{
+    if (IsFirstShow())
+        setMenu(&m_mainMenu);
+    int chosen = showCommand;
+    RestorePlacement(chosen);
+    // The stored show command counts, not the requested one: later
+    // activations show the frame as the first one did.
+    CPersistWin::activateFrame(GetShowCommand());
+}
+
+void CMainFrame::onSize(int type, int width, int height)
+{
+    // In mode 1 the interview panel follows the frame's size here.
+}
+
+void CMainFrame::onActivateApp(bool active)
+{
+    // In mode 1 the focus goes to the interview panel here.
+}
+
+bool CMainFrame::SetupToolBar()
+{
+    if (GetStandardBarSetting() == 0) {
+        m_toolBar.hide();
+        recalcLayout();
+        return true;
+    }
+    m_toolBar.show();
+    bool large = GetLargeButtonsSetting() != 0;
+    bool color = GetColorButtonsSetting() != 0;
+    if (large)
+        m_toolBar.setSizes(platform::Size{31, 30}, platform::Size{24, 24});
+    else
+        m_toolBar.setSizes(platform::Size{23, 22}, platform::Size{16, 16});
+    int bitmap = large ? (color ? resources::BitmapId::LargeColor : resources::BitmapId::LargeMonochrome)
+                       : (color ? resources::BitmapId::SmallColor : resources::BitmapId::SmallMonochrome);
+    if (!m_toolBar.loadBitmap(bitmap))
+        return false;
+    if (!m_toolBar.setButtons(std::vector<int>(std::begin(ToolBarCommands), std::end(ToolBarCommands))))
+        return false;
+    if (GetToolTipsSetting() != 0) {
+        m_toolBar.EnableTips();
+        if (!m_toolBar.SetTipIds(ToolBarTips, 20))
+            return false;
+    } else {
+        m_toolBar.DisableTips();
+    }
+    m_toolBar.updateButtons();
+    recalcLayout();
+    return true;
+}
+
+void CMainFrame::GetStatusBarRect(platform::Rect& rectangle) const
+{
+    if (m_statusBar.exists() && m_statusBar.isVisible())
+        rectangle = m_statusBar.windowRect();
+    else
+        rectangle = platform::Rect{0, 0, 0, 0};
+}
+
+void CMainFrame::GetToolBarRect(platform::Rect& rectangle) const
+{
+    if (m_toolBar.exists() && GetStandardBarSetting() != 0)
+        rectangle = m_toolBar.windowRect();
+    else
+        rectangle = platform::Rect{};
+}
+
+void CMainFrame::redrawNow()
+{
+    recalcLayout();
+    invalidate();
+    updateNow();
+}
+
+void CMainFrame::showInterviewBars(bool shown)
+{
+    // The interview panel is shown and hidden with the preview title bar.
+    if (shown)
+        m_previewTitleBar.show();
+    else
+        m_previewTitleBar.hide();
+}
+
+void CMainFrame::useEditorMenu()
+{
+    if (RunningForOle()) {
+        if (!m_embeddedEditorMenu)
+            m_embeddedEditorMenu = std::make_unique<platform::Menu>(platform::Menu::load(resources::MenuId::EmbeddedEditor));
+        setMenu(m_embeddedEditorMenu.get());
+    } else {
+        setMenu(nullptr);  // the frame's default, menu 175
+    }
+}
+
+void CMainFrame::useInterviewMenu()
+{
+    if (RunningForOle()) {
+        if (!m_embeddedInterviewMenu)
+            m_embeddedInterviewMenu =
+                std::make_unique<platform::Menu>(platform::Menu::load(resources::MenuId::EmbeddedInterview));
+        setMenu(m_embeddedInterviewMenu.get());
+    } else {
+        setMenu(&m_mainMenu);
+    }
+}
+
+void CMainFrame::registerMessages()
+{
+    using platform::LParam;
+    using platform::LResult;
+    using platform::WParam;
+    setMessageHandler(WM_SHOWMAINSCREEN, [this](WParam w, LParam) -> LResult { return OnShowMainScreen(w); });
+    setMessageHandler(WM_STARTINTERVIEW, [this](WParam, LParam) -> LResult {
+        setEditMode(1);
+        redrawNow();
+        m_previewTitleBar.UpdateTitle();
+        // The interview panel starts here.
+        return 0;
+    });
+    setMessageHandler(WM_ENDINTERVIEW, [this](WParam, LParam) -> LResult {
+        // The interview panel is reset here.
+        showInterviewBars(false);
+        redrawNow();
+        return 0;
+    });
+    // Messages for the interview panel, forwarded in mode 1 only; dropped
+    // until the panel is part of the program.
+    for (unsigned message : {WM_ANSWERFOCUS, WM_ANSWERCHANGED, WM_PERSONPICKED, WM_PERSONLISTCHANGED})
+        setMessageHandler(message, [](WParam, LParam) -> LResult { return 0; });
+    setMessageHandler(WM_SHOWEDITOR, [this](WParam w, LParam) -> LResult {
+        setEditMode(2);
+        useEditorMenu();
+        if (w != 1) {
+            CEditorWarningDlg notice;
+            notice.doModal();
+        }
+        return 0;
+    });
+    setMessageHandler(WM_SHOWINTERVIEWMENU, [this](WParam, LParam) -> LResult {
+        useInterviewMenu();
+        return 0;
+    });
+    setMessageHandler(WM_INTERVIEWDONE, [this](WParam, LParam) -> LResult {
+        showInterviewBars(false);
+        redrawNow();
+        sendMessage(WM_SHOWEDITOR, 0, 0);
+        return 0;
+    });
+    setMessageHandler(WM_RESUMEINTERVIEW, [this](WParam, LParam) -> LResult {
+        setEditMode(1);
+        showInterviewBars(true);
+        // The panel rebuilds its item list and takes the focus here.
+        redrawNow();
+        return 0;
+    });
+    setMessageHandler(WM_TOOLBARSETTINGS, [this](WParam, LParam) -> LResult {
+        SetupToolBar();
+        return 0;
+    });
+    // WM_QUESTIONNAIRE runs the document-suggestions wizard and
+    // WM_DOCINFOHELP the template's help; both join with those parts.
+}
+
+platform::LResult CMainFrame::OnShowMainScreen(platform::WParam wParam)
+{
+    if (m_mainScreenRunning)
+        return 0;
+    if (wParam == 0)
+        g_mainScreenDismissed = 0;
+    if (g_mainScreenDismissed)
+        return 0;
+    if (!mainScreenRunner())
+        return 0;
+    m_mainScreenRunning = true;
+    int result = mainScreenRunner()(*this);
+    m_mainScreenRunning = false;
+    if (result == -1) {
+        platform::showMessageBox("Available memory is insufficient.\nClose unrelated open windows and retry.",
+                                 std::string(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return 0;
+    }
+    g_mainScreenDismissed = result != platform::DialogResult::OK;
+    updateNow();
+    return 0;
+}
+
+void CMainFrame::OnInterviewCommand()
+{
+    if (editMode() == 2) {
+        CReturnToInterviewDlg notice;
+        if (notice.doModal() != platform::DialogResult::OK)
+            return;
+    }
+    postMessage(WM_SHOWINTERVIEWMENU, 0, 0);
+    std::string templateName;
+    if (CHomelexApp* app = homelexApp())
+        templateName = app->ActiveTemplateName();
+    if (platform::toUpper(templateName + ".CSI") == "QUESTN.CSI")
+        postMessage(WM_QUESTIONNAIRE, 0, 0);
+    else
+        postMessage(WM_RESUMEINTERVIEW, 0, 0);
+}
+
+void CMainFrame::registerCommands()
+{
+    addCommand(Command::ToolbarPreferences, [] {
+        CToolbarPrefsDlg dialog;
+        dialog.doModal();
+    });
+    addCommand(Command::Preferences, [] {
+        CPrfSheet sheet("Preferences", nullptr, 0);
+        sheet.doModal();
+    });
+    addCommand(Command::Editor, [this] { postMessage(WM_INTERVIEWDONE, 0, 0); });
+    addCommand(Command::Interview, [this] { OnInterviewCommand(); });
+    // The help topics (32785, 32783, 32790), the panel's buttons (1010, 1011, 10032, 1020, 2, 10031), the Tools
+    // commands (301-308, 32788), Document Information (32786), the tour
+    // (32789), Ask the Expert (32787), the legal dictionary and help files
+    // (32815, 32816, 32823), the Online pages (32817-32825) and the help
+    // commands (57666-57670) are handled here as those parts join.
+}

@@ -1,0 +1,68 @@
+// The program's main frame: the tool bar, the status bar, the preview
+// title bar (and the interview panel, once it is part of the program)
+// around the document view; the menus of the modes, switched by the
+// private messages; the frame's commands; the 640 x 480 minimum.
+//
+// Parts of the program that come later join at marked places: the
+// interview panel (the mode-1 messages and the panel's buttons), the main
+// screen, the document-suggestions wizard, the Tools and Online menus and
+// the help viewer. Until then those messages are dropped and those
+// commands are not offered (greyed).
+#pragma once
+
+#include "platform/ui/MenuTemplate.h"
+#include "platform/ui/StatusBar.h"
+#include "shell/CPersistWin.h"
+#include "shell/CPreviewTitleBar.h"
+#include "shell/CTipToolBar.h"
+
+#include <functional>
+#include <memory>
+
+class CMainFrame : public CPersistWin {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    bool onCreate() override;
+    void onDestroy() override;
+    void activateFrame(int showCommand) override;
+    void onSize(int type, int width, int height) override;
+    void onActivateApp(bool active) override;
+
+    bool SetupToolBar();
+    void GetStatusBarRect(platform::Rect& rectangle) const;
+    void GetToolBarRect(platform::Rect& rectangle) const;
+
+    CTipToolBar& GetToolBar() { return m_toolBar; }
+    platform::StatusBar& GetStatusBar() { return m_statusBar; }
+    CPreviewTitleBar& GetPreviewTitleBar() { return m_previewTitleBar; }
+    platform::Menu& GetMainMenu() { return m_mainMenu; }
+
+    // The main screen: run modally by WM_SHOWMAINSCREEN; returns the
+    // dialog's result, or -1 when it cannot be made. The main screen sets
+    // it when it joins the program; without one nothing is shown.
+    using MainScreenRunner = std::function<int(CMainFrame&)>;
+    static void SetMainScreenRunner(MainScreenRunner runner);
+    static bool IsMainScreenDismissed();
+    static void ResetMainScreenDismissed();
+
+private:
+    void registerMessages();
+    void registerCommands();
+    void redrawNow();
+    void showInterviewBars(bool shown);
+    void useEditorMenu();
+    void useInterviewMenu();
+    platform::LResult OnShowMainScreen(platform::WParam wParam);
+    void OnInterviewCommand();
+    bool RunningForOle() const;
+
+    platform::StatusBar m_statusBar;
+    CTipToolBar m_toolBar;
+    CPreviewTitleBar m_previewTitleBar;
+    platform::Menu m_mainMenu;
+    std::unique_ptr<platform::Menu> m_embeddedEditorMenu;
+    std::unique_ptr<platform::Menu> m_embeddedInterviewMenu;
+    bool m_mainScreenRunning = false;
+};
