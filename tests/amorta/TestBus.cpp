@@ -153,8 +153,11 @@ bool waitUntilGone(const std::string& name, int milliseconds)
 
 fs::path amortaProgram()
 {
-    const char* folder = std::getenv("HOMELEX_PROGRAM_DIR");
-    return fs::path(folder ? folder : ".") / "amorta";
+    if (const char* folder = std::getenv("HOMELEX_PROGRAM_DIR"); folder && *folder)
+        return fs::path(folder) / "amorta";
+    // Test programs lie in <build>/tests, the programs in <build>/bin.
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "bin" / "amorta";
 }
 
 std::vector<std::string> pdfPages(const fs::path& pdf)
