@@ -27,13 +27,22 @@ std::size_t walk(platform::Registry& registry, const std::string& path, int dept
   return values;
 }
 
-const std::filesystem::path& scratchFile() {
-  static const std::filesystem::path file = [] {
-    std::string folder = (std::filesystem::temp_directory_path() / "homelex-registry-fuzz-XXXXXX").string();
-    require(mkdtemp(folder.data()) != nullptr);
-    return std::filesystem::path(folder) / "registry.dat";
+struct ScratchFolder {
+  std::filesystem::path folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "homelex-registry-fuzz-XXXXXX").string();
+    require(mkdtemp(pattern.data()) != nullptr);
+    return std::filesystem::path(pattern);
   }();
-  return file;
+  std::filesystem::path file = folder / "registry.dat";
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+const std::filesystem::path& scratchFile() {
+  static const ScratchFolder scratch;
+  return scratch.file;
 }
 
 } // namespace
