@@ -77,6 +77,20 @@ public:
         QObject::connect(&m_lingerTimer, &QTimer::timeout, [this] { finishIfIdle(); });
         m_orphanTimer.setInterval(std::chrono::milliseconds(250));
         QObject::connect(&m_orphanTimer, &QTimer::timeout, [this] { releaseExpiredOrphans(); });
+        // A bus that went away takes every client with it.
+        m_busTimer.setInterval(std::chrono::milliseconds(2000));
+        QObject::connect(&m_busTimer, &QTimer::timeout, [this] { finishIfBusGone(); });
+    }
+
+    void finishIfBusGone()
+    {
+        if (!m_serving || m_connection.isConnected())
+            return;
+        if (m_busy) // the running call ends first; the objects go after it
+            return;
+        m_objects.clear();
+        leaveBus();
+        emit m_server->finished();
     }
 
     QString introspect(const QString& path) const override
@@ -354,6 +368,7 @@ public:
         m_idleTimer.stop();
         m_lingerTimer.stop();
         m_orphanTimer.stop();
+        m_busTimer.stop();
         m_connection.unregisterService(QString::fromStdString(m_factory.progId));
         m_connection.unregisterObject(QLatin1String(AutomationWire::FactoryPath), QDBusConnection::UnregisterTree);
         m_watcher.reset();
@@ -372,6 +387,7 @@ public:
     QTimer m_idleTimer;
     QTimer m_lingerTimer;
     QTimer m_orphanTimer;
+    QTimer m_busTimer;
     int m_orphanGrace = 5000;
 };
 
@@ -420,6 +436,7 @@ bool AutomationServer::start(const QDBusConnection& connection, std::string* err
     }
     d->m_serving = true;
     d->m_idleTimer.start();
+    d->m_busTimer.start();
     return true;
 }
 

@@ -10,8 +10,9 @@
 // (5 s), unless a connection of the same user calls one first and so takes
 // it over, which lets command-line tools that connect anew for every call
 // (gdbus, busctl) create, invoke and release. When the last object is
-// gone, or when no object was created within the idle time after start,
-// the server gives up its bus name and reports finished().
+// gone, when no object was created within the idle time after start, or
+// when the bus itself went away, the server gives up its bus name and
+// reports finished().
 //
 // Not a general D-Bus object system: one factory, one kind of object.
 #pragma once

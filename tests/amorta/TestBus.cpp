@@ -127,6 +127,15 @@ const Folders& start()
     return g_folders;
 }
 
+void stopBus()
+{
+    if (g_daemon > 0) {
+        ::kill(g_daemon, SIGTERM);
+        ::waitpid(g_daemon, nullptr, 0);
+        g_daemon = -1;
+    }
+}
+
 const std::string& address()
 {
     return g_address;

@@ -28,6 +28,8 @@ struct Folders {
 // Sets the variables and starts the daemon (once per process); stopped at exit.
 const Folders& start();
 const std::string& address();
+// Ends the daemon now (the folders stay until exit).
+void stopBus();
 
 // Runs a shell command; its standard output, and the exit status in status.
 std::string run(const std::string& command, int* status = nullptr);

@@ -1,0 +1,43 @@
+// A server whose bus goes away ends: its clients went with the bus.
+// (A test program of its own, since it ends the bus it runs on.)
+
+#include "TestBus.h"
+
+#include "amorta/CAmortaApp.h"
+#include "platform/automation/RemoteObject.h"
+#include "platform/ui/GuiApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+#include <thread>
+
+#include <csignal>
+
+namespace {
+
+TEST(AmortaBusGone, ServerEndsWhenTheBusGoesAway)
+{
+    testbus::start();
+    platform::ensureGuiApplication();
+    CAmortaApp app({}, testbus::amortaProgram());
+    ASSERT_TRUE(app.UpdateRegistry(nullptr));
+    auto object = platform::RemoteObject::create("AMORTA.APPOBJ");
+    ASSERT_TRUE(object);
+    const std::string out = testbus::run(
+        "gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus --method "
+        "org.freedesktop.DBus.GetConnectionUnixProcessID AMORTA.APPOBJ");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(out, match, std::regex("uint32 ([0-9]+)"))) << out;
+    const pid_t server = static_cast<pid_t>(std::stoi(match[1]));
+    ASSERT_EQ(::kill(server, 0), 0);
+
+    testbus::stopBus();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (::kill(server, 0) == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_NE(::kill(server, 0), 0) << "the server still runs";
+}
+
+} // namespace
