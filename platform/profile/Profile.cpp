@@ -168,9 +168,10 @@ public:
       fs::create_directories(path.parent_path(), error);
     for (int attempt = 0; attempt < 1000 && m_descriptor < 0; ++attempt) {
       bool created = false;
-      int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      // Non-blocking, so that a pipe put where the file should be cannot hang us.
+      int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
       if (descriptor < 0 && errno == ENOENT) {
-        descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         created = descriptor >= 0;
         if (descriptor < 0 && errno == EEXIST)
           continue;
