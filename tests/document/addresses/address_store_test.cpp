@@ -1,0 +1,535 @@
+// The address store on real files: "personal.dat" as python3-olefile reads
+// it, list names and their order, equal names told apart, person numbers,
+// the failure messages, the imports of older address books and the
+// start-up conversion that keeps the old file unless everything came over.
+#include "document/CLegacyFile.h"
+#include "document/CLegacyFileV5.h"
+#include "document/CPIStore.h"
+#include "document/ListNameCollation.h"
+#include "document/PasswordPrompt.h"
+#include "document/PersonalInfoConversion.h"
+
+#include "platform/message/MessageBoxRecorder.h"
+#include "platform/storage/CompoundFile.h"
+#include "platform/storage/StorageMode.h"
+#include "platform/storage/Stream.h"
+#include "tests/document/legacy/LegacyFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+using platform::MessageBoxRecorder;
+
+namespace {
+
+class TempFolder {
+public:
+  TempFolder() {
+    static int serial = 0;
+    m_path = std::filesystem::temp_directory_path() /
+             ("homelex-addresses-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+    std::filesystem::create_directories(m_path);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(m_path, ignored);
+  }
+  const std::filesystem::path& path() const { return m_path; }
+  std::string text() const { return m_path.string() + "/"; }
+
+private:
+  std::filesystem::path m_path;
+};
+
+std::string run(const std::string& command) {
+  std::string output;
+  if (std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
+    std::array<char, 4096> buffer;
+    std::size_t got;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+      output.append(buffer.data(), got);
+    ::pclose(pipe);
+  }
+  return output;
+}
+
+// "<name> <hex>" for every stream, as python3-olefile reads the file.
+std::string olefileStreams(const std::filesystem::path& path) {
+  return run("/usr/bin/python3 -c \"import olefile,sys\n"
+             "ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+             "for p in sorted(ole.listdir()):\n"
+             "    print('/'.join(p), ole.openstream(p).read().hex())\" '" +
+             path.string() + "'");
+}
+
+std::string hexText(const std::string& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string text;
+  for (const unsigned char b : bytes) {
+    text.push_back(digits[b >> 4]);
+    text.push_back(digits[b & 15]);
+  }
+  return text;
+}
+
+std::string text(const std::string& s) { return std::string(1, char(s.size())) + s; }
+std::string word(std::uint16_t w) { return std::string{char(w & 0xFF), char(w >> 8)}; }
+
+CPIRecord person(const std::string& name, const std::string& address, bool business = false) {
+  CPIRecord record;
+  record.Set(CPIRecord::Name, name);
+  record.Set(CPIRecord::Address, address);
+  record.SetBusinessFlag(business ? 1 : 0);
+  return record;
+}
+
+std::vector<std::string> listNames() {
+  std::vector<std::string> names;
+  std::vector<std::uint16_t> numbers;
+  EXPECT_TRUE(CPIStore().FillStringList(names, numbers));
+  return names;
+}
+
+// Each test gets a store of its own in a fresh folder.
+class AddressStore : public ::testing::Test {
+protected:
+  void SetUp() override { CPIStore::SetFolder(folder.text()); }
+  void TearDown() override {
+    while (store.GetUseCount() > 0)
+      store.Close();
+  }
+  std::filesystem::path file() const { return folder.path() / "personal.dat"; }
+
+  TempFolder folder;
+  CPIStore store;
+};
+
+TEST_F(AddressStore, TheFirstOpenCreatesTheFileWithAnEmptyIndex) {
+  ASSERT_FALSE(std::filesystem::exists(file()));
+  ASSERT_TRUE(store.Open());
+  EXPECT_EQ(store.GetUseCount(), 1);
+  store.Close();
+  EXPECT_FALSE(store.IsOpen());
+  EXPECT_EQ(olefileStreams(file()), "_pi_index 000001000000\n");
+}
+
+TEST_F(AddressStore, TheFileHoldsTheIndexAndOneStreamPerPerson) {
+  ASSERT_TRUE(store.Open());
+  ASSERT_NE(store.AddPerson("Brown", person("", "1 Elm")), nullptr);
+  CPIRecord business = person("Carl Contact", "2 Oak", true);
+  business.Set(CPIRecord::Zip, "19901");
+  ASSERT_NE(store.AddPerson("Adams Ltd", business), nullptr);
+  store.Close();
+  const std::string index = word(2) + "\xFF\xFF" + word(1) + word(14) + "CPIIndexRecord" + text("Brown") +
+                            word(0x7FFF) + word(1) + word(0x8001) + text("Adams Ltd") + word(0x7FFF) + word(2) +
+                            word(1) + word(2);
+  const std::string brown = word(0) + text("Brown") + text("1 Elm") + std::string(9, '\0');
+  const std::string adams = word(1) + text("Carl Contact") + text("2 Oak") + std::string(8, '\0') + text("19901");
+  EXPECT_EQ(olefileStreams(file()), "_pi1 " + hexText(brown) + "\n_pi2 " + hexText(adams) + "\n_pi_index " +
+                                        hexText(index) + "\n");
+}
+
+TEST_F(AddressStore, TheIndexIsKeptInDescendingOrder) {
+  ASSERT_TRUE(store.Open());
+  for (const char* name : {"Brown", "Adams", "Clark"})
+    ASSERT_NE(store.AddPerson(name, person(name, "")), nullptr);
+  EXPECT_EQ(listNames(), (std::vector<std::string>{"Clark", "Brown", "Adams"}));
+  ASSERT_NE(store.AddPerson("Aaron", person("", "")), nullptr); // lower than all: at the end
+  ASSERT_NE(store.AddPerson("brown", person("", "")), nullptr); // lower case sorts first
+  EXPECT_EQ(listNames(), (std::vector<std::string>{"Clark", "Brown", "brown", "Adams", "Aaron"}));
+}
+
+TEST_F(AddressStore, EmptyListNamesAndEmptyNames) {
+  ASSERT_TRUE(store.Open());
+  const CPIIndexRecord* named = store.AddPerson("", person("Jane Roe", "x"));
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(named->GetListName(), "Jane Roe");
+  const CPIIndexRecord* business = store.AddPerson("", person("Contact", "y", true));
+  ASSERT_NE(business, nullptr);
+  EXPECT_EQ(business->GetListName(), "");
+  const CPIIndexRecord* unnamed = store.AddPerson("Listed", person("", "z"));
+  ASSERT_NE(unnamed, nullptr);
+  CPIRecord read;
+  ASSERT_TRUE(store.ReadPerson(unnamed->GetPersonNumber(), read));
+  EXPECT_EQ(read.Get(CPIRecord::Name), "Listed"); // a person's name follows its list name
+}
+
+TEST_F(AddressStore, EqualNamesAreToldApartByTheirAddresses) {
+  ASSERT_TRUE(store.Open());
+  ASSERT_NE(store.AddPerson("Smith", person("", "12 Oak Street")), nullptr);
+  const CPIIndexRecord* second = store.AddPerson("Smith", person("", "4 Elm Road"));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(listNames(), (std::vector<std::string>{"Smith 4 Elm Road", "Smith 12 Oak Street"}));
+  for (const auto& record : store.GetIndex()->records()) {
+    EXPECT_EQ(record->GetNameLength(), 5);
+    EXPECT_EQ(record->GetPlainName(), "Smith");
+  }
+  // A third Smith is told apart from the first; the others keep their names.
+  ASSERT_NE(store.AddPerson("Smith", person("", "7 Long Lane, far away from here and beyond")), nullptr);
+  EXPECT_EQ(listNames(), (std::vector<std::string>{"Smith 7 Long Lane, far away from here an", "Smith 4 Elm Road",
+                                                   "Smith 12 Oak Street"}));
+
+  const std::string long40(40, 'L');
+  ASSERT_NE(store.AddPerson(long40, person("", "a")), nullptr);
+  const CPIIndexRecord* again = store.AddPerson(long40, person("", "b"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetListName(), long40); // 40 characters or more: no suffix
+  EXPECT_EQ(again->GetNameLength(), CPIIndexRecord::WholeName);
+}
+
+TEST_F(AddressStore, PersonNumbersNameStreamsInBase35) {
+  EXPECT_EQ(CPIStore::PersonStreamName(0), "_pi0");
+  EXPECT_EQ(CPIStore::PersonStreamName(1), "_pi1");
+  EXPECT_EQ(CPIStore::PersonStreamName(34), "_piy");
+  EXPECT_EQ(CPIStore::PersonStreamName(35), "_pi10");
+  EXPECT_EQ(CPIStore::PersonStreamName(1225), "_pi100");
+  EXPECT_EQ(CPIStore::PersonStreamName(65535), "_pi1ihf");
+}
+
+TEST_F(AddressStore, PersonNumbersGrowAndNeverWrapOntoALivingEntry) {
+  ASSERT_TRUE(store.Open());
+  const CPIIndexRecord* first = store.AddPerson("One", person("", ""));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetPersonNumber(), 1);
+  ASSERT_TRUE(store.DeletePerson(1));
+  EXPECT_EQ(store.AddPerson("Two", person("", ""))->GetPersonNumber(), 2); // numbers are not reused
+  ASSERT_NE(store.AddPerson("Three", person("", "")), nullptr);
+
+  // After 65,535 the count starts again, skipping the living numbers 2 and 3.
+  const_cast<CPIIndex*>(store.GetIndex())->SetLastPersonNumber(0xFFFE);
+  EXPECT_EQ(store.AddPerson("Top", person("", ""))->GetPersonNumber(), 0xFFFF);
+  const CPIIndexRecord* wrapped = store.AddPerson("Wrapped", person("", "w"));
+  ASSERT_NE(wrapped, nullptr);
+  EXPECT_EQ(wrapped->GetPersonNumber(), 1);
+  const_cast<CPIIndex*>(store.GetIndex())->SetLastPersonNumber(1);
+  const CPIIndexRecord* skipped = store.AddPerson("Skipped", person("", "s"));
+  ASSERT_NE(skipped, nullptr);
+  EXPECT_EQ(skipped->GetPersonNumber(), 4);
+  CPIRecord two;
+  ASSERT_TRUE(store.ReadPerson(2, two));
+  EXPECT_EQ(two.Get(CPIRecord::Name), "Two");
+}
+
+TEST_F(AddressStore, PersonsAreReadWrittenAndDeleted) {
+  ASSERT_TRUE(store.Open());
+  CPIRecord record = person("Ann", "1 Road");
+  for (int field = 0; field < CPIRecord::FieldCount; ++field)
+    record.Set(field, "field " + std::to_string(field));
+  const CPIIndexRecord* added = store.AddPerson("Ann", record);
+  ASSERT_NE(added, nullptr);
+  const std::uint16_t number = added->GetPersonNumber();
+  EXPECT_EQ(store.FindPerson(number), added);
+  EXPECT_EQ(store.FindPerson(99), nullptr);
+  store.Close();
+
+  // A person can be read without the store open.
+  CPIRecord read;
+  ASSERT_TRUE(store.ReadPerson(number, read));
+  EXPECT_EQ(read, record);
+  EXPECT_FALSE(store.IsOpen());
+  record.Set(CPIRecord::City, "Dover");
+  ASSERT_TRUE(store.WritePerson(number, record));
+  ASSERT_TRUE(store.ReadPerson(number, read));
+  EXPECT_EQ(read.Get(CPIRecord::City), "Dover");
+
+  EXPECT_TRUE(store.DeletePerson(77)); // not there: nothing changes
+  ASSERT_TRUE(store.DeletePerson(number));
+  EXPECT_EQ(listNames(), std::vector<std::string>{});
+  EXPECT_EQ(olefileStreams(file()), "_pi_index 000001000100\n");
+}
+
+TEST_F(AddressStore, UsesNestAndOneCloseTooManyClosesEverything) {
+  ASSERT_TRUE(store.Open());
+  ASSERT_TRUE(CPIStore().Open());
+  EXPECT_EQ(store.GetUseCount(), 2);
+  store.Close();
+  EXPECT_TRUE(store.IsOpen());
+  store.Close();
+  EXPECT_FALSE(store.IsOpen());
+  store.Close();
+  EXPECT_EQ(store.GetUseCount(), 0);
+  EXPECT_EQ(store.GetIndex(), nullptr);
+}
+
+TEST_F(AddressStore, APersonWithoutAStreamFailsWithTheMessageAndClosesTheStore) {
+  ASSERT_TRUE(store.Open());
+  MessageBoxRecorder boxes;
+  CPIRecord read;
+  EXPECT_FALSE(store.ReadPerson(5, read));
+  ASSERT_EQ(boxes.requests().size(), 1u);
+  EXPECT_EQ(boxes.requests()[0].text, "327 ,pi ,The stream \"_pi5 \" could not be serialized because of this error: 327");
+  EXPECT_EQ(boxes.requests()[0].style, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+  EXPECT_FALSE(store.IsOpen());
+  EXPECT_EQ(store.GetUseCount(), 0);
+}
+
+void writeRawStream(const std::filesystem::path& path, const std::string& name, const std::string& bytes) {
+  using namespace platform::StorageMode;
+  std::shared_ptr<platform::Storage> root;
+  ASSERT_EQ(platform::CompoundFile::open(path, ReadWrite | ShareExclusive, root), platform::StorageStatus::Ok);
+  std::shared_ptr<platform::Stream> stream;
+  ASSERT_EQ(root->createStream(name, ReadWrite | ShareExclusive | Create, stream), platform::StorageStatus::Ok);
+  stream->write(bytes.data(), bytes.size());
+  stream.reset();
+  ASSERT_EQ(root->commit(), platform::StorageStatus::Ok);
+}
+
+TEST_F(AddressStore, ADamagedIndexIsRefusedWithTheMessage) {
+  ASSERT_TRUE(store.Open());
+  store.Close();
+  const std::vector<std::string> damaged = {
+      word(1),                                                   // a count and nothing more
+      word(3) + "\xFF\xFF" + word(1) + word(14) + "CPIIndexRecord" + text("A") + word(0x7FFF), // cut short
+      word(1) + word(0) + word(1) + word(0),                     // an empty entry
+      word(1) + "\xFF\xFF" + word(2) + word(14) + "CPIIndexRecord" + text("A") + word(0x7FFF) + word(1) + word(1) +
+          word(1), // another schema
+      word(0xFFFF) + std::string(4, '\xFF'),                     // a count of four billion
+  };
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(hexText(bytes));
+    writeRawStream(file(), "_pi_index", bytes);
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(store.Open());
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text,
+              "267 ,pi ,The stream \"_pi_index \" could not be serialized because of this error: 267");
+    EXPECT_FALSE(store.IsOpen());
+  }
+}
+
+TEST_F(AddressStore, AFileThatIsNoCompoundFileGetsTheStorageReport) {
+  {
+    std::FILE* f = std::fopen(file().c_str(), "wb");
+    std::fputs("not a compound file", f);
+    std::fclose(f);
+  }
+  MessageBoxRecorder boxes;
+  EXPECT_FALSE(store.Open());
+  ASSERT_EQ(boxes.requests().size(), 1u);
+  EXPECT_EQ(boxes.requests()[0].text, "The file " + file().string() + " is not a valid compound file.");
+}
+
+// A list box that refuses the data of the items it is told to.
+class TestList : public PersonList {
+public:
+  std::vector<std::string> items;
+  std::vector<std::uint32_t> data;
+  std::string refuse;
+  int AddString(const std::string& text) override {
+    items.push_back(text);
+    data.push_back(0);
+    return int(items.size()) - 1;
+  }
+  bool SetItemData(int index, std::uint32_t value) override {
+    if (items[index] == refuse)
+      return false;
+    data[index] = value;
+    return true;
+  }
+  void DeleteString(int index) override {
+    items.erase(items.begin() + index);
+    data.erase(data.begin() + index);
+  }
+};
+
+TEST_F(AddressStore, ListsAreFilledInIndexOrderWithPersonNumbers) {
+  TestList list;
+  list.refuse = "Brown";
+  ASSERT_TRUE(store.AddToListBox(list, "Adams", person("", "")));
+  ASSERT_TRUE(store.AddToComboBox(list, "Clark", person("", "")));
+  std::vector<std::string> names;
+  ASSERT_TRUE(store.AddToStringList(names, "Brown", person("", "")));
+  EXPECT_EQ(names, std::vector<std::string>{"Brown"});
+  EXPECT_FALSE(store.IsOpen());
+
+  TestList filled;
+  filled.refuse = "Brown";
+  ASSERT_TRUE(store.FillListBox(filled));
+  EXPECT_EQ(filled.items, (std::vector<std::string>{"Clark", "Adams"}));
+  EXPECT_EQ(filled.data, (std::vector<std::uint32_t>{2, 1}));
+}
+
+// --- Older address books ---------------------------------------------------
+
+struct ExpectedPerson {
+  std::string listName;
+  std::uint16_t business;
+  std::string name;
+  std::string address;
+  std::string city;
+};
+
+void expectImported(const std::vector<ExpectedPerson>& expected) {
+  CPIStore store;
+  ASSERT_TRUE(store.Open());
+  std::vector<std::string> names;
+  for (const auto& record : store.GetIndex()->records())
+    names.push_back(record->GetListName());
+  std::vector<std::string> wanted;
+  for (const ExpectedPerson& p : expected)
+    wanted.push_back(p.listName);
+  EXPECT_EQ(names, wanted);
+  auto it = store.GetIndex()->records().begin();
+  for (const ExpectedPerson& p : expected) {
+    if (it == store.GetIndex()->records().end())
+      break;
+    SCOPED_TRACE(p.listName);
+    CPIRecord record;
+    ASSERT_TRUE(store.ReadPerson((*it)->GetPersonNumber(), record));
+    EXPECT_EQ(record.GetBusinessFlag(), p.business);
+    EXPECT_EQ(record.Get(CPIRecord::Name), p.name);
+    EXPECT_EQ(record.Get(CPIRecord::Address), p.address);
+    EXPECT_EQ(record.Get(CPIRecord::City), p.city);
+    EXPECT_EQ(record.Get(CPIRecord::Address2), "Suite 2");
+    EXPECT_EQ(record.Get(CPIRecord::Extension1), "12");
+    EXPECT_EQ(record.Get(CPIRecord::Phone2), "555-0101");
+    EXPECT_EQ(record.Get(CPIRecord::Extension2), "7");
+    EXPECT_EQ(record.Get(CPIRecord::Fax), "555-0199");
+    EXPECT_EQ(record.Get(CPIRecord::State), "DE");
+    ++it;
+  }
+  store.Close();
+}
+
+const std::vector<ExpectedPerson> ImportedPersons = {
+    {"Smith 4 Elm Road", 0, "Bob Smith", "4 Elm Road", "Newark"},
+    {"Smith 12 Oak Street", 0, "Ann Smith", "12 Oak Street", "Dover"},
+    {"Ode", 0, "Dan Ode", "9 Pine Ave", "Milford"}, // "x" or "XX" is no business
+    {"Acme Corp", 1, "Carla Diaz", "1 Main St", "Lewes"},
+};
+
+TEST_F(AddressStore, ImportsTheVersion5AddressBook) {
+  CLegacyFileV5 reader;
+  ASSERT_TRUE(reader.Open(legacy_fixtures::file("persinfo_v5.dat")));
+  ASSERT_TRUE(store.ImportFromLegacyFileV5(reader));
+  EXPECT_FALSE(store.IsOpen());
+  expectImported(ImportedPersons);
+}
+
+TEST_F(AddressStore, ImportsTheVersion6And7AddressBooks) {
+  for (const auto& [name, version] : {std::pair{"persinfo_v6.dat", 0x0602}, std::pair{"persinfo_v7.dat", 0x0700}}) {
+    SCOPED_TRACE(name);
+    TempFolder own;
+    CPIStore::SetFolder(own.text());
+    CLegacyFile reader;
+    ASSERT_TRUE(reader.Open(legacy_fixtures::file(name), std::uint16_t(version)));
+    ASSERT_TRUE(store.ImportFromLegacyFile(reader));
+    expectImported(ImportedPersons);
+  }
+}
+
+TEST(ListNameCollation, OneFixedOrderForEveryMachine) {
+  // Each name sorts before the next.
+  const std::vector<std::string> ascending = {
+      "",       " Lead", "1 Main", "9", "Aaron", "adams", "Adams", "\xC1" "dams", "Adams Ltd", "Brown", "brown 2",
+      "Clark",  "Zed",
+  };
+  for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
+    EXPECT_LT(compareListNames(ascending[i], ascending[i + 1]), 0) << ascending[i] << " < " << ascending[i + 1];
+    EXPECT_GT(compareListNames(ascending[i + 1], ascending[i]), 0) << ascending[i + 1] << " > " << ascending[i];
+  }
+  EXPECT_EQ(compareListNames("Smith", "Smith"), 0);
+  EXPECT_LT(compareListNames("resume", "r\xE9sum\xE9"), 0);
+  EXPECT_LT(compareListNames("r\xE9sum\xE9", "resumes"), 0); // accents count only between equal names
+  EXPECT_GT(compareListNames("r\xE9sum\xE9", "rest"), 0);
+  EXPECT_LT(compareListNames("stra\xDF" "e", "strasse"), 0);
+}
+
+// --- The start-up conversion -------------------------------------------------
+
+class ScopedPromptAnswer {
+public:
+  ScopedPromptAnswer() {
+    m_previous = setPasswordPromptFactory([] {
+      struct Cancel : PasswordPrompt {
+        bool run(std::string&) override { return false; }
+      };
+      return std::make_unique<Cancel>();
+    });
+  }
+  ~ScopedPromptAnswer() { setPasswordPromptFactory(std::move(m_previous)); }
+
+private:
+  PasswordPromptFactory m_previous;
+};
+
+TEST(PersonalInfoConversion, ConvertsAndDeletesTheOldFileWhenEverythingCameOver) {
+  for (const char* fixture : {"persinfo_v6.dat", "persinfo_v5.dat"}) {
+    SCOPED_TRACE(fixture);
+    TempFolder program;
+    const auto old = program.path() / "persinfo.dat"; // found whatever its case
+    std::filesystem::copy_file(legacy_fixtures::file(fixture), old);
+    std::filesystem::permissions(old, std::filesystem::perms::owner_read); // read-only
+    MessageBoxRecorder boxes;
+    EXPECT_TRUE(ConvertPersonalInfoFile(program.text()));
+    EXPECT_TRUE(boxes.requests().empty());
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_EQ(CPIStore::GetPath(), program.path() / "personal.dat");
+    expectImported(ImportedPersons);
+  }
+  TempFolder empty;
+  EXPECT_FALSE(ConvertPersonalInfoFile(empty.text()));
+}
+
+TEST(PersonalInfoConversion, AFileThatCannotBeReadStaysAndTheUserIsTold) {
+  struct Case {
+    const char* fixture;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"not_a_data_file.dat", "Not a compatible data format!"},
+      {"v6_bad_checksum.dat", "InitOpen has failed!"},
+      {"v5_title_case.dat", "InitOpen has failed!"},
+      {"v6_password.dat", "InitOpen has failed!"},
+  };
+  ScopedPromptAnswer cancel;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    TempFolder program;
+    const auto old = program.path() / "PERSINFO.DAT";
+    std::filesystem::copy_file(legacy_fixtures::file(c.fixture), old);
+    MessageBoxRecorder boxes;
+    EXPECT_TRUE(ConvertPersonalInfoFile(program.text()));
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, c.message);
+    EXPECT_TRUE(std::filesystem::exists(old));
+  }
+}
+
+TEST(PersonalInfoConversion, AnImportThatStopsHalfWayKeepsTheOldFileAndTheStoreAsItWas) {
+  TempFolder program;
+  CPIStore::SetFolder(program.text());
+  CPIStore store;
+  ASSERT_TRUE(store.Open());
+  const CPIIndexRecord* acme = store.AddPerson("Acme Corp", person("Someone", "Elsewhere", true));
+  ASSERT_NE(acme, nullptr);
+  const std::uint16_t number = acme->GetPersonNumber();
+  store.Close();
+  // The existing Acme Corp's stream is damaged: telling it apart from the
+  // imported one needs its address, and reading it fails.
+  writeRawStream(program.path() / "personal.dat", CPIStore::PersonStreamName(number), std::string(1, '\0'));
+  const std::string before = olefileStreams(program.path() / "personal.dat");
+
+  const auto old = program.path() / "PERSINFO.DAT";
+  std::filesystem::copy_file(legacy_fixtures::file("persinfo_v6.dat"), old);
+  MessageBoxRecorder boxes;
+  EXPECT_TRUE(ConvertPersonalInfoFile(program.text()));
+  ASSERT_EQ(boxes.requests().size(), 2u);
+  EXPECT_EQ(boxes.requests()[0].text, "327 ,pi ,The stream \"_pi1 \" could not be serialized because of this error: 327");
+  EXPECT_EQ(boxes.requests()[1].text,
+            "The address book PERSINFO.DAT could not be converted completely. It has been kept as it was, and none of "
+            "its entries were added.");
+  EXPECT_TRUE(std::filesystem::exists(old));
+  EXPECT_EQ(olefileStreams(program.path() / "personal.dat"), before);
+  EXPECT_FALSE(std::filesystem::exists(program.path() / "personal.dat.before-import"));
+}
+
+} // namespace
