@@ -119,7 +119,7 @@ bool CRuleMachine::Run(std::span<const std::uint8_t> program, CInterviewFlow* fl
 bool CRuleMachine::runChecked() {
   for (;;) {
     for (;;) {
-      if (++m_steps > StepBudget)
+      if (++m_steps > m_stepBudget)
         throw RuleFault(RuleFaultKind::TooManySteps, "the rule program does not end");
       std::uint8_t opcode = programByte(0);
       if (opcode == EndByte)

@@ -50,12 +50,13 @@ public:
   enum StepKind : std::uint8_t { StepNone = 0, StepForward = 1, StepBack = 2 };
 
   // Instructions one run may execute before it is stopped as endless.
-  static constexpr std::size_t StepBudget = 4'000'000;
+  static constexpr std::size_t DefaultStepBudget = 4'000'000;
 
   CRuleMachine() = default;
 
   void SetDocument(RuleDocument* document) { m_document = document; }
   RuleDocument* GetDocument() const { return m_document; }
+  void SetStepBudget(std::size_t steps) { m_stepBudget = steps; }
 
   // Runs one program (its bytes; the end byte 6 is expected inside them).
   // False only when the program executes opcode 63, or when a run is asked
@@ -187,6 +188,7 @@ private:
   std::span<const std::uint8_t> m_program;
   std::size_t m_counter = 0;
   std::size_t m_steps = 0;
+  std::size_t m_stepBudget = DefaultStepBudget;
   std::uint8_t m_valueType = 0;
   std::string m_text1, m_text2;
   std::uint16_t m_integer1 = 0, m_integer2 = 0;
