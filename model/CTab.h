@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/CMeasurement.h"
+#include "model/CSortable.h"
 
 #include "platform/archive/PersistentObject.h"
 
@@ -12,7 +13,7 @@
 
 class CTabList;
 
-class CTab : public platform::PersistentObject {
+class CTab : public platform::PersistentObject, public CSortable {
     HOMELEX_DECLARE_PERSISTENT(CTab)
 public:
     CTab() = default;
@@ -26,7 +27,7 @@ public:
     const CMeasurement& GetPosition() const { return m_position; }
     void SetPosition(const CMeasurement& position) { m_position = position; }
     // Tabs have no name: the collection's lookup by name finds them by "".
-    std::string GetName() const { return std::string(); }
+    std::string GetName() const override { return std::string(); }
 
     void CopyFrom(const CTab& other);
     // Same kind and positions equal in whole points.

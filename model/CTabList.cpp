@@ -11,37 +11,39 @@ CTabList::~CTabList()
         delete tab;
 }
 
-CTab* CTabList::GetAt(int index) const
+CTab* CTabList::GetNextTab(int& position) const
 {
-    if (index < 0 || index >= GetTabCount())
-        return nullptr;
-    return m_tabs[static_cast<std::size_t>(index)];
+    CTab* tab = GetAt(position);
+    position = tab && position + 1 < GetTabCount() ? position + 1 : -1;
+    return tab;
 }
 
 void CTabList::AddTab(CTab* tab)
 {
     SetModified();
-    m_tabs.push_back(tab);
+    elements().AddTail(tab);
 }
 
 CTab* CTabList::RemoveHeadTab()
 {
-    if (m_tabs.empty())
+    if (IsEmpty())
         return nullptr;
     SetModified();
-    CTab* tab = m_tabs.front();
-    m_tabs.erase(m_tabs.begin());
-    return tab;
+    return static_cast<CTab*>(elements().RemoveHead());
 }
 
 CTab* CTabList::RemoveTailTab()
 {
-    if (m_tabs.empty())
+    if (IsEmpty())
         return nullptr;
     SetModified();
-    CTab* tab = m_tabs.back();
-    m_tabs.pop_back();
-    return tab;
+    return static_cast<CTab*>(elements().RemoveTail());
+}
+
+void CTabList::Adopt(CSortable* element)
+{
+    if (auto* tab = dynamic_cast<CTab*>(element))
+        tab->SetOwner(this);
 }
 
 void CTabList::CopyFrom(const CTabList& other)
@@ -51,9 +53,9 @@ void CTabList::CopyFrom(const CTabList& other)
     m_defaultTab = other.m_defaultTab;
     while (CTab* tab = RemoveHeadTab())
         delete tab;
-    for (const CTab* source : other.m_tabs) {
+    for (int i = 0; i < other.GetTabCount(); ++i) {
         auto* tab = new CTab;
-        tab->CopyFrom(*source);
+        tab->CopyFrom(*other.GetAt(i));
         AddTab(tab);
     }
     m_listVersion = other.m_listVersion;
@@ -61,10 +63,10 @@ void CTabList::CopyFrom(const CTabList& other)
 
 bool CTabList::IsEqual(const CTabList& a, const CTabList& b)
 {
-    if (!CMeasurement::IsEqual(a.m_defaultTab, b.m_defaultTab) || a.m_tabs.size() != b.m_tabs.size())
+    if (!CMeasurement::IsEqual(a.m_defaultTab, b.m_defaultTab) || a.GetTabCount() != b.GetTabCount())
         return false;
-    for (std::size_t i = 0; i < a.m_tabs.size(); ++i) {
-        if (!CTab::IsEqual(*a.m_tabs[i], *b.m_tabs[i]))
+    for (int i = 0; i < a.GetTabCount(); ++i) {
+        if (!CTab::IsEqual(*a.GetAt(i), *b.GetAt(i)))
             return false;
     }
     return true;
@@ -74,9 +76,9 @@ void CTabList::Serialize(platform::Archive& ar)
 {
     if (ar.isStoring()) {
         ar.writeWord(m_listVersion);
-        ar.writeCount(m_tabs.size());
-        for (const CTab* tab : m_tabs)
-            ar.writeObject(tab);
+        ar.writeCount(static_cast<std::size_t>(GetTabCount()));
+        for (int i = 0; i < GetTabCount(); ++i)
+            ar.writeObject(GetAt(i));
         m_defaultTab.Serialize(ar);
         return;
     }
@@ -85,7 +87,7 @@ void CTabList::Serialize(platform::Archive& ar)
         std::unique_ptr<CTab> tab = ar.readOwnedObject<CTab>();
         if (!tab)
             throw platform::CArchiveException(platform::CArchiveException::badClass, "tab list holds no tab");
-        m_tabs.push_back(tab.release());
+        elements().AddTail(tab.release());
     }
     m_defaultTab.Serialize(ar);
 }

@@ -1,19 +1,23 @@
 // The tab stops of a paragraph style and its default tab. The list owns its
-// tabs. Stored in place: WORD list version (1 when written by us; any value
-// is accepted and carried), COUNT, each tab as a tagged "CTab" object, then
+// tabs; it is the tab collection of automation (CTabListBase), whose Add
+// appends a tab of kind 0 at 0 points owned by the list. Every change
+// through AddTab, RemoveHeadTab, RemoveTailTab, Add and Remove marks the
+// list modified.
+//
+// Stored in place: WORD list version (1 when made here; any value is
+// accepted and carried), COUNT, each tab as a tagged "CTab" object, then
 // the default tab as a measurement.
 #pragma once
 
 #include "model/CMeasurement.h"
+#include "model/CSortableCollection.h"
 #include "model/CTab.h"
 
 #include "platform/archive/PersistentObject.h"
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
-class CTabList : public platform::PersistentObject {
+class CTabList : public platform::PersistentObject, public CTabListBase {
     HOMELEX_DECLARE_PERSISTENT(CTabList)
 public:
     CTabList() = default;
@@ -21,11 +25,13 @@ public:
     CTabList(const CTabList&) = delete;
     CTabList& operator=(const CTabList&) = delete;
 
-    int GetTabCount() const { return static_cast<int>(m_tabs.size()); }
-    bool IsEmpty() const { return m_tabs.empty(); }
+    int GetTabCount() const { return GetCount(); }
+    bool IsEmpty() const { return GetCount() == 0; }
     // The tab at a 0-based place, NULL past the end.
-    CTab* GetAt(int index) const;
-    const std::vector<CTab*>& GetTabs() const { return m_tabs; }
+    CTab* GetAt(int index) const { return static_cast<CTab*>(CTabListBase::GetAt(index)); }
+    // The tabs in order: a position starts at the head and the walk ends at -1.
+    int GetHeadPosition() const { return IsEmpty() ? -1 : 0; }
+    CTab* GetNextTab(int& position) const;
 
     // Takes the tab over and appends it.
     void AddTab(CTab* tab);
@@ -36,9 +42,10 @@ public:
     const CMeasurement& GetDefaultTab() const { return m_defaultTab; }
     void SetDefaultTab(const CMeasurement& tab) { m_defaultTab = tab; }
 
-    bool IsModified() const { return m_modified; }
-    void SetModified() { m_modified = true; }
-    void ClearModified() { m_modified = false; }
+    // Automation: a tab list answers no application and no parent.
+    void* GetApplication() const { return nullptr; }
+    void* GetParent() const { return nullptr; }
+    void Adopt(CSortable* element) override;
 
     void CopyFrom(const CTabList& other);
     static bool IsEqual(const CTabList& a, const CTabList& b);
@@ -47,8 +54,6 @@ public:
     void Serialize(platform::Archive& ar);
 
 private:
-    bool m_modified = false;
     std::uint16_t m_listVersion = 1;
-    std::vector<CTab*> m_tabs;
     CMeasurement m_defaultTab;
 };
