@@ -23,12 +23,19 @@ using namespace storagetest;
 namespace Format = platform::CompoundFileFormat;
 
 // The largest single allocation made while `tracking` is on: a reader that
-// trusts a size from the file shows here.
+// trusts a size from the file shows here. (AddressSanitizer brings its own
+// operator new, so a sanitizer build goes without the check.)
 namespace {
 std::atomic<bool> tracking {false};
 std::atomic<std::size_t> largestAllocation {0};
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool allocationsTracked = false;
+#else
+constexpr bool allocationsTracked = true;
+#endif
 } // namespace
 
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size)
 {
     if (tracking.load(std::memory_order_relaxed)) {
@@ -50,6 +57,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#endif
 
 namespace {
 
@@ -132,7 +140,9 @@ protected:
             = CompoundFileReader::read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), root);
         tracking = false;
         // Reading holds at most a few copies of what the file has.
-        EXPECT_LE(largestAllocation.load(), 2 * bytes.size() + 65536) << "allocation of " << largestAllocation.load();
+        if (allocationsTracked) {
+            EXPECT_LE(largestAllocation.load(), 2 * bytes.size() + 65536) << "allocation of " << largestAllocation.load();
+        }
         return status;
     }
 

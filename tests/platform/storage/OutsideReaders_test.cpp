@@ -19,6 +19,55 @@ namespace {
 
 constexpr std::uint32_t CreateReadWrite = 0x1012;
 
+std::uint32_t get32(const std::string& file, std::size_t at)
+{
+    return at + 4 <= file.size() ? CompoundFileFormat::readUInt32(reinterpret_cast<const std::uint8_t*>(file.data()) + at) : 0;
+}
+
+// The height of the tallest sibling tree in a 512-byte-sector file: how
+// deep a recursive reader would have to go.
+std::size_t tallestSiblingTree(const std::string& file)
+{
+    namespace F = CompoundFileFormat;
+    std::vector<std::uint32_t> fatSectors;
+    const std::uint32_t fatCount = get32(file, F::FatSectorCountOffset);
+    for (std::uint32_t i = 0; i < 109 && fatSectors.size() < fatCount; ++i)
+        fatSectors.push_back(get32(file, F::HeaderDifatOffset + 4 * i));
+    for (std::uint32_t d = get32(file, F::FirstDifatSectorOffset); fatSectors.size() < fatCount && d < 0xFFFFFFFA;
+         d = get32(file, (d + 1) * 512 + 4 * 127)) {
+        for (std::uint32_t i = 0; i < 127 && fatSectors.size() < fatCount; ++i)
+            fatSectors.push_back(get32(file, (d + 1) * 512 + 4 * i));
+    }
+    auto fatEntry = [&](std::uint32_t sector) -> std::uint32_t {
+        if (sector / 128 >= fatSectors.size())
+            return F::EndOfChain;
+        return get32(file, (fatSectors[sector / 128] + 1) * 512 + 4 * (sector % 128));
+    };
+    std::vector<std::size_t> entries; // offsets of the directory entries
+    for (std::uint32_t s = get32(file, F::FirstDirectorySectorOffset); s < 0xFFFFFFFA && entries.size() < 100000; s = fatEntry(s)) {
+        for (std::size_t e = 0; e < 4; ++e)
+            entries.push_back((s + 1) * 512 + e * F::DirectoryEntrySize);
+    }
+    std::size_t tallest = 0;
+    std::vector<std::pair<std::uint32_t, std::size_t>> pending; // entry, depth in its sibling tree
+    for (std::size_t at : entries) {
+        const std::uint8_t type = static_cast<std::uint8_t>(file[at + F::EntryTypeOffset]);
+        if (type != F::EntryStorage && type != F::EntryRoot)
+            continue;
+        pending.emplace_back(get32(file, at + F::EntryChildOffset), 1);
+        while (!pending.empty()) {
+            auto [index, depth] = pending.back();
+            pending.pop_back();
+            if (index >= entries.size() || depth > entries.size())
+                continue;
+            tallest = std::max(tallest, depth);
+            pending.emplace_back(get32(file, entries[index] + F::EntryLeftOffset), depth + 1);
+            pending.emplace_back(get32(file, entries[index] + F::EntryRightOffset), depth + 1);
+        }
+    }
+    return tallest;
+}
+
 std::uint32_t difatSectorCount(const std::string& file)
 {
     if (file.size() < CompoundFileFormat::HeaderSize)
@@ -108,6 +157,7 @@ TEST_F(OutsideReaders, ReadOurLargeDirectoriesAndFilesPastTheHeaderDifat)
     const std::string bytes = readBytes(path);
     ASSERT_GT(bytes.size(), 7u * 1024 * 1024);
     EXPECT_NE(difatSectorCount(bytes), 0u);
+    EXPECT_LE(tallestSiblingTree(bytes), 11u); // balanced: 2,001 entries in 11 levels
     expectOlefileReads(path, model);
     std::string error;
     const FlatTree tree = gsfTree(path, error);
@@ -155,7 +205,9 @@ TEST_F(OutsideReaders, OursReadsGsfsLongChainOfTwoThousandStreamsAndItsDifat)
                                        + shellQuote((folder / "tree" / "big").string()) + " >/dev/null 2>&1",
                                    exitCode);
     ASSERT_EQ(exitCode, 0) << output;
-    EXPECT_NE(difatSectorCount(readBytes(path)), 0u);
+    const std::string bytes = readBytes(path);
+    EXPECT_NE(difatSectorCount(bytes), 0u);
+    EXPECT_GE(tallestSiblingTree(bytes), 2000u);
     EXPECT_EQ(readFile(path), model);
 }
 
