@@ -5,10 +5,11 @@
 // shape of directory tree (walked with explicit stacks, never recursively,
 // so a long chain of siblings costs no stack). The input is treated as
 // hostile: every sector number, chain, count and size is checked before it
-// is used, a chain is never followed further than the file has sectors, and
-// the bytes claimed by all streams together may not exceed the file, so a
-// damaged file gives a status code, never a crash, a hang or a huge
-// allocation.
+// is used, a chain is never followed further than the file has sectors nor
+// through a sector that a chain has already passed (a cycle, or two streams
+// sharing sectors), and the bytes claimed by all streams together may not
+// exceed the file, so a damaged file gives a status code, never a crash, a
+// hang or a huge allocation.
 #pragma once
 
 #include "platform/storage/StorageNode.h"

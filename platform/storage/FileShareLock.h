@@ -10,7 +10,10 @@
 // succeed against each other's sharing.
 //
 // The locks are advisory: they keep cooperating opens of this service
-// apart, not other programs.
+// apart, not other programs. A save replaces the file by a new one and moves
+// the saving open's locks to it; the locks of other opens that their
+// sharing let in (deny-none readers) stay on the old file, so a later open
+// that denies reading does not see them.
 #pragma once
 
 #include "platform/storage/StorageStatus.h"
