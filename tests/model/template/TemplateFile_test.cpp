@@ -2,6 +2,11 @@
 // (python3-olefile) and by our own reader from disc.
 #include "TemplateFixtures.h"
 
+#include "model/TemplateHead.h"
+
+#include "platform/archive/CArchiveException.h"
+#include "platform/archive/CFileException.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -81,6 +86,26 @@ TEST_F(TemplateFile, OwnReaderLoadsTheFileAndFindsTheSameStreams)
     builder.writeStreams(*memory);
     for (const char* name : streamNames())
         EXPECT_EQ(readStream(*root, name), readStream(*memory, name)) << name;
+}
+
+TEST_F(TemplateFile, CatalogueHeadIsReadWithoutTheModel)
+{
+    std::shared_ptr<platform::Storage> root;
+    ASSERT_EQ(platform::CompoundFile::open(path, platform::StorageMode::Read | platform::StorageMode::ShareDenyWrite,
+                                           root),
+              platform::StorageStatus::Ok);
+    const CTemplateHead head = ReadTemplateHead(*root, true);
+    EXPECT_EQ(head.version, 3);
+    EXPECT_EQ(head.title, "Simple Will");
+    EXPECT_EQ(head.variantName, "Standard");
+    EXPECT_EQ(head.categoryCode, "ALL");
+    EXPECT_EQ(head.description, "A will for one person.");
+    EXPECT_EQ(ReadTemplateHead(*root, false).description, "");
+
+    auto empty = temporaryStorage();
+    EXPECT_THROW(ReadTemplateHead(*empty, false), platform::CFileException);
+    writeStream(*empty, CcsiDocInfo::docInfoStreamName, Bytes {3, 0, 4, 'W'});
+    EXPECT_THROW(ReadTemplateHead(*empty, false), platform::CArchiveException);
 }
 
 } // namespace
