@@ -40,6 +40,8 @@ StorageStatus storageStatusFromErrno(int error, StorageStatus fallback)
     case EDEADLK:
     case ENOLCK:
         return StorageStatus::LockViolation;
+    case ENOMEDIUM:
+        return StorageStatus::DeviceNotReady;
     case ETXTBSY:
     case EBUSY:
         return StorageStatus::ShareViolation;

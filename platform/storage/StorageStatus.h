@@ -49,6 +49,10 @@ enum class StorageStatus : std::int32_t {
     NotFileBasedStorage = static_cast<std::int32_t>(0x80030107u),
     ExtantMarshallings = static_cast<std::int32_t>(0x80030108u),
     DocFileCorrupt = static_cast<std::int32_t>(0x80030109u),
+
+    // Outside the storage family: the system's "device not ready", for a
+    // file on a drive that holds no medium.
+    DeviceNotReady = static_cast<std::int32_t>(0x80070015u),
 };
 
 constexpr std::int32_t toCode(StorageStatus status)

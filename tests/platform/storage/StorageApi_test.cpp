@@ -758,6 +758,7 @@ TEST(StorageStatusCodes, HaveTheirNumbersAndComeFromErrno)
         {ENOSPC, StorageStatus::MediumFull},
         {EROFS, StorageStatus::DiskIsWriteProtected},
         {EAGAIN, StorageStatus::LockViolation},
+        {ENOMEDIUM, StorageStatus::DeviceNotReady},
         {EIO, StorageStatus::WriteFault},
     };
     for (const auto& c : cases)
