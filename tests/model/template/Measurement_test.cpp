@@ -1,6 +1,7 @@
 // Measurement conversions, text forms and stored form, under a German
 // (decimal-comma) locale wherever text is involved.
 #include "model/CMeasurement.h"
+#include "model/MeasurementExchange.h"
 
 #include "tests/platform/text/GermanLocale.h"
 
@@ -12,6 +13,7 @@
 
 #include <cstdlib>
 #include <clocale>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -194,6 +196,61 @@ TEST(Measurement, WrongVersionIsBadSchemaAndKeepsContents)
         EXPECT_EQ(e.cause(), platform::CArchiveException::badSchema);
     }
     EXPECT_EQ(m.GetStoredPoints(), 33);
+}
+
+// Stands in for the window layer's data exchange of a dialog.
+struct RecordingExchange {
+    bool saving = false;
+    std::string control;
+    std::string failure;
+    bool isSaving() const { return saving; }
+    void text(int, std::string& value)
+    {
+        if (saving)
+            value = control;
+        else
+            control = value;
+    }
+    [[noreturn]] void fail(int, const std::string& message)
+    {
+        failure = message;
+        throw std::runtime_error("exchange failed");
+    }
+};
+
+class MeasurementDialog : public UnderGermanLocale {};
+
+TEST_F(MeasurementDialog, FillsInchesAndReadsTypedText)
+{
+    RecordingExchange fill;
+    CMeasurement m = CMeasurement::FromPicas(9.0f);
+    bool hasValue = true;
+    DDX_Measurement(fill, 100, m, hasValue);
+    EXPECT_EQ(fill.control, "1.5\"");
+    hasValue = false;
+    DDX_Measurement(fill, 100, m, hasValue);
+    EXPECT_EQ(fill.control, "");
+
+    struct Case {
+        const char* typed;
+        bool hasValue;
+        std::uint16_t unit;
+    };
+    const Case cases[] = {{"2", true, CMeasurement::Inches}, {"10 pt", true, CMeasurement::Points},
+                          {"", false, CMeasurement::Picas}};
+    for (const Case& c : cases) {
+        RecordingExchange read {true, c.typed, {}};
+        CMeasurement value = CMeasurement::FromPicas(1.0f);
+        bool has = !c.hasValue;
+        DDX_Measurement(read, 100, value, has);
+        EXPECT_EQ(has, c.hasValue) << c.typed;
+        EXPECT_EQ(value.GetUnit(), c.unit) << c.typed;
+    }
+    RecordingExchange invalid {true, "2,5 in", {}};
+    bool has = true;
+    EXPECT_THROW(DDX_Measurement(invalid, 100, m, has), std::runtime_error);
+    EXPECT_EQ(invalid.failure, "Invalid value.");
+    EXPECT_TRUE(has);
 }
 
 } // namespace
