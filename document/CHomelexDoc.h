@@ -1,0 +1,206 @@
+// The program's one document: a template model made from a ".CSI" template
+// or read from a saved ".hlx" file, its answers, header, summary
+// information and safekeeping record, all kept in one compound file.
+//
+// The document's root storage is opened transacted and held while the
+// document is in work: answers and every other change reach the file only
+// when the document is saved, so closing without saving leaves the file as
+// it was. A new document lives in a temporary root until its first save.
+// Save As copies the old root into the new file; a copy that fails fails
+// the save.
+//
+// A saved document holds, in its root storage, in this order: "HLX Header
+// Information", "\005SummaryInformation", "HLX SafeKeeping", the seven
+// template streams, "Cyclic Editor Stream" (once the view has taken part),
+// "Interview State Stream" and "Contents" with the OLE items' sub-storages;
+// the answer store's "DATAINDEX" and data streams lie beside them.
+//
+// Fields and answers are reached through the routines of the second half
+// of this class (CHomelexDocAnswers.cpp); nothing else touches the answer
+// store.
+#pragma once
+
+#include "document/CHeaderInfo.h"
+#include "document/CSummaryInfo.h"
+#include "document/SafeKeepRecord.h"
+#include "model/CAnswerStore.h"
+#include "model/CAnswerValue.h"
+#include "model/CcsiDocInfo.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/Document.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CcsiControlField;
+class CcsiField;
+class CIVQTemplate;
+class DocumentView;
+
+namespace DocumentCommandId {
+inline constexpr int Password = 32771;
+inline constexpr int SummaryInfo = 32772;
+inline constexpr int FindNext = 32774;
+inline constexpr int SpellCheck = 32775;
+inline constexpr int FileFind = 32784;
+inline constexpr int DocumentInformation = 32786;
+inline constexpr int Editor = 32794;
+inline constexpr int Interview = 32795;
+inline constexpr int PrintInterview = 32805;
+inline constexpr int Export = 32806;
+inline constexpr int Close = 32807;
+inline constexpr int Restore = 32812;
+inline constexpr int MainScreen = 114;
+inline constexpr int Find = 57636;
+inline constexpr int Save = 57603;
+inline constexpr int SaveAs = 57604;
+inline constexpr int Print = 57607;
+inline constexpr int PrintPreview = 57608;
+} // namespace DocumentCommandId
+
+class CHomelexDoc : public platform::Document {
+public:
+    static constexpr const char* ContentsStreamName = "Contents";
+    static constexpr const char* QuestionnaireTemplate = "QUESTN.CSI";
+
+    CHomelexDoc();
+    ~CHomelexDoc() override;
+
+    // The framework's steps.
+    bool onNewDocument() override { return OnNewDocument(); }
+    bool onOpenDocument(const std::string& path) override { return OnOpenDocument(path); }
+    bool onSaveDocument(const std::string& path) override { return OnSaveDocument(path); }
+    void onCloseDocument() override { OnCloseDocument(); }
+    // After a save the framework names the document after its file; the
+    // template's title then follows the file title.
+    void setPathName(const std::string& path, bool addToRecentFiles = true) override;
+
+    bool OnNewDocument();
+    bool OnOpenDocument(const std::string& path);
+    bool OnSaveDocument(const std::string& path);
+    void OnCloseDocument();
+    // The Close command: the save prompt, then back to the empty document.
+    void OnFileClose();
+
+    // Reads (loading) or writes the document's streams in the root storage.
+    // Failures arrive as the file, archive or memory exception.
+    void Serialize(platform::Storage& root, bool loading);
+
+    // The template path for the next New, instead of the New Document
+    // dialog (the main screen's suggestions use it).
+    static bool SetPendingFileName(const std::string& path);
+    static const std::string& GetPendingFileName();
+
+    bool OpenAnswerStore();
+    // Builds the parts of a new document from the template; the path is
+    // upper-cased in place.
+    bool LoadTemplate(std::string& path);
+    bool ReadTemplateStreams(const std::string& path);
+    void PostStartMessages();
+
+    // The view registers itself here (not owned); null when there is none.
+    void SetDocumentView(DocumentView* view) { m_view = view; }
+    DocumentView* GetFirstView() const { return m_view; }
+
+    CcsiDocInfo* GetDocInfo() const { return m_docInfo.get(); }
+    std::string GetTemplateName() const;
+    std::string GetTemplateTitle() const;
+    CFlowTable* GetInterviewFlow() const;
+    bool LookupQuestionTemplate(const std::string& name, CIVQTemplate*& found) const;
+    bool CallExternalMethod(std::uint32_t methodId, const std::string& callerText, std::string* result);
+
+    CHeaderInfo* GetHeader() const { return m_header.get(); }
+    CSummaryInfo* GetSummaryInfo() const { return m_summary.get(); }
+    SafeKeepRecord* GetSafeKeepRecord() const { return m_safeKeep.get(); }
+    CAnswerStore* GetAnswerStore() const { return m_answerStore.get(); }
+    platform::Storage* GetRootStorage() const { return m_root.get(); }
+
+    bool IsLoaded() const { return m_loaded; }
+    bool IsFirstDocument() const { return m_firstDocument; }
+    std::uint16_t GetConverting() const { return m_converting; }
+    void SetConverting(std::uint16_t converting) { m_converting = converting; }
+    void SetConvertedLayout(bool laidOut) { m_convertedLayout = laidOut; }
+    const std::string& GetConversionPath() const { return m_conversionPath; }
+    void SetConversionPath(const std::string& path) { m_conversionPath = path; }
+    void ClearConversionPath() { m_conversionPath.clear(); }
+    unsigned GetClipboardFormat() const { return m_clipboardFormat; }
+
+    // Commands.
+    void OnFilePassword();
+    void OnFileSummaryInfo();
+    bool AskPassword(const CHeaderInfo& header);
+
+    // Field and answer access.
+    CcsiField* FindItemById(std::uint32_t id) const;
+    CcsiField* GetItemAt(int n) const;
+    CcsiField* FindOwningGroup(CcsiField* field) const;
+    // A new value holding a copy of the stored answer; null when none.
+    std::unique_ptr<CAnswerValue> GetAnswerById(std::uint32_t id, std::uint16_t repeatIndex);
+    int GetAnswerCount(std::uint32_t id) const;
+    // The value is taken over in every case.
+    bool SetAnswer(std::unique_ptr<CAnswerValue> value, CcsiField* field, std::uint16_t repeatIndex, bool notify);
+    bool SetAnswerById(std::unique_ptr<CAnswerValue> value, std::uint32_t id, std::uint16_t repeatIndex,
+                       bool notify);
+    bool StoreAnswerDirect(const CAnswerValue& value, std::uint32_t id, std::uint16_t repeatIndex);
+    bool RemoveAnswer(std::uint32_t id, std::uint16_t repeatIndex);
+    void RemoveGroupAnswers(CcsiField* field, std::uint16_t repeatIndex);
+    bool InitDefaultAnswers();
+    void InitRepeatDefaults(CcsiField* group, std::uint16_t repeatIndex);
+    bool SetFieldDefault(CcsiField* field, std::uint16_t repeatIndex);
+    void SetBlankAnswer(CcsiField* field, std::uint16_t repeatIndex);
+    void SetRepeatDefault(std::uint16_t flowIndex, std::uint16_t repeatIndex);
+    CcsiField* FindFirstUnanswered(std::uint16_t repeatIndex);
+    CcsiField* FindNextUnanswered(CcsiField* field, std::uint16_t repeatIndex);
+    CcsiField* FindPrevUnanswered(CcsiField* field, std::uint16_t repeatIndex);
+    bool HasUnansweredParent(CcsiField* field, std::uint16_t repeatIndex);
+    void RenumberRepeats();
+
+    // The file title followed by " [", the template title and "]", as the
+    // window title reads after New and after a save.
+    static std::string TitleWithTemplate(const std::string& current, const std::string& templateTitle,
+                                         bool dropExtension);
+
+private:
+    void DropParts();
+    void ResetViewState();
+    void AfterSaveTitle();
+    bool SaveToNewFile(const std::string& path);
+    bool SaveInPlace();
+    bool FindTemplateFile(const CHeaderInfo& header, std::string& path);
+    bool OpenCompoundDocument(const std::string& path);
+    bool OpenOlderDataFile(const std::string& path);
+    bool CreateTemporaryRoot();
+    void RegisterCommands();
+
+    // Start values (CHomelexDocAnswers.cpp).
+    enum class DateDefault { OnlyToday, AnyText };
+    bool StoreStartValue(CcsiField* field, std::uint16_t repeatIndex, DateDefault dates);
+    bool IsAnswered(CcsiField* field, std::uint16_t repeatIndex);
+    bool IsUnansweredCandidate(CcsiField* field, std::uint16_t repeatIndex);
+    void NoteChanged(const CcsiField* field, std::uint16_t repeatIndex);
+
+    std::uint16_t m_converting = 0;
+    bool m_convertedLayout = false;
+    std::unique_ptr<CcsiDocInfo> m_docInfo;
+    bool m_loaded = false;
+    unsigned m_clipboardFormat = 0;
+    std::string m_conversionPath;
+    std::unique_ptr<CAnswerStore> m_answerStore;
+    std::unique_ptr<CHeaderInfo> m_header;
+    std::unique_ptr<CSummaryInfo> m_summary;
+    std::unique_ptr<SafeKeepRecord> m_safeKeep;
+    bool m_firstDocument = true;
+
+    // The root storage the document works in (transacted), and whether it
+    // is a temporary one of a document not saved yet.
+    std::shared_ptr<platform::Storage> m_root;
+    bool m_rootIsTemporary = false;
+    // "Contents" as read, written back unchanged: the OLE items' list,
+    // whose sub-storages stay in the root.
+    std::string m_contents;
+    bool m_hasContents = false;
+    DocumentView* m_view = nullptr;
+    // Set by a successful save until the framework has named the document.
+    bool m_titleAfterSave = false;
+};

@@ -1,0 +1,26 @@
+// What the document needs of the interview layer, which sits above it: the
+// evaluation of every screen of the flow when a new document is made (the
+// rule machine's passes until nothing changes) and the running of a
+// template's external methods. The interview installs its implementation;
+// without one, evaluation does nothing and external methods cannot be run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CHomelexDoc;
+
+class DocumentInterview {
+public:
+    virtual ~DocumentInterview() = default;
+    // Gives the rule machine this document and evaluates all screens.
+    virtual void EvaluateAll(CHomelexDoc& document) = 0;
+    // Runs every external method of the template with this id; false when
+    // a call failed (it has shown its message).
+    virtual bool CallExternalMethod(CHomelexDoc& document, std::uint32_t methodId, const std::string& callerText,
+                                    std::string* result) = 0;
+};
+
+DocumentInterview* documentInterview();
+// Installs the interview's implementation (not owned; null removes it).
+void setDocumentInterview(DocumentInterview* interview);

@@ -1,0 +1,342 @@
+// The road of one document with real files: New from a template, answers
+// stored, Save and Save As, Open with and without password, Close with the
+// save prompt; each saved file read back with olefile.
+#include "../support/DocumentFixture.h"
+#include "../support/OleInspection.h"
+
+#include "document/CChangePasswordDlg.h"
+#include "document/CPasswordDlg.h"
+#include "platform/ui/GuiApplication.h"
+#include "platform/ui/Messages.h"
+#include "document/DocumentMessages.h"
+#include "document/InterviewStateStream.h"
+#include "model/CcsiField.h"
+#include "platform/message/MessageBoxRecorder.h"
+#include "platform/storage/CompoundFile.h"
+#include "platform/storage/StorageMode.h"
+#include "platform/variant/Date.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace platform;
+using namespace doctest_support;
+namespace Msg = DocumentMessage;
+
+namespace {
+
+std::string readStreamOf(const std::filesystem::path& file, const std::string& name)
+{
+    std::string error;
+    const auto entries = olefileEntries(file, error);
+    const OleEntry* entry = findEntry(entries, name);
+    return entry ? entry->data : std::string("<missing>");
+}
+
+std::unique_ptr<CAnswerValue> text(const std::string& value)
+{
+    return std::make_unique<CAnswerValue>(value);
+}
+
+std::string answerText(CHomelexDoc& doc, std::uint32_t id, std::uint16_t repeat = 0)
+{
+    auto value = doc.GetAnswerById(id, repeat);
+    if (!value)
+        return "<none>";
+    auto asText = value->variant().toString();
+    return asText ? *asText : "<not text>";
+}
+
+class DocumentLifecycle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        templatePath = writeSampleTemplate();
+        doc.setTitle("Untitled");
+        ASSERT_TRUE(doc.OnNewDocument()) << "the empty document of the start";
+        shell.posted.clear();
+    }
+
+    bool makeNew()
+    {
+        shell.newDialogPath = templatePath.string();
+        return doc.OnNewDocument();
+    }
+
+    RecordingShell shell;
+    CHomelexDoc doc;
+    ScratchFolder folder;
+    std::filesystem::path templatePath;
+};
+
+TEST_F(DocumentLifecycle, FirstNewMakesOnlyTheEmptyDocument)
+{
+    CHomelexDoc fresh;
+    fresh.setTitle("Untitled");
+    shell.posted.clear();
+    ASSERT_TRUE(fresh.OnNewDocument());
+    EXPECT_TRUE(shell.posted.empty());
+    EXPECT_EQ(shell.newDialogs, 0);
+    EXPECT_EQ(fresh.title(), "Untitled");
+    EXPECT_EQ(fresh.GetDocInfo(), nullptr);
+    EXPECT_FALSE(fresh.IsLoaded());
+}
+
+TEST_F(DocumentLifecycle, NewFromTemplateGivesStartValuesMessagesAndTitle)
+{
+    ASSERT_TRUE(makeNew());
+    EXPECT_EQ(shell.messages(), (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu,
+                                                       Msg::StartInterview, Msg::ResumeInterview}));
+    EXPECT_EQ(doc.title(), "Untitled [Simple Will]");
+    EXPECT_TRUE(doc.IsLoaded());
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(doc.GetSummaryInfo()->GetTemplate(), "WILL.CSI");
+    EXPECT_EQ(doc.GetSummaryInfo()->GetAppName(), "Homelex");
+    EXPECT_EQ(doc.GetSafeKeepRecord()->GetSafeKeepString(SafeKeep::Template), "WILL");
+    EXPECT_EQ(doc.GetSafeKeepRecord()->GetSafeKeepString(SafeKeep::AppName), "Homelex");
+
+    using namespace SampleField;
+    EXPECT_EQ(answerText(doc, Name), "Jane Doe");
+    auto signedOn = doc.GetAnswerById(Signed, 0);
+    ASSERT_TRUE(signedOn);
+    EXPECT_EQ(signedOn->variant().dateValue().days(), Date::today().days()) << "\"today\" in any case";
+    auto amount = doc.GetAnswerById(Amount, 0);
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->variant().doubleValue(), 12.5);
+    EXPECT_EQ(doc.GetAnswerById(Born, 0), nullptr) << "a written-out date default gives no start value";
+    EXPECT_EQ(doc.GetAnswerById(Note, 0), nullptr);
+    EXPECT_EQ(doc.GetAnswerById(OptionA, 0)->variant().int16Value(), 1);
+    EXPECT_EQ(doc.GetAnswerById(OptionB, 0)->variant().int16Value(), 0);
+    EXPECT_EQ(doc.GetAnswerById(Children, 0)->variant().int16Value(), 0);
+    EXPECT_EQ(answerText(doc, ChildName), "child") << "member fields start at repeat index 0 too";
+}
+
+TEST_F(DocumentLifecycle, NewCancelledInTheDialogLeavesTheDocumentEmpty)
+{
+    ASSERT_TRUE(makeNew());
+    shell.newDialogResult = 2;
+    EXPECT_FALSE(doc.OnNewDocument());
+    EXPECT_EQ(doc.GetDocInfo(), nullptr);
+    EXPECT_FALSE(doc.IsLoaded());
+}
+
+TEST_F(DocumentLifecycle, NewFromAMissingTemplateSaysSo)
+{
+    MessageBoxRecorder boxes;
+    shell.newDialogPath = (csiFolder() / "NOSUCH.CSI").string();
+    EXPECT_FALSE(doc.OnNewDocument());
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, "Could not read CSI file.");
+}
+
+TEST_F(DocumentLifecycle, QuestionnairePostsTheWizardInsteadOfTheInterview)
+{
+    shell.newDialogPath = writeSampleTemplate("QUESTN", "Questionnaire").string();
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(shell.messages(),
+              (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu, Msg::Questionnaire}));
+    EXPECT_FALSE(doc.IsLoaded());
+    CommandState state;
+    state.id = DocumentCommandId::Interview;
+    shell.editMode = 2;
+    ASSERT_TRUE(doc.updateCommand(state));
+    EXPECT_FALSE(state.enabled);
+    state.id = DocumentCommandId::DocumentInformation;
+    ASSERT_TRUE(doc.updateCommand(state));
+    EXPECT_FALSE(state.enabled);
+}
+
+TEST_F(DocumentLifecycle, SavedFileHoldsTheStreamsInOrderAndOpensAgain)
+{
+    ASSERT_TRUE(makeNew());
+    ASSERT_TRUE(doc.SetAnswerById(text("John Smith"), SampleField::Name, 0, true));
+    doc.GetHeader()->SetPassword("AB");
+    shell.editMode = 1;
+    const auto file = folder / "will.hlx";
+    ASSERT_TRUE(doc.doSave(file.string()));
+    EXPECT_EQ(doc.title(), "will.hlx [Simple Will]");
+    EXPECT_FALSE(doc.isModified());
+    ASSERT_TRUE(doc.doSave(file.string()));
+    EXPECT_EQ(doc.title(), "will.hlx [Simple Will]") << "still one blank after repeated saves";
+
+    std::string error;
+    const auto entries = olefileEntries(file, error);
+    ASSERT_TRUE(error.empty()) << error;
+    // Every stream of the document and nothing else (a compound file keeps
+    // its directory sorted by name, not in the order of writing).
+    std::vector<std::string> names;
+    for (const auto& entry : entries)
+        names.push_back(entry.path);
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = {
+        "HLX Header Information", "\x05SummaryInformation", "HLX SafeKeeping", "DocInfo Stream",
+        "Screens Stream", "Fields Stream", "FMathStream", "IvqTemplates Stream", "ExtMethodsStream",
+        "PickLists Stream", "Interview State Stream", "Contents", "DATAINDEX", "KVRZN#0"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_NE(findEntry(entries, "DATAINDEX"), nullptr);
+
+    const std::string header = readStreamOf(file, "HLX Header Information");
+    const std::string expectedHeader = std::string("\x01\x00\x01\x00\x01\x00\x03\x00\x04WILL\x0bSimple Will\x02\x48\x28\x01\x00", 30);
+    EXPECT_EQ(header, expectedHeader);
+    for (const char* name : {"DocInfo Stream", "Screens Stream", "Fields Stream", "FMathStream",
+                             "IvqTemplates Stream", "ExtMethodsStream", "PickLists Stream"})
+        EXPECT_EQ(readStreamOf(file, name), readStreamOf(templatePath, name)) << name;
+
+    doc.OnFileClose();
+    EXPECT_EQ(doc.title(), "Untitled");
+    EXPECT_EQ(doc.GetDocInfo(), nullptr);
+
+    auto previous = setPasswordPromptFactory([] {
+        struct Typing : PasswordPrompt {
+            bool run(std::string& typed) override
+            {
+                typed = "AB";
+                return true;
+            }
+        };
+        return std::make_unique<Typing>();
+    });
+    shell.posted.clear();
+    ASSERT_TRUE(doc.OnOpenDocument(file.string()));
+    setPasswordPromptFactory(std::move(previous));
+    EXPECT_EQ(answerText(doc, SampleField::Name), "John Smith");
+    EXPECT_EQ(answerText(doc, SampleField::ChildName), "child");
+    EXPECT_EQ(doc.GetTemplateTitle(), "Simple Will");
+    EXPECT_TRUE(doc.IsLoaded());
+    EXPECT_EQ(shell.messages(), (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu,
+                                                       Msg::StartInterview, Msg::ResumeInterview}))
+        << "saved in interview mode";
+}
+
+TEST_F(DocumentLifecycle, OpenOfADocumentSavedInEditorModeShowsTheEditor)
+{
+    RecordingView view;
+    doc.SetDocumentView(&view);
+    ASSERT_TRUE(makeNew());
+    shell.editMode = 2;
+    const auto file = folder / "edited.hlx";
+    ASSERT_TRUE(doc.doSave(file.string()));
+    EXPECT_EQ(view.cyclicWrites, 1);
+    view.layoutBuilt = true;
+    shell.posted.clear();
+    ASSERT_TRUE(doc.OnOpenDocument(file.string()));
+    EXPECT_EQ(shell.messages(), (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu,
+                                                       Msg::StartInterview, Msg::ShowEditor}));
+    EXPECT_EQ(shell.posted.back().second, 1u);
+    EXPECT_EQ(view.paints, 1);
+    EXPECT_EQ(view.cyclicReads, 1);
+    EXPECT_FALSE(view.layoutBuilt);
+    doc.SetDocumentView(nullptr);
+}
+
+TEST_F(DocumentLifecycle, SaveAsMovesTheDocumentToTheNewFile)
+{
+    ASSERT_TRUE(makeNew());
+    ASSERT_TRUE(doc.SetAnswerById(text("first"), SampleField::Note, 0, true));
+    const auto a = folder / "a.hlx";
+    const auto b = folder / "b.hlx";
+    ASSERT_TRUE(doc.doSave(a.string()));
+    ASSERT_TRUE(doc.doSave(b.string()));
+    EXPECT_EQ(doc.pathName(), b.string());
+    ASSERT_TRUE(doc.SetAnswerById(text("second"), SampleField::Note, 0, true));
+    ASSERT_TRUE(doc.doSave(doc.pathName()));
+    doc.OnFileClose();
+
+    ASSERT_TRUE(doc.OnOpenDocument(b.string()));
+    EXPECT_EQ(answerText(doc, SampleField::Note), "second");
+    doc.OnFileClose();
+    ASSERT_TRUE(doc.OnOpenDocument(a.string()));
+    EXPECT_EQ(answerText(doc, SampleField::Note), "first");
+}
+
+TEST_F(DocumentLifecycle, AnswersReachTheFileOnlyWithSave)
+{
+    ASSERT_TRUE(makeNew());
+    const auto file = folder / "kept.hlx";
+    ASSERT_TRUE(doc.doSave(file.string()));
+    doc.setPathName(file.string(), false);
+    const std::string before = readFileBytes(file);
+
+    ASSERT_TRUE(doc.SetAnswerById(text("never saved"), SampleField::Note, 0, true));
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_EQ(readFileBytes(file), before) << "a stored answer stays out of the file";
+    {
+        MessageBoxRecorder boxes({IDNO});
+        doc.OnFileClose();
+        ASSERT_EQ(boxes.requests().size(), 1u);
+        EXPECT_EQ(boxes.requests()[0].text, "Save changes to kept.hlx?");
+    }
+    EXPECT_EQ(readFileBytes(file), before) << "No at the prompt leaves the file byte for byte";
+    EXPECT_EQ(doc.GetDocInfo(), nullptr);
+    ASSERT_TRUE(doc.OnOpenDocument(file.string()));
+    EXPECT_EQ(doc.GetAnswerById(SampleField::Note, 0), nullptr);
+}
+
+TEST_F(DocumentLifecycle, CancelAtTheSavePromptKeepsTheDocument)
+{
+    ASSERT_TRUE(makeNew());
+    ASSERT_TRUE(doc.SetAnswerById(text("x"), SampleField::Note, 0, true));
+    MessageBoxRecorder boxes({IDCANCEL});
+    shell.posted.clear();
+    doc.OnFileClose();
+    EXPECT_TRUE(doc.IsLoaded());
+    EXPECT_TRUE(shell.posted.empty());
+    EXPECT_EQ(answerText(doc, SampleField::Note), "x");
+}
+
+TEST_F(DocumentLifecycle, ClosePostsItsMessagesAndAsksForTheMainScreen)
+{
+    ASSERT_TRUE(makeNew());
+    shell.posted.clear();
+    doc.OnFileClose();
+    EXPECT_EQ(shell.messages(), (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu, Msg::ShowMainScreen}));
+    EXPECT_EQ(shell.posted.back().second, 1u);
+    EXPECT_FALSE(doc.IsLoaded());
+    EXPECT_TRUE(doc.IsFirstDocument() == false) << "the empty document was made again";
+}
+
+TEST_F(DocumentLifecycle, ChangingThePasswordMarksTheDocumentModified)
+{
+    ASSERT_TRUE(makeNew());
+    EXPECT_FALSE(doc.isModified());
+    ensureGuiApplication();
+    auto previous = Dialog::setModalHook([](Dialog& d) {
+        d.setControlText(CChangePasswordDlg::NewEdit, "SECRET");
+        d.setControlText(CChangePasswordDlg::ConfirmEdit, "SECRET");
+        d.onCommandMessage(DialogResult::OK);
+        if (d.isVisible())
+            d.endDialog(DialogResult::Cancel);
+    });
+    {
+        MessageBoxRecorder boxes;
+        doc.OnFilePassword();
+    }
+    Dialog::setModalHook(std::move(previous));
+    EXPECT_TRUE(doc.GetHeader()->CheckPassword("SECRET"));
+    EXPECT_TRUE(doc.isModified()) << "else Close would drop the new password without asking";
+    MessageBoxRecorder boxes({IDNO});
+    doc.OnFileClose();
+    EXPECT_EQ(boxes.requests().size(), 1u);
+}
+
+TEST_F(DocumentLifecycle, TitleRules)
+{
+    struct Case {
+        const char* current;
+        bool dropExtension;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Untitled", true, "Untitled [Will]"},
+        {"Untitled [Old]", true, "Untitled [Will]"},
+        {"a.b.hlx", true, "a.b [Will]"},
+        {"will.hlx", false, "will.hlx [Will]"},
+        {"will.hlx [Old]", false, "will.hlx [Will]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CHomelexDoc::TitleWithTemplate(c.current, "Will", c.dropExtension), c.expected) << c.current;
+}
+
+} // namespace
