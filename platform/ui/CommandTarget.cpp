@@ -19,6 +19,16 @@ void CommandTarget::addUpdateHandler(int id, UpdateHandler handler)
     m_updateHandlers[id] = std::move(handler);
 }
 
+void CommandTarget::removeCommand(int id)
+{
+    m_handlers.erase(id);
+}
+
+void CommandTarget::removeUpdateHandler(int id)
+{
+    m_updateHandlers.erase(id);
+}
+
 bool CommandTarget::hasCommand(int id) const
 {
     if (m_handlers.count(id))

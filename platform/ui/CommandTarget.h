@@ -34,6 +34,8 @@ public:
     void addCommand(int id, Handler handler);
     void addCommandRange(int firstId, int lastId, RangeHandler handler);
     void addUpdateHandler(int id, UpdateHandler handler);
+    void removeCommand(int id);
+    void removeUpdateHandler(int id);
 
     // This target only. True when it has a handler (the handler ran).
     bool handleCommand(int id);

@@ -529,8 +529,11 @@ void Dialog::focusControl(int id)
 
 int Dialog::focusedControl() const
 {
-    for (const auto& [id, widget] : m_controls->byId)
-        if (widget->hasFocus())
+    // The dialog's own focus widget: the control that has the focus, or will
+    // have it when the dialog becomes active again.
+    QWidget* focus = widget() ? widget()->focusWidget() : nullptr;
+    for (const auto& [id, control] : m_controls->byId)
+        if (control == focus)
             return id;
     return -1;
 }

@@ -1,0 +1,194 @@
+// Dialogs from templates: Enter presses the default button, Escape
+// cancels, the data exchange fails and focuses the control, controls sit
+// at their dialog-unit places; message boxes and the clipboard.
+
+#include "platform/message/MessageBoxRecorder.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/ui/WindowMessageBox.h"
+#include "UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+DialogTemplate twoButtonTemplate(bool cancelIsDefault)
+{
+    DialogTemplate t;
+    t.id = 9001;
+    t.caption = "Question";
+    t.bounds = Rect{0, 0, 200, 80};
+    DialogControlTemplate edit;
+    edit.kind = ControlKind::Edit;
+    edit.id = 100;
+    edit.bounds = Rect::fromPositionAndSize(10, 10, 100, 12);
+    edit.flags = ControlFlag::TabStop;
+    DialogControlTemplate ok;
+    ok.kind = cancelIsDefault ? ControlKind::PushButton : ControlKind::DefaultPushButton;
+    ok.id = DialogResult::OK;
+    ok.text = "OK";
+    ok.bounds = Rect::fromPositionAndSize(40, 50, 50, 14);
+    ok.flags = ControlFlag::TabStop;
+    DialogControlTemplate cancel = ok;
+    cancel.kind = cancelIsDefault ? ControlKind::DefaultPushButton : ControlKind::PushButton;
+    cancel.id = DialogResult::Cancel;
+    cancel.text = "Cancel";
+    cancel.bounds = Rect::fromPositionAndSize(100, 50, 50, 14);
+    t.controls = {edit, ok, cancel};
+    return t;
+}
+
+class NumberDialog : public Dialog {
+public:
+    explicit NumberDialog(const DialogTemplate& t) : Dialog(t, nullptr) {}
+    void dataExchange(DataExchange& exchange) override { exchange.integer(100, value); }
+    int value = 7;
+};
+
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override { ensureGuiApplication(); }
+    void TearDown() override { Dialog::setModalHook({}); }
+};
+
+TEST_F(Dialogs, EnterPressesTheDefaultButtonAndEscapeCancels)
+{
+    struct Case {
+        bool cancelIsDefault;
+        int key;
+        int expected;
+    };
+    for (Case c : {Case{false, Qt::Key_Return, DialogResult::OK}, Case{true, Qt::Key_Return, DialogResult::Cancel},
+                   Case{false, Qt::Key_Escape, DialogResult::Cancel}}) {
+        NumberDialog dialog(twoButtonTemplate(c.cancelIsDefault));
+        Dialog::setModalHook([&](Dialog& d) { uitest::pressKey(d.widget(), c.key); });
+        EXPECT_EQ(dialog.doModal(), c.expected) << "default cancel " << c.cancelIsDefault << " key " << c.key;
+    }
+}
+
+TEST_F(Dialogs, AFailedExchangeKeepsTheDialogOpenWithTheFocusOnTheControl)
+{
+    MessageBoxRecorder boxes;
+    NumberDialog dialog(twoButtonTemplate(false));
+    int focusedAfterFailure = -2;
+    bool stillOpen = false;
+    Dialog::setModalHook([&](Dialog& d) {
+        d.setControlText(100, "twelve");
+        d.onCommandMessage(DialogResult::OK);
+        stillOpen = d.isVisible();
+        focusedAfterFailure = d.focusedControl();
+        d.setControlText(100, "12");
+        d.onCommandMessage(DialogResult::OK);
+    });
+    EXPECT_EQ(dialog.doModal(), DialogResult::OK);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(focusedAfterFailure, 100);
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, "Please enter an integer.");
+    EXPECT_EQ(dialog.value, 12);
+}
+
+TEST_F(Dialogs, ControlsSitAtTheirDialogUnitPlaces)
+{
+    NumberDialog dialog(twoButtonTemplate(false));
+    Rect cancel;
+    Size size;
+    Dialog::setModalHook([&](Dialog& d) {
+        cancel = d.controlRect(DialogResult::Cancel);
+        size = d.clientRect().size();
+        d.endDialog(DialogResult::Cancel);
+    });
+    dialog.doModal();
+    // Base units 6 x 13: x * 6 / 4, y * 13 / 8.
+    EXPECT_EQ(cancel, (Rect{150, 81, 225, 104}));
+    EXPECT_EQ(size, (Size{300, 130}));
+}
+
+TEST_F(Dialogs, PropertyPagesAreMadeWhenFirstShownAndModifiedPagesEnableApply)
+{
+    DialogTemplate first;
+    first.id = 9101;
+    first.caption = "One";
+    first.bounds = Rect{0, 0, 100, 60};
+    first.flags = DialogFlag::Child;
+    DialogTemplate second = first;
+    second.id = 9102;
+    second.caption = "Two";
+    PropertyPage one(first);
+    PropertyPage two(second);
+    PropertySheet sheet("Sheet", nullptr, 0);
+    sheet.addPage(&one);
+    sheet.addPage(&two);
+    bool secondMadeAtStart = true;
+    bool applyAtStart = true;
+    bool applyAfterChange = false;
+    bool applyAfterApply = true;
+    Dialog::setModalHook([&](Dialog&) {
+        secondMadeAtStart = two.exists();
+        applyAtStart = sheet.isApplyEnabled();
+        one.setModified(true);
+        applyAfterChange = sheet.isApplyEnabled();
+        sheet.onCommandMessage(SheetCommand::ApplyNow);
+        applyAfterApply = sheet.isApplyEnabled();
+        sheet.setActivePage(1);
+        sheet.onCommandMessage(DialogResult::OK);
+    });
+    EXPECT_EQ(sheet.doModal(), DialogResult::OK);
+    EXPECT_FALSE(secondMadeAtStart);
+    EXPECT_FALSE(applyAtStart);
+    EXPECT_TRUE(applyAfterChange);
+    EXPECT_FALSE(applyAfterApply);
+}
+
+TEST_F(Dialogs, TheWindowMessageBoxAnswersWithTheChosenButton)
+{
+    struct Case {
+        unsigned style;
+        const char* button;  // clicked, or nullptr for Escape
+        int expected;
+    };
+    for (Case c : {Case{MB_YESNOCANCEL, "&No", IDNO}, Case{MB_YESNOCANCEL, nullptr, IDCANCEL},
+                   Case{MB_OKCANCEL | MB_DEFBUTTON2, "OK", IDOK}, Case{MB_OK, nullptr, IDOK}}) {
+        QString shownTitle;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shownTitle = box->windowTitle();
+            if (!c.button) {
+                uitest::pressKey(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QLatin1String(c.button))
+                    b->click();
+        });
+        MessageBoxRequest request{"Save changes?", "Caption", c.style};
+        EXPECT_EQ(runWindowMessageBox(request), c.expected) << c.style;
+        EXPECT_EQ(shownTitle, QStringLiteral("Caption"));
+    }
+}
+
+TEST_F(Dialogs, TheClipboardCarriesTextAndNamedFormats)
+{
+    unsigned format = Clipboard::registerFormat("Homelex 16 Content");
+    EXPECT_EQ(Clipboard::registerFormat("Homelex 16 Content"), format);
+    EXPECT_NE(Clipboard::registerFormat("Other"), format);
+    Clipboard::setData({{0, {'c', 'a', 'f', 0xE9}}, {format, {0, 1, 2, 255}}});
+    EXPECT_EQ(Clipboard::text().value_or(""), "caf\xE9");
+    ASSERT_TRUE(Clipboard::hasFormat(format));
+    EXPECT_EQ(*Clipboard::data(format), (std::vector<std::uint8_t>{0, 1, 2, 255}));
+    Clipboard::setText("plain");
+    EXPECT_FALSE(Clipboard::hasFormat(format));
+    EXPECT_EQ(Clipboard::text().value_or(""), "plain");
+}
+
+} // namespace

@@ -1,0 +1,338 @@
+// The main frame, started as the program starts it: placement restored
+// from "Persist Desktop" (maximised for out-of-range values), the status
+// bar's setting, the tool bar following "Toolbars", the menus switched by
+// the private messages, accelerator table 175, the 640 x 480 minimum, the
+// preview title and the tool bar's tips.
+
+#include "platform/message/MessageBoxRecorder.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DocumentTemplate.h"
+#include "resources/ResourceIds.h"
+#include "shell/CHomelexApp.h"
+#include "shell/CMainFrame.h"
+#include "shell/CToolbarPrefsDlg.h"
+#include "shell/ShellMessages.h"
+#include "shell/ToolbarSettings.h"
+#include "ShellTestSupport.h"
+
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+namespace Command = resources::Command;
+
+namespace {
+
+class MainFrame : public ::testing::Test {
+protected:
+    void SetUp() override { shelltest::prepare(); }
+    void TearDown() override
+    {
+        Dialog::setModalHook({});
+        app.reset();
+    }
+    std::filesystem::path ini() const { return Profile::programProfilePath(); }
+    void writeDesktop(const char* key, int value) { Profile::writeInt(ini(), "Persist Desktop", key, value); }
+    void writeToolbars(const char* key, int value) { Profile::writeInt(ini(), "Toolbars", key, value); }
+    void start()
+    {
+        app = std::make_unique<CHomelexApp>();
+        ASSERT_TRUE(app->initInstance());
+        uitest::processEvents(20);
+    }
+    CMainFrame& frame() { return static_cast<CMainFrame&>(*app->mainFrame()); }
+    WindowPlacement placement()
+    {
+        WindowPlacement p;
+        frame().getWindowPlacement(p);
+        return p;
+    }
+    bool shows(int command)
+    {
+        std::vector<int> ids = frame().shownMenuCommands();
+        return std::find(ids.begin(), ids.end(), command) != ids.end();
+    }
+
+    uitest::ScratchProgramFolder folder;
+    std::unique_ptr<CHomelexApp> app;
+};
+
+TEST_F(MainFrame, TheFirstRunOpensMaximisedOverTheScreenLessEightPixels)
+{
+    start();
+    Size screen = Window::screenSize();
+    EXPECT_TRUE(frame().isMaximized());
+    EXPECT_EQ(placement().normalRect, (Rect{0, 0, screen.width - 8, screen.height - 8}));
+    EXPECT_EQ(frame().text(), "Homelex - Untitled");
+    app->documentTemplate()->closeAllDocuments();
+    EXPECT_EQ(Profile::getInt(ini(), "Persist Desktop", "FirstPass", -1), 0);
+    EXPECT_EQ(Profile::getInt(ini(), "Persist Desktop", "Maximized", -1), 1);
+    EXPECT_EQ(Profile::getInt(ini(), "Persist Desktop", "Iconic", -1), 0);
+    EXPECT_EQ(Profile::getInt(ini(), "Persist Desktop", "Status", -1), 1);
+}
+
+TEST_F(MainFrame, PlacementComesBackFromTheIniOrMaximisedWhenOutOfRange)
+{
+    Size screen = Window::screenSize();
+    const Rect stored{10, 20, 710, 570};
+    const Rect full{0, 0, screen.width - 8, screen.height - 8};
+    struct Case {
+        const char* name;
+        int firstPass, iconic, maximized, left, top, right, bottom;
+        bool expectMaximized;
+        Rect expectRect;
+    };
+    const Case cases[] = {
+        {"normal", 0, 0, 0, 10, 20, 710, 570, false, stored},
+        {"maximised", 0, 0, 1, 10, 20, 710, 570, true, stored},
+        {"minimised comes back maximised", 0, 1, 0, 10, 20, 710, 570, true, stored},
+        {"both flags open normal", 0, 1, 1, 10, 20, 710, 570, false, stored},
+        {"right at the screen width", 0, 0, 0, 10, 20, screen.width, 570, true, full},
+        {"negative left", 0, 0, 0, -1, 20, 710, 570, true, full},
+        {"first pass", 1, 0, 0, 10, 20, 710, 570, true, full},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeDesktop("FirstPass", c.firstPass);
+        writeDesktop("Iconic", c.iconic);
+        writeDesktop("Maximized", c.maximized);
+        writeDesktop("Left", c.left);
+        writeDesktop("Top", c.top);
+        writeDesktop("Right", c.right);
+        writeDesktop("Bottom", c.bottom);
+        start();
+        EXPECT_EQ(frame().isMaximized(), c.expectMaximized);
+        EXPECT_EQ(placement().normalRect, c.expectRect);
+        app.reset();
+        std::filesystem::remove(ini());
+        Profile::clearCache();
+    }
+}
+
+TEST_F(MainFrame, StatusZeroOpensWithTheStatusBarHiddenAndUnchecked)
+{
+    writeDesktop("Status", 0);
+    start();
+    EXPECT_FALSE(frame().GetStatusBar().isVisible());
+    EXPECT_FALSE(frame().commandState(Command::ViewStatusBar).checked);
+    Rect rectangle{1, 1, 1, 1};
+    frame().GetStatusBarRect(rectangle);
+    EXPECT_EQ(rectangle, (Rect{0, 0, 0, 0}));
+    EXPECT_TRUE(frame().chooseMenuCommand(Command::ViewStatusBar));
+    EXPECT_TRUE(frame().GetStatusBar().isVisible());
+}
+
+TEST_F(MainFrame, TheToolBarFollowsItsSettings)
+{
+    writeToolbars("Standard", 0);
+    start();
+    CTipToolBar& bar = frame().GetToolBar();
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(bar.buttonCount(), 0);  // made but never set up
+    Rect rectangle{1, 1, 1, 1};
+    frame().GetToolBarRect(rectangle);
+    EXPECT_TRUE(rectangle.isEmpty());
+
+    struct Case {
+        int large, color, tips;
+        Size button, image;
+    };
+    for (Case c : {Case{0, 1, 1, {23, 22}, {16, 16}}, Case{1, 0, 0, {31, 30}, {24, 24}}}) {
+        writeToolbars("Standard", 1);
+        writeToolbars("Large", c.large);
+        writeToolbars("Color", c.color);
+        writeToolbars("ToolTips", c.tips);
+        frame().postMessage(shell::WM_TOOLBARSETTINGS);
+        ASSERT_TRUE(uitest::waitFor([&] { return bar.isVisible() && bar.buttonSize() == c.button; }));
+        EXPECT_EQ(bar.imageSize(), c.image);
+        EXPECT_EQ(bar.buttonCount(), 20);
+        EXPECT_EQ(bar.commandId(0), Command::FileNew);
+        EXPECT_EQ(bar.commandId(3), 0);
+        EXPECT_EQ(bar.commandId(19), Command::ContextHelp);
+        EXPECT_EQ(bar.TipsEnabled(), c.tips == 1);
+        EXPECT_EQ(bar.buttonWidget(0)->size(), QSize(c.button.width, c.button.height));
+    }
+}
+
+TEST_F(MainFrame, TheToolbarPreferencesWriteOnOkAndNothingOnCancel)
+{
+    start();
+    for (int answer : {DialogResult::Cancel, DialogResult::OK}) {
+        CToolbarPrefsDlg dialog;
+        Dialog::setModalHook([&](Dialog& d) {
+            EXPECT_EQ(d.checkState(1018), 1);
+            EXPECT_EQ(d.checkState(1019), 0);
+            d.setChecked(1018, 0);
+            d.setChecked(1019, 1);
+            d.onCommandMessage(answer);
+        });
+        EXPECT_EQ(dialog.doModal(), answer);
+        if (answer == DialogResult::Cancel) {
+            EXPECT_FALSE(Profile::value(ini(), "Toolbars", "Standard").has_value());
+            EXPECT_TRUE(frame().GetToolBar().isVisible());
+        }
+    }
+    EXPECT_EQ(shell::GetStandardBarSetting(), 0);
+    EXPECT_EQ(shell::GetLargeButtonsSetting(), 1);
+    EXPECT_EQ(shell::GetColorButtonsSetting(), 1);
+    EXPECT_EQ(shell::GetToolTipsSetting(), 1);
+    // The posted settings message hides the bar.
+    EXPECT_TRUE(uitest::waitFor([&] { return !frame().GetToolBar().isVisible(); }));
+}
+
+TEST_F(MainFrame, TheModeMessagesSwitchTheMenus)
+{
+    start();
+    // The main menu (2) at first: Editor in View, no Format menu.
+    EXPECT_TRUE(shows(Command::Editor));
+    EXPECT_FALSE(shows(Command::Interview));
+    EXPECT_FALSE(shows(Command::Bold));
+
+    int notices = 0;
+    Dialog::setModalHook([&](Dialog& d) {
+        if (d.dialogTemplate().id == resources::DialogId::EditorWarning)
+            ++notices;
+        d.endDialog(DialogResult::OK);
+    });
+    frame().sendMessage(shell::WM_SHOWEDITOR, 1, 0);
+    EXPECT_EQ(app->GetEditMode(), 2);
+    EXPECT_EQ(notices, 0);
+    EXPECT_TRUE(shows(Command::Interview));
+    EXPECT_TRUE(shows(Command::Bold));
+    frame().sendMessage(shell::WM_SHOWINTERVIEWMENU, 0, 0);
+    EXPECT_TRUE(shows(Command::Editor));
+    frame().sendMessage(shell::WM_SHOWEDITOR, 0, 0);
+    EXPECT_EQ(notices, 1);
+
+    // The Interview command in the editor, answered with Cancel, changes nothing.
+    Dialog::setModalHook([&](Dialog& d) { d.endDialog(DialogResult::Cancel); });
+    EXPECT_TRUE(frame().chooseMenuCommand(Command::Interview));
+    uitest::processEvents(30);
+    EXPECT_EQ(app->GetEditMode(), 2);
+    EXPECT_TRUE(shows(Command::Interview));
+    EXPECT_FALSE(frame().GetPreviewTitleBar().isVisible());
+
+    // With OK it goes back to the interview: menu 2, mode 1, preview bar shown.
+    Dialog::setModalHook([&](Dialog& d) { d.endDialog(DialogResult::OK); });
+    EXPECT_TRUE(frame().chooseMenuCommand(Command::Interview));
+    ASSERT_TRUE(uitest::waitFor([&] { return app->GetEditMode() == 1; }));
+    EXPECT_TRUE(uitest::waitFor([&] { return shows(Command::Editor); }));
+    EXPECT_TRUE(frame().GetPreviewTitleBar().isVisible());
+
+    // The Editor command ends the interview: panels hidden, mode 2, notice.
+    notices = 0;
+    Dialog::setModalHook([&](Dialog& d) {
+        ++notices;
+        d.endDialog(DialogResult::OK);
+    });
+    EXPECT_TRUE(frame().chooseMenuCommand(Command::Editor));
+    ASSERT_TRUE(uitest::waitFor([&] { return app->GetEditMode() == 2; }));
+    EXPECT_EQ(notices, 1);
+    EXPECT_FALSE(frame().GetPreviewTitleBar().isVisible());
+}
+
+TEST_F(MainFrame, AcceleratorTable175DispatchesItsCommands)
+{
+    start();
+    frame().sendMessage(shell::WM_SHOWEDITOR, 1, 0);
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int command;
+    };
+    const Case cases[] = {{Qt::Key_A, Qt::ControlModifier, Command::SelectAll},
+                          {Qt::Key_B, Qt::ControlModifier, Command::Bold},
+                          {Qt::Key_C, Qt::AltModifier, Command::SpellCheck},
+                          {Qt::Key_M, Qt::ControlModifier, Command::SummaryInfo},
+                          {Qt::Key_F1, Qt::ControlModifier, Command::DocumentInformation},
+                          {Qt::Key_F2, Qt::NoModifier, Command::AddressManager},
+                          {Qt::Key_F3, Qt::NoModifier, Command::FindNext},
+                          {Qt::Key_F4, Qt::ControlModifier, Command::Close},
+                          {Qt::Key_Delete, Qt::ShiftModifier, Command::Cut},
+                          {Qt::Key_Insert, Qt::ShiftModifier, Command::Paste},
+                          {Qt::Key_Escape, Qt::NoModifier, Command::ViewEscape}};
+    std::vector<int> ran;
+    for (const Case& c : cases)
+        frame().addCommand(c.command, [&ran, id = c.command] { ran.push_back(id); });
+    std::vector<int> expected;
+    for (const Case& c : cases) {
+        uitest::pressKey(frame().widget(), c.key, c.modifiers);
+        expected.push_back(c.command);
+    }
+    EXPECT_EQ(ran, expected);
+}
+
+TEST_F(MainFrame, TheFrameStopsAt640By480)
+{
+    start();
+    frame().showWindow(ShowCommand::Normal);
+    frame().widget()->resize(300, 200);
+    EXPECT_GE(frame().widget()->width(), 640);
+    EXPECT_GE(frame().widget()->height(), 480);
+}
+
+TEST_F(MainFrame, ThePreviewTitleDropsATrailingStandard)
+{
+    start();
+    struct Case {
+        const char* title;
+        const char* shown;
+    };
+    const Case cases[] = {{"Simple Will - Standard", "A preview of your Simple Will "},
+                          {"- Standard Will", "A preview of your - Standard Will"},
+                          {"Promissory Note", "A preview of your Promissory Note"}};
+    for (const Case& c : cases) {
+        frame().GetPreviewTitleBar().UpdateTitle(c.title);
+        EXPECT_EQ(frame().GetPreviewTitleBar().controlText(1027), c.shown);
+    }
+    EXPECT_EQ(frame().GetPreviewTitleBar().sendMessage(Message::HelpHitTest), 0x20089);
+}
+
+TEST_F(MainFrame, TipsFollowTheMouseAfterTheDelays)
+{
+    start();
+    frame().widget()->activateWindow();
+    if (!uitest::waitFor([&] { return frame().isActiveWindow(); }, 1000))
+        GTEST_SKIP() << "the platform does not activate windows";
+    CTipToolBar& bar = frame().GetToolBar();
+    // A move over a button reaches the button; while the bar holds the
+    // mouse every move reaches the bar itself.
+    auto moveTo = [&](int index) {
+        QWidget* item = bar.buttonWidget(index);
+        QWidget* target = bar.hasMouseCapture() ? bar.widget() : item;
+        QPointF local = QPointF(item->mapTo(bar.widget(), QPoint(item->width() / 2, item->height() / 2)));
+        if (target == item)
+            local = QPointF(item->width() / 2.0, item->height() / 2.0);
+        QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    };
+    moveTo(0);
+    EXPECT_TRUE(bar.TimerRunning());
+    EXPECT_EQ(bar.TipWindow(), nullptr);
+    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 2000));
+    EXPECT_EQ(bar.TipWindow()->tipText(), "New");
+    EXPECT_EQ(bar.CurrentDelay(), 150);
+    // Onto the next button: its tip after the short delay, with its prompt.
+    moveTo(1);
+    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() && bar.TipWindow()->tipText() == "Open"; }, 1000));
+    moveTo(1);
+    EXPECT_EQ(frame().GetStatusBar().paneText(0), "Open an existing document");
+    // Onto a separator: the tip goes and the idle prompt comes back.
+    moveTo(3);
+    EXPECT_EQ(bar.TipWindow(), nullptr);
+    EXPECT_EQ(frame().GetStatusBar().paneText(0), "For Help, press F1");
+    // A press ends the tips; the next one waits the initial delay again.
+    moveTo(4);
+    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 1000));
+    bar.onLeftButtonDown(MouseFlag::LeftButton, Point{1, 1});
+    EXPECT_EQ(bar.TipWindow(), nullptr);
+    EXPECT_EQ(bar.CurrentDelay(), 800);
+    bar.releaseMouse();
+}
+
+} // namespace
