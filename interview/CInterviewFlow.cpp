@@ -76,15 +76,44 @@ void CInterviewFlow::setWord(std::size_t offset, std::uint16_t value) {
 
 // A list given by a count word and an offset word right behind it; a list
 // that does not lie inside the blob is empty.
-std::vector<std::uint16_t> CInterviewFlow::list(std::size_t countOffset) const {
+CInterviewFlow::ListPlace CInterviewFlow::place(std::size_t countOffset) const {
   std::size_t count = word(countOffset);
   std::size_t start = word(countOffset + 2);
   if (count == 0 || start + count * 2 > m_blob.size())
     return {};
-  std::vector<std::uint16_t> items(count);
-  for (std::size_t i = 0; i < count; ++i)
-    items[i] = word(start + 2 * i);
+  return {start, count};
+}
+
+std::vector<std::uint16_t> CInterviewFlow::list(std::size_t countOffset) const {
+  ListPlace where = place(countOffset);
+  std::vector<std::uint16_t> items(where.count);
+  for (std::size_t i = 0; i < where.count; ++i)
+    items[i] = word(where.start + 2 * i);
   return items;
+}
+
+void CInterviewFlow::setState(std::uint16_t entry, std::uint16_t state) {
+  if (entry >= m_entryCount)
+    return;
+  if (m_journaling)
+    m_journal.emplace_back(entry, GetState(entry));
+  setWord(std::size_t(entry) * EntrySize, state);
+}
+
+void CInterviewFlow::BeginStateJournal() {
+  m_journal.clear();
+  m_journaling = true;
+}
+
+void CInterviewFlow::RollBackStateJournal() {
+  for (auto it = m_journal.rbegin(); it != m_journal.rend(); ++it)
+    setWord(std::size_t(it->first) * EntrySize, it->second);
+  EndStateJournal();
+}
+
+void CInterviewFlow::EndStateJournal() {
+  m_journal.clear();
+  m_journaling = false;
 }
 
 std::size_t CInterviewFlow::screenRecord(std::uint16_t screen) const {
@@ -136,7 +165,7 @@ void CInterviewFlow::MarkDone(std::uint16_t entry) {
   std::uint16_t state = GetState(entry);
   if (state == Visited || state == VisitedAgain)
     m_quiet = false;
-  setWord(std::size_t(entry) * EntrySize, Settled);
+  setState(entry, Settled);
 }
 
 void CInterviewFlow::MarkNotDone(std::uint16_t entry) {
@@ -145,21 +174,29 @@ void CInterviewFlow::MarkNotDone(std::uint16_t entry) {
   std::uint16_t state = GetState(entry);
   if (state == Visited || state == VisitedAgain)
     m_quiet = false;
-  setWord(std::size_t(entry) * EntrySize, NotVisited);
+  setState(entry, NotVisited);
 }
 
 bool CInterviewFlow::IsReady(std::uint16_t screen, int flag) const {
   if (screen >= screenEnd())
     return false;
-  const auto first = settledFirst(screen);
-  const auto trigger = triggers(screen);
-  if (flag == 0 && (first.empty() || trigger.empty()))
+  // Read in place: readiness is asked for every screen on every pass.
+  const ListPlace first = place(screenRecord(screen) + 4);
+  const ListPlace trigger = place(screenRecord(screen) + 8);
+  if (flag == 0 && (first.count == 0 || trigger.count == 0))
     return true;
-  if (flag == 1 && first.empty() && trigger.empty())
+  if (flag == 1 && first.count == 0 && trigger.count == 0)
     return true;
-  bool pending = std::any_of(trigger.begin(), trigger.end(), [this](std::uint16_t e) { return !IsResolved(e); });
-  bool settled = std::all_of(first.begin(), first.end(), [this](std::uint16_t e) { return IsResolved(e); });
-  return pending && settled;
+  bool pending = false;
+  for (std::size_t i = 0; i < trigger.count && !pending; ++i)
+    pending = !IsResolved(word(trigger.start + 2 * i));
+  if (!pending)
+    return false;
+  for (std::size_t i = 0; i < first.count; ++i) {
+    if (!IsResolved(word(first.start + 2 * i)))
+      return false;
+  }
+  return true;
 }
 
 // Visiting spreads through the screens of each visited entry to the
@@ -173,10 +210,10 @@ void CInterviewFlow::Visit(std::uint16_t entry, CRuleMachine& machine) {
     if (e >= m_entryCount)
       return;
     if (GetState(e) != NotVisited) {
-      setWord(std::size_t(e) * EntrySize, VisitedAgain);
+      setState(e, VisitedAgain);
       ReportRuleCycle(machine);
     } else {
-      setWord(std::size_t(e) * EntrySize, Visited);
+      setState(e, Visited);
     }
     auto screens = entryScreens(e);
     pendingScreens.insert(pendingScreens.end(), screens.rbegin(), screens.rend());

@@ -97,6 +97,12 @@ public:
   virtual void ReportRuleCycle(CRuleMachine&) {}
   virtual ~CInterviewFlow() = default;
 
+  // While a rule run works on the flow: every state change is remembered,
+  // so that a run that is stopped can put the states back.
+  void BeginStateJournal();
+  void RollBackStateJournal();
+  void EndStateJournal();
+
   std::uint16_t GetState(std::uint16_t entry) const;
   std::vector<std::uint16_t> GetStates() const;
   void SetStates(const std::vector<std::uint16_t>& states);
@@ -117,6 +123,13 @@ private:
   std::uint16_t word(std::size_t offset) const;
   void setWord(std::size_t offset, std::uint16_t value);
   std::vector<std::uint16_t> list(std::size_t countOffset) const;
+  // Where a list's items lie (count 0 for a list outside the blob).
+  struct ListPlace {
+    std::size_t start = 0;
+    std::size_t count = 0;
+  };
+  ListPlace place(std::size_t countOffset) const;
+  void setState(std::uint16_t entry, std::uint16_t state);
   std::vector<std::uint16_t> entryScreens(std::uint16_t entry) const;
   std::vector<std::uint16_t> settledFirst(std::uint16_t screen) const;
   std::vector<std::uint16_t> triggers(std::uint16_t screen) const;
@@ -130,6 +143,8 @@ private:
   bool m_quiet = false;
   bool m_wrapped = false;
   std::vector<std::uint8_t> m_blob;
+  bool m_journaling = false;
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> m_journal; // entry, old state
   std::uint16_t m_entryCount = 0;
   std::uint16_t m_firstScreen = 0;
   std::uint16_t m_screenCount = 0;

@@ -54,12 +54,9 @@ bool CRuleMachine::Run(std::span<const std::uint8_t> program, CInterviewFlow* fl
   const std::string questionName = m_questionName;
   const std::vector<std::uint16_t> questionFields = m_questionFields;
   const std::uint16_t stepFlag = m_stepFlag, stepCount = m_stepCount;
-  std::vector<std::uint16_t> flowStates;
-  bool quiet = false;
-  if (flow) {
-    flowStates = flow->GetStates();
-    quiet = flow->GetQuietFlag();
-  }
+  const bool quiet = flow && flow->GetQuietFlag();
+  if (flow)
+    flow->BeginStateJournal();
 
   m_questionFlag = 0;
   m_stepKind = StepNone;
@@ -89,7 +86,7 @@ bool CRuleMachine::Run(std::span<const std::uint8_t> program, CInterviewFlow* fl
     if (m_document)
       m_document->RollBackAnswerCheckpoint();
     if (flow) {
-      flow->SetStates(flowStates);
+      flow->RollBackStateJournal();
       flow->SetQuietFlag(quiet);
     }
     m_questionName = questionName;
@@ -104,6 +101,8 @@ bool CRuleMachine::Run(std::span<const std::uint8_t> program, CInterviewFlow* fl
     bool result = runChecked();
     if (m_document)
       m_document->ReleaseAnswerCheckpoint();
+    if (flow)
+      flow->EndStateJournal();
     return result;
   } catch (const RuleFault& fault) {
     rollBack();

@@ -44,8 +44,8 @@ void CRuleMachine::stagedLoan() {
   // assignment keep old answers.)
   Pop(PopMode::Value);
   terms.principal = m_floating1;
-  const std::optional<std::uint16_t> principalField =
-      m_poppedReference ? std::optional<std::uint16_t>(m_fieldNumber1) : std::nullopt;
+  const bool principalIsField = m_poppedReference;
+  const std::uint16_t principalField = m_fieldNumber1;
   double* rest[] = {&terms.balloonMonth, &terms.firstAddition, &terms.secondAddition, &terms.thirdRate, &terms.months};
   for (double* operand : rest) {
     Pop(PopMode::Value);
@@ -81,8 +81,8 @@ void CRuleMachine::stagedLoan() {
     }
   }
   double principal = terms.principal;
-  if (principalField) {
-    auto value = answer(*principalField, 0);
+  if (principalIsField) {
+    auto value = answer(principalField, 0);
     principal = value ? AnswerNumber(*value) : 0.0;
   }
   double settlement = SettlementAmount(numbers[0] / 100.0, principal, numbers[1], texts[2], numbers[3], texts[4]);

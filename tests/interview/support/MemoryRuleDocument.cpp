@@ -11,11 +11,18 @@ std::size_t MemoryRuleDocument::AddField(std::uint32_t id, std::uint16_t kind, s
   field.rule = RuleField{id, kind, flowIndex, extraWord};
   field.parent = parent;
   m_fields.push_back(field);
+  m_numberOfId.emplace(id, m_fields.size() - 1);
   return m_fields.size() - 1;
 }
 
 void MemoryRuleDocument::Put(std::uint32_t id, std::uint16_t repeatIndex, const Variant& value) {
   m_answers[{id, repeatIndex}] = value;
+}
+
+void MemoryRuleDocument::Change(std::uint32_t id, std::uint16_t repeatIndex, const Variant& value) {
+  if (m_checkpointOpen)
+    m_journal.emplace_back(std::make_pair(id, repeatIndex), Get(id, repeatIndex));
+  Put(id, repeatIndex, value);
 }
 
 void MemoryRuleDocument::Remove(std::uint32_t id, std::uint16_t repeatIndex) { m_answers.erase({id, repeatIndex}); }
@@ -44,11 +51,8 @@ std::uint16_t MemoryRuleDocument::GetAnswerCount(std::uint32_t fieldId) {
 
 bool MemoryRuleDocument::SetAnswerById(const Variant& value, std::uint32_t fieldId, std::uint16_t repeatIndex,
                                        bool notify) {
-  for (std::size_t n = 0; n < m_fields.size(); ++n) {
-    if (m_fields[n].rule.id == fieldId)
-      return SetAnswer(value, n, repeatIndex, notify);
-  }
-  return false;
+  auto found = m_numberOfId.find(fieldId);
+  return found != m_numberOfId.end() && SetAnswer(value, found->second, repeatIndex, notify);
 }
 
 bool MemoryRuleDocument::SetAnswer(const Variant& value, std::size_t fieldNumber, std::uint16_t repeatIndex,
@@ -56,7 +60,7 @@ bool MemoryRuleDocument::SetAnswer(const Variant& value, std::size_t fieldNumber
   if (fieldNumber >= m_fields.size())
     return false;
   const Field& field = m_fields[fieldNumber];
-  Put(field.rule.id, repeatIndex, value);
+  Change(field.rule.id, repeatIndex, value);
   if (!notify)
     return true;
   notified.emplace_back(field.rule.id, repeatIndex);
@@ -71,13 +75,13 @@ bool MemoryRuleDocument::SetAnswer(const Variant& value, std::size_t fieldNumber
       const Field& member = m_fields[n];
       std::uint16_t kind = member.rule.kind;
       if (kind == 9 || kind == 10 || kind == 13 || kind == 14)
-        Put(member.rule.id, repeatIndex, Variant(static_cast<std::int16_t>(member.valueFormat)));
+        Change(member.rule.id, repeatIndex, Variant(static_cast<std::int16_t>(member.valueFormat)));
     }
   }
   if (field.rule.kind == 10) {
     for (int other = field.linked; other >= 0 && static_cast<std::size_t>(other) != fieldNumber;
          other = m_fields[static_cast<std::size_t>(other)].linked) {
-      Put(m_fields[static_cast<std::size_t>(other)].rule.id, repeatIndex, Variant(static_cast<std::int16_t>(0)));
+      Change(m_fields[static_cast<std::size_t>(other)].rule.id, repeatIndex, Variant(static_cast<std::int16_t>(0)));
       notified.emplace_back(m_fields[static_cast<std::size_t>(other)].rule.id, repeatIndex);
     }
   }
@@ -114,15 +118,24 @@ bool MemoryRuleDocument::CallExternalMethod(std::uint32_t methodId, const std::s
 }
 
 void MemoryRuleDocument::BeginAnswerCheckpoint() {
-  m_checkpoint = m_answers;
+  m_checkpointOpen = true;
+  m_journal.clear();
   ++checkpointsOpened;
 }
 
 void MemoryRuleDocument::RollBackAnswerCheckpoint() {
-  if (m_checkpoint)
-    m_answers = *m_checkpoint;
-  m_checkpoint.reset();
+  for (auto it = m_journal.rbegin(); it != m_journal.rend(); ++it) {
+    if (it->second)
+      m_answers[it->first] = *it->second;
+    else
+      m_answers.erase(it->first);
+  }
+  m_journal.clear();
+  m_checkpointOpen = false;
   ++rollBacks;
 }
 
-void MemoryRuleDocument::ReleaseAnswerCheckpoint() { m_checkpoint.reset(); }
+void MemoryRuleDocument::ReleaseAnswerCheckpoint() {
+  m_journal.clear();
+  m_checkpointOpen = false;
+}

@@ -26,6 +26,8 @@ public:
   Field& FieldAt(std::size_t number) { return m_fields.at(number); }
 
   void Put(std::uint32_t id, std::uint16_t repeatIndex, const platform::Variant& value);
+  // The same, remembered for a rollback when a checkpoint is open.
+  void Change(std::uint32_t id, std::uint16_t repeatIndex, const platform::Variant& value);
   void Remove(std::uint32_t id, std::uint16_t repeatIndex);
   std::optional<platform::Variant> Get(std::uint32_t id, std::uint16_t repeatIndex) const;
   const std::map<std::pair<std::uint32_t, std::uint16_t>, platform::Variant>& Answers() const { return m_answers; }
@@ -55,5 +57,9 @@ public:
 private:
   std::vector<Field> m_fields;
   std::map<std::pair<std::uint32_t, std::uint16_t>, platform::Variant> m_answers;
-  std::optional<std::map<std::pair<std::uint32_t, std::uint16_t>, platform::Variant>> m_checkpoint;
+  std::map<std::uint32_t, std::size_t> m_numberOfId;
+  // While a checkpoint is open: the old state of every changed answer,
+  // in order (nullopt: there was none).
+  bool m_checkpointOpen = false;
+  std::vector<std::pair<std::pair<std::uint32_t, std::uint16_t>, std::optional<platform::Variant>>> m_journal;
 };
