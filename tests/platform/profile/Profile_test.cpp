@@ -26,6 +26,7 @@ const std::string HandWritten =
     "Single='x'\r\n"
     "Mismatched=\"x'\r\n"
     "Empty=\r\n"
+    "Url=http://x/?a=b;c ; not a comment\r\n"
     "no equals sign\r\n"
     "\r\n"
     "[TOOLS]\r\n"
@@ -52,6 +53,7 @@ TEST(IniDocument, ReadsSectionsAndKeysIgnoringCaseWithTrimmingAndQuotes) {
       {"Application Preferences", "Single", "x"},
       {"Application Preferences", "Mismatched", "\"x'"},
       {"Application Preferences", "Empty", ""},
+      {"Application Preferences", "url", "http://x/?a=b;c ; not a comment"},
       {"Application Preferences", "no equals sign", std::nullopt},
       {"Application Preferences", "TOOL0", std::nullopt},
       {"Tools", "tool0", "&Calculator|/usr/bin/calc|/usr/bin| |0"},
@@ -64,7 +66,7 @@ TEST(IniDocument, ReadsSectionsAndKeysIgnoringCaseWithTrimmingAndQuotes) {
   }
   EXPECT_EQ(document.sectionNames(), (std::vector<std::string>{"Application Preferences", "TOOLS"}));
   EXPECT_EQ(document.keyNames("application preferences"),
-            (std::vector<std::string>{"AutoCorrect", "dislplay16", "Quoted", "Single", "Mismatched", "Empty"}));
+            (std::vector<std::string>{"AutoCorrect", "dislplay16", "Quoted", "Single", "Mismatched", "Empty", "Url"}));
   EXPECT_TRUE(document.hasSection("tools"));
   EXPECT_FALSE(document.hasSection("Toolbars"));
   EXPECT_EQ(document.text(), HandWritten);
@@ -171,7 +173,7 @@ TEST_F(ProfileFile, FirstWriteCreatesFolderAndFileAndLaterWritesKeepEveryOtherBy
   ASSERT_TRUE(Profile::removeKey(ini, "Application Preferences", "Quoted"));
   EXPECT_EQ(TemporaryFolder::read(ini),
             "; settings kept by hand\r\n[Application Preferences]\r\nAutoCorrect=0\r\nSingle='x'\r\n"
-            "Mismatched=\"x'\r\nEmpty=\r\nno equals sign\r\n\r\n");
+            "Mismatched=\"x'\r\nEmpty=\r\nUrl=http://x/?a=b;c ; not a comment\r\nno equals sign\r\n\r\n");
 }
 
 TEST_F(ProfileFile, AnEmptySectionExistsForTheKeyNameRead) {
