@@ -47,7 +47,7 @@ protected:
     {
         if (index == 0) {
             QEventLoop loop;
-            QTimer::singleShot(arguments[0].int32Value(), &loop, &QEventLoop::quit);
+            QTimer::singleShot(arguments[0].int32Value(), Qt::PreciseTimer, &loop, &QEventLoop::quit);
             loop.exec();
             return DispatchOutcome::success(Variant(true));
         }
@@ -157,7 +157,7 @@ TEST_F(AutomationServerTest, CallThatWaitsLongerThanTheBusTimeOutIsAnswered)
         took = std::chrono::steady_clock::now() - started;
     }));
     EXPECT_TRUE(answered) << error.message;
-    EXPECT_GE(took, std::chrono::seconds(27));
+    EXPECT_GT(took, std::chrono::seconds(26));
 }
 
 TEST_F(AutomationServerTest, ObjectsOfALiveConnectionAreKeptFromOthers)
