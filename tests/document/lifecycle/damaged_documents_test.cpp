@@ -1,0 +1,148 @@
+// Files that are not sound documents: each open fails with its message (or
+// silently, where the template cannot be found) and leaves the program
+// running with an empty document.
+#include "../support/DocumentFixture.h"
+#include "../support/OleInspection.h"
+
+#include "document/CHeaderInfo.h"
+#include "platform/message/MessageBoxRecorder.h"
+#include "platform/storage/CompoundFile.h"
+#include "platform/storage/StorageMode.h"
+#include "platform/storage/Stream.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace platform;
+using namespace doctest_support;
+
+namespace {
+
+constexpr std::uint32_t EditMode = StorageMode::ReadWrite | StorageMode::ShareExclusive | StorageMode::Transacted;
+constexpr std::uint32_t StreamMode = StorageMode::Create | StorageMode::ReadWrite | StorageMode::ShareExclusive;
+
+void rewriteHeader(Storage& root, std::uint16_t formatWord2, const std::string& code)
+{
+    CHeaderInfo header;
+    header.ReadStream(root);
+    header.SetFormatWord2(formatWord2);
+    header.SetTemplateCode(code);
+    // The saved mode is taken from the shell when written: editor mode.
+    header.WriteStream(root);
+}
+
+void replaceStream(Storage& root, const std::string& name, const std::string& bytes)
+{
+    std::shared_ptr<Stream> stream;
+    ASSERT_EQ(root.createStream(name, StreamMode, stream), StorageStatus::Ok);
+    stream->write(bytes.data(), bytes.size());
+}
+
+struct DamageCase {
+    const char* name;
+    // Edits the saved document's storage; null when `bytes` replace the file.
+    std::function<void(Storage&)> edit;
+    std::function<std::string(const std::string&)> bytes;
+    // The message expected, "" for none, "*" for any one message.
+    std::string message;
+    bool opens = false;
+};
+
+class DamagedDocuments : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeSampleTemplate();
+        ASSERT_TRUE(newDocumentFrom(doc, shell, csiFolder() / "WILL.CSI"));
+        good = folder / "good.hlx";
+        ASSERT_TRUE(doc.doSave(good.string()));
+        doc.OnFileClose();
+    }
+
+    RecordingShell shell;
+    CHomelexDoc doc;
+    ScratchFolder folder;
+    std::filesystem::path good;
+};
+
+TEST_F(DamagedDocuments, EachGetsItsMessageAndNothingCrashes)
+{
+    const std::string missingPath = (folder / "absent.hlx").string();
+    std::vector<DamageCase> cases = {
+        {"truncated", nullptr, [](const std::string& b) { return b.substr(0, 1500); }, "*"},
+        {"cut inside the header sector", nullptr, [](const std::string& b) { return b.substr(0, 300); },
+         "Not a Compatible Data File!\n"},
+        {"random bytes", nullptr, [](const std::string&) { return std::string(4000, '\x5a'); },
+         "Not a Compatible Data File!\n"},
+        {"empty file", nullptr, [](const std::string&) { return std::string(); }, "Not a Compatible Data File!\n"},
+        {"template code with a separator", [](Storage& r) { rewriteHeader(r, 1, "CSI/WILL"); }, nullptr, "*"},
+        {"template code climbing out", [](Storage& r) { rewriteHeader(r, 1, "../WILL"); }, nullptr, "*"},
+        {"template code that is an absolute path", [](Storage& r) { rewriteHeader(r, 1, "/etc/passwd"); }, nullptr,
+         "*"},
+        {"template missing from the CSI folder", [](Storage& r) { rewriteHeader(r, 1, "NOSUCH"); }, nullptr, ""},
+        {"interview state stream missing", [](Storage& r) { r.destroyElement("Interview State Stream"); }, nullptr,
+         "*"},
+        {"a template stream missing", [](Storage& r) { r.destroyElement("Fields Stream"); }, nullptr, "*"},
+        {"header stream cut short", [](Storage& r) { replaceStream(r, "HLX Header Information", std::string("\x01\x00\x01", 3)); },
+         nullptr, "*"},
+        {"template stream damaged", [](Storage& r) { replaceStream(r, "DocInfo Stream", std::string("\x03\x00\xff", 3)); },
+         nullptr, "*"},
+        {"safekeeping count beyond its strings", [](Storage& r) { replaceStream(r, "HLX SafeKeeping", std::string("\xff\xff", 2)); },
+         nullptr, "*"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = folder / "damaged.hlx";
+        std::filesystem::copy_file(good, file, std::filesystem::copy_options::overwrite_existing);
+        if (c.edit) {
+            std::shared_ptr<Storage> root;
+            ASSERT_EQ(CompoundFile::open(file, EditMode, root), StorageStatus::Ok);
+            c.edit(*root);
+            ASSERT_EQ(root->commit(), StorageStatus::Ok);
+        } else {
+            writeFileBytes(file, c.bytes(readFileBytes(good)));
+        }
+        MessageBoxRecorder boxes;
+        EXPECT_EQ(doc.OnOpenDocument(file.string()), c.opens);
+        EXPECT_FALSE(doc.IsLoaded());
+        if (c.message.empty()) {
+            EXPECT_TRUE(boxes.requests().empty());
+        } else {
+            ASSERT_EQ(boxes.requests().size(), 1u);
+            if (c.message != "*") {
+                EXPECT_EQ(boxes.requests()[0].text, c.message);
+            }
+            EXPECT_FALSE(boxes.requests()[0].text.empty());
+        }
+        // The program goes on: a good document still opens.
+        ASSERT_TRUE(doc.OnOpenDocument(good.string()));
+        doc.OnFileClose();
+    }
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(doc.OnOpenDocument(missingPath));
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, missingPath + " does not exist.");
+}
+
+TEST_F(DamagedDocuments, FormatWordTwoOtherThanOneLeavesTheTemplateModelEmpty)
+{
+    const auto file = folder / "old-format.hlx";
+    std::filesystem::copy_file(good, file);
+    {
+        std::shared_ptr<Storage> root;
+        ASSERT_EQ(CompoundFile::open(file, EditMode, root), StorageStatus::Ok);
+        rewriteHeader(*root, 2, "WILL");
+        // The flow's state stream of an empty model: current screen and an
+        // empty history.
+        replaceStream(*root, "Interview State Stream", std::string(4, '\0'));
+        ASSERT_EQ(root->commit(), StorageStatus::Ok);
+    }
+    MessageBoxRecorder boxes;
+    ASSERT_TRUE(doc.OnOpenDocument(file.string()));
+    EXPECT_TRUE(boxes.requests().empty());
+    EXPECT_EQ(doc.FindItemById(SampleField::Name), nullptr);
+    EXPECT_EQ(doc.GetTemplateTitle(), "");
+}
+
+} // namespace
