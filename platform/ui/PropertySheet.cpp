@@ -147,6 +147,11 @@ int PropertySheet::doModal()
         Size size = dialogUnitsToPixels(p->dialogTemplate().bounds.size(), base);
         pageSize = pageSize.expandedTo(QSize(size.width, size.height));
         auto* container = new QWidget;
+        // The pages' grey reaches the edges of the tab, whatever the page's size.
+        container->setAutoFillBackground(true);
+        QPalette palette = container->palette();
+        palette.setColor(QPalette::Window, QColor(192, 192, 192));
+        container->setPalette(palette);
         m_parts->containers.push_back(container);
         m_parts->tabs->addTab(container, QString::fromStdString(cp1252ToUtf8(p->title())));
     }

@@ -1,0 +1,94 @@
+// Pictures of the main frame and of dialogs, grabbed headlessly into PNG
+// files under the build folder ("screenshots") for a person to look at.
+// The test checks that each picture has the window's size and is not blank.
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DocumentTemplate.h"
+#include "shell/CEndInterviewDlg.h"
+#include "shell/CHomelexApp.h"
+#include "shell/CMainFrame.h"
+#include "shell/CPrfSheet.h"
+#include "ShellTestSupport.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace platform;
+
+namespace {
+
+std::filesystem::path screenshotFolder()
+{
+    const char* binary = std::getenv("HOMELEX_BINARY_DIR");
+    std::filesystem::path folder = std::filesystem::path(binary && *binary ? binary : ".") / "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Grabs the widget into the file; the number of distinct colours it holds.
+int grabInto(QWidget* widget, const std::string& name, QSize* size = nullptr)
+{
+    QImage image = widget->grab().toImage();
+    std::filesystem::path file = screenshotFolder() / name;
+    EXPECT_TRUE(image.save(QString::fromStdString(file.string()), "PNG")) << file;
+    if (size)
+        *size = image.size();
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+class Screenshots : public ::testing::Test {
+protected:
+    void SetUp() override { shelltest::prepare(); }
+    void TearDown() override { Dialog::setModalHook({}); }
+    uitest::ScratchProgramFolder folder;
+};
+
+TEST_F(Screenshots, TheMainFrameWithItsMenusAndBars)
+{
+    CHomelexApp app;
+    ASSERT_TRUE(app.initInstance());
+    auto& frame = static_cast<CMainFrame&>(*app.mainFrame());
+    frame.showWindow(ShowCommand::Normal);
+    frame.widget()->resize(800, 560);
+    frame.sendMessage(0x705);  // the interview starts: the preview title bar shows
+    frame.postMessage(0x71c);
+    uitest::processEvents(100);
+    frame.GetPreviewTitleBar().UpdateTitle("Simple Will - Standard");
+    uitest::processEvents(50);
+    QSize size;
+    EXPECT_GT(grabInto(frame.widget(), "main-frame.png", &size), 8);
+    EXPECT_EQ(size, frame.widget()->size());
+    EXPECT_GT(grabInto(frame.GetToolBar().widget(), "tool-bar.png"), 4);
+}
+
+TEST_F(Screenshots, ANoticeAndThePreferencesSheet)
+{
+    CEndInterviewDlg notice;
+    int noticeColours = 0;
+    Dialog::setModalHook([&](Dialog& d) {
+        noticeColours = grabInto(d.widget(), "notice-1537.png");
+        d.endDialog(DialogResult::Cancel);
+    });
+    notice.doModal();
+    EXPECT_GT(noticeColours, 2);
+
+    CPrfSheet sheet("Preferences", nullptr, 0);
+    int sheetColours = 0;
+    Dialog::setModalHook([&](Dialog&) {
+        sheetColours = grabInto(sheet.widget(), "preferences.png");
+        sheet.onCommandMessage(DialogResult::Cancel);
+    });
+    sheet.doModal();
+    EXPECT_GT(sheetColours, 2);
+}
+
+} // namespace
