@@ -233,8 +233,10 @@ std::string shellQuote(const std::string& text)
 
 std::filesystem::path testSourceFolder()
 {
-    const char* source = std::getenv("HOMELEX_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "tests" / "platform" / "storage";
+    if (const char* source = std::getenv("HOMELEX_SOURCE_DIR"))
+        return std::filesystem::path(source) / "tests" / "platform" / "storage";
+    // The build gives the compiler this file's full path.
+    return std::filesystem::path(__FILE__).parent_path();
 }
 
 std::string pythonScript(const std::string& script)

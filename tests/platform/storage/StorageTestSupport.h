@@ -59,7 +59,8 @@ std::uint32_t crc32(const std::string& bytes);
 std::string run(const std::string& command, int& exitCode);
 std::string shellQuote(const std::string& text);
 
-// The folder of the test sources (HOMELEX_SOURCE_DIR/tests/platform/storage).
+// The folder of the test sources (HOMELEX_SOURCE_DIR/tests/platform/storage,
+// or this file's folder when the variable is not set).
 std::filesystem::path testSourceFolder();
 // /usr/bin/python3 running one of the scripts beside the tests.
 std::string pythonScript(const std::string& script);
