@@ -19,59 +19,42 @@ constexpr std::uint16_t LateEvaluationScreen = 60;
 
 } // namespace
 
+CInterviewFlow::CInterviewFlow() : m_ownTable(std::make_unique<CFlowTable>()), m_table(m_ownTable.get()) {}
+
+CInterviewFlow::CInterviewFlow(CFlowTable& table) : m_table(&table) {}
+
 bool CInterviewFlow::Load(std::vector<std::uint8_t> blob, std::uint16_t entryCount, std::uint16_t firstScreen,
                           std::uint16_t screenCount) {
   const std::size_t tables = std::size_t(entryCount) * EntrySize + (std::size_t(firstScreen) + screenCount) * ScreenSize;
-  if (blob.size() > MaximumBlobSize || blob.size() < tables) {
-    *this = CInterviewFlow();
-    return false;
-  }
-  m_blob = std::move(blob);
-  m_entryCount = entryCount;
-  m_firstScreen = firstScreen;
-  m_screenCount = screenCount;
-  m_currentScreen = firstScreen;
-  m_history.clear();
   m_quiet = false;
   m_wrapped = false;
+  if (blob.size() > MaximumBlobSize || blob.size() < tables) {
+    m_table->SetTable({}, 0, 0, 0);
+    return false;
+  }
+  m_table->SetTable(std::move(blob), entryCount, firstScreen, screenCount);
   return true;
 }
 
 void CInterviewFlow::SerializeTable(platform::Archive& ar) {
-  if (ar.isStoring()) {
-    ar.writeDword(static_cast<std::uint32_t>(m_blob.size()));
-    if (!m_blob.empty())
-      ar.writeBytes(m_blob.data(), m_blob.size());
-    ar.writeWord(m_entryCount);
-    ar.writeWord(m_firstScreen);
-    ar.writeWord(m_screenCount);
-    return;
-  }
-  std::uint32_t length = ar.readDword();
-  // The blob's offsets are 16-bit: a longer one is no flow table.
-  if (length > MaximumBlobSize)
-    throw platform::CArchiveException(platform::CArchiveException::badSchema);
-  std::vector<std::uint8_t> blob(length);
-  if (length)
-    ar.readBytes(blob.data(), length);
-  std::uint16_t entryCount = ar.readWord();
-  std::uint16_t firstScreen = ar.readWord();
-  std::uint16_t screenCount = ar.readWord();
-  if (!Load(std::move(blob), entryCount, firstScreen, screenCount))
-    throw platform::CArchiveException(platform::CArchiveException::badSchema);
+  m_table->Serialize(ar);
+  m_quiet = false;
+  m_wrapped = false;
 }
 
 std::uint16_t CInterviewFlow::word(std::size_t offset) const {
-  if (offset + 2 > m_blob.size())
+  const std::vector<std::uint8_t>& blob = m_table->GetBlob();
+  if (offset + 2 > blob.size())
     return 0;
-  return static_cast<std::uint16_t>(m_blob[offset] | (m_blob[offset + 1] << 8));
+  return static_cast<std::uint16_t>(blob[offset] | (blob[offset + 1] << 8));
 }
 
 void CInterviewFlow::setWord(std::size_t offset, std::uint16_t value) {
-  if (offset + 2 > m_blob.size())
+  if (offset + 2 > m_table->GetBlobLength())
     return;
-  m_blob[offset] = static_cast<std::uint8_t>(value & 0xFF);
-  m_blob[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+  std::uint8_t* blob = m_table->GetBlobData();
+  blob[offset] = static_cast<std::uint8_t>(value & 0xFF);
+  blob[offset + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
 // A list given by a count word and an offset word right behind it; a list
@@ -79,7 +62,7 @@ void CInterviewFlow::setWord(std::size_t offset, std::uint16_t value) {
 CInterviewFlow::ListPlace CInterviewFlow::place(std::size_t countOffset) const {
   std::size_t count = word(countOffset);
   std::size_t start = word(countOffset + 2);
-  if (count == 0 || start + count * 2 > m_blob.size())
+  if (count == 0 || start + count * 2 > GetBlob().size())
     return {};
   return {start, count};
 }
@@ -93,7 +76,7 @@ std::vector<std::uint16_t> CInterviewFlow::list(std::size_t countOffset) const {
 }
 
 void CInterviewFlow::setState(std::uint16_t entry, std::uint16_t state) {
-  if (entry >= m_entryCount)
+  if (entry >= GetEntryCount())
     return;
   if (m_journaling)
     m_journal.emplace_back(entry, GetState(entry));
@@ -117,11 +100,11 @@ void CInterviewFlow::EndStateJournal() {
 }
 
 std::size_t CInterviewFlow::screenRecord(std::uint16_t screen) const {
-  return std::size_t(m_entryCount) * EntrySize + std::size_t(screen) * ScreenSize;
+  return std::size_t(GetEntryCount()) * EntrySize + std::size_t(screen) * ScreenSize;
 }
 
 std::vector<std::uint16_t> CInterviewFlow::entryScreens(std::uint16_t entry) const {
-  if (entry >= m_entryCount)
+  if (entry >= GetEntryCount())
     return {};
   return list(std::size_t(entry) * EntrySize + 2);
 }
@@ -139,18 +122,18 @@ std::vector<std::uint16_t> CInterviewFlow::triggers(std::uint16_t screen) const 
 }
 
 std::uint16_t CInterviewFlow::GetState(std::uint16_t entry) const {
-  return entry < m_entryCount ? word(std::size_t(entry) * EntrySize) : 0;
+  return entry < GetEntryCount() ? word(std::size_t(entry) * EntrySize) : 0;
 }
 
 std::vector<std::uint16_t> CInterviewFlow::GetStates() const {
-  std::vector<std::uint16_t> states(m_entryCount);
-  for (std::uint16_t i = 0; i < m_entryCount; ++i)
+  std::vector<std::uint16_t> states(GetEntryCount());
+  for (std::uint16_t i = 0; i < GetEntryCount(); ++i)
     states[i] = GetState(i);
   return states;
 }
 
 void CInterviewFlow::SetStates(const std::vector<std::uint16_t>& states) {
-  for (std::size_t i = 0; i < states.size() && i < m_entryCount; ++i)
+  for (std::size_t i = 0; i < states.size() && i < GetEntryCount(); ++i)
     setWord(i * EntrySize, states[i]);
 }
 
@@ -160,7 +143,7 @@ bool CInterviewFlow::IsResolved(std::uint16_t entry) const {
 }
 
 void CInterviewFlow::MarkDone(std::uint16_t entry) {
-  if (entry >= m_entryCount)
+  if (entry >= GetEntryCount())
     return;
   std::uint16_t state = GetState(entry);
   if (state == Visited || state == VisitedAgain)
@@ -169,7 +152,7 @@ void CInterviewFlow::MarkDone(std::uint16_t entry) {
 }
 
 void CInterviewFlow::MarkNotDone(std::uint16_t entry) {
-  if (entry >= m_entryCount)
+  if (entry >= GetEntryCount())
     return;
   std::uint16_t state = GetState(entry);
   if (state == Visited || state == VisitedAgain)
@@ -207,7 +190,7 @@ bool CInterviewFlow::IsReady(std::uint16_t screen, int flag) const {
 void CInterviewFlow::Visit(std::uint16_t entry, CRuleMachine& machine) {
   std::vector<std::uint16_t> pendingScreens;
   auto visitOne = [&](std::uint16_t e) {
-    if (e >= m_entryCount)
+    if (e >= GetEntryCount())
       return;
     if (GetState(e) != NotVisited) {
       setState(e, VisitedAgain);
@@ -223,7 +206,7 @@ void CInterviewFlow::Visit(std::uint16_t entry, CRuleMachine& machine) {
     std::uint16_t screen = pendingScreens.back();
     pendingScreens.pop_back();
     for (std::uint16_t e : triggers(screen)) {
-      if (e < m_entryCount && IsResolved(e))
+      if (e < GetEntryCount() && IsResolved(e))
         visitOne(e);
     }
   }
@@ -231,7 +214,7 @@ void CInterviewFlow::Visit(std::uint16_t entry, CRuleMachine& machine) {
 
 void CInterviewFlow::Propagate(std::uint16_t screen, CRuleMachine& machine) {
   for (std::uint16_t e : triggers(screen)) {
-    if (e < m_entryCount && IsResolved(e))
+    if (e < GetEntryCount() && IsResolved(e))
       Visit(e, machine);
   }
 }
@@ -240,13 +223,13 @@ std::span<const std::uint8_t> CInterviewFlow::GetProgram(std::uint16_t screen) c
   if (screen >= screenEnd())
     return {};
   std::size_t offset = word(screenRecord(screen) + 2);
-  if (offset >= m_blob.size())
+  if (offset >= GetBlob().size())
     return {};
-  return std::span<const std::uint8_t>(m_blob).subspan(offset);
+  return std::span<const std::uint8_t>(GetBlob()).subspan(offset);
 }
 
 std::span<const std::uint8_t> CInterviewFlow::GetScreenData(std::uint16_t screen) const {
-  if (screen < m_firstScreen || screen >= screenEnd())
+  if (screen < GetFirstScreen() || screen >= screenEnd())
     return {};
   return GetProgram(screen);
 }
@@ -259,7 +242,7 @@ bool CInterviewFlow::runScreen(std::uint16_t screen, CRuleMachine& machine) {
 }
 
 bool CInterviewFlow::evaluationPass(CRuleMachine& machine) {
-  for (std::uint16_t i = 0; i < m_firstScreen; ++i) {
+  for (std::uint16_t i = 0; i < GetFirstScreen(); ++i) {
     if (IsReady(i, 0) && !runScreen(i, machine))
       return false;
   }
@@ -271,7 +254,7 @@ bool CInterviewFlow::EvaluateAll(CRuleMachine& machine) {
   // Each pass after the first can only settle entries that are pending,
   // and only the first pass makes entries pending; the bound is there for
   // a table that would still not come to rest.
-  const std::size_t maximumPasses = std::size_t(m_entryCount) + 3;
+  const std::size_t maximumPasses = std::size_t(GetEntryCount()) + 3;
   std::uint16_t pass = 1;
   for (std::size_t passes = 0; !m_quiet && passes < maximumPasses; ++passes) {
     machine.SetPassNumber(pass);
@@ -290,7 +273,7 @@ bool CInterviewFlow::EvaluateOnce(CRuleMachine& machine) {
 
 bool CInterviewFlow::EvaluateFrom60(CRuleMachine& machine) {
   m_quiet = true;
-  for (std::uint16_t i = LateEvaluationScreen; i < m_firstScreen; ++i) {
+  for (std::uint16_t i = LateEvaluationScreen; i < GetFirstScreen(); ++i) {
     if (!runScreen(i, machine))
       return false;
   }
@@ -303,13 +286,13 @@ std::span<const std::uint8_t> CInterviewFlow::Move(int kind, CRuleMachine& machi
   case MoveFromCurrent:
     break;
   case MoveNext:
-    ++m_currentScreen;
+    SetCurrentScreen(static_cast<std::uint16_t>(GetCurrentScreen() + 1));
     break;
   case MoveBack:
-    if (m_history.empty())
+    if (m_table->GetBackHistory().empty())
       return {};
-    m_currentScreen = m_history.back();
-    m_history.pop_back();
+    SetCurrentScreen(m_table->GetBackHistory().back());
+    m_table->GetBackHistory().pop_back();
     cycleGuard = false;
     break;
   default:
@@ -318,30 +301,30 @@ std::span<const std::uint8_t> CInterviewFlow::Move(int kind, CRuleMachine& machi
   if (!EvaluateAll(machine))
     return {};
   if (kind == MoveBack)
-    Propagate(m_currentScreen, machine);
+    Propagate(GetCurrentScreen(), machine);
 
   // A current screen outside the interview screens starts the search at
   // the end, where it wraps to the first screen.
-  std::uint32_t i = m_currentScreen;
-  if (i < m_firstScreen || i > screenEnd())
+  std::uint32_t i = GetCurrentScreen();
+  if (i < GetFirstScreen() || i > screenEnd())
     i = screenEnd();
   for (;;) {
     if (i >= screenEnd()) {
       if (m_wrapped)
         return {};
       m_wrapped = true;
-      i = m_firstScreen;
+      i = GetFirstScreen();
       flag = 1;
-      if (m_screenCount == 0)
+      if (GetScreenCount() == 0)
         return {};
     }
-    if (i == m_currentScreen && m_wrapped && cycleGuard)
+    if (i == GetCurrentScreen() && m_wrapped && cycleGuard)
       return {};
     if (IsReady(static_cast<std::uint16_t>(i), flag)) {
       auto program = GetProgram(static_cast<std::uint16_t>(i));
       if (program.empty())
         return {};
-      m_currentScreen = static_cast<std::uint16_t>(i);
+      SetCurrentScreen(static_cast<std::uint16_t>(i));
       return program;
     }
     ++i;
@@ -349,32 +332,32 @@ std::span<const std::uint8_t> CInterviewFlow::Move(int kind, CRuleMachine& machi
 }
 
 bool CInterviewFlow::StepBack(std::uint16_t n) {
-  if (m_currentScreen < n || m_currentScreen - n < m_firstScreen)
+  if (GetCurrentScreen() < n || GetCurrentScreen() - n < GetFirstScreen())
     return false;
-  m_currentScreen = static_cast<std::uint16_t>(m_currentScreen - n);
+  SetCurrentScreen(static_cast<std::uint16_t>(GetCurrentScreen() - n));
   return true;
 }
 
 bool CInterviewFlow::StepForward(std::uint16_t n) {
-  std::uint32_t next = std::uint32_t(m_currentScreen) + n;
-  if (next > 0xFFFF || next < m_firstScreen)
+  std::uint32_t next = std::uint32_t(GetCurrentScreen()) + n;
+  if (next > 0xFFFF || next < GetFirstScreen())
     return false;
-  m_currentScreen = static_cast<std::uint16_t>(next);
+  SetCurrentScreen(static_cast<std::uint16_t>(next));
   return true;
 }
 
 void CInterviewFlow::ReplayHistory(CRuleMachine& machine) {
-  for (auto it = m_history.rbegin(); it != m_history.rend(); ++it)
+  for (auto it = m_table->GetBackHistory().rbegin(); it != m_table->GetBackHistory().rend(); ++it)
     Propagate(*it, machine);
-  m_history.clear();
-  m_currentScreen = m_firstScreen;
+  m_table->GetBackHistory().clear();
+  SetCurrentScreen(GetFirstScreen());
 }
 
 void CInterviewFlow::VisitAll(CRuleMachine& machine) {
-  for (std::uint32_t s = m_firstScreen; s < screenEnd(); ++s)
+  for (std::uint32_t s = GetFirstScreen(); s < screenEnd(); ++s)
     Propagate(static_cast<std::uint16_t>(s), machine);
-  m_history.clear();
-  m_currentScreen = m_firstScreen;
+  m_table->GetBackHistory().clear();
+  SetCurrentScreen(GetFirstScreen());
 }
 
 bool CInterviewFlow::SerializeInterviewState(platform::Storage& storage, bool loading) {
@@ -392,11 +375,11 @@ bool CInterviewFlow::SerializeInterviewState(platform::Storage& storage, bool lo
   StorageArchiveStream archiveStream(stream, name);
   if (!loading) {
     Archive ar(archiveStream, Archive::Mode::Store, 512);
-    ar.writeWord(m_currentScreen);
-    for (std::uint16_t i = 0; i < m_entryCount; ++i)
+    ar.writeWord(GetCurrentScreen());
+    for (std::uint16_t i = 0; i < GetEntryCount(); ++i)
       ar.writeWord(GetState(i));
-    ar.writeWord(static_cast<std::uint16_t>(m_history.size()));
-    for (std::uint16_t screen : m_history)
+    ar.writeWord(static_cast<std::uint16_t>(m_table->GetBackHistory().size()));
+    for (std::uint16_t screen : m_table->GetBackHistory())
       ar.writeWord(screen);
     ar.close();
     return true;
@@ -404,12 +387,12 @@ bool CInterviewFlow::SerializeInterviewState(platform::Storage& storage, bool lo
   // The stream has no count of its states: its size must be exactly what
   // this table's entry count and the stored history count make.
   const std::uint64_t size = archiveStream.length();
-  const std::uint64_t fixed = 2 + std::uint64_t(m_entryCount) * 2 + 2;
+  const std::uint64_t fixed = 2 + std::uint64_t(GetEntryCount()) * 2 + 2;
   if (size < fixed)
     throw CArchiveException(CArchiveException::badSchema);
   Archive ar(archiveStream, Archive::Mode::Load, 512);
   std::uint16_t current = ar.readWord();
-  std::vector<std::uint16_t> states(m_entryCount);
+  std::vector<std::uint16_t> states(GetEntryCount());
   for (auto& state : states)
     state = ar.readWord();
   std::uint16_t count = ar.readWord();
@@ -419,12 +402,12 @@ bool CInterviewFlow::SerializeInterviewState(platform::Storage& storage, bool lo
   for (auto& screen : history)
     screen = ar.readWord();
   // Positions must name screens of this table, states must be states.
-  auto isScreen = [this](std::uint16_t s) { return s >= m_firstScreen && s < screenEnd(); };
-  if ((!isScreen(current) && current != m_firstScreen) || !std::all_of(history.begin(), history.end(), isScreen) ||
+  auto isScreen = [this](std::uint16_t s) { return s >= GetFirstScreen() && s < screenEnd(); };
+  if ((!isScreen(current) && current != GetFirstScreen()) || !std::all_of(history.begin(), history.end(), isScreen) ||
       !std::all_of(states.begin(), states.end(), [](std::uint16_t s) { return s <= Settled; }))
     throw CArchiveException(CArchiveException::badSchema);
-  m_currentScreen = current;
+  SetCurrentScreen(current);
   SetStates(states);
-  m_history = std::move(history);
+  m_table->GetBackHistory() = std::move(history);
   return true;
 }

@@ -1,4 +1,4 @@
-// The interview flow: the table of screens and state entries that a
+// The interview flow: the engine over the table of screens and state entries that a
 // template's compiler makes of its rules, with one program per screen. It
 // decides which screen comes next (Next, skip, Back along a history), runs
 // the computing screens until nothing changes any more, keeps the state of
@@ -17,6 +17,8 @@
 // offset, trigger list count and offset; the lists name state entries),
 // then the lists and the programs, each program ended by the byte 6.
 #pragma once
+
+#include "model/CFlowTable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +46,13 @@ public:
   // The stream of a saved document that holds the position and the states.
   static constexpr const char* StateStreamName = "Interview State Stream";
 
-  CInterviewFlow() = default;
+  // A flow over a table of its own.
+  CInterviewFlow();
+  // A flow over the template model's table, which keeps the blob with its
+  // live states, the current screen and the history.
+  explicit CInterviewFlow(CFlowTable& table);
+  CInterviewFlow(const CInterviewFlow&) = delete;
+  CInterviewFlow& operator=(const CInterviewFlow&) = delete;
 
   // Takes the blob and the three words of "FMathStream". False, with the
   // flow left empty, when the blob is too long or too short for its own
@@ -53,8 +61,7 @@ public:
             std::uint16_t screenCount);
   // Reads or writes the "FMathStream" form: a DWORD length and the blob,
   // then the entry count, first screen and screen count. A form whose blob
-  // does not hold its tables is refused with the archive's bad-schema
-  // exception.
+  // does not hold its tables is refused with the archive's exception.
   void SerializeTable(platform::Archive& ar);
 
   // Moves to the next screen that is ready (kind 1 from the current screen
@@ -73,7 +80,7 @@ public:
   void MarkNotDone(std::uint16_t entry);
   bool IsReady(std::uint16_t screen, int flag) const;
 
-  void PushCurrent() { m_history.push_back(m_currentScreen); }
+  void PushCurrent() { m_table->GetBackHistory().push_back(m_table->GetCurrentScreen()); }
   bool StepBack(std::uint16_t n);
   bool StepForward(std::uint16_t n);
   void ReplayHistory(CRuleMachine& machine);
@@ -107,17 +114,18 @@ public:
   std::vector<std::uint16_t> GetStates() const;
   void SetStates(const std::vector<std::uint16_t>& states);
 
-  std::uint16_t GetEntryCount() const { return m_entryCount; }
-  std::uint16_t GetFirstScreen() const { return m_firstScreen; }
-  std::uint16_t GetScreenCount() const { return m_screenCount; }
-  std::uint16_t GetCurrentScreen() const { return m_currentScreen; }
-  void SetCurrentScreen(std::uint16_t screen) { m_currentScreen = screen; }
+  std::uint16_t GetEntryCount() const { return m_table->GetEntryCount(); }
+  std::uint16_t GetFirstScreen() const { return m_table->GetFirstScreen(); }
+  std::uint16_t GetScreenCount() const { return m_table->GetScreenCount(); }
+  std::uint16_t GetCurrentScreen() const { return m_table->GetCurrentScreen(); }
+  void SetCurrentScreen(std::uint16_t screen) { m_table->SetCurrentScreen(screen); }
   bool GetWrappedFlag() const { return m_wrapped; }
   void SetWrappedFlag(bool wrapped) { m_wrapped = wrapped; }
   bool GetQuietFlag() const { return m_quiet; }
   void SetQuietFlag(bool quiet) { m_quiet = quiet; }
-  const std::vector<std::uint16_t>& GetHistory() const { return m_history; }
-  const std::vector<std::uint8_t>& GetBlob() const { return m_blob; }
+  const std::vector<std::uint16_t>& GetHistory() const { return m_table->GetBackHistory(); }
+  const std::vector<std::uint8_t>& GetBlob() const { return m_table->GetBlob(); }
+  CFlowTable& GetTable() { return *m_table; }
 
 private:
   std::uint16_t word(std::size_t offset) const;
@@ -134,18 +142,14 @@ private:
   std::vector<std::uint16_t> settledFirst(std::uint16_t screen) const;
   std::vector<std::uint16_t> triggers(std::uint16_t screen) const;
   std::size_t screenRecord(std::uint16_t screen) const;
-  std::uint32_t screenEnd() const { return std::uint32_t(m_firstScreen) + m_screenCount; }
+  std::uint32_t screenEnd() const { return std::uint32_t(GetFirstScreen()) + GetScreenCount(); }
   bool runScreen(std::uint16_t screen, CRuleMachine& machine);
   bool evaluationPass(CRuleMachine& machine);
 
-  std::vector<std::uint16_t> m_history; // Back history, newest last
-  std::uint16_t m_currentScreen = 0;
+  std::unique_ptr<CFlowTable> m_ownTable;
+  CFlowTable* m_table; // the blob, the three words, the position and the history
   bool m_quiet = false;
   bool m_wrapped = false;
-  std::vector<std::uint8_t> m_blob;
   bool m_journaling = false;
   std::vector<std::pair<std::uint16_t, std::uint16_t>> m_journal; // entry, old state
-  std::uint16_t m_entryCount = 0;
-  std::uint16_t m_firstScreen = 0;
-  std::uint16_t m_screenCount = 0;
 };

@@ -371,3 +371,27 @@ TEST_F(InterviewState, MissingStreamRaisesTheFileException) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(InterviewFlow, WorksOnTheTemplateModelsTable) {
+  FlowTableBuilder builder;
+  builder.AddEntry({}, CInterviewFlow::Visited);
+  builder.AddScreen(emptyProgram());
+  builder.AddScreen(emptyProgram());
+  FlowTable built = builder.Build();
+  CFlowTable table;
+  table.SetTable(built.blob, built.entryCount, built.firstScreen, built.screenCount);
+  CInterviewFlow flow(table);
+  MemoryRuleDocument document;
+  CRuleMachine machine;
+  machine.SetDocument(&document);
+  flow.PushCurrent();
+  EXPECT_FALSE(flow.Move(CInterviewFlow::MoveNext, machine, 0).empty());
+  flow.MarkDone(0);
+  EXPECT_EQ(table.GetCurrentScreen(), 1);
+  EXPECT_EQ(table.GetBackHistory(), (std::vector<std::uint16_t>{0}));
+  EXPECT_EQ(table.GetBlob()[0], CInterviewFlow::Settled) << "the live state is the model's blob";
+}
+
+} // namespace
