@@ -1,6 +1,7 @@
 // The Amorta automation server: loan payments, payment dates and printed
 // amortization schedules for other programs, over the session bus.
 #include "amorta/CAmortaApp.h"
+#include "platform/ui/WindowMessageBox.h"
 
 #include <QApplication>
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     // Numbers in the report and on the wire never follow the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     application.setQuitOnLastWindowClosed(false);
+    // Failures to print or to register are shown to the user in a box.
+    platform::installWindowMessageBoxes();
 
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
