@@ -150,6 +150,35 @@ std::filesystem::path resolvedPath(const std::filesystem::path& path)
     return absolute;
 }
 
+// The name of the file a save writes before renaming it over `path`.
+constexpr const char* TemporarySuffix = ".tmp-";
+constexpr std::size_t TemporaryUniquePart = 6; // the XXXXXX of mkostemp
+
+// Removes what saves that were cut short (a crash, a kill) left beside
+// `path`. Only an open that writes and denies writing to every other open
+// calls this: no other save of the file can be under way then.
+void removeStaleTemporaries(const std::filesystem::path& path)
+{
+    const std::string prefix = path.filename().string() + TemporarySuffix;
+    std::error_code error;
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::filesystem::directory_iterator it(folder, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + TemporaryUniquePart && name.compare(0, prefix.size(), prefix) == 0
+            && it->is_regular_file(error) && !it->is_symlink(error))
+            ::unlink(it->path().c_str());
+    }
+}
+
+bool deniesOtherWriters(std::uint32_t mode)
+{
+    const std::uint32_t share = mode & StorageMode::ShareMask;
+    return writesFile(mode) && (share == StorageMode::ShareExclusive || share == StorageMode::ShareDenyWrite);
+}
+
 std::shared_ptr<StorageNode> emptyRoot()
 {
     auto root = std::make_shared<StorageNode>();
@@ -203,6 +232,8 @@ StorageStatus CompoundFileState::open(const std::filesystem::path& pathGiven, st
     status = opened->load();
     if (isFailure(status))
         return status;
+    if (deniesOtherWriters(mode))
+        removeStaleTemporaries(path);
     file = std::move(opened);
     return StorageStatus::Ok;
 }
@@ -278,6 +309,8 @@ StorageStatus CompoundFileState::create(const std::filesystem::path& pathGiven, 
         created->m_changed = false;
         return status;
     }
+    if (!pathGiven.empty() && deniesOtherWriters(mode))
+        removeStaleTemporaries(path);
     file = std::move(created);
     return StorageStatus::Ok;
 }
@@ -322,7 +355,7 @@ StorageStatus CompoundFileState::save()
     if (isFailure(status))
         return status;
 
-    std::string temporary = m_path.string() + ".tmp-XXXXXX";
+    std::string temporary = m_path.string() + TemporarySuffix + std::string(TemporaryUniquePart, 'X');
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return storageStatusFromErrno(errno, StorageStatus::WriteFault);

@@ -7,7 +7,9 @@
 // the same folder, are flushed to the disk, take over the sharing locks,
 // and are renamed over the old file, whose folder is then flushed too. A
 // crash at any moment leaves the old file or the new one, and a failed save
-// leaves the old file and removes the temporary one.
+// leaves the old file and removes the temporary one. What a save cut short
+// by a crash leaves is removed by the next open that writes the file and
+// denies writing to others (only then can no other save be under way).
 #pragma once
 
 #include "platform/storage/StorageNode.h"

@@ -736,6 +736,37 @@ TEST_F(StorageApi, SavingKeepsThePermissionsAndFollowsSymbolicLinks)
     EXPECT_EQ(files, 2);
 }
 
+TEST_F(StorageApi, LeftoversOfAnInterruptedSaveGoWithTheNextSoleWriter)
+{
+    createRoot().reset();
+    const struct {
+        std::uint32_t mode;
+        bool removes;
+    } cases[] = {
+        {ReadExclusive, false},
+        {ReadDenyWrite, false},
+        {Mode::ReadWrite | Mode::ShareDenyNone, false}, // another writer may be saving
+        {ReadWriteExclusive, true},
+        {Mode::ReadWrite | Mode::ShareDenyWrite | Mode::Transacted, true},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path stale = folder / "file.cfb.tmp-a1B2c3";
+        const std::filesystem::path unrelated[] = {folder / "file.cfb.tmp-toolong", folder / "other.cfb.tmp-a1B2c3",
+                                                   folder / "file.cfb.bak"};
+        writeBytes(stale, "half a file");
+        for (const auto& path : unrelated)
+            writeBytes(path, "keep");
+        std::shared_ptr<Storage> root;
+        ASSERT_EQ(CompoundFile::open(file, c.mode, root), StorageStatus::Ok);
+        EXPECT_EQ(!std::filesystem::exists(stale), c.removes) << std::hex << c.mode;
+        for (const auto& path : unrelated)
+            EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+    writeBytes(folder / "file.cfb.tmp-zzzzzz", "half a file");
+    createRoot().reset();
+    EXPECT_FALSE(std::filesystem::exists(folder / "file.cfb.tmp-zzzzzz"));
+}
+
 // ---------------------------------------------------------------------------
 // Status codes.
 

@@ -189,6 +189,13 @@ TEST(Transacted, AKillDuringCommitLeavesTheOldFileOrTheNew)
         if (isNew)
             writeFile(file, oldContent);
     }
+    // What the killed saves left beside the file goes with the next open
+    // that may write it alone.
+    {
+        std::shared_ptr<Storage> root;
+        ASSERT_EQ(CompoundFile::open(file, ReadWriteExclusive, root), StorageStatus::Ok);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
     EXPECT_GT(killedDuringCommit, 0);
     EXPECT_GT(sawOld, 0);
     EXPECT_GT(sawNew, 0);
