@@ -388,26 +388,67 @@ TEST_F(AmortaServer, OutsideClientGetsPaymentDatesThatMatchGnuDate)
     gdbusRelease(path);
 }
 
-TEST_F(AmortaServer, OutsideClientPrintsAScheduleToPdf)
+TEST_F(AmortaServer, OutsideClientPrintsSchedulesToPdf)
 {
+    const struct {
+        const char* what;
+        long long principalCents, paymentCents;
+        int count;
+        double rate;
+        const char* frequency;
+        bool print, draft, initials;
+        int pages; // 0: nothing printed; -1: more than one page
+        const char* mustShow;
+    } cases[] = {
+        {"a year from March on one page", 1200000, 105499, 12, 9.0, "monthly", true, false, false, 1,
+         "Annual Percentage Rate = 9.0000% - Principal = $12000.00"},
+        {"thirty years with draft and initials", 15000000, 104882, 360, 7.5, "MONTHLY", true, true, true, -1,
+         "Initials:"},
+        {"quarterly", 500000, 70000, 8, 6.0, "Quarterly", true, false, false, 1, "Subtotal"},
+        {"payment of 0.99", 500000, 99, 12, 6.0, "monthly", true, false, false, 0, ""},
+        {"print flag off", 500000, 44000, 12, 6.0, "monthly", false, false, false, 0, ""},
+    };
     const fs::path pdf = testbus::start().pdf;
-    std::error_code ec;
-    fs::remove(pdf, ec);
-    const std::string path = gdbusCreate();
-    ASSERT_FALSE(path.empty());
-    const std::string arguments = "[" + text("") + ", " + text("No Such Printer") + ", " + money(120000000) + ", "
-        + money(10545000) + ", " + money(0) + ", " + money(0) + ", (uint16 2, <int16 12>), (uint16 4, <9.0>), "
-        + text("monthly") + ", " + dateArgument(2001, 3, 1) + ", (uint16 11, <false>), (uint16 11, <true>)]";
-    const std::string out = gdbusInvoke(path, "PrintSchedule", arguments);
-    EXPECT_EQ(out, "((uint16 11, <true>),)\n");
-    gdbusRelease(path);
-    ASSERT_TRUE(fs::exists(pdf));
-    const auto pages = testbus::pdfPages(pdf);
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_NE(pages[0].find("Loan Amortization Schedule"), std::string::npos);
-    EXPECT_NE(pages[0].find("Annual Percentage Rate = 9.0000% - Principal = $12000.00"), std::string::npos)
-        << pages[0];
-    EXPECT_NE(pages[0].find("Report Totals"), std::string::npos);
+    const fs::path ini = testbus::start().windows / "AMORTA.INI";
+    for (const auto& c : cases) {
+        std::error_code ec;
+        fs::remove(pdf, ec);
+        std::ofstream(ini) << "[Document Options]\nDraft=" << c.draft << "\nInitials=" << c.initials << "\n";
+        // A new server for every case, so that it reads the settings anew.
+        ASSERT_TRUE(testbus::waitUntilGone(ProgId, 15000));
+        const std::string path = gdbusCreate();
+        ASSERT_FALSE(path.empty());
+        char rate[64];
+        std::snprintf(rate, sizeof rate, "(uint16 4, <double %.17g>)", c.rate);
+        const std::string arguments = "[" + text("") + ", " + text("No Such Printer") + ", "
+            + money(c.principalCents * 100) + ", " + money(c.paymentCents * 100) + ", " + money(0) + ", " + money(0)
+            + ", (uint16 2, <int16 " + std::to_string(c.count) + ">), " + rate + ", " + text(c.frequency) + ", "
+            + dateArgument(2001, 3, 1) + ", (uint16 11, <false>), (uint16 11, <" + (c.print ? "true" : "false")
+            + ">)]";
+        EXPECT_EQ(gdbusInvoke(path, "PrintSchedule", arguments), "((uint16 11, <true>),)\n") << c.what;
+        gdbusRelease(path);
+        if (c.pages == 0) {
+            EXPECT_FALSE(fs::exists(pdf)) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(fs::exists(pdf)) << c.what;
+        const int count = testbus::pdfPageCount(pdf);
+        if (c.pages > 0)
+            EXPECT_EQ(count, c.pages) << c.what;
+        else
+            EXPECT_GT(count, 1) << c.what;
+        const auto pages = testbus::pdfPages(pdf);
+        ASSERT_EQ(static_cast<int>(pages.size()), count) << c.what;
+        EXPECT_NE(pages.front().find("Loan Amortization Schedule"), std::string::npos) << c.what;
+        EXPECT_NE(pages.front().find(c.mustShow), std::string::npos) << c.what << "\n" << pages.front();
+        EXPECT_NE(pages.back().find("Report Totals"), std::string::npos) << c.what;
+        if (count > 1) {
+            EXPECT_NE(pages.back().find("Page " + std::to_string(count) + " of " + std::to_string(count)),
+                      std::string::npos)
+                << c.what;
+        }
+    }
+    std::ofstream(ini) << "[Document Options]\n";
 }
 
 TEST_F(AmortaServer, OwnClientInvokesByNameWithTypedVariants)
