@@ -150,6 +150,12 @@ void registerHomelexDialogs()
                                      button(DialogResult::OK, "OK", at(50, 30, 50, 14), true),
                                      button(DialogResult::Cancel, "Cancel", at(110, 30, 50, 14))}));
 
+    Dialog::registerTemplate(dialog(1542, "Open/Convert .FWP Document", 220, 70,
+                                    {label("This file is not a data file of the earlier version and cannot be "
+                                           "opened or converted.",
+                                           at(10, 10, 200, 30)),
+                                     button(DialogResult::OK, "OK", at(82, 48, 56, 14), true)}));
+
     Dialog::registerTemplate(dialog(DialogId::ToolbarPreferences, "Toolbar Preferences", 189, 68,
                                     {checkBox(1018, "&Toolbar", at(8, 7, 100, 10)),
                                      checkBox(1019, "&Large Buttons", at(8, 21, 100, 10)),

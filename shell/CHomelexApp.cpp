@@ -2,7 +2,16 @@
 
 #include "shell/CHomelexApp.h"
 
+#include "document/CHeaderInfo.h"
+#include "document/CLegacyFile.h"
+#include "platform/files/PathLookup.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/Dialog.h"
+#include "platform/message/MessageBox.h"
+#include "platform/storage/CompoundFile.h"
+#include "platform/storage/StorageMode.h"
+#include "platform/ui/FileDialog.h"
+#include "shell/CMainFrame.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/profile/Profile.h"
 #include "platform/text/CaseMapping.h"
@@ -127,6 +136,92 @@ std::string CHomelexApp::ActiveTemplateName() const
 {
     // The template document of the program names its template here.
     return std::string();
+}
+
+std::string CHomelexApp::ActiveTemplateTitle() const
+{
+    return std::string();
+}
+
+bool CHomelexApp::IsActiveDocumentLoaded() const
+{
+    // Only a template document is ever loaded; the framework's plain
+    // document, which stands in until the program's own joins, is not.
+    return false;
+}
+
+bool CHomelexApp::IsDocumentFile(const std::string& path)
+{
+    std::shared_ptr<platform::Storage> root;
+    platform::StorageStatus status = platform::CompoundFile::open(
+        path, platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive, root);
+    if (status != platform::StorageStatus::Ok || !root)
+        return false;
+    CHeaderInfo header;
+    return header.ReadStream(*root);
+}
+
+std::string CHomelexApp::DocumentPathFor(const std::string& chosenPath)
+{
+    // Only the extension changes: on this system the folders and the name
+    // keep their case, or the document would be saved where no folder is.
+    std::size_t nameStart = chosenPath.find_last_of("/\\");
+    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+    std::size_t dot = chosenPath.find_last_of('.');
+    if (dot == std::string::npos || dot < nameStart)
+        return chosenPath + ".HLX";
+    return chosenPath.substr(0, dot) + ".HLX";
+}
+
+void CHomelexApp::onFileOpen()
+{
+    platform::FileDialogOptions options;
+    options.open = true;
+    options.filter = "Homelex Files|*.hlx;*.vrd|All Files|*.*||";
+    options.hideReadOnly = true;
+    options.fileMustExist = true;
+    options.templateId = 1536;
+    std::optional<std::string> chosen = platform::runFileDialog(mainFrame(), options);
+    bool opened = false;
+    std::string path;
+    if (chosen) {
+        path = *chosen;
+        std::string upper = platform::toUpper(path);
+        if (upper.find(".FWP") != std::string::npos && !IsLegacyFileV6(platform::nativePath(path))) {
+            platform::Dialog notice(1542, nullptr);
+            notice.doModal();
+        } else {
+            if (IsDocumentFile(path)) {
+                std::shared_ptr<platform::Storage> root;
+                platform::CompoundFile::open(path, platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
+                                             root);
+                CHeaderInfo header;
+                if (root && header.ReadStream(*root) && header.GetFormatWord2() != 1) {
+                    root.reset();
+                    platform::showMessageBox("Data file must be opened with 32-Bit version.");
+                    return;
+                }
+            }
+            opened = openDocumentFile(path) != nullptr;
+        }
+    }
+    platform::FrameWindow* frame = mainFrame();
+    if (!frame)
+        return;
+    if ((!frame->activeDocument() || !IsActiveDocumentLoaded()) && !frame->isMinimized()) {
+        ShowMainScreenAgain();
+        return;
+    }
+    if (!opened)
+        return;
+    // A converted older file names its new path here, once the template
+    // document reports it; every other file keeps the chosen path as a
+    // Homelex file.
+    platform::Document* document = frame->activeDocument();
+    std::string templateTitle = ActiveTemplateTitle();
+    document->setPathName(DocumentPathFor(path));
+    std::string title = document->title();
+    document->setTitle(title + " [" + templateTitle + "]");
 }
 
 void CHomelexApp::PostToMainWindow(unsigned message, std::uintptr_t wParam, std::intptr_t lParam)

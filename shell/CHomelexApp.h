@@ -30,9 +30,22 @@ public:
     bool IsRunningForOle() const { return m_startedForOle && !m_userControl; }
     static bool HasOleSwitch(const std::vector<std::string>& arguments);
 
-    // The active document's template name, without ".CSI"; empty while no
-    // template document is loaded.
+    // The active document's template name, without ".CSI", and title; empty
+    // while no template document is loaded.
     std::string ActiveTemplateName() const;
+    std::string ActiveTemplateTitle() const;
+    // The active document holds a template document (its loaded flag).
+    bool IsActiveDocumentLoaded() const;
+
+    // File Open (57601): the open dialog, the checks of the chosen file, the
+    // open, and the path and title of the opened document.
+    void onFileOpen() override;
+    // TRUE when the file is a compound file whose root storage opens for
+    // reading and writing, exclusively, and whose header stream reads.
+    static bool IsDocumentFile(const std::string& path);
+    // The path an opened document keeps: the file's extension replaced by
+    // ".HLX" (appended when the name has none).
+    static std::string DocumentPathFor(const std::string& chosenPath);
 
     // DocumentShell
     void PostToMainWindow(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;

@@ -1,0 +1,126 @@
+// File Open of the application and the main-screen requests of the frame:
+// a document of the other edition is refused before it is opened, a
+// cancelled open with no document asks for the main screen again, and the
+// main screen once dismissed stays away for requests with wParam 1.
+
+#include "document/CHeaderInfo.h"
+#include "platform/message/MessageBoxRecorder.h"
+#include "platform/storage/CompoundFile.h"
+#include "platform/storage/StorageMode.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/FrameWindow.h"
+#include "shell/CHomelexApp.h"
+#include "shell/CMainFrame.h"
+#include "shell/ShellMessages.h"
+#include "ShellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class FileOpenAndMainScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shelltest::prepare();
+        CMainFrame::ResetMainScreenDismissed();
+        CMainFrame::SetMainScreenRunner([this](CMainFrame&) {
+            ++mainScreens;
+            return mainScreenResult;
+        });
+        app = std::make_unique<CHomelexApp>();
+        ASSERT_TRUE(app->initInstance());
+        uitest::processEvents(30);  // the start-up request for the main screen
+    }
+    void TearDown() override
+    {
+        setFileDialogHandler({});
+        CMainFrame::SetMainScreenRunner({});
+        app.reset();
+    }
+    std::string makeDocument(const char* name, std::uint16_t formatWord2)
+    {
+        std::filesystem::path path = folder.path() / name;
+        std::shared_ptr<Storage> root;
+        EXPECT_EQ(CompoundFile::create(path, StorageMode::ReadWrite | StorageMode::ShareExclusive, root),
+                  StorageStatus::Ok);
+        CHeaderInfo header;
+        header.SetFormatWord2(formatWord2);
+        EXPECT_TRUE(header.WriteStream(*root));
+        root->commit();
+        return path.string();
+    }
+
+    uitest::ScratchProgramFolder folder;
+    std::unique_ptr<CHomelexApp> app;
+    int mainScreens = 0;
+    int mainScreenResult = DialogResult::Cancel;
+};
+
+TEST_F(FileOpenAndMainScreen, TheStartShowsTheMainScreenAndADismissedOneStaysAway)
+{
+    EXPECT_EQ(mainScreens, 1);
+    EXPECT_TRUE(CMainFrame::IsMainScreenDismissed());
+    app->ShowMainScreenAgain();  // wParam 1: not after a dismissal
+    uitest::processEvents(30);
+    EXPECT_EQ(mainScreens, 1);
+    mainScreenResult = DialogResult::OK;
+    app->mainFrame()->sendMessage(shell::WM_SHOWMAINSCREEN, 0, 0);  // wParam 0: in any case
+    EXPECT_EQ(mainScreens, 2);
+    EXPECT_FALSE(CMainFrame::IsMainScreenDismissed());
+    app->ShowMainScreenAgain();
+    uitest::processEvents(30);
+    EXPECT_EQ(mainScreens, 3);
+}
+
+TEST_F(FileOpenAndMainScreen, ADocumentOfTheOtherEditionIsRefusedBeforeItOpens)
+{
+    std::string other = makeDocument("other.hlx", 2);
+    EXPECT_TRUE(CHomelexApp::IsDocumentFile(other));
+    EXPECT_FALSE(CHomelexApp::IsDocumentFile((folder.path() / "missing.hlx").string()));
+    FileDialogOptions seen;
+    setFileDialogHandler([&](FileDialogOptions& options) -> std::optional<std::string> {
+        seen = options;
+        return other;
+    });
+    MessageBoxRecorder boxes;
+    int before = mainScreens;
+    app->onFileOpen();
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, "Data file must be opened with 32-Bit version.");
+    EXPECT_EQ(seen.filter, "Homelex Files|*.hlx;*.vrd|All Files|*.*||");
+    EXPECT_TRUE(seen.fileMustExist);
+    EXPECT_NE(app->mainFrame()->activeDocument()->pathName(), other);
+    // Nothing else happens: no main screen either.
+    uitest::processEvents(30);
+    EXPECT_EQ(mainScreens, before);
+}
+
+TEST_F(FileOpenAndMainScreen, ACancelledOpenWithoutADocumentAsksForTheMainScreenAgain)
+{
+    mainScreenResult = DialogResult::OK;
+    app->mainFrame()->sendMessage(shell::WM_SHOWMAINSCREEN, 0, 0);
+    int before = mainScreens;
+    setFileDialogHandler([](FileDialogOptions&) -> std::optional<std::string> { return std::nullopt; });
+    app->onFileOpen();
+    uitest::processEvents(30);
+    EXPECT_EQ(mainScreens, before + 1);
+}
+
+TEST_F(FileOpenAndMainScreen, AnOpenedDocumentKeepsItsPathWithTheHomelexExtension)
+{
+    struct Case {
+        const char* chosen;
+        const char* kept;
+    };
+    const Case cases[] = {{"/home/ann/docs/will.hlx", "/home/ann/docs/will.HLX"},
+                          {"/home/ann/docs.old/will", "/home/ann/docs.old/will.HLX"},
+                          {"C:\\DOCS\\WILL.VRD", "C:\\DOCS\\WILL.HLX"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CHomelexApp::DocumentPathFor(c.chosen), c.kept);
+}
+
+} // namespace
