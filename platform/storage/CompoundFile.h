@@ -13,8 +13,10 @@
 // - Direct root: when the stream or storage handle through which a change
 //   was made is committed or released, and when the last handle of the file
 //   goes away. (Each save rewrites the whole file, atomically.)
-// - DeleteOnRelease: never; the file is removed when the last handle of the
-//   file is released.
+// - DeleteOnRelease: the file is scratch, removed when the last handle of
+//   the file is released. A transacted one is written in place at each
+//   commit (so that a revert goes back to what was committed), a direct one
+//   never.
 //
 // The file stays open, and its sharing locks held, until the last handle of
 // the file (the root, a sub-storage or a stream) is released.

@@ -385,10 +385,32 @@ StorageStatus CompoundFileState::save()
     return StorageStatus::Ok;
 }
 
+StorageStatus CompoundFileState::saveScratch()
+{
+    std::vector<std::uint8_t> bytes;
+    StorageStatus status = CompoundFileWriter::write(*m_root, bytes);
+    if (isFailure(status))
+        return status;
+    if (::lseek(m_fd, 0, SEEK_SET) != 0)
+        return storageStatusFromErrno(errno, StorageStatus::WriteFault);
+    status = writeAll(m_fd, bytes.data(), bytes.size());
+    if (isFailure(status))
+        return status;
+    if (::ftruncate(m_fd, static_cast<off_t>(bytes.size())) != 0)
+        return storageStatusFromErrno(errno, StorageStatus::WriteFault);
+    m_changed = false;
+    return StorageStatus::Ok;
+}
+
 StorageStatus CompoundFileState::commit()
 {
-    if (!isWritable() || !m_changed || (m_mode & StorageMode::DeleteOnRelease))
+    if (!isWritable() || !m_changed)
         return StorageStatus::Ok;
+    if (m_mode & StorageMode::DeleteOnRelease) {
+        // Nobody reads a scratch file but a revert of its own transaction:
+        // a direct one is never written again, a transacted one in place.
+        return isTransacted() ? saveScratch() : StorageStatus::Ok;
+    }
     return save();
 }
 

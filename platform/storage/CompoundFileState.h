@@ -40,8 +40,8 @@ public:
     bool isTransacted() const;
 
     void markChanged() { m_changed = true; }
-    // Saves the tree when it changed (a delete-on-release file is never
-    // saved).
+    // Saves the tree when it changed (a delete-on-release file only when it
+    // is transacted, for its revert, and in place).
     StorageStatus commit();
     // Transacted: reloads the tree from the file. Otherwise Ok.
     StorageStatus revert();
@@ -53,6 +53,7 @@ private:
     StorageStatus load();
     StorageStatus save();
     StorageStatus writeFresh(); // an empty compound file into a new, empty file
+    StorageStatus saveScratch(); // a delete-on-release file, rewritten in place
 
     std::filesystem::path m_path;
     int m_fd = -1;

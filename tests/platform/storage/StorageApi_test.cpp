@@ -192,12 +192,34 @@ TEST_F(StorageApi, DeleteOnReleaseFileInTheTemporaryFolderGoesWithItsLastHandle)
     EXPECT_EQ(CompoundFile::isCompoundFile(made[0]), StorageStatus::Ok);
 
     auto stream = writeStream(*root, "scratch", "bytes");
-    ASSERT_EQ(root->commit(), StorageStatus::Ok); // never saved
+    ASSERT_EQ(root->commit(), StorageStatus::Ok);
     root.reset();
     EXPECT_EQ(readAll(*stream), "bytes"); // the stream keeps the file open
     EXPECT_TRUE(std::filesystem::exists(made[0]));
     stream.reset();
     EXPECT_FALSE(std::filesystem::exists(made[0]));
+}
+
+TEST_F(StorageApi, TransactedScratchFileRevertsToItsLastCommit)
+{
+    std::shared_ptr<Storage> root;
+    ASSERT_EQ(CompoundFile::create("", CreateReadWrite | Mode::Transacted | Mode::DeleteOnRelease, root),
+              StorageStatus::Ok);
+    writeStream(*root, "committed", "kept").reset();
+    ASSERT_EQ(root->commit(), StorageStatus::Ok);
+    writeStream(*root, "committed", "dropped").reset();
+    writeStream(*root, "later", "dropped").reset();
+    ASSERT_EQ(root->revert(), StorageStatus::Ok);
+    std::vector<ElementStat> elements;
+    ASSERT_EQ(root->enumerateElements(elements), StorageStatus::Ok);
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(streamText(*root, "committed"), "kept");
+    // A commit of less than before leaves no tail of the old content.
+    ASSERT_EQ(root->destroyElement("committed"), StorageStatus::Ok);
+    ASSERT_EQ(root->commit(), StorageStatus::Ok);
+    ASSERT_EQ(root->revert(), StorageStatus::Ok);
+    ASSERT_EQ(root->enumerateElements(elements), StorageStatus::Ok);
+    EXPECT_TRUE(elements.empty());
 }
 
 TEST_F(StorageApi, ReadOnlyRootRefusesEveryChange)
