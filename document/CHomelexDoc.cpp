@@ -586,7 +586,7 @@ bool CHomelexDoc::SaveToNewFile(const std::string& path)
             }
             // The answers live in the old root: they come into the new file
             // only through this copy, so a failed copy fails the save.
-            status = oldRoot->copyTo(*newRoot);
+            status = CopyRoot(*oldRoot, *newRoot);
             if (!isSuccess(status)) {
                 ReportStorageError(status, path);
                 return fail();
@@ -639,6 +639,11 @@ bool CHomelexDoc::SaveToNewFile(const std::string& path)
         return false;
     }
     return true;
+}
+
+StorageStatus CHomelexDoc::CopyRoot(const Storage& from, Storage& to)
+{
+    return from.copyTo(to);
 }
 
 // --- Close ------------------------------------------------------------------

@@ -161,6 +161,11 @@ public:
     static std::string TitleWithTemplate(const std::string& current, const std::string& templateTitle,
                                          bool dropExtension);
 
+protected:
+    // Copies the old root into the new file of a Save As; the save fails
+    // when this fails (its status is reported).
+    virtual platform::StorageStatus CopyRoot(const platform::Storage& from, platform::Storage& to);
+
 private:
     void DropParts();
     void ResetViewState();

@@ -340,3 +340,47 @@ TEST_F(DocumentLifecycle, TitleRules)
 }
 
 } // namespace
+
+namespace {
+
+// A document whose Save As copy fails, as when the medium fills up while
+// the old root is copied.
+class FailingCopyDocument : public CHomelexDoc {
+protected:
+    StorageStatus CopyRoot(const Storage&, Storage&) override { return StorageStatus::MediumFull; }
+};
+
+TEST(SaveAsCopy, AFailedCopyFailsTheSaveAndKeepsTheDocument)
+{
+    RecordingShell shell;
+    FailingCopyDocument doc;
+    ScratchFolder folder;
+    ASSERT_TRUE(newDocumentFrom(doc, shell, writeSampleTemplate()));
+    ASSERT_TRUE(doc.SetAnswerById(text("kept"), SampleField::Note, 0, true));
+    const auto target = folder / "never.hlx";
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(doc.doSave(target.string()));
+    EXPECT_EQ(boxes.requests().size(), 1u) << "the failure is reported";
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+              0)
+        << "no half-made file is left beside the target";
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_TRUE(doc.pathName().empty());
+    EXPECT_EQ(answerText(doc, SampleField::Note), "kept") << "the answers live on in the old root";
+}
+
+TEST(SaveAsCopy, AnExistingTargetIsReplacedOnlyByAWholeFile)
+{
+    RecordingShell shell;
+    FailingCopyDocument doc;
+    ScratchFolder folder;
+    ASSERT_TRUE(newDocumentFrom(doc, shell, writeSampleTemplate()));
+    const auto target = folder / "existing.hlx";
+    writeFileBytes(target, "precious");
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(doc.doSave(target.string()));
+    EXPECT_EQ(readFileBytes(target), "precious");
+}
+
+} // namespace
