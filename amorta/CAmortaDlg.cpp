@@ -1,9 +1,42 @@
 // The notice dialog of the Amorta server.
 #include "amorta/CAmortaDlg.h"
 
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
 using namespace platform;
 
 CAmortaDlg::CAmortaDlg(Window* parent) : Dialog(dialogTemplate(), parent) {}
+
+const QIcon& CAmortaDlg::icon()
+{
+    static const QIcon made = [] {
+        QIcon icon;
+        for (int size : {16, 32}) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QColor(96, 72, 0), size / 16.0));
+            painter.setBrush(QColor(230, 184, 40));
+            painter.drawEllipse(QRectF(size * 0.1, size * 0.1, size * 0.8, size * 0.8));
+            painter.drawLine(QPointF(size * 0.3, size * 0.5), QPointF(size * 0.7, size * 0.5));
+            painter.end();
+            icon.addPixmap(pixmap);
+        }
+        return icon;
+    }();
+    return made;
+}
+
+bool CAmortaDlg::onInitDialog()
+{
+    const bool result = Dialog::onInitDialog();
+    if (QWidget* window = widget())
+        window->setWindowIcon(icon()); // one icon serves as large and small
+    return result;
+}
 
 DialogTemplate CAmortaDlg::dialogTemplate()
 {

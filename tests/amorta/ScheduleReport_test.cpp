@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -365,6 +367,7 @@ TEST_F(ScheduleReportTest, ShowCalculatorShowsTheNoticeAndAnswersTrue)
     Dialog::ModalHook previous = Dialog::setModalHook([&](Dialog& dialog) {
         EXPECT_EQ(dialog.dialogTemplate().id, 102);
         EXPECT_EQ(dialog.dialogTemplate().caption, "Amorta");
+        EXPECT_FALSE(dialog.widget()->windowIcon().isNull()) << "the server's icon";
         ++shown;
         dialog.endDialog(1);
     });
