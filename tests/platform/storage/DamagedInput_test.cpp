@@ -281,6 +281,7 @@ TEST_F(Damage, VersionFourSizesThatLieAreRefused)
     // stream sizes then made huge in all 64 bits.
     writeFolderTree(folder / "tree", model);
     const std::filesystem::path path = folder / "v4.cfb";
+    folder.leaveOut(path);
     int exitCode = 0;
     run(pythonScript("make_compound_file.py") + " " + shellQuote((folder / "tree").string()) + " "
             + shellQuote(path.string()) + " --sector 4096",

@@ -83,6 +83,7 @@ protected:
     std::filesystem::path writeOurs(const ModelNode& model, const std::string& name)
     {
         const std::filesystem::path path = folder / name;
+        folder.leaveOut(path); // each test checks its files itself
         std::shared_ptr<Storage> root;
         EXPECT_EQ(CompoundFile::create(path, CreateReadWrite | StorageMode::Transacted, root), StorageStatus::Ok);
         writeModel(*root, model);
@@ -177,6 +178,7 @@ TEST_F(OutsideReaders, OursReadsWhatGsfCreates)
         arguments += " " + shellQuote(entry.path().string());
     int exitCode = 0;
     const std::filesystem::path path = folder / "gsf.cfb";
+    folder.leaveOut(path); // gsf's, not ours
     const std::string output = run("gsf createole " + shellQuote(path.string()) + arguments + " 2>&1", exitCode);
     ASSERT_EQ(exitCode, 0) << output;
     EXPECT_EQ(readFile(path), model);
@@ -200,6 +202,7 @@ TEST_F(OutsideReaders, OursReadsGsfsLongChainOfTwoThousandStreamsAndItsDifat)
     writeFolderTree(folder / "tree", model);
     int exitCode = 0;
     const std::filesystem::path path = folder / "gsf.cfb";
+    folder.leaveOut(path); // gsf's, and too deep for olefile
     const std::string output = run("gsf createole " + shellQuote(path.string()) + " "
                                        + shellQuote((folder / "tree" / "many").string()) + " "
                                        + shellQuote((folder / "tree" / "big").string()) + " >/dev/null 2>&1",
@@ -234,6 +237,7 @@ TEST_P(IndependentLayouts, AreReadByOurs)
         model.children.erase(name);
     writeFolderTree(folder / "tree", model);
     const std::filesystem::path path = folder / "made.cfb";
+    folder.leaveOut(path); // checked below
     std::string command = pythonScript("make_compound_file.py") + " " + shellQuote((folder / "tree").string()) + " "
         + shellQuote(path.string()) + " --sector " + c.sector + " --shape " + c.shape;
     if (c.scatter)
@@ -264,6 +268,7 @@ TEST_F(OutsideReaders, OursReadsAScatteredFilePastTheHeaderDifat)
     small.data = randomBytes(random, 1000);
     writeFolderTree(folder / "tree", model);
     const std::filesystem::path path = folder / "made.cfb";
+    folder.leaveOut(path); // checked below
     int exitCode = 0;
     const std::string output = run(pythonScript("make_compound_file.py") + " " + shellQuote((folder / "tree").string())
                                        + " " + shellQuote(path.string()) + " --scatter 3 2>&1",

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -386,8 +387,42 @@ TemporaryFolder::TemporaryFolder()
     m_path = pattern;
 }
 
+std::string outsideReadersDisagree(const std::filesystem::path& path)
+{
+    std::shared_ptr<Storage> root;
+    const StorageStatus status = CompoundFile::open(path, StorageMode::Read | StorageMode::ShareDenyNone, root);
+    if (status != StorageStatus::Ok)
+        return "ours cannot open it";
+    const ModelNode ours = readModel(*root);
+    root.reset();
+    std::string error;
+    const FlatTree olefile = olefileTree(path, error);
+    if (!error.empty())
+        return error;
+    if (olefile != flatten(ours, hexName))
+        return "olefile reads another tree";
+    const FlatTree gsf = gsfTree(path, error);
+    if (!error.empty())
+        return error;
+    if (gsf != asGsfLists(flatten(ours, utf8Name)))
+        return "gsf reads another tree";
+    return {};
+}
+
 TemporaryFolder::~TemporaryFolder()
 {
+    if (m_checkFiles && !::testing::Test::HasFatalFailure()) {
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(m_path, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+            if (!it->is_regular_file() || std::find(m_leftOut.begin(), m_leftOut.end(), it->path()) != m_leftOut.end())
+                continue;
+            if (CompoundFile::isCompoundFile(it->path()) != StorageStatus::Ok)
+                continue;
+            const std::string complaint = outsideReadersDisagree(it->path());
+            EXPECT_EQ(complaint, "") << it->path();
+        }
+    }
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }

@@ -87,7 +87,15 @@ void writeFolderTree(const std::filesystem::path& folder, const ModelNode& model
 std::string readBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, const std::string& bytes);
 
-// A fresh folder removed again at the end of the test.
+// The outside readers' view of a file that ours reads: olefile's and gsf's
+// trees compared with ours. Empty when they agree, else what differs.
+std::string outsideReadersDisagree(const std::filesystem::path& path);
+
+// A fresh folder removed again at the end of the test. Before it goes,
+// every compound file left in it is read by ours, olefile and gsf, which
+// must agree on its tree and bytes: so every file that the tests write is
+// checked by the outside readers. Files that ours did not write (or that
+// are damaged on purpose, or were checked already) are left out by name.
 class TemporaryFolder {
 public:
     TemporaryFolder();
@@ -95,8 +103,13 @@ public:
     const std::filesystem::path& path() const { return m_path; }
     std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
 
+    void leaveOut(const std::filesystem::path& file) { m_leftOut.push_back(file); }
+    void leaveAllOut() { m_checkFiles = false; }
+
 private:
     std::filesystem::path m_path;
+    std::vector<std::filesystem::path> m_leftOut;
+    bool m_checkFiles = true;
 };
 
 } // namespace storagetest
