@@ -24,7 +24,9 @@ void CcsiEntryField::Serialize(platform::Archive& ar)
         ar.writeWord(maps ? NumberIn(maps->bodyNodes, m_bodyNode) : 0);
         ar.writeWord(maps ? NumberIn(maps->strings, m_defaultText) : 0);
     } else {
-        CTleaf* node = maps ? NodeIn(maps->bodyNodes, ar.readWord()) : (ar.readWord(), nullptr);
+        const std::uint16_t bodyNumber = ar.readWord();
+        const std::uint16_t textNumber = ar.readWord();
+        CTleaf* node = maps ? NodeIn(maps->bodyNodes, bodyNumber) : nullptr;
         if (node) {
             // The answer is drawn into the node it names: anything but an
             // entry fragment there is a damaged template.
@@ -35,7 +37,7 @@ void CcsiEntryField::Serialize(platform::Archive& ar)
             entry->SetField(this);
             m_bodyNode = entry;
         }
-        CTleaf* text = maps ? NodeIn(maps->strings, ar.readWord()) : (ar.readWord(), nullptr);
+        CTleaf* text = maps ? NodeIn(maps->strings, textNumber) : nullptr;
         // A number that names no text keeps the private empty default.
         if (auto* pooled = dynamic_cast<CcsiString*>(text)) {
             if (m_defaultText && !m_defaultText->GetParent())
