@@ -5,6 +5,7 @@
 #include "document/CHeaderInfo.h"
 #include "document/CLegacyFile.h"
 #include "platform/files/PathLookup.h"
+#include "platform/help/HelpViewer.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Dialog.h"
 #include "platform/message/MessageBox.h"
@@ -102,8 +103,18 @@ bool CHomelexApp::initInstance()
     return true;
 }
 
+void CHomelexApp::showHelp(unsigned context, unsigned long data)
+{
+    platform::HelpRequest request;
+    request.helpFile = helpFilePath();
+    request.command = context ? platform::HelpCommand::Context : platform::HelpCommand::Index;
+    request.context = context;
+    platform::showHelp(mainFrame(), request);
+}
+
 int CHomelexApp::exitInstance()
 {
+    platform::showHelp(nullptr, platform::HelpRequest{helpFilePath(), platform::HelpCommand::Quit, 0, {}});
     return platform::Application::exitInstance();
 }
 

@@ -18,6 +18,9 @@ public:
     ~CHomelexApp() override;
 
     bool initInstance() override;
+    // The application's help file (HLP/HLX.HLP) at a context, or at its
+    // index when the context is 0.
+    void showHelp(unsigned context, unsigned long data) override;
     int exitInstance() override;
 
     std::uint16_t GetEditMode() const override { return m_editMode; }

@@ -14,6 +14,10 @@
 #include "shell/CPrfSheet.h"
 #include "shell/CReturnToInterviewDlg.h"
 #include "shell/CToolbarPrefsDlg.h"
+#include "shell/HelpLauncher.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/ui/StringTable.h"
 #include "shell/ShellMessages.h"
 #include "shell/ToolbarSettings.h"
 
@@ -341,9 +345,34 @@ void CMainFrame::registerCommands()
     });
     addCommand(Command::Editor, [this] { postMessage(WM_INTERVIEWDONE, 0, 0); });
     addCommand(Command::Interview, [this] { OnInterviewCommand(); });
-    // The help topics (32785, 32783, 32790), the panel's buttons (1010, 1011, 10032, 1020, 2, 10031), the Tools
-    // commands (301-308, 32788), Document Information (32786), the tour
-    // (32789), Ask the Expert (32787), the legal dictionary and help files
-    // (32815, 32816, 32823), the Online pages (32817-32825) and the help
-    // commands (57666-57670) are handled here as those parts join.
+    auto applicationHelp = [](unsigned context) {
+        return [context] {
+            if (auto* application = platform::Application::instance())
+                application->showHelp(context, 0);
+        };
+    };
+    for (int topic : {Command::TechnicalSupport, Command::OfficeCompatible, Command::HelpTopic32790})
+        addCommand(topic, applicationHelp(0x10000 + topic));
+    // The help commands: contents, F1 and the default help open the index.
+    for (int index : {Command::HelpIndex, Command::Help, Command::DefaultHelp})
+        addCommand(index, applicationHelp(0));
+    addCommand(Command::HelpUsing, [this] {
+        if (auto* application = platform::Application::instance())
+            platform::showHelp(this, platform::HelpRequest{application->helpFilePath(),
+                                                           platform::HelpCommand::HelpOnHelp, 0, {}});
+    });
+    addCommand(Command::TourIndex, [this] {
+        std::string name = platform::loadString(30025);
+        std::filesystem::path folder = platform::kindFolder("HLP");
+        if (name.empty() || folder.empty())
+            return;
+        platform::showHelp(this, platform::HelpRequest{folder / name, platform::HelpCommand::Index, 0, {}});
+    });
+    addCommand(Command::Showcase, [this] { ShowHelpById(this, 30027, platform::HelpCommand::Index, 0); });
+    addCommand(Command::OnRamp, [this] { ShowHelpById(this, 30028, platform::HelpCommand::Index, 0); });
+    // Context help mode (57668), the panel's buttons (1010, 1011, 10032,
+    // 1020, 2, 10031), the Tools commands (301-308, 32788), Document
+    // Information (32786), Ask the Expert (32787), the legal dictionary
+    // (32815) and the Online pages (32817-32825) are handled here as those
+    // parts join.
 }

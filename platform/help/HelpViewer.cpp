@@ -1,0 +1,109 @@
+// The help viewer over a text browser in a top-level window.
+
+#include "platform/help/HelpViewer.h"
+
+#include "platform/text/CaseMapping.h"
+#include "platform/text/Cp1252.h"
+#include "platform/ui/Window.h"
+
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+
+HelpHandler& handler()
+{
+    static HelpHandler current;
+    return current;
+}
+
+QPointer<QTextBrowser>& viewer()
+{
+    static QPointer<QTextBrowser> browser;
+    return browser;
+}
+
+// The page of the folder whose name matches ignoring case.
+std::optional<std::filesystem::path> pageIn(const std::filesystem::path& folder, const std::string& stem)
+{
+    std::error_code error;
+    std::string wanted = toLower(stem + ".html");
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.is_regular_file(error) && toLower(entry.path().filename().string()) == wanted)
+            return entry.path();
+    return std::nullopt;
+}
+
+std::string topicOf(const HelpRequest& request)
+{
+    switch (request.command) {
+    case HelpCommand::Context: return std::to_string(request.context);
+    case HelpCommand::Key:
+    case HelpCommand::PartialKey: return request.keyword;
+    case HelpCommand::HelpOnHelp: return "helponhelp";
+    default: return std::string();
+    }
+}
+
+} // namespace
+
+HelpHandler setHelpHandler(HelpHandler replacement)
+{
+    HelpHandler previous = std::move(handler());
+    handler() = std::move(replacement);
+    return previous;
+}
+
+std::optional<HelpPage> resolveHelpPage(const HelpRequest& request)
+{
+    std::error_code error;
+    const std::filesystem::path& file = request.helpFile;
+    std::string topic = topicOf(request);
+    // Keywords name files: nothing that leaves the folder.
+    bool safeTopic = topic.find_first_of("/\\") == std::string::npos && topic != "." && topic != "..";
+    if (std::filesystem::is_directory(file, error)) {
+        if (!topic.empty() && safeTopic)
+            if (auto page = pageIn(file, topic))
+                return HelpPage{*page, std::string()};
+        if (auto index = pageIn(file, "index"))
+            return HelpPage{*index, std::string()};
+        return std::nullopt;
+    }
+    if (std::filesystem::is_regular_file(file, error))
+        return HelpPage{file, topic};
+    return std::nullopt;
+}
+
+bool showHelp(Window* owner, const HelpRequest& request)
+{
+    if (handler())
+        return handler()(request);
+    if (request.command == HelpCommand::Quit) {
+        if (viewer())
+            viewer()->close();
+        return true;
+    }
+    std::optional<HelpPage> page = resolveHelpPage(request);
+    if (!page)
+        return false;
+    if (!viewer()) {
+        viewer() = new QTextBrowser;
+        viewer()->setAttribute(Qt::WA_DeleteOnClose);
+        viewer()->setOpenLinks(true);
+        viewer()->resize(640, 480);
+    }
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(page->file.string()));
+    if (!page->anchor.empty())
+        url.setFragment(QString::fromStdString(cp1252ToUtf8(page->anchor)));
+    viewer()->setWindowTitle(QString::fromStdString(request.helpFile.filename().string()));
+    viewer()->setSource(url);
+    viewer()->show();
+    viewer()->raise();
+    (void)owner;
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,89 @@
+// The frame's help commands reach the help viewer with the application's
+// help file and the context 0x10000 + command id; the Help menu's further
+// files are found in "HLP" beside the program; a dialog's Help button asks
+// for 0x20000 + its dialog number.
+
+#include "platform/help/HelpViewer.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/FrameWindow.h"
+#include "resources/ResourceIds.h"
+#include "shell/CHomelexApp.h"
+#include "shell/CToolbarPrefsDlg.h"
+#include "ShellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace platform;
+namespace Command = resources::Command;
+
+namespace {
+
+class HelpCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shelltest::prepare();
+        setHelpHandler([this](const HelpRequest& request) {
+            requests.push_back(request);
+            return true;
+        });
+        std::filesystem::create_directories(folder.path() / "HLP");
+        std::ofstream(folder.path() / "HLP" / "SHOWCASE.HLP") << "<p>showcase</p>";
+        app = std::make_unique<CHomelexApp>();
+        ASSERT_TRUE(app->initInstance());
+    }
+    void TearDown() override
+    {
+        Dialog::setModalHook({});
+        app.reset();
+        setHelpHandler({});
+    }
+    uitest::ScratchProgramFolder folder;
+    std::unique_ptr<CHomelexApp> app;
+    std::vector<HelpRequest> requests;
+};
+
+TEST_F(HelpCommands, CommandsOpenTheirTopics)
+{
+    FrameWindow& frame = *app->mainFrame();
+    std::filesystem::path helpFile = folder.path() / "HLP" / "HLX.HLP";
+    struct Case {
+        int command;
+        std::filesystem::path file;
+        unsigned helpCommand;
+        unsigned long context;
+    };
+    const Case cases[] = {{Command::TechnicalSupport, helpFile, HelpCommand::Context, 0x10000 + 32785},
+                          {Command::OfficeCompatible, helpFile, HelpCommand::Context, 0x10000 + 32783},
+                          {Command::HelpIndex, helpFile, HelpCommand::Index, 0},
+                          {Command::Help, helpFile, HelpCommand::Index, 0},
+                          {Command::Showcase, folder.path() / "HLP" / "SHOWCASE.HLP", HelpCommand::Index, 0}};
+    for (const Case& c : cases) {
+        requests.clear();
+        frame.onCommandMessage(c.command);
+        ASSERT_EQ(requests.size(), 1u) << c.command;
+        EXPECT_EQ(std::filesystem::path(requests[0].helpFile), c.file) << c.command;
+        EXPECT_EQ(requests[0].command, c.helpCommand);
+        EXPECT_EQ(requests[0].context, c.context);
+    }
+    // A help file that is not beside the program opens nothing.
+    requests.clear();
+    frame.onCommandMessage(Command::OnRamp);
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(HelpCommands, TheToolbarPreferencesHelpButtonOpensTheDialogsTopic)
+{
+    CToolbarPrefsDlg dialog;
+    Dialog::setModalHook([](Dialog& d) {
+        d.onCommandMessage(101);
+        d.endDialog(DialogResult::Cancel);
+    });
+    dialog.doModal();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].context, 0x20000u + 113);
+}
+
+} // namespace
