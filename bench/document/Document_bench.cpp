@@ -1,0 +1,200 @@
+// The steps of one document's road on a large template (about 5,000
+// fragments and 500 fields, the template bench's will): New, storing 1,000
+// answers, Save, Close and Open, each timed on its own.
+#include "document/CHomelexDoc.h"
+#include "document/DocumentShell.h"
+#include "platform/message/MessageBox.h"
+#include "tools/template-builder/TemplateBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+void buildLargeWill(TemplateBuilder& b)
+{
+    b.setIdentity({"BIGWILL", "Large Will", "Standard", "ALL", "A long will.", "WILL.HLP", 1});
+    std::vector<CcsiParaStyle*> styles;
+    for (int i = 0; i < 100; ++i) {
+        CcsiParaStyle prototype;
+        b.defaultParaStyle()->CopyTo(prototype);
+        prototype.GetFormat().leftIndent = CMeasurement(i);
+        prototype.GetTabList().AddTab(new CTab(0, CMeasurement::FromInches(1.0f + i * 0.1f)));
+        styles.push_back(b.paraStyle(prototype));
+    }
+    std::vector<CcsiCharStyle*> fonts;
+    for (int i = 0; i < 20; ++i)
+        fonts.push_back(b.charStyle(TemplateBuilder::font(i % 2 ? "Arial" : "Times New Roman", 8 + i, i % 3 == 0)));
+    std::uint32_t fieldId = 1;
+    int fragments = 0;
+    CcsiSection* section = nullptr;
+    for (int p = 0; fragments < 5000; ++p) {
+        if (p % 25 == 0)
+            section = b.addSection(p % 100 == 0 ? 1 : 0);
+        CcsiParagraph* paragraph = b.addParagraph(section, styles[static_cast<std::size_t>(p) % styles.size()]);
+        CcsiTextFragment* first = nullptr;
+        for (int f = 0; f < 10; ++f, ++fragments) {
+            CcsiCharStyle* font = fonts[static_cast<std::size_t>(fragments) % fonts.size()];
+            if (f == 4 && fieldId <= 500) {
+                b.addEntryField(nullptr, fieldId, static_cast<std::uint16_t>(fieldId % 9), b.addEntry(paragraph, font),
+                                "default " + std::to_string(fieldId % 50));
+                ++fieldId;
+            } else {
+                CcsiTextFragment* text = b.addText(paragraph, "Clause text of the will, part " + std::to_string(f), font);
+                if (!first)
+                    first = text;
+            }
+        }
+        if (p % 10 == 0)
+            b.addControlField(nullptr, 100000 + static_cast<std::uint32_t>(p), CcsiField::HiddenControlKind, 0,
+                              first, first);
+    }
+}
+
+class QuietShell : public DocumentShell {
+public:
+    std::string templatePath;
+    void SetEditMode(std::uint16_t mode) override { m_mode = mode; }
+    std::uint16_t GetEditMode() const override { return m_mode; }
+    void PostToMainWindow(unsigned, std::uintptr_t, std::intptr_t) override {}
+    void UpdateMainWindow() override {}
+    void ShowMainScreenAgain() override {}
+    int RunNewDocumentDialog(std::string& path) override
+    {
+        path = templatePath;
+        return 1;
+    }
+    bool RunPrintInterviewNotice() override { return false; }
+    std::string ApplicationTitle() const override { return "Homelex"; }
+
+private:
+    std::uint16_t m_mode = 0;
+};
+
+struct Stage {
+    Stage()
+    {
+        folder = std::filesystem::temp_directory_path() / ("homelex-doc-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "CSI");
+        ::setenv("HOMELEX_PROGRAM_DIR", folder.c_str(), 1);
+        TemplateBuilder builder;
+        buildLargeWill(builder);
+        shell.templatePath = (folder / "CSI" / "BIGWILL.CSI").string();
+        builder.writeFile(shell.templatePath);
+        setDocumentShell(&shell);
+        // Nothing here should ask; answer any box that does.
+        platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return platform::IDNO; });
+        saved = (folder / "big.hlx").string();
+    }
+    ~Stage()
+    {
+        setDocumentShell(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::filesystem::path folder;
+    QuietShell shell;
+    std::string saved;
+};
+
+Stage& stage()
+{
+    static Stage s;
+    return s;
+}
+
+void newDocument(CHomelexDoc& doc)
+{
+    doc.OnNewDocument(); // the empty document of the start
+    doc.OnNewDocument();
+}
+
+void storeAnswers(CHomelexDoc& doc, int round)
+{
+    for (std::uint32_t i = 0; i < 1000; ++i) {
+        const std::uint32_t id = 1 + i % 500;
+        doc.SetAnswerById(std::make_unique<CAnswerValue>("answer " + std::to_string(i + round)), id,
+                          static_cast<std::uint16_t>(i / 500), false);
+    }
+}
+
+void NewFromLargeTemplate(benchmark::State& state)
+{
+    stage();
+    for (auto _ : state) {
+        CHomelexDoc doc;
+        newDocument(doc);
+        benchmark::DoNotOptimize(doc.GetDocInfo());
+    }
+}
+BENCHMARK(NewFromLargeTemplate)->Unit(benchmark::kMillisecond);
+
+void StoreThousandAnswers(benchmark::State& state)
+{
+    stage();
+    CHomelexDoc doc;
+    newDocument(doc);
+    if (!doc.GetDocInfo())
+        state.SkipWithError("new failed");
+    int round = 0;
+    for (auto _ : state)
+        storeAnswers(doc, ++round);
+}
+BENCHMARK(StoreThousandAnswers)->Unit(benchmark::kMillisecond);
+
+void SaveWithThousandAnswers(benchmark::State& state)
+{
+    CHomelexDoc doc;
+    newDocument(doc);
+    storeAnswers(doc, 0);
+    doc.doSave(stage().saved);
+    int round = 0;
+    for (auto _ : state) {
+        doc.SetAnswerById(std::make_unique<CAnswerValue>("changed " + std::to_string(++round)), 1, 0, false);
+        if (!doc.doSave(stage().saved)) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+}
+BENCHMARK(SaveWithThousandAnswers)->Unit(benchmark::kMillisecond);
+
+void CloseDocument(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        CHomelexDoc doc;
+        newDocument(doc);
+        storeAnswers(doc, 0);
+        state.ResumeTiming();
+        doc.OnFileClose(); // the prompt is answered No
+    }
+}
+BENCHMARK(CloseDocument)->Unit(benchmark::kMillisecond);
+
+void OpenSavedDocument(benchmark::State& state)
+{
+    {
+        CHomelexDoc doc;
+        newDocument(doc);
+        storeAnswers(doc, 0);
+        doc.doSave(stage().saved);
+    }
+    CHomelexDoc doc;
+    doc.OnNewDocument();
+    for (auto _ : state) {
+        if (!doc.OnOpenDocument(stage().saved)) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        state.PauseTiming();
+        doc.OnCloseDocument();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenSavedDocument)->Unit(benchmark::kMillisecond);
+
+} // namespace
