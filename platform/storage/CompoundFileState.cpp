@@ -2,6 +2,7 @@
 
 #include "platform/storage/CompoundFileState.h"
 
+#include "platform/storage/CompoundFileFormat.h"
 #include "platform/storage/CompoundFileReader.h"
 #include "platform/storage/CompoundFileWriter.h"
 #include "platform/storage/FileShareLock.h"
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <new>
 #include <string>
@@ -317,6 +319,19 @@ StorageStatus CompoundFileState::create(const std::filesystem::path& pathGiven, 
 
 StorageStatus CompoundFileState::load()
 {
+    // A file that does not start as a compound file is refused before the
+    // whole of it (a film picked by mistake, say) is read into memory.
+    std::uint8_t signature[sizeof CompoundFileFormat::Signature] {};
+    ssize_t got;
+    do {
+        got = ::pread(m_fd, signature, sizeof signature, 0);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0)
+        return storageStatusFromErrno(errno, StorageStatus::ReadFault);
+    if (static_cast<std::size_t>(got) < sizeof signature
+        || std::memcmp(signature, CompoundFileFormat::Signature, sizeof signature) != 0)
+        return StorageStatus::InvalidHeader;
+
     std::vector<std::uint8_t> bytes;
     StorageStatus status = readAll(m_fd, bytes);
     if (isFailure(status))

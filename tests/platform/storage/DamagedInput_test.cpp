@@ -317,6 +317,22 @@ TEST_F(Damage, CutOffFilesAndFlippedBytesNeverCrashOrHang)
     }
 }
 
+TEST_F(Damage, AHugeFileThatIsNoCompoundFileIsNotReadIntoMemory)
+{
+    const std::filesystem::path path = folder / "huge.bin";
+    writeBytes(path, "not a compound file");
+    std::filesystem::resize_file(path, 3ull << 30); // sparse: no disk space taken
+    std::shared_ptr<Storage> root;
+    largestAllocation = 0;
+    tracking = true;
+    const StorageStatus status = CompoundFile::open(path, 0x20, root);
+    tracking = false;
+    EXPECT_EQ(status, StorageStatus::InvalidHeader);
+    if (allocationsTracked) {
+        EXPECT_LT(largestAllocation.load(), 1u << 20);
+    }
+}
+
 TEST_F(Damage, OpeningADamagedFileGivesTheStatusAndLeavesItAlone)
 {
     std::string bytes = valid;
