@@ -16,6 +16,7 @@
 
 #include <QWidget>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -276,6 +277,44 @@ TEST_F(ScheduleReportTest, LongScheduleWithDraftAndInitialsOnEveryPage)
             EXPECT_EQ(rowEnds, ends) << "page " << i + 1 << ": " << row.line;
         }
     }
+}
+
+// Rules on a page: the heading's, and one before every subtotal and the
+// totals, except for a row that begins the page directly under the heading.
+TEST_F(ScheduleReportTest, SubtotalThatBeginsAPageHasNoRule)
+{
+    int pagesBegunBySubtotals = 0;
+    for (int month = 1; month <= 12; ++month) {
+        fs::remove(folders->pdf, ec);
+        ASSERT_TRUE(print({150000.0, 1048.82, 360, 7.5f, "MONTHLY", 2001, month, 2}));
+        const auto pages = testbus::pdfPages(folders->pdf);
+        ASSERT_GT(pages.size(), 1u);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            int rules = 0;
+            int closingRows = 0;
+            bool first = true;
+            bool firstIsClosing = false;
+            for (const auto& line : linesOf(pages[i])) {
+                const std::string t = trimmed(line);
+                if (t.rfind("-----", 0) == 0) {
+                    ++rules;
+                    continue;
+                }
+                const bool closing = t.rfind("Subtotal", 0) == 0 || t.rfind("Report Totals", 0) == 0;
+                const bool payment = !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
+                if (!closing && !payment)
+                    continue;
+                if (first)
+                    firstIsClosing = closing;
+                first = false;
+                closingRows += closing ? 1 : 0;
+            }
+            pagesBegunBySubtotals += firstIsClosing ? 1 : 0;
+            EXPECT_EQ(rules, 1 + closingRows - (firstIsClosing ? 1 : 0))
+                << "month " << month << " page " << i + 1 << "\n" << pages[i];
+        }
+    }
+    EXPECT_GT(pagesBegunBySubtotals, 0) << "no start month put a subtotal at the top of a page";
 }
 
 TEST_F(ScheduleReportTest, InitialsWithoutDraftAndNoPageNumberOnPageOne)
