@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -76,7 +77,8 @@ StorageStatus CompoundFile::open(const std::filesystem::path& path, std::uint32_
 
 StorageStatus CompoundFile::isCompoundFile(const std::filesystem::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a FIFO at the path must not hang the test.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) {
@@ -86,6 +88,12 @@ StorageStatus CompoundFile::isCompoundFile(const std::filesystem::path& path)
                 return StorageStatus::PathNotFound;
         }
         return storageStatusFromErrno(error, StorageStatus::ReadFault);
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const bool folder = S_ISDIR(info.st_mode);
+        ::close(fd);
+        return folder ? StorageStatus::AccessDenied : StorageStatus::False;
     }
     std::uint8_t header[CompoundFileFormat::HeaderSize];
     std::size_t done = 0;

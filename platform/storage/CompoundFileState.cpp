@@ -61,7 +61,10 @@ bool sameFile(int fd, const std::filesystem::path& path)
 StorageStatus openLocked(const std::filesystem::path& path, int flags, std::uint32_t mode, int& fdOut)
 {
     for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
-        const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        // Non-blocking, so that a FIFO or a device at the path cannot hang
+        // the open before it is found not to be a regular file (regular
+        // files ignore the flag).
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
         if (fd < 0)
             return openFailure(errno, path);
         struct stat info {};

@@ -133,6 +133,7 @@ TEST_F(StorageApi, OpenAndCreateNameWhatIsWrongWithThePath)
     writeBytes(folder / "text.txt", "not a compound file, but long enough to hold a header? no.");
     writeBytes(folder / "empty", "");
     std::filesystem::create_directory(folder / "dir");
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
     std::shared_ptr<Storage> root;
     const struct {
         std::filesystem::path path;
@@ -144,6 +145,7 @@ TEST_F(StorageApi, OpenAndCreateNameWhatIsWrongWithThePath)
         {folder / "missing", StorageStatus::FileNotFound, StorageStatus::FileNotFound},
         {folder / "nofolder" / "x.cfb", StorageStatus::PathNotFound, StorageStatus::PathNotFound},
         {folder / "dir", StorageStatus::AccessDenied, StorageStatus::AccessDenied},
+        {folder / "fifo", StorageStatus::AccessDenied, StorageStatus::False}, // and no hang
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CompoundFile::open(c.path, ReadExclusive, root), c.open) << c.path;
@@ -152,6 +154,7 @@ TEST_F(StorageApi, OpenAndCreateNameWhatIsWrongWithThePath)
     }
     EXPECT_EQ(CompoundFile::create(folder / "nofolder" / "x.cfb", CreateReadWrite, root), StorageStatus::PathNotFound);
     EXPECT_EQ(CompoundFile::create(folder / "dir", CreateReadWrite, root), StorageStatus::AccessDenied);
+    EXPECT_EQ(CompoundFile::create(folder / "fifo", CreateReadWrite, root), StorageStatus::AccessDenied);
     EXPECT_EQ(CompoundFile::open("", ReadExclusive, root), StorageStatus::InvalidName);
     createRoot().reset();
     EXPECT_EQ(CompoundFile::isCompoundFile(file), StorageStatus::Ok);
