@@ -5,6 +5,7 @@
 #include "document/PasswordEditCase.h"
 #include "platform/message/MessageBox.h"
 #include "platform/text/CaseMapping.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DataExchange.h"
 
 using namespace platform;
@@ -99,9 +100,11 @@ void CChangePasswordDlg::onOK()
 
 void CChangePasswordDlg::onCommandMessage(int id)
 {
-    // Help has no topic to open until the help viewer exists; the button
-    // must not end the dialog.
-    if (id == HelpButton)
+    if (id == HelpButton) {
+        // The standard Help command opens the dialog's own topic.
+        if (Application* application = Application::instance())
+            application->showHelp(HelpContextCommand, 0x20000 + TemplateId);
         return;
+    }
     Dialog::onCommandMessage(id);
 }

@@ -83,6 +83,9 @@ public:
     // The Close command: the save prompt, then back to the empty document.
     void OnFileClose();
 
+    // Saves to the document's current path (offered; nothing calls it).
+    bool SaveUnderCurrentPath() { return OnSaveDocument(pathName()); }
+
     // Reads (loading) or writes the document's streams in the root storage.
     // Failures arrive as the file, archive or memory exception.
     void Serialize(platform::Storage& root, bool loading);

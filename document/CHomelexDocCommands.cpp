@@ -33,10 +33,11 @@ void CHomelexDoc::RegisterCommands()
     addUpdateHandler(SummaryInfo, whenLoaded);
     addCommand(Close, [this] { OnFileClose(); });
     addUpdateHandler(Close, whenLoaded);
-    addCommand(PrintInterview, [] {
-        // The blank-interview worksheet belongs to the interview; the
-        // notice is shown here, the printing is the interview's.
-        documentShell().RunPrintInterviewNotice();
+    addCommand(PrintInterview, [this] {
+        // The notice first; the worksheet itself is the interview's.
+        if (documentShell().RunPrintInterviewNotice())
+            if (DocumentInterview* interview = documentInterview())
+                interview->PrintBlankInterview(*this);
     });
     addUpdateHandler(PrintInterview, [this](CommandState& state) {
         state.enabled = m_loaded && m_summary && m_summary->GetTemplate() != QuestionnaireTemplate;

@@ -2,6 +2,7 @@
 #include "document/CPasswordDlg.h"
 
 #include "document/PasswordEditCase.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DataExchange.h"
 
 using namespace platform;
@@ -44,11 +45,18 @@ void CPasswordDlg::dataExchange(DataExchange& exchange)
 
 void CPasswordDlg::onCommandMessage(int id)
 {
-    // Help has no topic to open until the help viewer exists; the button
-    // must not end the dialog.
-    if (id == HelpButton)
+    if (id == HelpButton) {
+        // The dialog's topic: the resource-help base plus the dialog number.
+        if (Application* application = Application::instance())
+            application->showHelp(HelpContextCommand, 0x20000 + TemplateId);
         return;
+    }
     Dialog::onCommandMessage(id);
+}
+
+void InstallPasswordDialogPrompt()
+{
+    setPasswordPromptFactory([] { return std::make_unique<PasswordDialogPrompt>(); });
 }
 
 bool PasswordDialogPrompt::run(std::string& text)

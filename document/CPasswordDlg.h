@@ -14,6 +14,8 @@ public:
     static constexpr int PasswordEdit = 1000;
     static constexpr int HelpButton = 1003;
     static constexpr int MaxLength = 20;
+    // The help command that shows a topic by its context number.
+    static constexpr unsigned HelpContextCommand = 1;
 
     explicit CPasswordDlg(platform::Window* parent = nullptr);
 
@@ -33,3 +35,7 @@ class PasswordDialogPrompt : public PasswordPrompt {
 public:
     bool run(std::string& text) override;
 };
+
+// Makes this dialog the prompt of every document open (the shell calls it
+// at start-up).
+void InstallPasswordDialogPrompt();

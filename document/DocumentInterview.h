@@ -1,7 +1,8 @@
 // What the document needs of the interview layer, which sits above it: the
 // evaluation of every screen of the flow when a new document is made (the
 // rule machine's passes until nothing changes) and the running of a
-// template's external methods. The interview installs its implementation;
+// template's external methods, and the printing of the blank interview
+// worksheet. The interview installs its implementation;
 // without one, evaluation does nothing and external methods cannot be run.
 #pragma once
 
@@ -19,6 +20,8 @@ public:
     // a call failed (it has shown its message).
     virtual bool CallExternalMethod(CHomelexDoc& document, std::uint32_t methodId, const std::string& callerText,
                                     std::string* result) = 0;
+    // Prints the blank interview worksheet of the document's template.
+    virtual void PrintBlankInterview(CHomelexDoc& document) = 0;
 };
 
 DocumentInterview* documentInterview();
