@@ -102,15 +102,21 @@ std::string dateArgument(int year, int month, int day)
 
 class AmortaServer : public ::testing::Test {
 protected:
+    // Registration runs once; a failure fails every test (a failure in the
+    // suite's set-up would only mark them skipped).
     static void SetUpTestSuite()
     {
-        const testbus::Folders& folders = testbus::start();
-        ensureGuiApplication();
-        // A copy of the server in a folder with blanks and a quote.
-        fs::create_directories(registeredProgram().parent_path());
-        fs::copy_file(testbus::amortaProgram(), registeredProgram(), fs::copy_options::overwrite_existing);
-        (void)folders;
-
+        setUpProblem.clear();
+        try {
+            testbus::start();
+            ensureGuiApplication();
+            // A copy of the server in a folder with blanks and a quote.
+            fs::create_directories(registeredProgram().parent_path());
+            fs::copy_file(testbus::amortaProgram(), registeredProgram(), fs::copy_options::overwrite_existing);
+        } catch (const std::exception& e) {
+            setUpProblem = e.what();
+            return;
+        }
         int notices = 0;
         Dialog::ModalHook previous = Dialog::setModalHook([&](Dialog& dialog) {
             if (dialog.dialogTemplate().id == 102 && dialog.hasControl(1000)
@@ -121,10 +127,15 @@ protected:
         CAmortaApp app({}, registeredProgram());
         const bool runs = app.InitInstance();
         Dialog::setModalHook(previous);
-        ASSERT_FALSE(runs);
-        ASSERT_EQ(app.exitCode(), 0);
-        ASSERT_EQ(notices, 1);
+        if (runs || app.exitCode() != 0)
+            setUpProblem = "registration failed";
+        else if (notices != 1)
+            setUpProblem = "the notice was shown " + std::to_string(notices) + " times";
     }
+
+    void SetUp() override { ASSERT_EQ(setUpProblem, ""); }
+
+    static std::string setUpProblem;
 
     void TearDown() override
     {
@@ -132,6 +143,8 @@ protected:
         EXPECT_TRUE(testbus::waitUntilGone(ProgId, 15000));
     }
 };
+
+std::string AmortaServer::setUpProblem;
 
 TEST_F(AmortaServer, RegistrationWritesEntriesAndAQuotedServiceFile)
 {
