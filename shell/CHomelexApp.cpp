@@ -3,6 +3,7 @@
 #include "shell/CHomelexApp.h"
 
 #include "document/CHeaderInfo.h"
+#include "document/CHomelexDoc.h"
 #include "document/CLegacyFile.h"
 #include "platform/files/PathLookup.h"
 #include "platform/help/HelpViewer.h"
@@ -46,6 +47,7 @@ CHomelexApp::CHomelexApp(std::vector<std::string> arguments) : m_arguments(std::
 
 CHomelexApp::~CHomelexApp()
 {
+    CPreviewTitleBar::SetTemplateTitleSource({});
     setDocumentShell(nullptr);
     setShellServices(nullptr);
 }
@@ -69,10 +71,10 @@ bool CHomelexApp::initInstance()
     setHelpFilePath((platform::kindFolder("HLP") / "HLX.HLP").string());
     loadStandardProfileSettings();
 
-    // One document type: the frame and the view of the shell. The document
-    // and view classes of the program replace these bases when they join.
+    // One document type: the template document in the main frame. The
+    // framework's plain view stands in until the document view joins.
     setDocumentTemplate(std::make_unique<platform::SingleDocumentTemplate>(
-        resources::MenuId::Editor, [] { return std::make_unique<platform::Document>(); },
+        resources::MenuId::Editor, [] { return std::make_unique<CHomelexDoc>(); },
         [] { return std::make_unique<CMainFrame>(); }, [] { return std::make_unique<platform::View>(); }));
 
     if (m_startedForOle) {
@@ -99,6 +101,7 @@ bool CHomelexApp::initInstance()
     platform::FrameWindow* frame = mainFrame();
     if (!frame)
         return false;
+    CPreviewTitleBar::SetTemplateTitleSource([this] { return ActiveTemplateTitle(); });
     frame->acceptDroppedFiles(true);
     return true;
 }
@@ -143,22 +146,29 @@ int CHomelexApp::GetColorDepth()
                          display->deviceCapability(platform::DeviceCapability::BitsPerPixel));
 }
 
+namespace {
+CHomelexDoc* activeHomelexDocument(platform::FrameWindow* frame)
+{
+    return frame ? dynamic_cast<CHomelexDoc*>(frame->activeDocument()) : nullptr;
+}
+} // namespace
+
 std::string CHomelexApp::ActiveTemplateName() const
 {
-    // The template document of the program names its template here.
-    return std::string();
+    CHomelexDoc* document = activeHomelexDocument(mainFrame());
+    return document && document->GetDocInfo() ? document->GetTemplateName() : std::string();
 }
 
 std::string CHomelexApp::ActiveTemplateTitle() const
 {
-    return std::string();
+    CHomelexDoc* document = activeHomelexDocument(mainFrame());
+    return document && document->GetDocInfo() ? document->GetTemplateTitle() : std::string();
 }
 
 bool CHomelexApp::IsActiveDocumentLoaded() const
 {
-    // Only a template document is ever loaded; the framework's plain
-    // document, which stands in until the program's own joins, is not.
-    return false;
+    CHomelexDoc* document = activeHomelexDocument(mainFrame());
+    return document && document->IsLoaded();
 }
 
 bool CHomelexApp::IsDocumentFile(const std::string& path)
@@ -225,14 +235,20 @@ void CHomelexApp::onFileOpen()
     }
     if (!opened)
         return;
-    // A converted older file names its new path here, once the template
-    // document reports it; every other file keeps the chosen path as a
-    // Homelex file.
-    platform::Document* document = frame->activeDocument();
+    CHomelexDoc* document = activeHomelexDocument(frame);
+    if (!document)
+        return;
     std::string templateTitle = ActiveTemplateTitle();
+    if (!document->GetConversionPath().empty()) {
+        // An older file converted under a new name: the document is that file.
+        document->setPathName(document->GetConversionPath());
+        if (document->title().find(templateTitle) == std::string::npos)
+            document->setTitle(document->title() + " [" + templateTitle + "]");
+        document->ClearConversionPath();
+        return;
+    }
     document->setPathName(DocumentPathFor(path));
-    std::string title = document->title();
-    document->setTitle(title + " [" + templateTitle + "]");
+    document->setTitle(document->title() + " [" + templateTitle + "]");
 }
 
 void CHomelexApp::PostToMainWindow(unsigned message, std::uintptr_t wParam, std::intptr_t lParam)

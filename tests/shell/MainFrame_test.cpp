@@ -8,6 +8,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DocumentTemplate.h"
+#include "platform/ui/View.h"
 #include "resources/ResourceIds.h"
 #include "shell/CHomelexApp.h"
 #include "shell/CMainFrame.h"
@@ -208,9 +209,12 @@ TEST_F(MainFrame, TheModeMessagesSwitchTheMenus)
     frame().sendMessage(shell::WM_SHOWEDITOR, 0, 0);
     EXPECT_EQ(notices, 1);
 
+    // Without a template document the document greys the Interview item;
+    // the command itself is the frame's.
+    EXPECT_FALSE(frame().commandState(Command::Interview).enabled);
     // The Interview command in the editor, answered with Cancel, changes nothing.
     Dialog::setModalHook([&](Dialog& d) { d.endDialog(DialogResult::Cancel); });
-    EXPECT_TRUE(frame().chooseMenuCommand(Command::Interview));
+    frame().onCommandMessage(Command::Interview);
     uitest::processEvents(30);
     EXPECT_EQ(app->GetEditMode(), 2);
     EXPECT_TRUE(shows(Command::Interview));
@@ -218,7 +222,7 @@ TEST_F(MainFrame, TheModeMessagesSwitchTheMenus)
 
     // With OK it goes back to the interview: menu 2, mode 1, preview bar shown.
     Dialog::setModalHook([&](Dialog& d) { d.endDialog(DialogResult::OK); });
-    EXPECT_TRUE(frame().chooseMenuCommand(Command::Interview));
+    frame().onCommandMessage(Command::Interview);
     ASSERT_TRUE(uitest::waitFor([&] { return app->GetEditMode() == 1; }));
     EXPECT_TRUE(uitest::waitFor([&] { return shows(Command::Editor); }));
     EXPECT_TRUE(frame().GetPreviewTitleBar().isVisible());
@@ -229,7 +233,7 @@ TEST_F(MainFrame, TheModeMessagesSwitchTheMenus)
         ++notices;
         d.endDialog(DialogResult::OK);
     });
-    EXPECT_TRUE(frame().chooseMenuCommand(Command::Editor));
+    frame().onCommandMessage(Command::Editor);  // greyed by the document without a template
     ASSERT_TRUE(uitest::waitFor([&] { return app->GetEditMode() == 2; }));
     EXPECT_EQ(notices, 1);
     EXPECT_FALSE(frame().GetPreviewTitleBar().isVisible());
@@ -255,9 +259,15 @@ TEST_F(MainFrame, AcceleratorTable175DispatchesItsCommands)
                           {Qt::Key_Delete, Qt::ShiftModifier, Command::Cut},
                           {Qt::Key_Insert, Qt::ShiftModifier, Command::Paste},
                           {Qt::Key_Escape, Qt::NoModifier, Command::ViewEscape}};
+    // The view is first on the route, so its handlers take the keys'
+    // commands before the document's update rules are asked.
     std::vector<int> ran;
-    for (const Case& c : cases)
-        frame().addCommand(c.command, [&ran, id = c.command] { ran.push_back(id); });
+    platform::View* view = app->documentTemplate()->view();
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        view->addCommand(c.command, [&ran, id = c.command] { ran.push_back(id); });
+        view->addUpdateHandler(c.command, [](CommandState& state) { state.enabled = true; });
+    }
     std::vector<int> expected;
     for (const Case& c : cases) {
         uitest::pressKey(frame().widget(), c.key, c.modifiers);
