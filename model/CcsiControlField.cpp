@@ -40,28 +40,28 @@ void CcsiControlField::Serialize(platform::Archive& ar)
     const std::uint16_t end = ar.readWord();
     m_rangeStart = maps ? fragmentOrRefuse(NodeIn(maps->bodyNodes, start)) : nullptr;
     m_rangeEnd = maps ? fragmentOrRefuse(NodeIn(maps->bodyNodes, end)) : nullptr;
-    ClaimRange();
+    if (maps)
+        ClaimRange(*maps, start, end);
     m_heldLink = ar.readWord();
     m_linked = nullptr;
 }
 
 // Gives every fragment of the range that no earlier field claims this field
-// as its controlling field, so nested ranges keep the outer field.
-void CcsiControlField::ClaimRange()
+// as its controlling field, so nested ranges keep the outer field. The
+// range runs in pre-order from the start to the end, which the body's
+// numbers follow.
+void CcsiControlField::ClaimRange(CTemplateStreamMaps& maps, std::uint16_t start, std::uint16_t end)
 {
     if (!m_rangeStart)
         return;
-    if (!m_rangeStart->GetControllingField())
-        m_rangeStart->SetControllingField(this);
+    if (!maps.claims)
+        maps.claims = std::make_unique<CFragmentClaims>(*maps.bodyNodes);
+    maps.claims->Claim(start, start, this);
     if (!m_rangeEnd || m_rangeEnd == m_rangeStart)
         return;
-    CTleaf* root = m_rangeStart->GetRoot();
-    for (CTleaf* node = CTleaf::GetNextInTree(m_rangeStart, root); node; node = CTleaf::GetNextInTree(node, root)) {
-        if (auto* fragment = dynamic_cast<CcsiFragment*>(node); fragment && !fragment->GetControllingField())
-            fragment->SetControllingField(this);
-        if (node == m_rangeEnd)
-            return;
-    }
-    // The end lies before the start: the walk would run off the body.
-    throw platform::CArchiveException(platform::CArchiveException::badIndex, "control range end is never reached");
+    // The end lies before the start: a walk from the start would run off
+    // the end of the body without meeting it.
+    if (end < start)
+        throw platform::CArchiveException(platform::CArchiveException::badIndex, "control range end is never reached");
+    maps.claims->Claim(start + 1u, end, this);
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class CcsiFragment;
+struct CTemplateStreamMaps;
 
 class CcsiControlField : public CcsiField {
     HOMELEX_DECLARE_PERSISTENT(CcsiControlField)
@@ -35,7 +36,7 @@ public:
     void Serialize(platform::Archive& ar) override;
 
 private:
-    void ClaimRange();
+    void ClaimRange(CTemplateStreamMaps& maps, std::uint16_t start, std::uint16_t end);
 
     std::uint16_t m_valueFormat = 0;
     CcsiFragment* m_rangeStart = nullptr;

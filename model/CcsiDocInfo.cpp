@@ -58,12 +58,18 @@ void archiveStream(platform::Storage& storage, const char* name, bool loading, C
 
 // Deletes a stream's maps when its routine ends, early or not.
 struct MapsReset {
-    std::unique_ptr<CNodeIndexMap>* maps[2];
+    CTemplateStreamMaps& maps;
+    bool fieldsStream;
     ~MapsReset()
     {
-        for (auto* map : maps)
-            if (map)
-                map->reset();
+        if (fieldsStream) {
+            maps.claims.reset();
+            maps.bodyNodes.reset();
+            maps.fields.reset();
+        } else {
+            maps.charStyles.reset();
+            maps.paraStyles.reset();
+        }
     }
 };
 
@@ -152,7 +158,7 @@ void CcsiDocInfo::SerializeDocInfoStream(platform::Storage& storage, bool loadin
 
 void CcsiDocInfo::SerializeScreens(platform::Storage& storage, bool loading)
 {
-    MapsReset reset {{&m_maps.charStyles, &m_maps.paraStyles}};
+    MapsReset reset {m_maps, false};
     m_maps.charStyles = CNodeIndexMap::Build(!loading, m_charStyles.get());
     m_maps.paraStyles = CNodeIndexMap::Build(!loading, m_paraStyles.get());
     archiveStream(storage, screensStreamName, loading, this, [this](platform::Archive& ar) { m_body->Serialize(ar); });
@@ -160,7 +166,7 @@ void CcsiDocInfo::SerializeScreens(platform::Storage& storage, bool loading)
 
 void CcsiDocInfo::SerializeFields(platform::Storage& storage, bool loading)
 {
-    MapsReset reset {{&m_maps.bodyNodes, &m_maps.fields}};
+    MapsReset reset {m_maps, true};
     // Numbered over the pool as it is now, so that default texts added since
     // stream 1 was read are written with their numbers.
     m_maps.strings = CNodeIndexMap::Build(!loading, m_strings.get());

@@ -5,6 +5,7 @@
 // maps, and every number then names nothing.
 #pragma once
 
+#include "model/CFragmentClaims.h"
 #include "model/CNodeIndexMap.h"
 
 #include "platform/archive/Archive.h"
@@ -17,6 +18,9 @@ struct CTemplateStreamMaps {
     std::unique_ptr<CNodeIndexMap> strings;
     std::unique_ptr<CNodeIndexMap> bodyNodes;
     std::unique_ptr<CNodeIndexMap> fields;
+    // While the fields are read: the body's fragments still free for a
+    // control field's range (made with the first range).
+    std::unique_ptr<CFragmentClaims> claims;
 };
 
 // The maps of the archive's template root, or nullptr.

@@ -374,21 +374,45 @@ TEST(TemplateStreams, RepeatingGroupIsWrittenWithItsChildrenBeforeItsWords)
 
 TEST(TemplateStreams, OverlappingRangesBelongToTheFieldReadFirst)
 {
-    TemplateBuilder builder;
-    CcsiParagraph* paragraph = builder.addParagraph(builder.addSection());
-    std::vector<CcsiTextFragment*> f;
-    for (int i = 0; i < 5; ++i)
-        f.push_back(builder.addText(paragraph, std::to_string(i)));
-    builder.addControlField(nullptr, 1, CcsiField::HiddenControlKind, 0, f[0], f[2]);
-    builder.addControlField(nullptr, 2, CcsiField::HiddenControlKind, 0, f[1], f[4]);
-    auto storage = temporaryStorage();
-    builder.writeStreams(*storage);
-    auto loaded = load(*storage);
-    std::vector<std::uint32_t> owners;
-    for (CTleaf* n = loaded->GetScreens()->GetHead(); n; n = CTleaf::GetNextInTree(n, loaded->GetScreens()))
-        if (auto* fragment = dynamic_cast<CcsiFragment*>(n))
-            owners.push_back(fragment->GetControllingField() ? fragment->GetControllingField()->GetId() : 0);
-    EXPECT_EQ(owners, (std::vector<std::uint32_t> {1, 1, 1, 2, 2}));
+    struct Range {
+        int first;
+        int last;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Range> ranges; // fragment places, in the order the fields are read
+        std::vector<std::uint32_t> owners; // per fragment: 1-based field, 0 none
+    };
+    const Case cases[] = {
+        {"overlap", {{0, 2}, {1, 4}}, {1, 1, 1, 2, 2}},
+        {"nested after outer", {{0, 4}, {1, 2}}, {1, 1, 1, 1, 1}},
+        {"outer after nested", {{1, 2}, {0, 4}}, {2, 1, 1, 2, 2}},
+        {"same fragment twice", {{3, 3}, {3, 3}}, {0, 0, 0, 1, 0}},
+        {"many over one", {{0, 4}, {0, 4}, {0, 4}, {2, 4}}, {1, 1, 1, 1, 1}},
+        {"disjoint", {{0, 1}, {3, 4}}, {1, 1, 0, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        TemplateBuilder builder;
+        // Two paragraphs, so that ranges cross a paragraph node.
+        CcsiSection* section = builder.addSection();
+        CcsiParagraph* first = builder.addParagraph(section);
+        CcsiParagraph* second = builder.addParagraph(section);
+        std::vector<CcsiTextFragment*> f;
+        for (int i = 0; i < 5; ++i)
+            f.push_back(builder.addText(i < 3 ? first : second, std::to_string(i)));
+        std::uint32_t id = 1;
+        for (const Range& r : c.ranges)
+            builder.addControlField(nullptr, id++, CcsiField::HiddenControlKind, 0, f[static_cast<std::size_t>(r.first)],
+                                    f[static_cast<std::size_t>(r.last)]);
+        auto storage = temporaryStorage();
+        builder.writeStreams(*storage);
+        auto loaded = load(*storage);
+        std::vector<std::uint32_t> owners;
+        for (CTleaf* n = loaded->GetScreens()->GetHead(); n; n = CTleaf::GetNextInTree(n, loaded->GetScreens()))
+            if (auto* fragment = dynamic_cast<CcsiFragment*>(n))
+                owners.push_back(fragment->GetControllingField() ? fragment->GetControllingField()->GetId() : 0);
+        EXPECT_EQ(owners, c.owners) << c.what;
+    }
 }
 
 TEST(TemplateStreams, FieldsSnapshotReadsBackWithStringsMapOverThePool)
