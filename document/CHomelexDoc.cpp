@@ -307,8 +307,12 @@ bool CHomelexDoc::OnOpenDocument(const std::string& path)
     const std::filesystem::path native = nativePath(path);
     if (CompoundFile::isCompoundFile(native) != StorageStatus::Ok)
         return OpenOlderDataFile(path);
-    if (!OpenCompoundDocument(path))
+    if (!OpenCompoundDocument(path)) {
+        // The file is not kept open (and locked) by an open that failed.
+        m_answerStore.reset();
+        m_root.reset();
         return false;
+    }
 
     if (!m_convertedLayout && m_view)
         m_view->SetLayoutBuilt(false);
