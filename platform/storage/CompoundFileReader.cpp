@@ -320,22 +320,22 @@ StorageStatus Reader::readStreamData(const DirectoryEntry& entry, std::vector<st
     StorageStatus status = followChain(entry.start, wanted, chain, false);
     if (isFailure(status))
         return status;
-    data.resize(static_cast<std::size_t>(entry.size));
+    const auto size = static_cast<std::size_t>(entry.size);
+    data.reserve(size);
     // Copy runs of consecutive sectors at once: writers lay most streams out
-    // contiguously.
+    // contiguously. (Appending, the bytes are written once, not zeroed
+    // first.) What a cut-off file lacks reads as zeros.
     std::size_t s = 0;
     while (s < chain.size()) {
         std::size_t run = 1;
         while (s + run < chain.size() && chain[s + run] == chain[s] + run)
             ++run;
-        const std::size_t to = s * m_sectorSize;
-        const std::size_t count = std::min<std::size_t>(run * m_sectorSize, data.size() - to);
+        const std::size_t count = std::min<std::size_t>(run * m_sectorSize, size - data.size());
         const std::uint64_t offset = (static_cast<std::uint64_t>(chain[s]) + 1) * m_sectorSize;
         std::size_t available = offset < m_size ? static_cast<std::size_t>(std::min<std::uint64_t>(count, m_size - offset)) : 0;
         if (available > 0)
-            std::memcpy(data.data() + to, m_bytes + offset, available);
-        if (available < count)
-            std::memset(data.data() + to + available, 0, count - available);
+            data.insert(data.end(), m_bytes + offset, m_bytes + offset + available);
+        data.resize(data.size() + (count - available), 0);
         s += run;
     }
     return StorageStatus::Ok;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <new>
 #include <string>
 #include <sys/stat.h>
@@ -101,19 +102,25 @@ StorageStatus writeAll(int fd, const std::uint8_t* bytes, std::size_t size)
     return StorageStatus::Ok;
 }
 
-StorageStatus readAll(int fd, std::vector<std::uint8_t>& bytes)
+// The whole file, read with as few calls as the system allows, into a
+// buffer that is not first filled with zeros.
+struct FileBytes {
+    std::unique_ptr<std::uint8_t[]> data;
+    std::size_t size = 0;
+};
+
+StorageStatus readAll(int fd, FileBytes& bytes)
 {
     struct stat info {};
     if (fstat(fd, &info) != 0)
         return storageStatusFromErrno(errno, StorageStatus::ReadFault);
-    try {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-    } catch (const std::exception&) {
+    const auto capacity = static_cast<std::size_t>(info.st_size);
+    bytes.data.reset(new (std::nothrow) std::uint8_t[capacity > 0 ? capacity : 1]);
+    if (!bytes.data)
         return StorageStatus::InsufficientMemory;
-    }
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    while (done < capacity) {
+        const ssize_t got = ::pread(fd, bytes.data.get() + done, capacity - done, static_cast<off_t>(done));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -123,7 +130,7 @@ StorageStatus readAll(int fd, std::vector<std::uint8_t>& bytes)
             break; // the file shrank under us; what is there is read
         done += static_cast<std::size_t>(got);
     }
-    bytes.resize(done);
+    bytes.size = done;
     return StorageStatus::Ok;
 }
 
@@ -335,12 +342,12 @@ StorageStatus CompoundFileState::load()
         || std::memcmp(signature, CompoundFileFormat::Signature, sizeof signature) != 0)
         return StorageStatus::InvalidHeader;
 
-    std::vector<std::uint8_t> bytes;
+    FileBytes bytes;
     StorageStatus status = readAll(m_fd, bytes);
     if (isFailure(status))
         return status;
     std::shared_ptr<StorageNode> root;
-    status = CompoundFileReader::read(bytes.data(), bytes.size(), root);
+    status = CompoundFileReader::read(bytes.data.get(), bytes.size, root);
     if (isFailure(status))
         return status;
     m_root = std::move(root);
