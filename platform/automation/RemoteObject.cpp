@@ -4,6 +4,7 @@
 #include "platform/automation/AutomationWire.h"
 #include "platform/automation/ServerRegistration.h"
 #include "platform/registry/Registry.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/text/Cp1252.h"
 
 #include <QDBusArgument>
@@ -79,7 +80,12 @@ std::unique_ptr<RemoteObject> RemoteObject::create(Registry& registry, const QDB
     const auto classId = classIdFromProgId(registry, progId, error);
     if (!classId)
         return nullptr;
-    const std::string name(progId);
+    // The registry matches names ignoring case, the bus does not: the bus
+    // name is the ProgID as its server registered it.
+    std::string name(progId);
+    if (const auto registered = registry.value("CLSID\\" + *classId + "\\ProgID");
+        registered && equalsNoCase(*registered, name))
+        name = *registered;
     const auto server = registry.value("CLSID\\" + *classId + "\\LocalServer32");
     if (!server || server->empty() || !AutomationWire::isValidBusName(name)) {
         fail(error, AutomationStatus::ClassNotRegistered, "Class not registered: " + name);

@@ -5,7 +5,8 @@
 // A ProgID is found only through the registration database: one that has no
 // class id there, or whose class has no local server entry, fails as "class
 // not registered", so a name read from a document never becomes a raw bus
-// address. The server is started by the bus when it is not running.
+// address. ProgIDs are matched ignoring case, as the registry matches
+// them. The server is started by the bus when it is not running.
 // Method calls have no time-out: a method may wait for a person or a
 // printer.
 #pragma once

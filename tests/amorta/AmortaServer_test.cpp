@@ -467,8 +467,10 @@ TEST_F(AmortaServer, OutsideClientPrintsSchedulesToPdf)
 TEST_F(AmortaServer, OwnClientInvokesByNameWithTypedVariants)
 {
     AutomationError error;
-    auto object = RemoteObject::create(ProgId, &error);
+    // A ProgID is found ignoring case, as a template may write it.
+    auto object = RemoteObject::create("Amorta.AppObj", &error);
     ASSERT_TRUE(object) << error.message;
+    EXPECT_EQ(object->serverName().left(1), QStringLiteral(":")) << "calls go to the process that made the object";
 
     Variant result;
     const std::vector<Variant> payment = {Variant(""),
