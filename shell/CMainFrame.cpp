@@ -14,6 +14,8 @@
 #include "shell/CPrfSheet.h"
 #include "shell/CReturnToInterviewDlg.h"
 #include "shell/CToolbarPrefsDlg.h"
+#include "document/CHomelexDoc.h"
+#include "model/CcsiDocInfo.h"
 #include "shell/HelpLauncher.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/help/HelpViewer.h"
@@ -289,8 +291,12 @@ void CMainFrame::registerMessages()
         SetupToolBar();
         return 0;
     });
-    // WM_QUESTIONNAIRE runs the document-suggestions wizard and
-    // WM_DOCINFOHELP the template's help; both join with those parts.
+    setMessageHandler(WM_DOCINFOHELP, [this](WParam w, LParam) -> LResult {
+        OnDocInfoHelp(w);
+        return 0;
+    });
+    // WM_QUESTIONNAIRE runs the document-suggestions wizard; it joins with
+    // the wizard.
 }
 
 platform::LResult CMainFrame::OnShowMainScreen(platform::WParam wParam)
@@ -314,6 +320,20 @@ platform::LResult CMainFrame::OnShowMainScreen(platform::WParam wParam)
     g_mainScreenDismissed = result != platform::DialogResult::OK;
     updateNow();
     return 0;
+}
+
+void CMainFrame::OnDocInfoHelp(platform::WParam topic)
+{
+    auto* document = dynamic_cast<CHomelexDoc*>(activeDocument());
+    if (!document || !document->GetDocInfo())
+        return;
+    const std::string& helpFile = document->GetDocInfo()->GetHelpFile();
+    if (helpFile.empty())
+        return;
+    if (topic == 0)
+        ShowHelpPath(this, helpFile, platform::HelpCommand::Index, 0);
+    else
+        ShowHelpPath(this, helpFile, platform::HelpCommand::Context, static_cast<unsigned long>(topic));
 }
 
 void CMainFrame::OnInterviewCommand()
@@ -368,11 +388,11 @@ void CMainFrame::registerCommands()
             return;
         platform::showHelp(this, platform::HelpRequest{folder / name, platform::HelpCommand::Index, 0, {}});
     });
+    addCommand(Command::DocumentInformation, [this] { OnDocInfoHelp(0); });
     addCommand(Command::Showcase, [this] { ShowHelpById(this, 30027, platform::HelpCommand::Index, 0); });
     addCommand(Command::OnRamp, [this] { ShowHelpById(this, 30028, platform::HelpCommand::Index, 0); });
     // Context help mode (57668), the panel's buttons (1010, 1011, 10032,
-    // 1020, 2, 10031), the Tools commands (301-308, 32788), Document
-    // Information (32786), Ask the Expert (32787), the legal dictionary
-    // (32815) and the Online pages (32817-32825) are handled here as those
-    // parts join.
+    // 1020, 2, 10031), the Tools commands (301-308, 32788), Ask the Expert
+    // (32787), the legal dictionary (32815) and the Online pages
+    // (32817-32825) are handled here as those parts join.
 }

@@ -56,6 +56,7 @@ private:
     void useInterviewMenu();
     platform::LResult OnShowMainScreen(platform::WParam wParam);
     void OnInterviewCommand();
+    void OnDocInfoHelp(platform::WParam topic);
     bool RunningForOle() const;
 
     platform::StatusBar m_statusBar;

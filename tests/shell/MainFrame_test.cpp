@@ -345,4 +345,23 @@ TEST_F(MainFrame, TipsFollowTheMouseAfterTheDelays)
     bar.releaseMouse();
 }
 
+TEST_F(MainFrame, WithTipsOffTheBarNeitherCapturesNorPrompts)
+{
+    writeToolbars("ToolTips", 0);
+    start();
+    CTipToolBar& bar = frame().GetToolBar();
+    ASSERT_FALSE(bar.TipsEnabled());
+    frame().GetStatusBar().setPaneText(0, "unchanged");
+    QWidget* button = bar.buttonWidget(0);
+    QPointF local(button->width() / 2.0, button->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, local, button->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(button, &move);
+    uitest::processEvents(900);
+    EXPECT_FALSE(bar.hasMouseCapture());
+    EXPECT_FALSE(bar.TimerRunning());
+    EXPECT_EQ(bar.TipWindow(), nullptr);
+    EXPECT_EQ(frame().GetStatusBar().paneText(0), "unchanged");
+}
+
 } // namespace
