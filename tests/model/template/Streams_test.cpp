@@ -202,6 +202,33 @@ TEST_F(WrittenSample, ControlLinksOfOtherKindsAreWrittenBackAsZero)
     EXPECT_EQ(rest1, rest2);
 }
 
+TEST(TemplateStreams, OnlyOptionFieldsKeepTheirLinkThroughAReadAndWrite)
+{
+    struct Case {
+        std::uint16_t kind;
+        bool kept;
+    };
+    for (const Case c : {Case {CcsiField::CheckListKind, false}, Case {CcsiField::HiddenControlKind, false},
+                         Case {CcsiField::RepeatGroupKind, false}, Case {CcsiField::OptionKind, true}}) {
+        TemplateBuilder builder;
+        CcsiControlField* field = builder.addControlField(nullptr, 0x77, c.kind, 0, nullptr, nullptr);
+        CcsiControlField* other = builder.addControlField(nullptr, 0x78, CcsiField::OptionKind, 0, nullptr, nullptr);
+        if (c.kind == CcsiField::OptionKind) {
+            TemplateBuilder::linkRing({field, other});
+        } else {
+            field->SetLinkedField(other);
+            TemplateBuilder::linkRing({other});
+        }
+        auto storage = temporaryStorage();
+        builder.writeStreams(*storage);
+        auto again = temporaryStorage();
+        load(*storage)->SerializeStreams(*again, false);
+        const Bytes written = readStream(*again, CcsiDocInfo::fieldsStreamName);
+        const Bytes idAndRest = ByteWriter().dword(0x77).word(0).word(0).word(0).word(c.kept ? 2 : 0).bytes;
+        EXPECT_NE(find(written, idAndRest), std::string::npos) << "kind " << c.kind;
+    }
+}
+
 TEST_F(WrittenSample, FragmentsOfControlRangesPointToTheirField)
 {
     auto loaded = load(*storage);
