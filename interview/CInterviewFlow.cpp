@@ -238,7 +238,10 @@ bool CInterviewFlow::runScreen(std::uint16_t screen, CRuleMachine& machine) {
   auto program = GetProgram(screen);
   if (program.empty())
     return true; // no program inside the blob: nothing to compute
-  return machine.Run(program, this, 1, 0);
+  bool result = machine.Run(program, this, 1, 0);
+  if (machine.fault() != RuleFaultKind::None)
+    ++m_stoppedRuns;
+  return result;
 }
 
 bool CInterviewFlow::evaluationPass(CRuleMachine& machine) {

@@ -123,6 +123,10 @@ public:
   void SetWrappedFlag(bool wrapped) { m_wrapped = wrapped; }
   bool GetQuietFlag() const { return m_quiet; }
   void SetQuietFlag(bool quiet) { m_quiet = quiet; }
+  // How many screen programs run by the flow were stopped by a fault
+  // (their runs undone) since the flow was made or the count was reset.
+  std::size_t GetStoppedRunCount() const { return m_stoppedRuns; }
+  void ResetStoppedRunCount() { m_stoppedRuns = 0; }
   const std::vector<std::uint16_t>& GetHistory() const { return m_table->GetBackHistory(); }
   const std::vector<std::uint8_t>& GetBlob() const { return m_table->GetBlob(); }
   CFlowTable& GetTable() { return *m_table; }
@@ -150,6 +154,7 @@ private:
   CFlowTable* m_table; // the blob, the three words, the position and the history
   bool m_quiet = false;
   bool m_wrapped = false;
+  std::size_t m_stoppedRuns = 0;
   bool m_journaling = false;
   std::vector<std::pair<std::uint16_t, std::uint16_t>> m_journal; // entry, old state
 };
