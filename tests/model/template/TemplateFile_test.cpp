@@ -74,6 +74,24 @@ print('OK' if (version, base, title) == (3, 'WILL', 'Simple Will') and face in d
     EXPECT_EQ(runPython(script), "OK\n");
 }
 
+TEST_F(TemplateFile, GsfReadsEveryStreamAsWritten)
+{
+    auto memory = temporaryStorage();
+    builder.writeStreams(*memory);
+    for (const char* name : streamNames()) {
+        const std::string command = "gsf cat '" + path.string() + "' '" + name + "' 2>/dev/null";
+        Bytes output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            std::uint8_t buffer[4096];
+            std::size_t got = 0;
+            while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+                output.insert(output.end(), buffer, buffer + got);
+            pclose(pipe);
+        }
+        EXPECT_EQ(output, readStream(*memory, name)) << name;
+    }
+}
+
 TEST_F(TemplateFile, OwnReaderLoadsTheFileAndFindsTheSameStreams)
 {
     std::shared_ptr<platform::Storage> root;
