@@ -414,6 +414,19 @@ TEST_F(AddressStore, ImportsTheVersion5AddressBook) {
   expectImported(ImportedPersons);
 }
 
+TEST_F(AddressStore, AVersion5PersonWithoutAnAddressIsImportedAllTheSame) {
+  CLegacyFileV5 reader;
+  ASSERT_TRUE(reader.Open(legacy_fixtures::file("persinfo_v5_no_address.dat")));
+  ASSERT_TRUE(store.ImportFromLegacyFileV5(reader));
+  ASSERT_TRUE(store.Open());
+  ASSERT_EQ(listNames(), std::vector<std::string>{"Moss"});
+  CPIRecord record;
+  ASSERT_TRUE(store.ReadPerson(store.GetIndex()->records().front()->GetPersonNumber(), record));
+  EXPECT_EQ(record.Get(CPIRecord::Name), "Eve Moss");
+  EXPECT_EQ(record.Get(CPIRecord::Address), "");
+  EXPECT_EQ(record.Get(CPIRecord::City), "Dover");
+}
+
 TEST_F(AddressStore, ImportsTheVersion6And7AddressBooks) {
   for (const auto& [name, version] : {std::pair{"persinfo_v6.dat", 0x0602}, std::pair{"persinfo_v7.dat", 0x0700}}) {
     SCOPED_TRACE(name);

@@ -167,6 +167,11 @@ def write_v5(out):
             f.write(data)
     with open(os.path.join(out, "persinfo_v5.dat"), "wb") as f:
         f.write(v5_file([(p[2:10], p) for p in persons], kind=46))
+    # A person without an address: the record is there all the same.
+    no_address = v5_record(b"PRSNFO03", person_answers_v5(b"Eve Moss", b"", b"Dover", b"DE", b"19901",
+                                                          b"555-0133", b"Moss"))
+    with open(os.path.join(out, "persinfo_v5_no_address.dat"), "wb") as f:
+        f.write(v5_file([(no_address[2:10], no_address)], kind=46))
 
 
 # ------------------------------------------------------------ versions 6, 7
