@@ -727,6 +727,15 @@ bool CHomelexDoc::LookupQuestionTemplate(const std::string& name, CIVQTemplate*&
     return found != nullptr;
 }
 
+bool CHomelexDoc::GetExternalMethodArgument(std::uint32_t fieldId, Variant& argument)
+{
+    std::unique_ptr<CAnswerValue> answer = GetAnswerById(fieldId, 0);
+    if (!answer)
+        return false;
+    argument = answer->variant();
+    return true;
+}
+
 bool CHomelexDoc::CallExternalMethod(std::uint32_t methodId, const std::string& callerText, std::string* result)
 {
     DocumentInterview* interview = documentInterview();

@@ -112,6 +112,10 @@ public:
     CFlowTable* GetInterviewFlow() const;
     bool LookupQuestionTemplate(const std::string& name, CIVQTemplate*& found) const;
     bool CallExternalMethod(std::uint32_t methodId, const std::string& callerText, std::string* result);
+    // What an external method is given for one of its listed fields: a copy
+    // of the field's answer at repeat index 0; false (which cancels the
+    // call) when there is none.
+    bool GetExternalMethodArgument(std::uint32_t fieldId, platform::Variant& argument);
 
     CHeaderInfo* GetHeader() const { return m_header.get(); }
     CSummaryInfo* GetSummaryInfo() const { return m_summary.get(); }

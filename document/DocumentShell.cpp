@@ -1,6 +1,8 @@
 // The installed document shell and its default.
 #include "document/DocumentShell.h"
 
+#include "platform/ui/StringTable.h"
+
 namespace {
 
 class DefaultDocumentShell : public DocumentShell {
@@ -12,7 +14,11 @@ public:
     void ShowMainScreenAgain() override {}
     int RunNewDocumentDialog(std::string&) override { return 2; }
     bool RunPrintInterviewNotice() override { return false; }
-    std::string ApplicationTitle() const override { return "Homelex"; }
+    std::string ApplicationTitle() const override
+    {
+        const std::string title = platform::loadString(platform::StringId::ApplicationTitle);
+        return title.empty() ? "Homelex" : title;
+    }
 
 private:
     std::uint16_t m_mode = 0;

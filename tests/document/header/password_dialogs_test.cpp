@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <deque>
 #include <functional>
 
@@ -223,6 +225,24 @@ TEST(PasswordDialog, EditsAreLimitedToTwentyCharacters)
     Dialog::setModalHook(std::move(previous));
     EXPECT_LE(seen.size(), 20u);
     EXPECT_LE(dialog.m_password.size(), 20u);
+}
+
+TEST(PasswordDialog, LettersTurnToUpperCaseAsTheyAreTyped)
+{
+    ensureGuiApplication();
+    std::string shown, kept;
+    auto previous = Dialog::setModalHook([&](Dialog& d) {
+        auto* edit = qobject_cast<QLineEdit*>(d.controlWidget(CChangePasswordDlg::NewEdit));
+        ASSERT_NE(edit, nullptr);
+        edit->insert("se");
+        edit->insert("cret");
+        shown = d.controlText(CChangePasswordDlg::NewEdit);
+        d.onCommandMessage(DialogResult::Cancel);
+    });
+    CChangePasswordDlg dialog;
+    dialog.doModal();
+    Dialog::setModalHook(std::move(previous));
+    EXPECT_EQ(shown, "SECRET");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "document/DocumentMessages.h"
 #include "document/InterviewStateStream.h"
 #include "model/CcsiField.h"
+#include "model/ShellServices.h"
 #include "platform/message/MessageBoxRecorder.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
@@ -381,6 +382,62 @@ TEST(SaveAsCopy, AnExistingTargetIsReplacedOnlyByAWholeFile)
     MessageBoxRecorder boxes;
     EXPECT_FALSE(doc.doSave(target.string()));
     EXPECT_EQ(readFileBytes(target), "precious");
+}
+
+} // namespace
+
+namespace {
+
+// The media locator of the shell: finds templates on the program disc.
+class DiscServices : public ShellServices {
+public:
+    std::filesystem::path disc;
+    int asked = 0;
+    int GetColorDepth() override { return 256; }
+    bool GetPrefDisplay16() override { return false; }
+    bool GetPrefAutoCorrect() override { return true; }
+    bool FindMediaFile(std::string& path, const std::string& name, int kind) override
+    {
+        ++asked;
+        EXPECT_EQ(kind, 5);
+        path = (disc / name).string();
+        return std::filesystem::exists(disc / name);
+    }
+};
+
+TEST(TemplateLookup, ATemplateMissingFromTheCsiFolderIsLookedForOnTheDisc)
+{
+    RecordingShell shell;
+    ScratchFolder disc;
+    CHomelexDoc doc;
+    ASSERT_TRUE(newDocumentFrom(doc, shell, writeSampleTemplate("DISCONLY", "On Disc")));
+    const auto file = disc / "doc.hlx";
+    ASSERT_TRUE(doc.doSave(file.string()));
+    doc.OnFileClose();
+    std::filesystem::rename(csiFolder() / "DISCONLY.CSI", disc / "DISCONLY.CSI");
+
+    DiscServices services;
+    services.disc = disc.path();
+    setShellServices(&services);
+    EXPECT_TRUE(doc.OnOpenDocument(file.string()));
+    EXPECT_EQ(services.asked, 1);
+    doc.OnFileClose();
+    std::filesystem::remove(disc / "DISCONLY.CSI");
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(doc.OnOpenDocument(file.string())) << "found nowhere";
+    EXPECT_TRUE(boxes.requests().empty()) << "no message of its own after the locator";
+    setShellServices(nullptr);
+}
+
+TEST(ExternalMethodArgument, TheAnswerAtRepeatZeroOrNothing)
+{
+    RecordingShell shell;
+    CHomelexDoc doc;
+    ASSERT_TRUE(newDocumentFrom(doc, shell, writeSampleTemplate()));
+    Variant argument;
+    ASSERT_TRUE(doc.GetExternalMethodArgument(SampleField::Amount, argument));
+    EXPECT_EQ(argument.doubleValue(), 12.5);
+    EXPECT_FALSE(doc.GetExternalMethodArgument(SampleField::Note, argument));
 }
 
 } // namespace
