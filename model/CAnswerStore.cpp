@@ -116,14 +116,20 @@ int CAnswerStore::EvictLeastUsed(std::uint16_t excluded) {
 }
 
 int CAnswerStore::PlaceNewValue(CAnswerDataStream*& stream, std::uint16_t& slot, bool& isFreeSlot) {
-  if (m_freeSlots.GetCount() > 0) {
-    isFreeSlot = true;
+  while (m_freeSlots.GetCount() > 0) {
     const FreeSlotEntry first = *m_freeSlots.ElementPtr(0);
     const int result = GetDataStream(first.streamNumber, stream);
     if (result != Ok)
       return result;
-    slot = first.slot;
-    return Ok;
+    if (first.slot < stream->GetValueCount()) {
+      isFreeSlot = true;
+      slot = first.slot;
+      return Ok;
+    }
+    // A free slot past its stream's values (a damaged index) names no slot;
+    // kept, it would refuse every new answer.
+    m_freeSlots.RemoveAt(0);
+    m_modified = true;
   }
   isFreeSlot = false;
   std::uint16_t number = m_currentStream;
@@ -148,7 +154,16 @@ int CAnswerStore::setValueOnce(const T& value, AnswerIndexEntry& entry) {
   CAnswerDataStream* stream = nullptr;
   if (Find(entry)) {
     const int result = GetDataStream(entry.streamNumber, stream);
-    return result != Ok ? result : stream->SetAt(entry.slot, value);
+    if (result != Ok)
+      return result;
+    if (entry.slot < stream->GetValueCount())
+      return stream->SetAt(entry.slot, value);
+    // The entry names a slot its stream does not have (a damaged index):
+    // the answer is stored anew rather than refused for ever.
+    int position = 0;
+    if (m_entries.Find(entry, &position))
+      m_entries.RemoveAt(position);
+    m_modified = true;
   }
   std::uint16_t freeSlot = 0;
   bool isFreeSlot = false;

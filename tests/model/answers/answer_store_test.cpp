@@ -269,6 +269,30 @@ TEST_F(AnswerStore, DamagedDataStreamsGiveCodeFiveAndNeverAValue) {
   }
 }
 
+TEST_F(AnswerStore, SlotsThatADamagedIndexNamesPastTheValuesDoNotBlockNewAnswers) {
+  // Field 1 at slot 0; field 2 at slot 7 and a free slot 5 of a stream that
+  // holds one value.
+  writeStream(*root, "DATAINDEX",
+              cat({word(2), {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0, 0, 7, 0}, word(1), {0, 0, 5, 0},
+                   word(0), word(0)}));
+  writeStream(*root, "KVRZN#0", {1, 0, 2, 0, 7, 0});
+  CAnswerStore store;
+  ASSERT_EQ(store.Open(root), Ok);
+  Variant value;
+  EXPECT_EQ(store.GetVariant(value, 2, 0), Corrupt);
+  ASSERT_EQ(store.SetShort(30, 3, 0), Ok); // the free slot that names nothing is dropped
+  EXPECT_EQ(store.freeSlots().GetCount(), 0);
+  ASSERT_EQ(store.SetShort(20, 2, 0), Ok); // stored anew
+  std::int16_t number = 0;
+  ASSERT_EQ(store.GetShort(number, 2, 0), Ok);
+  EXPECT_EQ(number, 20);
+  ASSERT_EQ(store.GetShort(number, 3, 0), Ok);
+  EXPECT_EQ(number, 30);
+  ASSERT_EQ(store.GetShort(number, 1, 0), Ok);
+  EXPECT_EQ(number, 7);
+  EXPECT_EQ(store.entries().GetCount(), 3);
+}
+
 TEST_F(AnswerStore, NoStreamNumberIsLeftAfterStream65535) {
   writeStream(*root, "DATAINDEX", cat({word(0), word(0), word(0xFFFF), word(1)}));
   CAnswerStore store;
