@@ -436,6 +436,128 @@ TEST_F(RuleMachineTest, ExternalMethodResultsArePushedByType) {
   EXPECT_EQ(machine.fault(), RuleFaultKind::BadConversion);
 }
 
+TEST_F(RuleMachineTest, TextsForFlaggedFieldsAndCaseChanges) {
+  putGroup({1.0, 2.0, 3.0});
+  put(Group, integer(1));
+  // Opcode 54: a plain field flagged 1 gets A; a repeating field whose
+  // parents are answered gets the texts from its highest entry down.
+  EXPECT_TRUE(run(RuleProgramBuilder()
+                      .PushInteger(0).PushReference(Name)
+                      .PushInteger(1).PushReference(Text)
+                      .PushText("C").PushText("B").PushText("A")
+                      .PushInteger(2)
+                      .Op(Op::TextsForFlagged)));
+  EXPECT_EQ(machine.fault(), RuleFaultKind::None) << machine.faultText();
+  EXPECT_EQ(answer(Text), text("A"));
+  EXPECT_EQ(answer(Name, 2), text("B"));
+  EXPECT_EQ(answer(Name, 1), text("C"));
+  EXPECT_EQ(answer(Name, 0), text("C"));
+
+  put(Text, text("abc"));
+  EXPECT_TRUE(run(RuleProgramBuilder().PushReference(Text).Op(Op::UpperCaseField).AssignTo(TextTarget)));
+  EXPECT_EQ(answer(TextTarget), text("ABC")) << "pushed when more follows";
+  EXPECT_EQ(answer(Text), text("abc"));
+  EXPECT_TRUE(run(RuleProgramBuilder().PushReference(Text).Op(Op::UpperCaseField)));
+  EXPECT_EQ(answer(Text), text("ABC")) << "stored back when the program ends there";
+}
+
+TEST_F(RuleMachineTest, NumberingInLettersStopsAfterZ) {
+  std::initializer_list<double> amounts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
+                                           15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+  putGroup(amounts);
+  put(Group, integer(1));
+  EXPECT_TRUE(run(RuleProgramBuilder().PushReference(Name).PushInteger(1).Op(Op::CapitalLetters).Op(Op::NumberEntries)));
+  EXPECT_EQ(answer(Name, 0), text("A"));
+  EXPECT_EQ(answer(Name, 25), text("Z"));
+  EXPECT_FALSE(answer(Name, 26)) << "the 27th letter is empty and is not stored";
+  // 'g' of half a dollar is empty: nothing stored.
+  EXPECT_TRUE(run(RuleProgramBuilder().PushNumber("0.5").Op(Op::AmountInWordsWithCents).AssignTo(TextTarget)));
+  EXPECT_FALSE(answer(TextTarget));
+}
+
+TEST_F(RuleMachineTest, ResetOfDependentFieldsOnlyInTheFirstPass) {
+  EXPECT_TRUE(run(RuleProgramBuilder().Ask("Q", {Check})));
+  put(Check, integer(1));
+  auto reset = RuleProgramBuilder()
+                   .PushReference(CheckTarget).PushInteger(1)
+                   .PushReference(Check).PushInteger(1)
+                   .Op(Op::ResetDependents);
+  for (std::uint16_t pass : {2, 1}) {
+    put(CheckTarget, integer(5));
+    flow.SetStates(std::vector<std::uint16_t>(FieldCount, CInterviewFlow::Settled));
+    machine.SetPassNumber(pass);
+    EXPECT_TRUE(run(reset));
+    EXPECT_EQ(machine.fault(), RuleFaultKind::None) << machine.faultText();
+    if (pass == 1) {
+      EXPECT_EQ(answer(CheckTarget), integer(0)) << "its blank answer, the value-format word";
+      EXPECT_EQ(flow.GetState(CheckTarget), CInterviewFlow::VisitedAgain);
+    } else {
+      EXPECT_EQ(answer(CheckTarget), integer(5));
+    }
+  }
+}
+
+TEST_F(RuleMachineTest, SumsAndTestsOverFields) {
+  put(Check, integer(1));
+  put(Text, text("house"));
+  put(NumberA, number(2.5));
+  put(NumberB, number(4.0));
+  put(Date, text("K"));
+  // 'r': N times, when X is set and Y's text is the key, add Z.
+  EXPECT_TRUE(run(RuleProgramBuilder()
+                      .PushText("house").PushReference(NumberA).PushReference(Text).PushReference(Check)
+                      .PushInteger(2).PushInteger(0)
+                      .Op(Op::ConditionalSum).AssignTo(NumberTarget)));
+  EXPECT_EQ(answer(NumberTarget), number(5.0));
+  // 's' over two rows of fields a stride apart: (NumberA, Text) and
+  // (NumberB, Date); only the second row's text is the key.
+  EXPECT_TRUE(run(RuleProgramBuilder()
+                      .PushInteger(1).PushReference(Placeholder).PushReference(Text).PushReference(NumberA)
+                      .PushText("K").PushInteger(2)
+                      .Op(Op::SumByText).AssignTo(NumberTarget)));
+  EXPECT_EQ(machine.fault(), RuleFaultKind::None) << machine.faultText();
+  EXPECT_EQ(answer(NumberTarget), number(4.0));
+  // 'u': whether the field's entry is resolved.
+  flow.SetStates(std::vector<std::uint16_t>(FieldCount, CInterviewFlow::Visited));
+  EXPECT_TRUE(run(RuleProgramBuilder().PushReference(TextTarget).Op(Op::IsResolved).AssignTo(CheckTarget)));
+  EXPECT_EQ(answer(CheckTarget), integer(0));
+  flow.MarkDone(TextTarget);
+  EXPECT_TRUE(run(RuleProgramBuilder().PushReference(TextTarget).Op(Op::IsResolved).AssignTo(CheckTarget)));
+  EXPECT_EQ(answer(CheckTarget), integer(1));
+  // 'k': a date moved on by two monthly periods.
+  EXPECT_TRUE(run(RuleProgramBuilder()
+                      .PushText("1/31/1996").PushText("MONTHLY").PushInteger(2).PushInteger(1)
+                      .Op(Op::FrequencyStep).AssignTo(TextTarget)));
+  EXPECT_EQ(answer(TextTarget), text("03/31/1996"));
+}
+
+TEST_F(RuleMachineTest, StagedLoanStoresItsResultsAndLeavesTheHoldFlagAlone) {
+  put(NumberA, number(10000.0)); // the principal, field number 1
+  put(TextTarget, text("old"));
+  auto program = RuleProgramBuilder()
+                     .PushReference(OptionTarget) // settlement
+                     .PushReference(Placeholder).PushReference(Placeholder).PushReference(Placeholder)
+                     .PushReference(Placeholder).PushReference(Placeholder) // F5 to F1
+                     .PushReference(CheckTarget)                           // balloon
+                     .PushReference(DateTarget)                            // total
+                     .PushReference(Product).PushReference(NumberB).PushReference(NumberTarget) // pay3, pay2, pay1
+                     .PushInteger(12).PushInteger(0).PushInteger(0).PushInteger(0) // N, r3, C2, C1
+                     .PushInteger(12)                                       // M
+                     .PushReference(NumberA)                                // P
+                     .PushInteger(12).PushInteger(12).PushInteger(0).PushInteger(0) // r1, L1, L2, r2
+                     .Op(Op::StagedLoan)
+                     .PushText("new")
+                     .AssignTo(TextTarget);
+  EXPECT_TRUE(run(program));
+  EXPECT_EQ(machine.fault(), RuleFaultKind::None) << machine.faultText();
+  EXPECT_EQ(answer(NumberTarget), number(888.49));
+  EXPECT_EQ(answer(NumberB), number(0.0));
+  ASSERT_TRUE(answer(DateTarget));
+  EXPECT_NEAR(answer(DateTarget)->doubleValue(), 12 * 888.49 - 0.03, 1e-6);
+  EXPECT_EQ(answer(OptionTarget), number(10000.0)) << "the settlement of the principal held by its field";
+  EXPECT_EQ(answer(TextTarget), text("new")) << "the principal's field number 1 does not make the assignment keep";
+}
+
 TEST_F(RuleMachineTest, ProgramsThatBreakTheirBoundsAreUndone) {
   struct Case {
     const char* name;
