@@ -7,6 +7,10 @@
 #include "document/CLegacyFile.h"
 #include "platform/files/PathLookup.h"
 #include "platform/help/HelpViewer.h"
+#include "platform/registry/Registry.h"
+#include "platform/text/Cp1252.h"
+
+#include <QCoreApplication>
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Dialog.h"
 #include "platform/message/MessageBox.h"
@@ -83,6 +87,7 @@ bool CHomelexApp::initInstance()
         return false;
     }
 
+    RegisterDocumentType();
     // The splash and the template catalogue join here.
     std::string commandLine;
     for (const std::string& argument : m_arguments) {
@@ -104,6 +109,18 @@ bool CHomelexApp::initInstance()
     CPreviewTitleBar::SetTemplateTitleSource([this] { return ActiveTemplateTitle(); });
     frame->acceptDroppedFiles(true);
     return true;
+}
+
+bool CHomelexApp::RegisterDocumentType()
+{
+    // The shell's open command for ".hlx" files. The program's path is
+    // quoted, so that a folder name with blanks cannot split the command.
+    std::string program = platform::utf8ToCp1252(QCoreApplication::applicationFilePath().toStdString());
+    if (program.empty())
+        return false;
+    platform::Registry& registry = platform::Registry::user();
+    return registry.setDefaultValue(".hlx", "Hlx.Document") && registry.setDefaultValue("Hlx.Document", "Hlx Document")
+           && registry.setDefaultValue("Hlx.Document\\shell\\open\\command", "\"" + program + "\" %1");
 }
 
 void CHomelexApp::showHelp(unsigned context, unsigned long data)

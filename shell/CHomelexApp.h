@@ -40,6 +40,10 @@ public:
     // The active document holds a template document (its loaded flag).
     bool IsActiveDocumentLoaded() const;
 
+    // The registration of ".hlx" as "Hlx.Document" with the shell's open
+    // command (the program's path and the file).
+    bool RegisterDocumentType();
+
     // File Open (57601): the open dialog, the checks of the chosen file, the
     // open, and the path and title of the opened document.
     void onFileOpen() override;

@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 #include <unistd.h>
 
@@ -27,14 +30,23 @@ public:
         m_path = std::filesystem::temp_directory_path()
                  / ("homelex-ui-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(m_path);
-        const char* previous = std::getenv("HOMELEX_PROGRAM_DIR");
-        m_previous = previous ? previous : "";
-        ::setenv("HOMELEX_PROGRAM_DIR", m_path.c_str(), 1);
+        // The program folder, the Windows folder and the configuration
+        // folder (registration database) all lie in the scratch folder.
+        for (const char* name : {"HOMELEX_PROGRAM_DIR", "HOMELEX_WINDOWS_DIR", "HOMELEX_CONFIG_DIR"}) {
+            const char* previous = std::getenv(name);
+            m_previous.emplace_back(name, previous ? std::optional<std::string>(previous) : std::nullopt);
+            ::setenv(name, m_path.c_str(), 1);
+        }
         platform::Profile::clearCache();
     }
     ~ScratchProgramFolder()
     {
-        ::setenv("HOMELEX_PROGRAM_DIR", m_previous.c_str(), 1);
+        for (const auto& [name, value] : m_previous) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
         std::error_code error;
         std::filesystem::remove_all(m_path, error);
         platform::Profile::clearCache();
@@ -43,7 +55,7 @@ public:
 
 private:
     std::filesystem::path m_path;
-    std::string m_previous;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_previous;
 };
 
 inline void processEvents(int milliseconds = 0)

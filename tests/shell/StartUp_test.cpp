@@ -1,0 +1,98 @@
+// Start-up: the document type is registered with a quoted open command, a
+// command line naming a file that does not open ends with the empty
+// document and the main screen, a start for OLE ends at once, and the
+// mode goes to the view as WM_EDITMODECHANGED.
+
+#include "platform/registry/Registry.h"
+#include "platform/message/MessageBoxRecorder.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/DocumentTemplate.h"
+#include "platform/ui/FrameWindow.h"
+#include "platform/ui/View.h"
+#include "shell/CHomelexApp.h"
+#include "shell/CMainFrame.h"
+#include "shell/ShellMessages.h"
+#include "ShellTestSupport.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shelltest::prepare();
+        CMainFrame::ResetMainScreenDismissed();
+        CMainFrame::SetMainScreenRunner([this](CMainFrame&) {
+            ++mainScreens;
+            return DialogResult::Cancel;
+        });
+    }
+    void TearDown() override { CMainFrame::SetMainScreenRunner({}); }
+    uitest::ScratchProgramFolder folder;
+    int mainScreens = 0;
+};
+
+TEST_F(StartUp, TheDocumentTypeIsRegisteredWithAQuotedOpenCommand)
+{
+    CHomelexApp app;
+    ASSERT_TRUE(app.initInstance());
+    Registry& registry = Registry::user();
+    EXPECT_EQ(registry.value(".hlx").value_or(""), "Hlx.Document");
+    std::string program = QCoreApplication::applicationFilePath().toStdString();
+    EXPECT_EQ(registry.value("Hlx.Document\\shell\\open\\command").value_or(""), "\"" + program + "\" %1");
+}
+
+TEST_F(StartUp, ACommandLineFileThatDoesNotOpenEndsWithTheEmptyDocumentAndTheMainScreen)
+{
+    MessageBoxRecorder boxes;
+    CHomelexApp app({(folder.path() / "missing.hlx").string()});
+    ASSERT_TRUE(app.initInstance());
+    ASSERT_NE(app.mainFrame(), nullptr);
+    EXPECT_TRUE(app.mainFrame()->activeDocument()->pathName().empty());
+    EXPECT_EQ(app.mainFrame()->text(), "Homelex - Untitled");
+    uitest::processEvents(30);
+    EXPECT_EQ(mainScreens, 1);
+}
+
+TEST_F(StartUp, AStartForOleEndsAtOnce)
+{
+    for (const char* switchText : {"/Embedding", "-automation"}) {
+        CHomelexApp app({switchText});
+        EXPECT_TRUE(CHomelexApp::HasOleSwitch({switchText}));
+        EXPECT_FALSE(app.initInstance());
+        EXPECT_EQ(app.mainFrame(), nullptr);
+    }
+    EXPECT_FALSE(CHomelexApp::HasOleSwitch({"Embedding", "/Embed"}));
+}
+
+TEST_F(StartUp, TheModeReachesTheViewAndTheColourDepthFollowsTheDisplay)
+{
+    CHomelexApp app;
+    ASSERT_TRUE(app.initInstance());
+    View* view = app.documentTemplate()->view();
+    ASSERT_NE(view, nullptr);
+    int told = 0;
+    view->setMessageHandler(shell::WM_EDITMODECHANGED, [&](WParam, LParam) -> LResult {
+        ++told;
+        return 0;
+    });
+    // The document has no view of its own kind yet, so the frame's view is
+    // told through the framework's first view.
+    app.SetEditMode(2);
+    EXPECT_EQ(app.GetEditMode(), 2);
+    EXPECT_EQ(told, 1);
+    struct Case {
+        bool made;
+        int planes, bits, depth;
+    };
+    for (Case c : {Case{true, 4, 1, 16}, Case{true, 1, 4, 16}, Case{true, 1, 8, 256}, Case{false, 1, 32, 16}})
+        EXPECT_EQ(CHomelexApp::ColorDepthFor(c.made, c.planes, c.bits), c.depth);
+}
+
+} // namespace
