@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StorageApi, OpenAndCreateNameWhatIsWrongWithThePath)
 {
-    writeBytes(folder / "text.txt", "not a compound file, but long enough to hold a header? no.");
+    writeBytes(folder / "text.txt", std::string(2000, 't')); // longer than a header, but text
     writeBytes(folder / "empty", "");
     std::filesystem::create_directory(folder / "dir");
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
