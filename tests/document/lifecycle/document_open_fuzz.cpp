@@ -15,9 +15,19 @@
 
 namespace {
 
+// The program folder of the run, removed again when the program ends.
+struct Stage {
+    std::filesystem::path path;
+    ~Stage()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 std::filesystem::path stage()
 {
-    static const std::filesystem::path folder = [] {
+    static const Stage folder{[] {
         auto path = std::filesystem::temp_directory_path() / ("homelex-doc-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path / "CSI");
         ::setenv("HOMELEX_PROGRAM_DIR", path.c_str(), 1);
@@ -62,17 +72,9 @@ std::filesystem::path stage()
             setDocumentShell(nullptr);
         }
         return path;
-    }();
-    return folder;
+    }()};
+    return folder.path;
 }
-
-struct Remover {
-    ~Remover()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(stage(), ignored);
-    }
-} remover;
 
 } // namespace
 
