@@ -35,7 +35,9 @@ public:
   void Install();
 
   // Makes the document the one in work: numbers its fields and takes its
-  // flow table. Null: no document.
+  // flow table. Null: no document. The flow and the machine's view of the
+  // document are made anew (EvaluateAll calls this too): callers take
+  // GetInterviewFlow() again afterwards.
   void SetDocument(CHomelexDoc* document);
   CHomelexDoc* GetDocument() const { return m_document; }
   CRuleMachine& GetRuleMachine() { return m_machine; }
