@@ -11,6 +11,7 @@
 #include "platform/ui/StringTable.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,36 +36,6 @@ namespace {
 QString toQt(const std::string& text)
 {
     return QString::fromStdString(cp1252ToUtf8(text));
-}
-
-// The virtual-key number of a toolkit key; 0 for keys accelerators never name.
-int virtualKeyOf(int key)
-{
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return 'A' + (key - Qt::Key_A);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return '0' + (key - Qt::Key_0);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return VirtualKey::F1 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace: return VirtualKey::Back;
-    case Qt::Key_Tab: return VirtualKey::Tab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return VirtualKey::Return;
-    case Qt::Key_Escape: return VirtualKey::Escape;
-    case Qt::Key_Space: return VirtualKey::Space;
-    case Qt::Key_PageUp: return VirtualKey::Prior;
-    case Qt::Key_PageDown: return VirtualKey::Next;
-    case Qt::Key_End: return VirtualKey::End;
-    case Qt::Key_Home: return VirtualKey::Home;
-    case Qt::Key_Left: return VirtualKey::Left;
-    case Qt::Key_Up: return VirtualKey::Up;
-    case Qt::Key_Right: return VirtualKey::Right;
-    case Qt::Key_Down: return VirtualKey::Down;
-    case Qt::Key_Insert: return VirtualKey::Insert;
-    case Qt::Key_Delete: return VirtualKey::Delete;
-    default: return 0;
-    }
 }
 
 unsigned modifiersOf(Qt::KeyboardModifiers modifiers)
@@ -141,7 +112,7 @@ public:
         if (!receiver || !frameWidget || receiver->window() != frameWidget || !frameWidget->isEnabled())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        int virtualKey = virtualKeyOf(key->key());
+        int virtualKey = virtualKeyOfQt(key->key());
         if (virtualKey == 0)
             return false;
         // Escape and Enter in a dialog bar are the bar's (its cancel and

@@ -92,6 +92,9 @@ namespace VirtualKey {
 inline constexpr int Back = 0x08;
 inline constexpr int Tab = 0x09;
 inline constexpr int Return = 0x0D;
+inline constexpr int Shift = 0x10;
+inline constexpr int Control = 0x11;
+inline constexpr int Menu = 0x12;  // Alt
 inline constexpr int Escape = 0x1B;
 inline constexpr int Space = 0x20;
 inline constexpr int Prior = 0x21;

@@ -25,7 +25,7 @@ bool View::create(FrameWindow* frame, Document* document)
     if (!frame || !frame->exists())
         return false;
     m_frame = frame;
-    if (!createPlainWindow(frame))
+    if (!createViewWindow(frame))
         return false;
     widget()->setAutoFillBackground(true);
     QPalette palette = widget()->palette();
@@ -36,6 +36,11 @@ bool View::create(FrameWindow* frame, Document* document)
         document->addView(this);
     frame->setView(this);
     return true;
+}
+
+bool View::createViewWindow(FrameWindow* frame)
+{
+    return createPlainWindow(frame);
 }
 
 bool View::routeCommand(int id)

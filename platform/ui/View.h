@@ -29,6 +29,10 @@ public:
     bool routeCommand(int id) override;
     bool routeUpdate(CommandState& state) override;
 
+protected:
+    // Makes the view's own window in the frame; scrolling views make theirs.
+    virtual bool createViewWindow(FrameWindow* frame);
+
 private:
     friend class Document;
     Document* m_document = nullptr;

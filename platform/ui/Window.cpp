@@ -4,10 +4,13 @@
 #include "platform/ui/Window.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/ui/MenuTemplate.h"
 #include "platform/ui/PainterDeviceContext.h"
 #include "platform/ui/WindowBridge.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -42,6 +45,39 @@ unsigned mouseFlags(const QMouseEvent* event)
 }
 
 } // namespace
+
+int virtualKeyOfQt(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return 'A' + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return '0' + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return VirtualKey::F1 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return VirtualKey::Back;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VirtualKey::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VirtualKey::Return;
+    case Qt::Key_Escape: return VirtualKey::Escape;
+    case Qt::Key_Space: return VirtualKey::Space;
+    case Qt::Key_PageUp: return VirtualKey::Prior;
+    case Qt::Key_PageDown: return VirtualKey::Next;
+    case Qt::Key_End: return VirtualKey::End;
+    case Qt::Key_Home: return VirtualKey::Home;
+    case Qt::Key_Left: return VirtualKey::Left;
+    case Qt::Key_Up: return VirtualKey::Up;
+    case Qt::Key_Right: return VirtualKey::Right;
+    case Qt::Key_Down: return VirtualKey::Down;
+    case Qt::Key_Insert: return VirtualKey::Insert;
+    case Qt::Key_Delete: return VirtualKey::Delete;
+    case Qt::Key_Shift: return VirtualKey::Shift;
+    case Qt::Key_Control: return VirtualKey::Control;
+    case Qt::Key_Alt: return VirtualKey::Menu;
+    default: return 0;
+    }
+}
 
 QEvent::Type PostedMessageEvent::eventType()
 {
@@ -85,11 +121,56 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
             }
         }
         break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (watched == widget) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            int virtualKey = virtualKeyOfQt(key->key());
+            unsigned flags = 0;
+            if (key->modifiers() & Qt::ShiftModifier)
+                flags |= KeyFlag::Shift;
+            if (key->modifiers() & Qt::ControlModifier)
+                flags |= KeyFlag::Control;
+            if (key->modifiers() & Qt::AltModifier)
+                flags |= KeyFlag::Alt;
+            if (key->isAutoRepeat())
+                flags |= KeyFlag::AutoRepeat;
+            if (event->type() == QEvent::KeyRelease) {
+                if (virtualKey)
+                    m_window.onKeyUp(virtualKey, flags);
+                break;
+            }
+            if (virtualKey)
+                m_window.onKeyDown(virtualKey, flags);
+            std::string typed = utf8ToCp1252(key->text().toStdString());
+            if (typed.size() == 1 && !(key->modifiers() & Qt::ControlModifier)
+                && static_cast<unsigned char>(typed[0]) >= 0x20 && typed[0] != 0x7F)
+                m_window.onChar(static_cast<unsigned char>(typed[0]));
+            else if (virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Tab
+                     || virtualKey == VirtualKey::Back)
+                m_window.onChar(static_cast<unsigned char>(virtualKey == VirtualKey::Return ? '\r'
+                                                           : virtualKey == VirtualKey::Tab  ? '\t'
+                                                                                            : '\b'));
+        }
+        break;
+    case QEvent::FocusIn:
+        if (watched == widget)
+            m_window.onSetFocus();
+        break;
+    case QEvent::FocusOut:
+        if (watched == widget)
+            m_window.onKillFocus();
+        break;
+    case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         auto* source = qobject_cast<QWidget*>(watched);
+        // A scroll area's mouse events come from its viewport, which is
+        // watched itself; what reaches the area is the same event again.
+        if (source == widget && qobject_cast<QAbstractScrollArea*>(widget))
+            break;
         QPoint local = source ? source->mapTo(widget->window() == source ? source : widget->window(),
                                               mouse->position().toPoint())
                               : mouse->position().toPoint();
@@ -101,6 +182,10 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
         unsigned flags = mouseFlags(mouse);
         if (event->type() == QEvent::MouseMove)
             m_window.onMouseMove(flags, point);
+        else if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
+            m_window.onLeftButtonDoubleClick(flags, point);
+        else if (mouse->button() == Qt::RightButton && event->type() == QEvent::MouseButtonPress)
+            m_window.onRightButtonDown(flags, point);
         else if (mouse->button() == Qt::LeftButton && event->type() == QEvent::MouseButtonPress)
             m_window.onLeftButtonDown(flags, point);
         else if (mouse->button() == Qt::LeftButton)
@@ -427,6 +512,48 @@ void Window::setFocus()
 {
     if (m_widget)
         m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool Window::hasFocus() const
+{
+    return m_widget && m_widget->window()->focusWidget() == m_widget;
+}
+
+bool Window::isKeyDown(int virtualKey)
+{
+    Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
+    switch (virtualKey) {
+    case VirtualKey::Shift: return modifiers & Qt::ShiftModifier;
+    case VirtualKey::Control: return modifiers & Qt::ControlModifier;
+    case VirtualKey::Menu: return modifiers & Qt::AltModifier;
+    default: return false;
+    }
+}
+
+void Window::beep()
+{
+    QApplication::beep();
+}
+
+void Window::setCursorShape(CursorShape shape)
+{
+    if (!m_widget)
+        return;
+    Qt::CursorShape qt = Qt::ArrowCursor;
+    switch (shape) {
+    case CursorShape::Arrow: qt = Qt::ArrowCursor; break;
+    case CursorShape::IBeam: qt = Qt::IBeamCursor; break;
+    case CursorShape::Wait: qt = Qt::WaitCursor; break;
+    case CursorShape::Cross: qt = Qt::CrossCursor; break;
+    case CursorShape::SizeAll: qt = Qt::SizeAllCursor; break;
+    case CursorShape::Forbidden: qt = Qt::ForbiddenCursor; break;
+    case CursorShape::Hand: qt = Qt::PointingHandCursor; break;
+    case CursorShape::DragMove: qt = Qt::DragMoveCursor; break;
+    }
+    QWidget* target = m_widget;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_widget))
+        target = area->viewport();
+    target->setCursor(qt);
 }
 
 void Window::captureMouse()

@@ -44,6 +44,15 @@ inline constexpr int Minimized = 1;
 inline constexpr int Maximized = 2;
 }
 
+enum class CursorShape { Arrow, IBeam, Wait, Cross, SizeAll, Forbidden, Hand, DragMove };
+
+namespace KeyFlag {
+inline constexpr unsigned Shift = 0x04;
+inline constexpr unsigned Control = 0x08;
+inline constexpr unsigned Alt = 0x10;
+inline constexpr unsigned AutoRepeat = 0x4000;
+}
+
 namespace MouseFlag {
 inline constexpr unsigned LeftButton = 0x0001;
 inline constexpr unsigned RightButton = 0x0002;
@@ -133,6 +142,22 @@ public:
     virtual void onMouseMove(unsigned flags, Point point) {}
     virtual void onLeftButtonDown(unsigned flags, Point point) {}
     virtual void onLeftButtonUp(unsigned flags, Point point) {}
+    virtual void onLeftButtonDoubleClick(unsigned flags, Point point) {}
+    virtual void onRightButtonDown(unsigned flags, Point point) {}
+    // Keys: the virtual-key number (MenuTemplate.h's VirtualKey, letters
+    // and digits as their capitals) and KeyFlag bits; onChar gets the typed
+    // character in Windows-1252 (keys that type nothing give none).
+    virtual void onKeyDown(int virtualKey, unsigned flags) {}
+    virtual void onKeyUp(int virtualKey, unsigned flags) {}
+    virtual void onChar(unsigned char character) {}
+    virtual void onSetFocus() {}
+    virtual void onKillFocus() {}
+    bool hasFocus() const;
+    // The state of Shift, Ctrl or Alt (VirtualKey::Shift, Control, Menu) now.
+    static bool isKeyDown(int virtualKey);
+    static void beep();
+
+    void setCursorShape(CursorShape shape);
     Point screenToClient(Point screen) const;
     Point clientToScreen(Point client) const;
 

@@ -12,6 +12,9 @@ namespace platform {
 
 class Window;
 
+// The virtual-key number of a toolkit key; 0 for keys the program never names.
+int virtualKeyOfQt(int key);
+
 class PostedMessageEvent : public QEvent {
 public:
     static QEvent::Type eventType();
