@@ -95,6 +95,10 @@ endfunction()
 
 # The environment every test runs in: no display, no user settings, the
 # program folder of the build.
+set(HOMELEX_TEST_DEFINITIONS
+  "HOMELEX_TEST_PROGRAM_DIR=\"${HOMELEX_PROGRAM_DIR}\""
+  "HOMELEX_TEST_SOURCE_DIR=\"${CMAKE_SOURCE_DIR}\""
+  "HOMELEX_TEST_BINARY_DIR=\"${CMAKE_BINARY_DIR}\"")
 set(HOMELEX_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
   "HOMELEX_PROGRAM_DIR=${HOMELEX_PROGRAM_DIR}"
@@ -115,15 +119,16 @@ function(homelex_add_tests)
   foreach(test IN LISTS tests)
     get_filename_component(base ${test} NAME_WE)
     set(target test_${prefix}_${base})
-    add_executable(${target} ${test} ${ARG_SOURCES})
+    add_executable(${target} ${test} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
     target_compile_options(${target} PRIVATE ${HOMELEX_WARNINGS})
+    target_compile_definitions(${target} PRIVATE ${HOMELEX_TEST_DEFINITIONS})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "${HOMELEX_TEST_ENVIRONMENT}" TIMEOUT 300)
+      PROPERTIES TIMEOUT 300)
   endforeach()
 endfunction()
 
