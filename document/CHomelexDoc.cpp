@@ -2,6 +2,7 @@
 // and the messages it posts to the main window at each step.
 #include "document/CHomelexDoc.h"
 
+#include "document/CHomelexSrvrItem.h"
 #include "document/CLegacyFile.h"
 #include "document/CLegacyFileV5.h"
 #include "document/DocumentInterview.h"
@@ -725,6 +726,11 @@ bool CHomelexDoc::LookupQuestionTemplate(const std::string& name, CIVQTemplate*&
         return false;
     found = m_docInfo->GetQuestionTemplates()->Lookup(name);
     return found != nullptr;
+}
+
+std::unique_ptr<CHomelexSrvrItem> CHomelexDoc::OnGetEmbeddedItem()
+{
+    return std::make_unique<CHomelexSrvrItem>(*this);
 }
 
 bool CHomelexDoc::GetExternalMethodArgument(std::uint32_t fieldId, Variant& argument)

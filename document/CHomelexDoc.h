@@ -33,6 +33,7 @@
 #include <memory>
 #include <string>
 
+class CHomelexSrvrItem;
 class CcsiControlField;
 class CcsiField;
 class CIVQTemplate;
@@ -82,6 +83,9 @@ public:
     void OnCloseDocument();
     // The Close command: the save prompt, then back to the empty document.
     void OnFileClose();
+
+    // The item through which the document would be embedded elsewhere.
+    std::unique_ptr<CHomelexSrvrItem> OnGetEmbeddedItem();
 
     // Saves to the document's current path (offered; nothing calls it).
     bool SaveUnderCurrentPath() { return OnSaveDocument(pathName()); }

@@ -101,7 +101,9 @@ TEST(OleItems, ExtentOfTheEmbeddedDocument)
 {
     RecordingShell shell;
     CHomelexDoc doc;
-    CHomelexSrvrItem item(doc);
+    auto made = doc.OnGetEmbeddedItem();
+    ASSERT_EQ(&made->GetDocument(), &doc);
+    CHomelexSrvrItem& item = *made;
     const ItemExtent none = item.OnGetExtent();
     EXPECT_EQ(none.width, 3000);
     EXPECT_EQ(none.height, 3000);
