@@ -8,6 +8,7 @@
 #include "document/CPasswordDlg.h"
 #include "platform/ui/GuiApplication.h"
 #include "platform/ui/Messages.h"
+#include "document/DocumentInterview.h"
 #include "document/DocumentMessages.h"
 #include "document/InterviewStateStream.h"
 #include "model/CcsiField.h"
@@ -438,6 +439,49 @@ TEST(ExternalMethodArgument, TheAnswerAtRepeatZeroOrNothing)
     ASSERT_TRUE(doc.GetExternalMethodArgument(SampleField::Amount, argument));
     EXPECT_EQ(argument.doubleValue(), 12.5);
     EXPECT_FALSE(doc.GetExternalMethodArgument(SampleField::Note, argument));
+}
+
+} // namespace
+
+namespace {
+
+// The interview layer's side, seen from the document: when New evaluates.
+class RecordingInterview : public DocumentInterview {
+public:
+    RecordingShell* shell = nullptr;
+    int evaluations = 0;
+    std::size_t messagesBefore = 0;
+    bool startValuesThere = false;
+    void EvaluateAll(CHomelexDoc& document) override
+    {
+        ++evaluations;
+        messagesBefore = shell->posted.size();
+        startValuesThere = document.GetAnswerById(SampleField::Name, 0) != nullptr;
+        // A rule that computes a field during the evaluation.
+        document.SetAnswerById(std::make_unique<CAnswerValue>(std::string("computed")), SampleField::Note, 0, false);
+    }
+    bool CallExternalMethod(CHomelexDoc&, std::uint32_t, const std::string&, std::string*) override { return true; }
+    void PrintBlankInterview(CHomelexDoc&) override {}
+};
+
+TEST(NewDocumentEvaluation, RunsAfterTheStartValuesAndBeforeTheStartMessages)
+{
+    RecordingShell shell;
+    RecordingInterview interview;
+    interview.shell = &shell;
+    setDocumentInterview(&interview);
+    CHomelexDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(interview.evaluations, 0) << "not for the empty document";
+    shell.posted.clear();
+    shell.newDialogPath = writeSampleTemplate().string();
+    ASSERT_TRUE(doc.OnNewDocument());
+    setDocumentInterview(nullptr);
+    EXPECT_EQ(interview.evaluations, 1);
+    EXPECT_TRUE(interview.startValuesThere);
+    EXPECT_EQ(interview.messagesBefore, 2u) << "only EndInterview and ShowInterviewMenu before it";
+    EXPECT_EQ(answerText(doc, SampleField::Note), "computed");
+    EXPECT_FALSE(doc.isModified()) << "a new document starts unmodified, computed answers and all";
 }
 
 } // namespace
