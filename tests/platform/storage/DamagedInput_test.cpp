@@ -48,6 +48,10 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// GCC's optimiser pairs the replaced operators with the library's new and
+// warns of a mismatch that cannot happen: both sides are ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept
 {
     std::free(p);
@@ -57,6 +61,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 #endif
 
 namespace {
