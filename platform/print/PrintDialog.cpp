@@ -60,6 +60,22 @@ std::unique_ptr<Printer> runPrintDialog(Window* owner, PrintDialogOptions& optio
     dialog.setOptions(flags);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
+    // The dialog may have changed the destination. A PDF file keeps being
+    // written beside its final name; a file the dialog left unnamed is the
+    // one the printer had; a real printer writes no file of ours.
+    Printer::Implementation& d = printer->implementation();
+    if (qprinter->outputFormat() == QPrinter::PdfFormat) {
+        std::string chosen = qprinter->outputFileName().toStdString();
+        if (chosen.empty() || chosen == d.pdfPath + ".part") {
+            if (d.pdfPath.empty())
+                return nullptr;  // a file destination without a file
+        } else {
+            d.pdfPath = chosen;
+        }
+        qprinter->setOutputFileName(QString::fromStdString(d.pdfPath + ".part"));
+    } else {
+        d.pdfPath.clear();
+    }
     if (qprinter->printRange() == QPrinter::PageRange) {
         options.fromPage = qprinter->fromPage();
         options.toPage = qprinter->toPage();
