@@ -70,8 +70,12 @@ void HomelexRuleDocument::rememberStore(const CcsiField& field, std::uint16_t re
     return;
   if (field.GetKind() == CcsiField::OptionKind) {
     // The other members of the ring get 0.
+    // A damaged ring that does not lead back to the field is followed no
+    // further than there are fields.
     auto* self = dynamic_cast<const CcsiControlField*>(&field);
-    for (const CcsiField* other = self ? self->GetLinkedField() : nullptr; other && other != &field;) {
+    std::size_t steps = 0;
+    for (const CcsiField* other = self ? self->GetLinkedField() : nullptr;
+         other && other != &field && steps++ < m_fields.size();) {
       remember(other->GetId(), repeatIndex);
       auto* control = dynamic_cast<const CcsiControlField*>(other);
       other = control ? control->GetLinkedField() : nullptr;
