@@ -149,10 +149,26 @@ TEST_F(DocumentLifecycle, QuestionnairePostsTheWizardInsteadOfTheInterview)
     EXPECT_FALSE(state.enabled);
 }
 
-TEST_F(DocumentLifecycle, SavedFileHoldsTheStreamsInOrderAndOpensAgain)
+TEST_F(DocumentLifecycle, SavedFileHoldsTheDocumentStreamsAndEveryAnswerComesBack)
 {
     ASSERT_TRUE(makeNew());
     ASSERT_TRUE(doc.SetAnswerById(text("John Smith"), SampleField::Name, 0, true));
+    for (std::uint16_t r = 1; r <= 3; ++r) {
+        ASSERT_TRUE(doc.SetAnswerById(std::make_unique<CAnswerValue>(std::int16_t(1)), SampleField::Children, r, true));
+        ASSERT_TRUE(doc.SetAnswerById(text("child " + std::to_string(r)), SampleField::ChildName, r, true));
+    }
+    ASSERT_TRUE(doc.SetAnswerById(std::make_unique<CAnswerValue>(std::int16_t(1)), SampleField::OptionC, 0, true));
+    // Every answer of every field at every repeat index in use.
+    auto allAnswers = [](CHomelexDoc& d) {
+        std::vector<std::pair<std::uint32_t, Variant>> answers;
+        for (int i = 0; CcsiField* field = d.GetItemAt(i); ++i)
+            for (std::uint16_t r = 0; r < 5; ++r)
+                if (auto value = d.GetAnswerById(field->GetId(), r))
+                    answers.emplace_back(field->GetId() * 16 + r, value->variant());
+        return answers;
+    };
+    const auto before = allAnswers(doc);
+    ASSERT_GT(before.size(), 20u);
     doc.GetHeader()->SetPassword("AB");
     shell.editMode = 1;
     const auto file = folder / "will.hlx";
@@ -204,7 +220,8 @@ TEST_F(DocumentLifecycle, SavedFileHoldsTheStreamsInOrderAndOpensAgain)
     ASSERT_TRUE(doc.OnOpenDocument(file.string()));
     setPasswordPromptFactory(std::move(previous));
     EXPECT_EQ(answerText(doc, SampleField::Name), "John Smith");
-    EXPECT_EQ(answerText(doc, SampleField::ChildName), "child");
+    EXPECT_EQ(answerText(doc, SampleField::ChildName, 2), "child 2");
+    EXPECT_TRUE(allAnswers(doc) == before) << "every answer is back";
     EXPECT_EQ(doc.GetTemplateTitle(), "Simple Will");
     EXPECT_TRUE(doc.IsLoaded());
     EXPECT_EQ(shell.messages(), (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu,
