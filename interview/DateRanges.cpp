@@ -239,3 +239,9 @@ void FillDatePeriod(DatePeriod& period, CPackedDate today, int fiscalFirstMonth)
 bool EqualPeriods(const DatePeriod& a, const DatePeriod& b) {
   return a.calendar == b.calendar && (a.kind == b.kind || (a.first == b.first && a.last == b.last));
 }
+
+bool IsDateInRange(CPackedDate date, CPackedDate first, CPackedDate last) {
+  if (!first.isEmpty() && dayOf(date) < dayOf(first))
+    return false;
+  return last.isEmpty() || dayOf(date) <= dayOf(last);
+}

@@ -98,6 +98,10 @@ struct DatePeriod {
   CPackedDate last;
 };
 
+// Whether the date lies within [first, last] by day numbers; an empty
+// limit leaves that side open.
+bool IsDateInRange(CPackedDate date, CPackedDate first, CPackedDate last);
+
 // Fills the period's dates for its kind from today (both empty for kind 0
 // and unknown kinds).
 void FillDatePeriod(DatePeriod& period, CPackedDate today, int fiscalFirstMonth = 1);

@@ -73,6 +73,15 @@ TEST(DateRanges, YearBeforeAndMonthSteps) {
   EXPECT_EQ(AddYear(d(29, 2, 1996)), d(28, 2, 1997));
 }
 
+TEST(DateRanges, RangeTest) {
+  EXPECT_TRUE(IsDateInRange(d(15, 5, 1996), d(1, 5, 1996), d(31, 5, 1996)));
+  EXPECT_TRUE(IsDateInRange(d(31, 5, 1996), d(1, 5, 1996), d(31, 5, 1996)));
+  EXPECT_FALSE(IsDateInRange(d(1, 6, 1996), d(1, 5, 1996), d(31, 5, 1996)));
+  EXPECT_FALSE(IsDateInRange(d(30, 4, 1996), d(1, 5, 1996), CPackedDate()));
+  EXPECT_TRUE(IsDateInRange(d(1, 1, 3000), d(1, 5, 1996), CPackedDate())) << "open end";
+  EXPECT_TRUE(IsDateInRange(d(1, 1, 1), CPackedDate(), d(1, 5, 1996))) << "open start";
+}
+
 TEST(DateRanges, PeriodBeforeAPeriod) {
   struct Case {
     CPackedDate first, last, previousFirst, previousLast;
