@@ -5,6 +5,7 @@
 #include "platform/message/MessageBoxRecorder.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/WindowMessageBox.h"
 #include "UiTestSupport.h"
@@ -12,7 +13,10 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QFileDialog>
 #include <QTimer>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +193,36 @@ TEST_F(Dialogs, TheClipboardCarriesTextAndNamedFormats)
     Clipboard::setText("plain");
     EXPECT_FALSE(Clipboard::hasFormat(format));
     EXPECT_EQ(Clipboard::text().value_or(""), "plain");
+}
+
+TEST_F(Dialogs, TheFileDialogReturnsTheChosenFileOrNothing)
+{
+    uitest::ScratchProgramFolder folder;
+    std::filesystem::path existing = folder.path() / "will.hlx";
+    std::ofstream(existing) << "x";
+    for (bool accept : {true, false}) {
+        FileDialogOptions options;
+        options.filter = "Homelex Files|*.hlx;*.vrd|All Files|*.*||";
+        options.fileMustExist = true;
+        options.initialFolder = folder.path().string();
+        options.fileName = "will.hlx";
+        QTimer::singleShot(100, [accept] {
+            // Accepting chooses the selected file; rejecting cancels.
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                if (accept)
+                    QMetaObject::invokeMethod(dialog, "accept");
+                else
+                    dialog->reject();
+            }
+        });
+        std::optional<std::string> chosen = runFileDialog(nullptr, options);
+        if (accept) {
+            ASSERT_TRUE(chosen.has_value());
+            EXPECT_EQ(std::filesystem::path(*chosen), existing);
+        } else {
+            EXPECT_FALSE(chosen.has_value());
+        }
+    }
 }
 
 } // namespace
