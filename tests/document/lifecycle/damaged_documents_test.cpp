@@ -5,6 +5,7 @@
 #include "../support/OleInspection.h"
 
 #include "document/CHeaderInfo.h"
+#include "document/DocumentMessages.h"
 #include "platform/message/MessageBoxRecorder.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
@@ -143,6 +144,54 @@ TEST_F(DamagedDocuments, FormatWordTwoOtherThanOneLeavesTheTemplateModelEmpty)
     EXPECT_TRUE(boxes.requests().empty());
     EXPECT_EQ(doc.FindItemById(SampleField::Name), nullptr);
     EXPECT_EQ(doc.GetTemplateTitle(), "");
+}
+
+} // namespace
+
+namespace {
+
+// Sound documents with something left out, on the same stage.
+class SparseDocuments : public DamagedDocuments {};
+
+TEST_F(SparseDocuments, MissingSummaryOrSafekeepingStreamsOpenAndComeBackWithTheNextSave)
+{
+    const auto file = folder / "sparse.hlx";
+    std::filesystem::copy_file(good, file);
+    {
+        std::shared_ptr<Storage> root;
+        ASSERT_EQ(CompoundFile::open(file, EditMode, root), StorageStatus::Ok);
+        ASSERT_EQ(root->destroyElement("\x05SummaryInformation"), StorageStatus::Ok);
+        ASSERT_EQ(root->destroyElement("HLX SafeKeeping"), StorageStatus::Ok);
+        ASSERT_EQ(root->commit(), StorageStatus::Ok);
+    }
+    MessageBoxRecorder boxes;
+    ASSERT_TRUE(doc.OnOpenDocument(file.string()));
+    EXPECT_TRUE(boxes.requests().empty());
+    EXPECT_EQ(doc.GetSummaryInfo()->GetRevision(), "0") << "the start values";
+    EXPECT_EQ(doc.GetSafeKeepRecord()->strings(), std::vector<std::string>(22));
+    doc.setPathName(file.string(), false);
+    ASSERT_TRUE(doc.doSave(file.string()));
+    std::string error;
+    const auto entries = olefileEntries(file, error);
+    EXPECT_NE(findEntry(entries, "\x05SummaryInformation"), nullptr);
+    EXPECT_NE(findEntry(entries, "HLX SafeKeeping"), nullptr);
+}
+
+TEST_F(SparseDocuments, OpenedBeforeTheViewExistsTheViewsFirstUpdateStartsIt)
+{
+    // A fresh document object, as at start-up with a path on the command
+    // line: no New has run, and the view is not there yet.
+    CHomelexDoc early;
+    RecordingView view;
+    early.SetDocumentView(&view);
+    shell.posted.clear();
+    ASSERT_TRUE(early.OnOpenDocument(good.string()));
+    EXPECT_EQ(view.cyclicReads, 0) << "the repeating-section stream is not read";
+    EXPECT_EQ(shell.messages(),
+              (std::vector<unsigned>{DocumentMessage::EndInterview, DocumentMessage::ShowInterviewMenu}));
+    early.PostStartMessages(); // the view's initial update
+    EXPECT_EQ(shell.messages().back(), DocumentMessage::ShowEditor);
+    early.SetDocumentView(nullptr);
 }
 
 } // namespace
