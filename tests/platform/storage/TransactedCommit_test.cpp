@@ -143,8 +143,16 @@ TEST(Transacted, AKillDuringCommitLeavesTheOldFileOrTheNew)
 
     std::mt19937 random(12345);
     int killedDuringCommit = 0, sawOld = 0, sawNew = 0;
-    std::chrono::microseconds commitTime {0};
-    for (int round = 0; round < 24; ++round) {
+    // The first rounds measure how long a commit takes (the shortest of
+    // them, as a busy machine only makes some longer); the others kill the
+    // child at a random moment up to one and a half times that. Rounds go on
+    // until enough kills landed inside commits, both before and after the
+    // new file took the old one's place.
+    constexpr int MeasuringRounds = 3;
+    std::chrono::microseconds commitTime = std::chrono::microseconds::max();
+    for (int round = 0; round < 100; ++round) {
+        if (round >= 24 && killedDuringCommit >= 8 && sawOld > 0 && sawNew > 0)
+            break;
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         const pid_t child = ::fork();
@@ -157,13 +165,13 @@ TEST(Transacted, AKillDuringCommitLeavesTheOldFileOrTheNew)
         ASSERT_EQ(awaitByte(pipeFds[0], 60000), 'c') << round;
         const auto started = std::chrono::steady_clock::now();
         char finished = 0;
-        if (round == 0) {
-            // The first round measures how long a commit takes.
+        if (round < MeasuringRounds) {
             finished = awaitByte(pipeFds[0], 60000);
             ASSERT_EQ(finished, 'd');
-            commitTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+            commitTime = std::min(commitTime, std::chrono::duration_cast<std::chrono::microseconds>(
+                                                  std::chrono::steady_clock::now() - started));
         } else {
-            const auto delay = std::chrono::microseconds(random() % (commitTime.count() + 1));
+            const auto delay = std::chrono::microseconds(random() % (3 * commitTime.count() / 2 + 1));
             while (std::chrono::steady_clock::now() - started < delay) {
             }
         }
