@@ -502,3 +502,22 @@ TEST(NewDocumentEvaluation, RunsAfterTheStartValuesAndBeforeTheStartMessages)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TemplateLookup, TheTemplateFileIsFoundButTheDocumentsOwnStreamsAreRead)
+{
+    RecordingShell shell;
+    CHomelexDoc doc;
+    ScratchFolder folder;
+    ASSERT_TRUE(newDocumentFrom(doc, shell, writeSampleTemplate("OWNCOPY", "Original Title")));
+    const auto file = folder / "own.hlx";
+    ASSERT_TRUE(doc.doSave(file.string()));
+    doc.OnFileClose();
+    // The template changes after the document was made.
+    writeSampleTemplate("OWNCOPY", "Revised Title");
+    ASSERT_TRUE(doc.OnOpenDocument(file.string()));
+    EXPECT_EQ(doc.GetTemplateTitle(), "Original Title");
+}
+
+} // namespace
