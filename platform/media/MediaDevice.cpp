@@ -1,0 +1,73 @@
+// Media devices by type, over the availability of Qt Multimedia.
+
+#include "platform/media/MediaDevice.h"
+
+#include "platform/text/CaseMapping.h"
+
+#include <cstdlib>
+#include <map>
+
+#ifdef HOMELEX_HAVE_MULTIMEDIA
+#include <QAudioDevice>
+#include <QMediaDevices>
+#endif
+
+namespace platform {
+
+namespace {
+
+std::map<int, std::string>& openDevices()
+{
+    static std::map<int, std::string> devices;
+    return devices;
+}
+
+bool mediaSwitchedOff()
+{
+    const char* off = std::getenv("HOMELEX_NO_MEDIA");
+    return off && std::string(off) == "1";
+}
+
+bool typeAvailable(const std::string& type)
+{
+    if (mediaSwitchedOff())
+        return false;
+#ifdef HOMELEX_HAVE_MULTIMEDIA
+    if (type == "WAVEAUDIO")
+        return !QMediaDevices::audioOutputs().isEmpty();
+    if (type == "AVIVIDEO")
+        return true;
+#endif
+    return false;
+}
+
+} // namespace
+
+int MediaDevice::open(const std::string& type)
+{
+    std::string upper = toUpper(type);
+    if (!typeAvailable(upper))
+        return 0;
+    static int next = 1;
+    int id = next++;
+    openDevices()[id] = upper;
+    return id;
+}
+
+void MediaDevice::close(int id)
+{
+    openDevices().erase(id);
+}
+
+bool MediaDevice::isOpen(int id)
+{
+    return openDevices().count(id) != 0;
+}
+
+std::string MediaDevice::typeOf(int id)
+{
+    auto it = openDevices().find(id);
+    return it == openDevices().end() ? std::string() : it->second;
+}
+
+} // namespace platform
