@@ -6,6 +6,8 @@
 #include "platform/ui/FrameWindow.h"
 #include "resources/ResourceIds.h"
 
+#include <QWidget>
+
 namespace {
 
 constexpr int TitleText = 1027;
@@ -41,8 +43,11 @@ bool CPreviewTitleBar::create(platform::FrameWindow* frame, int templateId, plat
 {
     if (!platform::DialogBar::create(frame, templateId, align, barId))
         return false;
-    // The text runs across the screen's width, 5 pixels in from the left.
+    // The bar is 20 pixels high; its text runs across the screen's width,
+    // 5 pixels in from the left.
     int width = platform::Window::screenSize().width;
+    widget()->setMinimumHeight(20);
+    widget()->setMaximumHeight(20);
     moveControl(TitleText, platform::Rect{5, 3, width - 20, 17});
     return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/FrameWindow.h"
 #include "resources/ResourceIds.h"
 #include "shell/CHomelexApp.h"
+#include "shell/CPrfSheet.h"
 #include "shell/CToolbarPrefsDlg.h"
 #include "ShellTestSupport.h"
 
@@ -84,6 +85,22 @@ TEST_F(HelpCommands, TheToolbarPreferencesHelpButtonOpensTheDialogsTopic)
     dialog.doModal();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].context, 0x20000u + 113);
+}
+
+TEST_F(HelpCommands, ThePreferencesHelpOpensThePrintPagesTopicOrTheContextAsked)
+{
+    CPrfSheet sheet("Preferences", nullptr, 0);
+    Dialog::setModalHook([&](Dialog&) {
+        sheet.onCommandMessage(SheetCommand::Help);
+        EXPECT_EQ(sheet.sendMessage(Message::HelpRequest, 0, 0), 1);
+        sheet.sendMessage(Message::HelpRequest, 0, 0x20000 + 147);
+        sheet.onCommandMessage(DialogResult::Cancel);
+    });
+    sheet.doModal();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].context, 0x20000u + 159);
+    EXPECT_EQ(requests[1].context, 0x20000u + 159);
+    EXPECT_EQ(requests[2].context, 0x20000u + 147);
 }
 
 } // namespace
