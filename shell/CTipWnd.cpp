@@ -42,6 +42,10 @@ void CTipWnd::onPaint(platform::DeviceContext& dc)
 {
     platform::Rect client = clientRect();
     dc.fillRect(client, platform::Color{255, 255, 128});
+    // The popup's border.
+    dc.setPen(platform::PenStyle::Solid, 1, platform::Color::black());
+    dc.setNullBrush();
+    dc.rectangle(client);
     if (m_font)
         dc.selectFont(*m_font);
     dc.setBackgroundMode(platform::BackgroundMode::Transparent);

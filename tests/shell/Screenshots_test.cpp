@@ -8,6 +8,7 @@
 #include "shell/CHomelexApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CPrfSheet.h"
+#include "shell/CTipWnd.h"
 #include "ShellTestSupport.h"
 
 #include <QImage>
@@ -89,6 +90,21 @@ TEST_F(Screenshots, ANoticeAndThePreferencesSheet)
     });
     sheet.doModal();
     EXPECT_GT(sheetColours, 2);
+}
+
+TEST_F(Screenshots, ATip)
+{
+    FontDescription font;
+    font.height = 8;
+    font.faceName = "MS Sans Serif";
+    CTipWnd tip;
+    ASSERT_TRUE(tip.Create("Re-open Main screen", Rect{100, 100, 100, 100}, &font));
+    tip.show();
+    uitest::processEvents(20);
+    // Placed 18 pixels left of and 12 below the point, sized to the text.
+    EXPECT_EQ(tip.windowRect().topLeft(), (Point{82, 112}));
+    EXPECT_GT(tip.windowRect().width(), 40);
+    EXPECT_GT(grabInto(tip.widget(), "tool-tip.png"), 2);
 }
 
 } // namespace
