@@ -521,3 +521,52 @@ TEST(TemplateLookup, TheTemplateFileIsFoundButTheDocumentsOwnStreamsAreRead)
 }
 
 } // namespace
+
+namespace {
+
+bool enabled(CHomelexDoc& doc, int id)
+{
+    CommandState state;
+    state.id = id;
+    EXPECT_TRUE(doc.updateCommand(state)) << "no update rule for " << id;
+    return state.enabled;
+}
+
+TEST(DocumentCommands, EnablingRulesFollowTheDocumentsState)
+{
+    using namespace DocumentCommandId;
+    RecordingShell shell;
+    CHomelexDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const int whenLoaded[] = {Password, SummaryInfo, Close, Export, Save, SaveAs, Print, PrintPreview, PrintInterview};
+    for (int id : whenLoaded)
+        EXPECT_FALSE(enabled(doc, id)) << id << " on the empty document";
+    EXPECT_FALSE(enabled(doc, DocumentInformation));
+    EXPECT_FALSE(enabled(doc, Editor));
+    EXPECT_FALSE(enabled(doc, FindNext));
+
+    ASSERT_TRUE(newDocumentFrom(doc, shell, writeSampleTemplate()));
+    for (int id : whenLoaded)
+        EXPECT_TRUE(enabled(doc, id)) << id << " on a loaded document";
+    EXPECT_TRUE(enabled(doc, DocumentInformation));
+    EXPECT_TRUE(enabled(doc, Editor));
+    shell.editMode = 1;
+    EXPECT_FALSE(enabled(doc, Interview)) << "only from the editor";
+    shell.editMode = 2;
+    EXPECT_TRUE(enabled(doc, Interview));
+}
+
+TEST(DocumentCommands, MainScreenAndRestore)
+{
+    RecordingShell shell;
+    CHomelexDoc doc;
+    ASSERT_TRUE(doc.handleCommand(DocumentCommandId::MainScreen));
+    ASSERT_EQ(shell.posted.size(), 1u);
+    EXPECT_EQ(shell.posted[0], std::make_pair(DocumentMessage::ShowMainScreen, std::uintptr_t(0)));
+    MessageBoxRecorder boxes;
+    ASSERT_TRUE(doc.handleCommand(DocumentCommandId::Restore));
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, "Under Construction");
+}
+
+} // namespace
