@@ -6,24 +6,21 @@
 #include "document/CHomelexDoc.h"
 #include "document/CLegacyFile.h"
 #include "platform/files/PathLookup.h"
-#include "platform/help/HelpViewer.h"
-#include "platform/registry/Registry.h"
-#include "platform/text/Cp1252.h"
-
-#include <QCoreApplication>
 #include "platform/files/ProgramFolder.h"
-#include "platform/ui/Dialog.h"
+#include "platform/help/HelpViewer.h"
 #include "platform/message/MessageBox.h"
-#include "platform/storage/CompoundFile.h"
-#include "platform/storage/StorageMode.h"
-#include "platform/ui/FileDialog.h"
-#include "shell/CMainFrame.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/profile/Profile.h"
+#include "platform/registry/Registry.h"
+#include "platform/storage/CompoundFile.h"
+#include "platform/storage/StorageMode.h"
 #include "platform/text/CaseMapping.h"
+#include "platform/text/Cp1252.h"
 #include "platform/ui/DeviceContext.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/DocumentTemplate.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/View.h"
 #include "resources/ResourceIds.h"
@@ -31,6 +28,8 @@
 #include "shell/CPrintInterviewDlg.h"
 #include "shell/Preferences.h"
 #include "shell/ShellMessages.h"
+
+#include <QCoreApplication>
 
 #include <filesystem>
 
