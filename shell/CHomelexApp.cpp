@@ -5,6 +5,8 @@
 #include "document/CHeaderInfo.h"
 #include "document/CHomelexDoc.h"
 #include "document/CLegacyFile.h"
+#include "document/CPIStore.h"
+#include "document/PersonalInfoConversion.h"
 #include "platform/files/PathLookup.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/help/HelpViewer.h"
@@ -87,7 +89,13 @@ bool CHomelexApp::initInstance()
     }
 
     RegisterDocumentType();
-    // The splash and the template catalogue join here.
+    // An older address book beside the program goes into the address store,
+    // which lives in the program folder.
+    const std::string programFolder = platform::windowsText(platform::programFolder());
+    ConvertPersonalInfoFile(programFolder);
+    CPIStore::SetFolder(programFolder);
+    // The Tools menu's defaults and the media devices join here; then the
+    // splash and the template catalogue.
     std::string commandLine;
     for (const std::string& argument : m_arguments) {
         if (!commandLine.empty())

@@ -3,6 +3,7 @@
 // document and the main screen, a start for OLE ends at once, and the
 // mode goes to the view as WM_EDITMODECHANGED.
 
+#include "document/CPIStore.h"
 #include "platform/registry/Registry.h"
 #include "platform/message/MessageBoxRecorder.h"
 #include "platform/ui/Document.h"
@@ -46,6 +47,14 @@ TEST_F(StartUp, TheDocumentTypeIsRegisteredWithAQuotedOpenCommand)
     EXPECT_EQ(registry.value(".hlx").value_or(""), "Hlx.Document");
     std::string program = QCoreApplication::applicationFilePath().toStdString();
     EXPECT_EQ(registry.value("Hlx.Document\\shell\\open\\command").value_or(""), "\"" + program + "\" %1");
+}
+
+TEST_F(StartUp, TheAddressStoreLivesInTheProgramFolderAndNoOldBookMeansNoChange)
+{
+    CHomelexApp app;
+    ASSERT_TRUE(app.initInstance());
+    EXPECT_EQ(CPIStore::GetPath(), folder.path() / "personal.dat");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "personal.dat"));
 }
 
 TEST_F(StartUp, ACommandLineFileThatDoesNotOpenEndsWithTheEmptyDocumentAndTheMainScreen)
