@@ -3,6 +3,7 @@
 
 #include "document/DocumentStreamArchive.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -35,19 +36,35 @@ bool SerializeInterviewState(CFlowTable& flow, platform::Storage& storage, bool 
         });
         return true;
     }
+    // The stream carries no count of its states: it must be exactly as long
+    // as this table's entries and the stored history count make it, and
+    // every position and state must fit the table, or nothing is taken over.
+    constexpr std::uint16_t highestState = 3; // settled
     std::uint16_t current = 0;
     std::vector<std::uint16_t> states;
     std::vector<std::uint16_t> history;
+    const std::uint64_t fixed = 2 + std::uint64_t(entries) * 2 + 2;
     const bool opened = loadDocumentStream(storage, InterviewStateStreamName, [&](platform::Archive& archive) {
+        const std::uint64_t size = archive.stream().length();
+        if (size < fixed)
+            throw platform::CArchiveException(platform::CArchiveException::badSchema);
         current = archive.readWord();
         for (std::size_t i = 0; i < entries; ++i)
             states.push_back(archive.readWord());
         const std::uint16_t count = archive.readWord();
+        if (size != fixed + std::uint64_t(count) * 2)
+            throw platform::CArchiveException(platform::CArchiveException::badSchema);
         for (std::uint16_t i = 0; i < count; ++i)
             history.push_back(archive.readWord());
     });
     if (!opened)
         throw platform::CFileException(platform::CFileException::fileNotFound, -1, InterviewStateStreamName);
+    const std::uint32_t first = flow.GetFirstScreen();
+    const std::uint32_t end = first + flow.GetScreenCount();
+    auto isScreen = [&](std::uint16_t screen) { return screen >= first && screen < end; };
+    if ((!isScreen(current) && current != first) || !std::all_of(history.begin(), history.end(), isScreen) ||
+        !std::all_of(states.begin(), states.end(), [](std::uint16_t state) { return state <= highestState; }))
+        throw platform::CArchiveException(platform::CArchiveException::badSchema);
     flow.SetCurrentScreen(current);
     std::uint8_t* blob = flow.GetBlobData();
     for (std::size_t i = 0; i < states.size(); ++i) {

@@ -3,6 +3,8 @@
 
 #include "interview/CRuleMachine.h"
 
+#include "document/InterviewStateStream.h"
+
 #include "platform/archive/Archive.h"
 #include "platform/archive/CArchiveException.h"
 #include "platform/archive/StorageArchiveStream.h"
@@ -364,53 +366,7 @@ void CInterviewFlow::VisitAll(CRuleMachine& machine) {
 }
 
 bool CInterviewFlow::SerializeInterviewState(platform::Storage& storage, bool loading) {
-  using namespace platform;
-  std::shared_ptr<Stream> stream;
-  const std::string name = StateStreamName;
-  StorageStatus status = loading
-                             ? storage.openStream(name, StorageMode::Read | StorageMode::ShareExclusive, stream)
-                             : storage.createStream(name,
-                                                    StorageMode::Create | StorageMode::ReadWrite |
-                                                        StorageMode::ShareExclusive,
-                                                    stream);
-  if (status != StorageStatus::Ok)
-    throwFileException(status, name);
-  StorageArchiveStream archiveStream(stream, name);
-  if (!loading) {
-    Archive ar(archiveStream, Archive::Mode::Store, 512);
-    ar.writeWord(GetCurrentScreen());
-    for (std::uint16_t i = 0; i < GetEntryCount(); ++i)
-      ar.writeWord(GetState(i));
-    ar.writeWord(static_cast<std::uint16_t>(m_table->GetBackHistory().size()));
-    for (std::uint16_t screen : m_table->GetBackHistory())
-      ar.writeWord(screen);
-    ar.close();
-    return true;
-  }
-  // The stream has no count of its states: its size must be exactly what
-  // this table's entry count and the stored history count make.
-  const std::uint64_t size = archiveStream.length();
-  const std::uint64_t fixed = 2 + std::uint64_t(GetEntryCount()) * 2 + 2;
-  if (size < fixed)
-    throw CArchiveException(CArchiveException::badSchema);
-  Archive ar(archiveStream, Archive::Mode::Load, 512);
-  std::uint16_t current = ar.readWord();
-  std::vector<std::uint16_t> states(GetEntryCount());
-  for (auto& state : states)
-    state = ar.readWord();
-  std::uint16_t count = ar.readWord();
-  if (size != fixed + std::uint64_t(count) * 2)
-    throw CArchiveException(CArchiveException::badSchema);
-  std::vector<std::uint16_t> history(count);
-  for (auto& screen : history)
-    screen = ar.readWord();
-  // Positions must name screens of this table, states must be states.
-  auto isScreen = [this](std::uint16_t s) { return s >= GetFirstScreen() && s < screenEnd(); };
-  if ((!isScreen(current) && current != GetFirstScreen()) || !std::all_of(history.begin(), history.end(), isScreen) ||
-      !std::all_of(states.begin(), states.end(), [](std::uint16_t s) { return s <= Settled; }))
-    throw CArchiveException(CArchiveException::badSchema);
-  SetCurrentScreen(current);
-  SetStates(states);
-  m_table->GetBackHistory() = std::move(history);
-  return true;
+  // One reader and writer of the stream for the flow and the document, so
+  // that both refuse a state that does not fit the table alike.
+  return ::SerializeInterviewState(*m_table, storage, loading);
 }
