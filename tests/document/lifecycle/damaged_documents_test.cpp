@@ -40,6 +40,20 @@ void replaceStream(Storage& root, const std::string& name, const std::string& by
     stream->write(bytes.data(), bytes.size());
 }
 
+// Rewrites a stream of the saved document through `change`.
+void changeStream(Storage& root, const std::string& name, const std::function<void(std::string&)>& change)
+{
+    std::shared_ptr<Stream> stream;
+    ASSERT_EQ(root.openStream(name, StorageMode::Read | StorageMode::ShareExclusive, stream), StorageStatus::Ok);
+    std::string bytes(static_cast<std::size_t>(stream->size()), '\0');
+    std::size_t got = 0;
+    stream->read(bytes.data(), bytes.size(), &got);
+    bytes.resize(got);
+    stream.reset();
+    change(bytes);
+    replaceStream(root, name, bytes);
+}
+
 struct DamageCase {
     const char* name;
     // Edits the saved document's storage; null when `bytes` replace the file.
@@ -84,6 +98,14 @@ TEST_F(DamagedDocuments, EachGetsItsMessageAndNothingCrashes)
         {"template missing from the CSI folder", [](Storage& r) { rewriteHeader(r, 1, "NOSUCH"); }, nullptr, ""},
         {"interview state stream missing", [](Storage& r) { r.destroyElement("Interview State Stream"); }, nullptr,
          "*"},
+        {"interview state one word longer than the flow table",
+         [](Storage& r) { changeStream(r, "Interview State Stream", [](std::string& b) { b.append(2, '\0'); }); },
+         nullptr, "*"},
+        {"interview state at a screen the flow table does not have",
+         [](Storage& r) {
+             changeStream(r, "Interview State Stream", [](std::string& b) { b[0] = b[1] = '\xff'; });
+         },
+         nullptr, "*"},
         {"a template stream missing", [](Storage& r) { r.destroyElement("Fields Stream"); }, nullptr, "*"},
         {"header stream cut short", [](Storage& r) { replaceStream(r, "HLX Header Information", std::string("\x01\x00\x01", 3)); },
          nullptr, "*"},
