@@ -299,7 +299,7 @@ int CAnswerStore::GetFloat(float& value, std::uint32_t fieldId, std::uint16_t re
   });
 }
 
-int CAnswerStore::Remove(std::uint32_t fieldId, std::uint16_t repeatIndex) {
+int CAnswerStore::freeAnswer(std::uint32_t fieldId, std::uint16_t repeatIndex) {
   if (!m_opened)
     return Failed;
   AnswerIndexEntry entry{fieldId, repeatIndex, 0, 0};
@@ -314,6 +314,15 @@ int CAnswerStore::Remove(std::uint32_t fieldId, std::uint16_t repeatIndex) {
     if (result == Ok)
       result = stream->ClearSlot(entry.slot);
   } while (result == OutOfMemory && EvictLeastUsed(entry.streamNumber) == Ok);
+  return result;
+}
+
+int CAnswerStore::RemoveWithoutRenumbering(std::uint32_t fieldId, std::uint16_t repeatIndex) {
+  return freeAnswer(fieldId, repeatIndex);
+}
+
+int CAnswerStore::Remove(std::uint32_t fieldId, std::uint16_t repeatIndex) {
+  const int result = freeAnswer(fieldId, repeatIndex);
   if (result != Ok)
     return result;
 

@@ -47,6 +47,10 @@ public:
   // Deletes the answer and moves the field's later repeat indexes down by
   // one (only when repeat index + 1 is stored).
   int Remove(std::uint32_t fieldId, std::uint16_t repeatIndex);
+  // Deletes the answer of that one key, as Remove does, but leaves every
+  // other repeat index of the field where it is: an undo that puts back a
+  // field's sparse repeats must not shift the ones it keeps.
+  int RemoveWithoutRenumbering(std::uint32_t fieldId, std::uint16_t repeatIndex);
   // The stored answers of the field counted from repeat index 0 (0 when
   // repeat 0 is not stored).
   int GetRepeatCount(std::uint32_t fieldId) const;
@@ -88,6 +92,9 @@ private:
   int setValueOnce(const T& value, AnswerIndexEntry& entry);
   template <typename Read>
   int getTyped(std::uint32_t fieldId, std::uint16_t repeatIndex, Read&& read);
+  // Frees the slot of a stored key and drops its index entry; the repeats
+  // of the field are not renumbered.
+  int freeAnswer(std::uint32_t fieldId, std::uint16_t repeatIndex);
 
   std::shared_ptr<platform::Storage> m_storage;
   CStreamUseArray m_streamUses;

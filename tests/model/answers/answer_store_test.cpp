@@ -1,5 +1,6 @@
 // The answer store on real compound files: the index and data streams as
-// they are laid out, slots reused, repeats renumbered, the result codes,
+// they are laid out, slots reused, repeats renumbered (or, for an undo, left
+// in place), the result codes,
 // eviction when memory runs out, the transacted root that only a commit
 // makes durable, and a failed data-stream write that Commit reports.
 #include "StoreFile.h"
@@ -173,6 +174,78 @@ TEST_F(AnswerStore, RemovingARepeatMovesTheLaterOnesDown) {
     EXPECT_EQ(store.GetShort(neighbour, field - 1, 0), Ok);
   }
   EXPECT_EQ(store.Remove(9999, 0), NotStored);
+}
+
+TEST_F(AnswerStore, RemovingWithoutRenumberingLeavesEveryOtherRepeatInPlace) {
+  const std::vector<RemoveCase> cases = {
+      {"repeat 1 of 0-3", {0, 1, 2, 3}, 1, {0, -1, 2, 3}},
+      {"repeat 0 of 0-2", {0, 1, 2}, 0, {-1, 1, 2}},
+      {"a gap of a sparse field", {0, 2, 5}, 2, {0, -1, -1, -1, -1, 5}},
+      {"the last repeat", {0, 2, 5}, 5, {0, -1, 2, -1, -1, -1}},
+  };
+  std::uint32_t field = 100;
+  CAnswerStore store;
+  ASSERT_EQ(store.Open(root), Ok);
+  for (const RemoveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    field += 10;
+    ASSERT_EQ(store.SetShort(1, field - 1, 0), Ok);
+    for (const std::uint16_t r : c.stored)
+      ASSERT_EQ(store.SetShort(std::int16_t(r), field, r), Ok);
+    ASSERT_EQ(store.SetShort(1, field + 1, 0), Ok);
+    ASSERT_EQ(store.RemoveWithoutRenumbering(field, c.removed), Ok);
+    for (std::size_t r = 0; r < c.after.size() + 2; ++r) {
+      std::int16_t value = -1;
+      const int result = store.GetShort(value, field, std::uint16_t(r));
+      if (r >= c.after.size() || c.after[r] < 0) {
+        EXPECT_EQ(result, NotStored) << "repeat " << r;
+      } else {
+        ASSERT_EQ(result, Ok) << "repeat " << r;
+        EXPECT_EQ(value, c.after[r]) << "repeat " << r;
+      }
+    }
+    std::int16_t neighbour = 0;
+    EXPECT_EQ(store.GetShort(neighbour, field - 1, 0), Ok);
+    EXPECT_EQ(store.GetShort(neighbour, field + 1, 0), Ok);
+  }
+  EXPECT_EQ(store.RemoveWithoutRenumbering(field, 9), NotStored);
+  EXPECT_EQ(store.RemoveWithoutRenumbering(9999, 0), NotStored);
+  CAnswerStore closed;
+  EXPECT_NE(closed.RemoveWithoutRenumbering(field, 0), Ok);
+}
+
+TEST_F(AnswerStore, RemovingWithoutRenumberingFreesTheSlotInTheStoredForm) {
+  {
+    CAnswerStore store;
+    ASSERT_EQ(store.Open(root), Ok);
+    for (const std::uint16_t r : {0, 2, 5})
+      ASSERT_EQ(store.SetShort(std::int16_t(10 + r), 7, r), Ok);
+    ASSERT_EQ(store.SetShort(8, 8, 0), Ok);
+    ASSERT_EQ(store.RemoveWithoutRenumbering(7, 2), Ok);
+    ASSERT_EQ(store.Commit(), Ok);
+  }
+  ASSERT_EQ(root->commit(), platform::StorageStatus::Ok);
+  root.reset();
+  // Repeat 5 keeps its number and its slot; repeat 2's slot 1 is free and
+  // holds an empty value.
+  const Bytes index = cat({word(3), {7, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {7, 0, 0, 0, 5, 0, 0, 0, 2, 0},
+                           {8, 0, 0, 0, 0, 0, 0, 0, 3, 0}, word(1), {0, 0, 1, 0}, word(0), word(0)});
+  const Bytes data = {4, 0, 2, 0, 10, 0, 0, 0, 2, 0, 15, 0, 2, 0, 8, 0};
+  EXPECT_EQ(olefileStreams(path), "DATAINDEX " + hex(index) + "\nKVRZN#0 " + hex(data) + "\n");
+
+  // The next new answer takes the freed slot.
+  root = openRoot(path);
+  ASSERT_TRUE(root);
+  CAnswerStore store;
+  ASSERT_EQ(store.Open(root), Ok);
+  ASSERT_EQ(store.SetShort(13, 7, 3), Ok);
+  AnswerIndexEntry entry{7, 3, 0, 0};
+  ASSERT_TRUE(store.Find(entry));
+  EXPECT_EQ(entry.slot, 1);
+  EXPECT_EQ(store.freeSlots().GetCount(), 0);
+  std::int16_t value = 0;
+  ASSERT_EQ(store.GetShort(value, 7, 5), Ok);
+  EXPECT_EQ(value, 15);
 }
 
 TEST_F(AnswerStore, RepeatCountCountsFromRepeatZero) {
