@@ -146,16 +146,18 @@ void HomelexRuleDocument::BeginAnswerCheckpoint() {
 
 void HomelexRuleDocument::RollBackAnswerCheckpoint() {
   m_checkpointOpen = false;
-  // Newest first, so that answers a run created at the end of a field's
-  // entries are removed before the ones below them.
+  // Each key is put back on its own: an answer the run created is removed
+  // without renumbering, since the store's Remove would move the field's
+  // later repeats down and a sparse repeated field (answers at 0, 2 and 5,
+  // say) would come back at other indexes. A key that was stored before
+  // gets its old value again; keys the run never touched stay as they are.
+  CAnswerStore* store = m_document.GetAnswerStore();
   for (auto it = m_journal.rbegin(); it != m_journal.rend(); ++it) {
     const auto [fieldId, repeatIndex] = it->first;
-    if (it->second) {
+    if (it->second)
       m_document.StoreAnswerDirect(CAnswerValue(*it->second), fieldId, repeatIndex);
-    } else if (CAnswerStore* store = m_document.GetAnswerStore()) {
-      if (GetAnswerById(fieldId, repeatIndex))
-        store->Remove(fieldId, repeatIndex);
-    }
+    else if (store)
+      store->RemoveWithoutRenumbering(fieldId, repeatIndex);
   }
   m_remembered.clear();
   m_journal.clear();

@@ -7,7 +7,8 @@
 // store may touch is remembered first: the field's own answer and, for a
 // notified store, the other members of an option ring or the members of a
 // repeated group at that entry. A rollback writes the old answers back
-// directly (no fan-out) and removes the ones that did not exist; the
+// directly (no fan-out) and removes the ones that did not exist, each key
+// alone, so that no other repeat index of the field moves; the
 // fields were all named to the view by the stores themselves, so it lays
 // them out again with the restored answers.
 #pragma once

@@ -43,8 +43,13 @@ std::optional<Variant> MemoryRuleDocument::GetAnswerById(std::uint32_t fieldId, 
 }
 
 std::uint16_t MemoryRuleDocument::GetAnswerCount(std::uint32_t fieldId) {
+  // As the answer store counts: nothing without repeat 0, else every stored
+  // repeat of the field (a sparse field at 0, 2 and 5 counts 3).
+  auto first = m_answers.find({fieldId, 0});
+  if (first == m_answers.end())
+    return 0;
   std::uint32_t count = 0;
-  while (count < 0xFFFF && m_answers.count({fieldId, static_cast<std::uint16_t>(count)}))
+  for (auto it = first; it != m_answers.end() && it->first.first == fieldId && count < 0xFFFF; ++it)
     ++count;
   return static_cast<std::uint16_t>(count);
 }
