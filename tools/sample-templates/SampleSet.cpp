@@ -1,0 +1,80 @@
+// The shipped samples (see SampleSet.h).
+#include "tools/sample-templates/SampleSet.h"
+
+#include "tools/sample-templates/PromissoryNoteTemplate.h"
+#include "tools/sample-templates/QuestionnaireTemplate.h"
+#include "tools/sample-templates/SimpleWillTemplate.h"
+
+#include "platform/storage/StorageStatus.h"
+
+#include <system_error>
+
+namespace SampleSet {
+
+const std::vector<SampleTemplate>& templates()
+{
+    static const std::vector<SampleTemplate> list = {
+        {PromissoryNote::FileName, PromissoryNote::HelpFile, &PromissoryNote::build},
+        {SimpleWill::FileName, SimpleWill::HelpFile, &SimpleWill::build},
+        {Questionnaire::FileName, Questionnaire::HelpFile, &Questionnaire::build},
+    };
+    return list;
+}
+
+const std::vector<CategoryFile>& categories()
+{
+    static const std::vector<CategoryFile> list = {
+        {"LOANS.CAT", 'L', "Loans and Money", PromissoryNote::CategoryCode, "Loans", 10, QColor(0, 96, 160)},
+        {"ESTATE.CAT", 'W', "Wills and Estates", SimpleWill::CategoryCode, "Wills", 20, QColor(120, 40, 40)},
+        {"SUGGEST.CAT", 'S', "Document Suggestions", Questionnaire::CategoryCode, "Suggestions", 30,
+         QColor(40, 110, 40)},
+    };
+    return list;
+}
+
+platform::StorageStatus writeTemplate(const SampleTemplate& sample, const std::filesystem::path& folder)
+{
+    TemplateBuilder builder;
+    sample.build(builder);
+    return builder.writeFile(folder / sample.fileName);
+}
+
+bool writeAll(const std::filesystem::path& programFolder, const std::filesystem::path& helpSource,
+              std::string* error)
+{
+    auto fail = [error](const std::string& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    const std::filesystem::path csi = programFolder / "CSI";
+    const std::filesystem::path hlp = programFolder / "HLP";
+    std::error_code code;
+    std::filesystem::create_directories(csi, code);
+    if (code)
+        return fail("cannot make " + csi.string() + ": " + code.message());
+    std::filesystem::create_directories(hlp, code);
+    if (code)
+        return fail("cannot make " + hlp.string() + ": " + code.message());
+
+    for (const SampleTemplate& sample : templates()) {
+        platform::StorageStatus status = writeTemplate(sample, csi);
+        if (!platform::isSuccess(status))
+            return fail("cannot write " + (csi / sample.fileName).string() + ": status " +
+                        std::to_string(static_cast<std::int32_t>(status)));
+        const std::filesystem::path source = helpSource / sample.helpFile;
+        std::filesystem::copy_file(source, hlp / sample.helpFile, std::filesystem::copy_options::overwrite_existing,
+                                   code);
+        if (code)
+            return fail("cannot copy " + source.string() + ": " + code.message());
+    }
+    for (const CategoryFile& category : categories()) {
+        platform::StorageStatus status = category.write(csi);
+        if (!platform::isSuccess(status))
+            return fail("cannot write " + (csi / category.fileName).string() + ": status " +
+                        std::to_string(static_cast<std::int32_t>(status)));
+    }
+    return true;
+}
+
+} // namespace SampleSet
