@@ -7,6 +7,7 @@
 #include "platform/message/MessageBoxRecorder.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWindow.h"
@@ -16,6 +17,8 @@
 #include "ShellTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace platform;
 
@@ -97,6 +100,25 @@ TEST_F(FileOpenAndMainScreen, ADocumentOfTheOtherEditionIsRefusedBeforeItOpens)
     // Nothing else happens: no main screen either.
     uitest::processEvents(30);
     EXPECT_EQ(mainScreens, before);
+}
+
+TEST_F(FileOpenAndMainScreen, AnFwpFileThatIsNoOlderDataFileGetsTheConvertNotice)
+{
+    std::filesystem::path fwp = folder.path() / "letter.fwp";
+    std::ofstream(fwp) << "not a data file of the earlier version";
+    setFileDialogHandler([&](FileDialogOptions&) -> std::optional<std::string> { return fwp.string(); });
+    std::vector<int> dialogs;
+    Dialog::setModalHook([&](Dialog& d) {
+        dialogs.push_back(d.dialogTemplate().id);
+        EXPECT_EQ(d.dialogTemplate().caption, "Open/Convert .FWP Document");
+        d.endDialog(DialogResult::OK);
+    });
+    MessageBoxRecorder boxes;
+    app->onFileOpen();
+    Dialog::setModalHook({});
+    EXPECT_EQ(dialogs, (std::vector<int>{1542}));
+    EXPECT_TRUE(boxes.requests().empty());  // the document was never asked to open it
+    EXPECT_TRUE(app->mainFrame()->activeDocument()->pathName().empty());
 }
 
 TEST_F(FileOpenAndMainScreen, ACancelledOpenWithoutADocumentAsksForTheMainScreenAgain)
