@@ -6,6 +6,7 @@
 #include "document/CHomelexDoc.h"
 #include "document/CLegacyFile.h"
 #include "document/CPIStore.h"
+#include "document/CPasswordDlg.h"
 #include "document/PersonalInfoConversion.h"
 #include "platform/files/PathLookup.h"
 #include "platform/files/ProgramFolder.h"
@@ -89,6 +90,10 @@ bool CHomelexApp::initInstance()
     }
 
     RegisterDocumentType();
+    // A protected document asks for its password with the real dialog, and
+    // a new document's rules run in this application's interview engine.
+    InstallPasswordDialogPrompt();
+    m_interview.Install();
     // An older address book beside the program goes into the address store,
     // which lives in the program folder.
     const std::string programFolder = platform::windowsText(platform::programFolder());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/DocumentShell.h"
+#include "interview/InterviewEngine.h"
 #include "model/ShellServices.h"
 #include "platform/ui/Application.h"
 
@@ -67,7 +68,10 @@ public:
     bool GetPrefAutoCorrect() override;
     bool FindMediaFile(std::string& path, const std::string& name, int kind) override;
 
+    InterviewEngine& GetInterviewEngine() { return m_interview; }
+
 private:
+    InterviewEngine m_interview;
     std::vector<std::string> m_arguments;
     std::uint16_t m_editMode = 0;
     bool m_startedForOle = false;

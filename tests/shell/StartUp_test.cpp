@@ -4,6 +4,8 @@
 // mode goes to the view as WM_EDITMODECHANGED.
 
 #include "document/CPIStore.h"
+#include "document/DocumentInterview.h"
+#include "document/PasswordPrompt.h"
 #include "platform/registry/Registry.h"
 #include "platform/message/MessageBoxRecorder.h"
 #include "platform/ui/Document.h"
@@ -47,6 +49,16 @@ TEST_F(StartUp, TheDocumentTypeIsRegisteredWithAQuotedOpenCommand)
     EXPECT_EQ(registry.value(".hlx").value_or(""), "Hlx.Document");
     std::string program = QCoreApplication::applicationFilePath().toStdString();
     EXPECT_EQ(registry.value("Hlx.Document\\shell\\open\\command").value_or(""), "\"" + program + "\" %1");
+}
+
+TEST_F(StartUp, ProtectedDocumentsGetThePasswordDialogAndNewDocumentsTheInterviewEngine)
+{
+    const PasswordPromptFactory before = setPasswordPromptFactory({});
+    CHomelexApp app;
+    ASSERT_TRUE(app.initInstance());
+    EXPECT_NE(createPasswordPrompt(), nullptr);
+    EXPECT_EQ(documentInterview(), &app.GetInterviewEngine());
+    setPasswordPromptFactory(before);
 }
 
 TEST_F(StartUp, TheAddressStoreLivesInTheProgramFolderAndNoOldBookMeansNoChange)
