@@ -155,6 +155,9 @@ bool Dialog::createWindow(Window* parent, bool asChild)
     palette.setColor(QPalette::ButtonText, Qt::black);
     widget->setPalette(palette);
     attachWidget(widget, parent);
+    // A dialog object can be shown again after its window was destroyed: the
+    // controls of the old window are gone with it.
+    *m_controls = Controls{};
     buildControls(widget);
     return true;
 }

@@ -100,6 +100,23 @@ TEST_F(Dialogs, AFailedExchangeKeepsTheDialogOpenWithTheFocusOnTheControl)
     EXPECT_EQ(dialog.value, 12);
 }
 
+TEST_F(Dialogs, OneDialogObjectShowsAgainWithFreshControls)
+{
+    NumberDialog dialog(twoButtonTemplate(false));
+    for (int showing : {1, 2}) {
+        SCOPED_TRACE(showing);
+        std::string shown;
+        Dialog::setModalHook([&](Dialog& d) {
+            shown = d.controlText(100);
+            d.setControlText(100, std::to_string(20 + showing));
+            uitest::pressKey(d.widget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(dialog.doModal(), DialogResult::OK);
+        EXPECT_EQ(shown, std::to_string(showing == 1 ? 7 : 21));
+        EXPECT_EQ(dialog.value, 20 + showing);
+    }
+}
+
 TEST_F(Dialogs, ControlsSitAtTheirDialogUnitPlaces)
 {
     NumberDialog dialog(twoButtonTemplate(false));
