@@ -23,12 +23,14 @@
 #include <QImage>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -231,6 +233,44 @@ TEST(SampleFiles, CategoryPicturesOpenWithQtsBmpReader)
             EXPECT_GE(colours.size(), 2u);
         }
     }
+}
+
+TEST(SampleFiles, BuilderProgramWritesAFreshFolderAlikeAndReportsWhatItCannotDo)
+{
+    const fs::path program = fs::path(HOMELEX_TEST_BINARY_DIR) / "tools" / "homelex-samples";
+    const fs::path folder = fs::temp_directory_path() / ("homelex-samples-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    auto run = [&](const std::string& arguments) {
+        const std::string command = "'" + program.string() + "' " + arguments + " 2>'" + (folder / "errors").string() + "'";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    fs::create_directories(folder);
+    EXPECT_EQ(run(""), 2) << "no folders given";
+    EXPECT_EQ(run("'" + (folder / "bin").string() + "' '" + (folder / "no-such-help").string() + "'"), 1);
+    EXPECT_NE(fileText(folder / "errors").find("no-such-help"), std::string::npos) << fileText(folder / "errors");
+
+    ASSERT_EQ(run("'" + (folder / "bin").string() + "' '" HOMELEX_TEST_SOURCE_DIR "/samples/HLP'"), 0)
+        << fileText(folder / "errors");
+    // The same streams as the build's: the samples do not depend on when or
+    // where they are written.
+    for (const auto& sample : SampleSet::templates()) {
+        auto fresh = openFile(folder / "bin" / "CSI" / sample.fileName);
+        auto shipped = openFile(programFolder / "CSI" / sample.fileName);
+        ASSERT_TRUE(fresh && shipped);
+        for (const char* stream : TemplateStreams)
+            EXPECT_EQ(streamBytes(*fresh, stream), streamBytes(*shipped, stream)) << sample.fileName << " " << stream;
+        EXPECT_EQ(fileText(folder / "bin" / "HLP" / sample.helpFile), fileText(programFolder / "HLP" / sample.helpFile));
+    }
+    for (const auto& category : SampleSet::categories()) {
+        auto fresh = openFile(folder / "bin" / "CSI" / category.fileName);
+        auto shipped = openFile(programFolder / "CSI" / category.fileName);
+        ASSERT_TRUE(fresh && shipped);
+        EXPECT_EQ(streamBytes(*fresh, CategoryFile::InfoStream), streamBytes(*shipped, CategoryFile::InfoStream));
+        for (const char* stream : CategoryFile::PictureStreams)
+            EXPECT_EQ(streamBytes(*fresh, stream), streamBytes(*shipped, stream)) << category.fileName << " " << stream;
+    }
+    fs::remove_all(folder);
 }
 
 } // namespace

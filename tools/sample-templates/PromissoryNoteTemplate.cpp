@@ -87,7 +87,7 @@ void writeFields(TemplateBuilder& b, const BodyNodes& nodes)
                 .shownAt = nodes.at[Principal], .width = 12, .decimals = 2, .helpTopic = LoanTopic,
                 .flags = CcsiField::answerRequired});
     fields.add({.number = Rate, .id = idOf(Rate), .kind = CcsiField::PercentKind, .shownAt = nodes.at[Rate],
-                .defaultText = "8", .width = 7, .decimals = 3, .helpTopic = LoanTopic});
+                .defaultText = "8", .width = 7, .decimals = 2, .helpTopic = LoanTopic});
     fields.add({.number = PaymentCount, .id = idOf(PaymentCount), .kind = CcsiField::AmountKind,
                 .shownAt = nodes.at[PaymentCount], .defaultText = "12", .width = 5, .decimals = 0,
                 .helpTopic = LoanTopic});

@@ -24,10 +24,10 @@ const std::vector<SampleTemplate>& templates()
 const std::vector<CategoryFile>& categories()
 {
     static const std::vector<CategoryFile> list = {
-        {"LOANS.CAT", 'L', "Loans and Money", PromissoryNote::CategoryCode, "Loans", 10, QColor(0, 96, 160)},
-        {"ESTATE.CAT", 'W', "Wills and Estates", SimpleWill::CategoryCode, "Wills", 20, QColor(120, 40, 40)},
+        {"LOANS.CAT", 'L', "Loans and Money", PromissoryNote::CategoryCode, "Loans", 10, QColor(0, 0, 128)},
+        {"ESTATE.CAT", 'W', "Wills and Estates", SimpleWill::CategoryCode, "Wills", 20, QColor(128, 0, 0)},
         {"SUGGEST.CAT", 'S', "Document Suggestions", Questionnaire::CategoryCode, "Suggestions", 30,
-         QColor(40, 110, 40)},
+         QColor(0, 128, 0)},
     };
     return list;
 }
