@@ -94,6 +94,14 @@ TEST_F(SampleDocuments, NewDocumentsEvaluateAndEveryScreenAsksAKnownQuestion)
         EXPECT_EQ(engine.GetRuleMachine().fault(), RuleFaultKind::None) << engine.GetRuleMachine().faultText();
         EXPECT_TRUE(messages.empty()) << messages.front();
 
+        // The rule programs name fields by their place in the field tree's
+        // pre-order; each sample numbers its ids and flow entries the same way.
+        const std::uint32_t firstId = document.GetItemAt(0)->GetId();
+        for (int n = 0; document.GetItemAt(n); ++n) {
+            EXPECT_EQ(document.GetItemAt(n)->GetId(), firstId + static_cast<std::uint32_t>(n));
+            EXPECT_EQ(document.GetItemAt(n)->GetFlowIndex(), n);
+        }
+
         int asked = 0;
         const std::uint16_t first = flow->GetFirstScreen();
         for (std::uint16_t screen = first; screen < first + flow->GetScreenCount(); ++screen) {
