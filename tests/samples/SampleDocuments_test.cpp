@@ -196,6 +196,29 @@ TEST_F(SampleDocuments, QuestionnaireReportFollowsTheAnswers)
     ASSERT_FALSE(program.empty());
     ASSERT_TRUE(engine.GetRuleMachine().Run(program, flow, 1, 0));
     EXPECT_EQ(engine.GetRuleMachine().GetQuestionName(), "MARITAL");
+    // Next moves on screen by screen; passing the last one sets the wrapped
+    // flag, which tells the wizard that the questions are over.
+    std::vector<std::string> asked = {engine.GetRuleMachine().GetQuestionName()};
+    for (int move = 0; move < 10; ++move) {
+        flow->SetWrappedFlag(false);
+        flow->PushCurrent();
+        program = flow->Move(CInterviewFlow::MoveNext, engine.GetRuleMachine(), 0);
+        if (flow->GetWrappedFlag())
+            break;
+        ASSERT_FALSE(program.empty());
+        ASSERT_TRUE(engine.GetRuleMachine().Run(program, flow, 1, 0));
+        asked.push_back(engine.GetRuleMachine().GetQuestionName());
+    }
+    EXPECT_TRUE(flow->GetWrappedFlag());
+    EXPECT_EQ(asked, (std::vector<std::string>{"MARITAL", "CHILDREN", "LOAN", "PROPERTY"}));
+    // Each question's captions, one per field.
+    for (const auto& name : asked) {
+        CIVQTemplate* question = document.GetDocInfo()->GetQuestionTemplates()->Lookup(name);
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(std::count(question->GetText1().begin(), question->GetText1().end(), '@'),
+                  std::count(question->GetText1().begin(), question->GetText1().end(), '\\') + 1)
+            << name;
+    }
 
     struct Case {
         const char* what;

@@ -185,8 +185,15 @@ TEST(SampleFiles, OutsideReaderSeesTheStreamsCategoriesAndPictures)
     sevenStreams.insert(sevenStreams.end(), sorted.begin(), sorted.end());
     std::size_t row = 0;
     for (const auto& sample : SampleSet::templates()) {
-        ASSERT_LT(row, rows.size());
+        ASSERT_LT(row + 1, rows.size());
         EXPECT_EQ(rows[row++], sevenStreams) << sample.fileName;
+        // The head that the catalogue reads without loading the template.
+        auto root = loadTemplate(programFolder / "CSI" / sample.fileName);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(rows[row++], (std::vector<std::string>{"head", "3", root->GetTemplateName(), root->GetTitle(),
+                                                         root->GetVariantName(), root->GetCategoryCode(),
+                                                         root->GetDescription()}))
+            << sample.fileName;
     }
     for (const auto& category : SampleSet::categories()) {
         SCOPED_TRACE(category.fileName);

@@ -1,6 +1,9 @@
 """Reads the shipped sample files as an outside program sees them.
 
 For each path: a line "streams" with the file's stream names, sorted; for a
+template also "head" with what the template catalogue reads of its
+"DocInfo Stream" (version, base name, title, variant name, category code,
+description, skipping the three words after the base name); for a
 category file also "info" with the fields of its "Not A Tumor" stream and
 one "picture" line per picture stream with the BMP header's bits per pixel,
 width, height, palette size and whether the header's sizes fit the stream.
@@ -26,7 +29,16 @@ def main():
         ole = olefile.OleFileIO(path)
         names = sorted("/".join(entry) for entry in ole.listdir())
         print("\t".join(["streams"] + names))
-        if not path.upper().endswith(".CAT"):
+        if path.upper().endswith(".CSI"):
+            data = ole.openstream("DocInfo Stream").read()
+            version = struct.unpack_from("<H", data, 0)[0]
+            base, at = archive_text(data, 2)
+            at += 6
+            texts = []
+            for _ in range(4):
+                text, at = archive_text(data, at)
+                texts.append(text)
+            print("\t".join(["head", str(version), base] + texts))
             continue
         data = ole.openstream("Not A Tumor").read()
         at = 0
