@@ -47,7 +47,7 @@ BodyNodes writeBody(TemplateBuilder& b, SampleStyles& styles)
                            "and codicils that I have made before.");
     styles.blankLine(opening);
 
-    b.addText(b.addParagraph(opening), "ARTICLE I. MY FAMILY", styles.bold);
+    b.addText(b.addParagraph(opening), "MY FAMILY", styles.bold);
     CcsiParagraph* married = b.addParagraph(opening);
     nodes.spouseFirst = b.addText(married, "I am married to ");
     nodes.at[SpouseName] = b.addEntry(married);
@@ -70,7 +70,7 @@ BodyNodes writeBody(TemplateBuilder& b, SampleStyles& styles)
 
     CcsiSection* gifts = b.addSection();
     styles.blankLine(gifts);
-    b.addText(b.addParagraph(gifts), "ARTICLE II. GIFT OF MY PROPERTY", styles.bold);
+    b.addText(b.addParagraph(gifts), "GIFT OF MY PROPERTY", styles.bold);
     CcsiParagraph* gift = b.addParagraph(gifts);
     b.addText(gift, "I give all of my property, wherever it is, to ");
     nodes.at[PrimaryBeneficiary] = b.addEntry(gift);
@@ -79,15 +79,16 @@ BodyNodes writeBody(TemplateBuilder& b, SampleStyles& styles)
     b.addText(gift, ".");
     styles.blankLine(gifts);
 
-    b.addText(b.addParagraph(gifts), "ARTICLE III. GUARDIAN", styles.bold);
+    // The guardian's heading, paragraph and blank line are left out
+    // together when there are no children.
+    nodes.guardianFirst = b.addText(b.addParagraph(gifts), "GUARDIAN", styles.bold);
     CcsiParagraph* guardian = b.addParagraph(gifts);
-    nodes.guardianFirst = b.addText(guardian, "If a guardian is needed for any child of mine who is a minor, I "
-                                              "appoint ");
+    b.addText(guardian, "If a guardian is needed for any child of mine who is a minor, I appoint ");
     nodes.at[GuardianName] = b.addEntry(guardian);
-    nodes.guardianLast = b.addText(guardian, " as guardian of that child.");
-    styles.blankLine(gifts);
+    b.addText(guardian, " as guardian of that child.");
+    nodes.guardianLast = b.addText(b.addParagraph(gifts), " ");
 
-    b.addText(b.addParagraph(gifts), "ARTICLE IV. EXECUTOR", styles.bold);
+    b.addText(b.addParagraph(gifts), "EXECUTOR", styles.bold);
     CcsiParagraph* executor = b.addParagraph(gifts);
     b.addText(executor, "I appoint ");
     nodes.at[ExecutorName] = b.addEntry(executor);
