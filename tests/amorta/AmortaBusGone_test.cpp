@@ -2,6 +2,7 @@
 // (A test program of its own, since it ends the bus it runs on.)
 
 #include "TestBus.h"
+#include "tests/support/ShellCommand.h"
 
 #include "amorta/CAmortaApp.h"
 #include "platform/automation/RemoteObject.h"
@@ -25,7 +26,7 @@ TEST(AmortaBusGone, ServerEndsWhenTheBusGoesAway)
     ASSERT_TRUE(app.UpdateRegistry(nullptr));
     auto object = platform::RemoteObject::create("AMORTA.APPOBJ");
     ASSERT_TRUE(object);
-    const std::string out = testbus::run(
+    const std::string out = testsupport::commandOutput(
         "gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus --method "
         "org.freedesktop.DBus.GetConnectionUnixProcessID AMORTA.APPOBJ");
     std::smatch match;

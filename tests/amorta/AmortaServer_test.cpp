@@ -7,6 +7,7 @@
 // Python, payment dates against GNU date's month and day steps.
 
 #include "TestBus.h"
+#include "tests/support/ShellCommand.h"
 
 #include "amorta/CAmortaApp.h"
 #include "amorta/CAppObject.h"
@@ -34,6 +35,8 @@
 
 namespace fs = std::filesystem;
 using namespace platform;
+using testsupport::commandOutput;
+using testsupport::shellQuoted;
 
 namespace {
 
@@ -50,9 +53,9 @@ fs::path registeredProgram()
 std::string gdbusCall(const std::string& path, const std::string& method, const std::string& arguments,
                       int* status = nullptr)
 {
-    return testbus::run("gdbus call --session --timeout 300 --dest " + std::string(ProgId) + " --object-path "
-                            + testbus::quote(path) + " --method " + method + " " + arguments + " 2>&1",
-                        status);
+    return commandOutput("gdbus call --session --timeout 300 --dest " + std::string(ProgId) + " --object-path "
+            + shellQuoted(path) + " --method " + method + " " + arguments + " 2>&1",
+        status);
 }
 
 std::string gdbusCreate()
@@ -67,8 +70,7 @@ std::string gdbusCreate()
 std::string gdbusInvoke(const std::string& path, const std::string& method, const std::string& arguments,
                         int* status = nullptr)
 {
-    return gdbusCall(path, "org.homelex.Automation1.Dispatch.Invoke", method + " " + testbus::quote(arguments),
-                     status);
+    return gdbusCall(path, "org.homelex.Automation1.Dispatch.Invoke", method + " " + shellQuoted(arguments), status);
 }
 
 void gdbusRelease(const std::string& path)
@@ -80,7 +82,7 @@ std::string python(const std::string& program)
 {
     const fs::path script = testbus::start().root / "oracle.py";
     std::ofstream(script) << program;
-    return testbus::run("/usr/bin/python3 " + testbus::quote(script.string()));
+    return commandOutput("/usr/bin/python3 " + shellQuoted(script.string()));
 }
 
 std::string money(long long units)
@@ -254,10 +256,10 @@ TEST_F(AmortaServer, QuietRegistrationEndsAtOnceAndWritesNothing)
     for (const char* option : {"/Reg", "-Register"}) {
         int status = -1;
         const auto started = std::chrono::steady_clock::now();
-        testbus::run("HOMELEX_CONFIG_DIR=" + testbus::quote((fresh / "config").string()) + " XDG_DATA_HOME="
-                         + testbus::quote((fresh / "data").string()) + " " + testbus::quote(testbus::amortaProgram())
-                         + " " + option + " 2>&1",
-                     &status);
+        commandOutput("HOMELEX_CONFIG_DIR=" + shellQuoted((fresh / "config").string())
+                + " XDG_DATA_HOME=" + shellQuoted((fresh / "data").string()) + " "
+                + shellQuoted(testbus::amortaProgram()) + " " + option + " 2>&1",
+            &status);
         EXPECT_EQ(status, 0) << option;
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << option;
         EXPECT_TRUE(fs::is_empty(fresh / "config")) << option;
@@ -379,8 +381,8 @@ TEST_F(AmortaServer, OutsideClientGetsPaymentDatesThatMatchGnuDate)
     for (const auto& c : cases) {
         char start[32];
         std::snprintf(start, sizeof start, "%04d-%02d-%02d", c.year < 1970 ? 1970 : c.year, c.month, c.day);
-        const std::string expected =
-            testbus::run("date -d " + testbus::quote(std::string(start) + " " + c.gnuStep) + " +%Y-%m-%d");
+        const std::string expected
+            = commandOutput("date -d " + shellQuoted(std::string(start) + " " + c.gnuStep) + " +%Y-%m-%d");
         std::string arguments = "[" + text("") + ", " + text("") + ", " + dateArgument(c.year, c.month, c.day) + ", "
             + text(c.frequency);
         if (!c.first)
@@ -624,7 +626,7 @@ TEST(AmortaClientChild, HoldsAnObjectUntilKilled)
 TEST_F(AmortaServer, ServerEndsWhenItsClientIsKilled)
 {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const std::string command = "AMORTA_TEST_CHILD=1 exec " + testbus::quote(self)
+    const std::string command = "AMORTA_TEST_CHILD=1 exec " + shellQuoted(self)
         + " --gtest_filter=AmortaClientChild.HoldsAnObjectUntilKilled";
     FILE* child = ::popen(command.c_str(), "r");
     ASSERT_TRUE(child);
@@ -639,7 +641,7 @@ TEST_F(AmortaServer, ServerEndsWhenItsClientIsKilled)
     ASSERT_TRUE(holding);
     EXPECT_TRUE(testbus::hasOwner(ProgId));
     // The child's pid: the only process of that command line below us.
-    const std::string pids = testbus::run("pgrep -P " + std::to_string(::getpid()) + " -f AmortaClientChild");
+    const std::string pids = commandOutput("pgrep -P " + std::to_string(::getpid()) + " -f AmortaClientChild");
     ASSERT_FALSE(pids.empty());
     const pid_t pid = std::stoi(pids);
     ::kill(pid, SIGKILL);

@@ -1,9 +1,9 @@
-// The private bus and the command helpers of the server tests.
+// The private bus and the PDF readers of the server tests.
 #include "TestBus.h"
 
-#include <array>
+#include "tests/support/ShellCommand.h"
+
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -16,6 +16,9 @@
 namespace fs = std::filesystem;
 
 namespace testbus {
+
+using testsupport::commandOutput;
+using testsupport::shellQuoted;
 
 namespace {
 
@@ -36,37 +39,6 @@ void stopDaemon()
 }
 
 } // namespace
-
-std::string quote(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
-
-std::string run(const std::string& command, int* status)
-{
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        if (status)
-            *status = -1;
-        return output;
-    }
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        output.append(buffer.data(), n);
-    const int result = ::pclose(pipe);
-    if (status)
-        *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-    return output;
-}
 
 const Folders& start()
 {
@@ -143,9 +115,9 @@ const std::string& address()
 
 bool hasOwner(const std::string& name)
 {
-    const std::string out = run("gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus "
-                                "--method org.freedesktop.DBus.NameHasOwner "
-                                + quote(name) + " 2>/dev/null");
+    const std::string out = commandOutput("gdbus call --session --dest org.freedesktop.DBus --object-path "
+                                          "/org/freedesktop/DBus --method org.freedesktop.DBus.NameHasOwner "
+        + shellQuoted(name) + " 2>/dev/null");
     return out.find("true") != std::string::npos;
 }
 
@@ -171,7 +143,7 @@ fs::path amortaProgram()
 
 std::vector<std::string> pdfPages(const fs::path& pdf)
 {
-    const std::string text = run("pdftotext -layout " + quote(pdf.string()) + " - 2>/dev/null");
+    const std::string text = commandOutput("pdftotext -layout " + shellQuoted(pdf.string()) + " - 2>/dev/null");
     std::vector<std::string> pages;
     std::string page;
     for (char c : text) {
@@ -189,7 +161,7 @@ std::vector<std::string> pdfPages(const fs::path& pdf)
 
 int pdfPageCount(const fs::path& pdf)
 {
-    const std::string out = run("pdfinfo " + quote(pdf.string()) + " 2>/dev/null");
+    const std::string out = commandOutput("pdfinfo " + shellQuoted(pdf.string()) + " 2>/dev/null");
     const auto at = out.find("Pages:");
     return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 6);
 }

@@ -1,5 +1,5 @@
 // A private session bus for the server tests, and the small tools they
-// share: running a command, reading a PDF's text and page count.
+// share: reading a PDF's text and page count.
 //
 // The bus is a dbus-daemon of its own whose service folder lies in a
 // temporary folder, so the server is found only through the service file
@@ -31,9 +31,6 @@ const std::string& address();
 // Ends the daemon now (the folders stay until exit).
 void stopBus();
 
-// Runs a shell command; its standard output, and the exit status in status.
-std::string run(const std::string& command, int* status = nullptr);
-std::string quote(const std::string& text);
 // Whether the bus name has an owner now.
 bool hasOwner(const std::string& name);
 // Waits until the name has no owner; false when it still has after ms.

@@ -14,10 +14,10 @@
 #include "platform/storage/StorageMode.h"
 #include "platform/storage/Stream.h"
 #include "tests/document/legacy/LegacyFixtures.h"
+#include "tests/support/OlefileStreams.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -26,6 +26,7 @@
 #include <vector>
 
 using platform::MessageBoxRecorder;
+using testsupport::olefileStreams;
 
 namespace {
 
@@ -48,27 +49,6 @@ public:
 private:
   std::filesystem::path m_path;
 };
-
-std::string run(const std::string& command) {
-  std::string output;
-  if (std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
-    std::array<char, 4096> buffer;
-    std::size_t got;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-      output.append(buffer.data(), got);
-    ::pclose(pipe);
-  }
-  return output;
-}
-
-// "<name> <hex>" for every stream, as python3-olefile reads the file.
-std::string olefileStreams(const std::filesystem::path& path) {
-  return run("/usr/bin/python3 -c \"import olefile,sys\n"
-             "ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
-             "for p in sorted(ole.listdir()):\n"
-             "    print('/'.join(p), ole.openstream(p).read().hex())\" '" +
-             path.string() + "'");
-}
 
 std::string hexText(const std::string& bytes) {
   static const char* digits = "0123456789abcdef";

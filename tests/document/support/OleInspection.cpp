@@ -1,8 +1,8 @@
 // Runs ole_entries.py and parses its lines.
 #include "OleInspection.h"
 
-#include <array>
-#include <cstdio>
+#include "tests/support/ShellCommand.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -11,18 +11,6 @@
 namespace doctest_support {
 
 namespace {
-
-std::string shellQuote(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
 
 std::string unescape(const std::string& text)
 {
@@ -56,18 +44,13 @@ std::filesystem::path scriptPath(const char* name = "ole_entries.py")
 
 bool runScript(const char* script, const std::filesystem::path& file, std::string& output)
 {
-    const std::string command =
-        "/usr/bin/python3 " + shellQuote(scriptPath(script).string()) + " " + shellQuote(file.string()) + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        output = "cannot run python3";
-        return false;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t got = 0;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        output.append(buffer.data(), got);
-    return pclose(pipe) == 0;
+    int exitStatus = -1;
+    output = testsupport::commandOutput("/usr/bin/python3 " + testsupport::shellQuoted(scriptPath(script).string())
+            + " " + testsupport::shellQuoted(file.string()) + " 2>&1",
+        &exitStatus);
+    if (exitStatus != 0 && output.empty())
+        output = "python3 failed without a word";
+    return exitStatus == 0;
 }
 
 } // namespace

@@ -7,12 +7,11 @@
 #include "platform/storage/Storage.h"
 #include "platform/storage/StorageMode.h"
 #include "platform/storage/Stream.h"
+#include "tests/support/OlefileStreams.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -84,25 +83,8 @@ inline void writeStream(platform::Storage& storage, const std::string& name, con
   ASSERT_EQ(stream->write(bytes.data(), bytes.size()), platform::StorageStatus::Ok);
 }
 
-// "<name> <hex bytes>" for every stream of the root, as python3-olefile
-// reads the file, one line per stream in name order.
-inline std::string olefileStreams(const std::filesystem::path& path) {
-  const std::string command =
-      "/usr/bin/python3 -c \"import olefile,sys\n"
-      "ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
-      "for p in sorted(ole.listdir()):\n"
-      "    print('/'.join(p), ole.openstream(p).read().hex())\" '" +
-      path.string() + "' 2>&1";
-  std::string output;
-  if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-    std::array<char, 4096> buffer;
-    std::size_t got;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-      output.append(buffer.data(), got);
-    ::pclose(pipe);
-  }
-  return output;
-}
+// "<name> <hex bytes>" for every stream, as python3-olefile reads the file.
+using testsupport::olefileStreams;
 
 inline std::string hex(const Bytes& bytes) {
   static const char* digits = "0123456789abcdef";

@@ -5,12 +5,11 @@
 
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
+#include "tests/support/ShellCommand.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -312,17 +311,8 @@ private:
   std::filesystem::path m_path;
 };
 
-std::string run(const std::string& command) {
-  std::string output;
-  if (std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
-    std::array<char, 4096> buffer;
-    std::size_t got;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-      output.append(buffer.data(), got);
-    ::pclose(pipe);
-  }
-  return output;
-}
+// The command's output, what it wrote to standard error included.
+std::string run(const std::string& command) { return testsupport::commandOutput(command + " 2>&1"); }
 
 void writeSummaryFile(const std::filesystem::path& path) {
   std::shared_ptr<Storage> root;

@@ -6,10 +6,10 @@
 
 #include "platform/archive/CArchiveException.h"
 #include "platform/archive/CFileException.h"
+#include "tests/support/ShellCommand.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -33,15 +33,8 @@ struct TemplateFile : ::testing::Test {
     {
         const std::filesystem::path file = folder / "check.py";
         std::ofstream(file) << script;
-        const std::string command = "/usr/bin/python3 '" + file.string() + "' '" + path.string() + "' 2>&1";
-        std::string output;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[256];
-            while (fgets(buffer, sizeof buffer, pipe))
-                output += buffer;
-            pclose(pipe);
-        }
-        return output;
+        return testsupport::commandOutput("/usr/bin/python3 " + testsupport::shellQuoted(file.string()) + " "
+            + testsupport::shellQuoted(path.string()) + " 2>&1");
     }
 
     TemplateBuilder builder;
@@ -79,16 +72,9 @@ TEST_F(TemplateFile, GsfReadsEveryStreamAsWritten)
     auto memory = temporaryStorage();
     builder.writeStreams(*memory);
     for (const char* name : streamNames()) {
-        const std::string command = "gsf cat '" + path.string() + "' '" + name + "' 2>/dev/null";
-        Bytes output;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            std::uint8_t buffer[4096];
-            std::size_t got = 0;
-            while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-                output.insert(output.end(), buffer, buffer + got);
-            pclose(pipe);
-        }
-        EXPECT_EQ(output, readStream(*memory, name)) << name;
+        const std::string output = testsupport::commandOutput("gsf cat " + testsupport::shellQuoted(path.string()) + " "
+            + testsupport::shellQuoted(name) + " 2>/dev/null");
+        EXPECT_EQ(Bytes(output.begin(), output.end()), readStream(*memory, name)) << name;
     }
 }
 

@@ -5,6 +5,7 @@
 // objects of a connection that left are taken over or released.
 
 #include "../../amorta/TestBus.h"
+#include "tests/support/ShellCommand.h"
 
 #include "platform/automation/AutomationServer.h"
 #include "platform/automation/AutomationWire.h"
@@ -195,8 +196,8 @@ TEST_F(AutomationServerTest, OrphanedObjectIsTakenOverOrReleased)
     // gdbus makes a connection for every call: the object it creates is
     // orphaned at once, and its next call, on a new connection, takes it over.
     auto gdbus = [](const std::string& path, const std::string& method, const std::string& arguments) {
-        return testbus::run("gdbus call --session --dest " + std::string(ServerName) + " --object-path " + path
-                            + " --method " + method + " " + arguments + " 2>&1");
+        return testsupport::commandOutput("gdbus call --session --dest " + std::string(ServerName) + " --object-path "
+            + path + " --method " + method + " " + arguments + " 2>&1");
     };
     std::string created;
     ASSERT_TRUE(runInThread([&] { created = gdbus("/", "org.homelex.Automation1.Factory.CreateObject", ""); }));

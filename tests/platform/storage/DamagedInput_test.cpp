@@ -4,6 +4,7 @@
 // file.
 
 #include "StorageTestSupport.h"
+#include "tests/support/ShellCommand.h"
 
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/CompoundFileFormat.h"
@@ -20,6 +21,8 @@
 
 using namespace platform;
 using namespace storagetest;
+using testsupport::commandOutput;
+using testsupport::shellQuoted;
 namespace Format = platform::CompoundFileFormat;
 
 // The largest single allocation made while `tracking` is on: a reader that
@@ -288,9 +291,9 @@ TEST_F(Damage, VersionFourSizesThatLieAreRefused)
     const std::filesystem::path path = folder / "v4.cfb";
     folder.leaveOut(path);
     int exitCode = 0;
-    run(pythonScript("make_compound_file.py") + " " + shellQuote((folder / "tree").string()) + " "
-            + shellQuote(path.string()) + " --sector 4096",
-        exitCode);
+    commandOutput(pythonScript("make_compound_file.py") + " " + shellQuoted((folder / "tree").string()) + " "
+            + shellQuoted(path.string()) + " --sector 4096",
+        &exitCode);
     ASSERT_EQ(exitCode, 0);
     const std::string v4 = readBytes(path);
     ASSERT_EQ(readStatus(v4), StorageStatus::Ok);

@@ -4,6 +4,7 @@
 // ours never produces, are read by ours.
 
 #include "StorageTestSupport.h"
+#include "tests/support/ShellCommand.h"
 
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/CompoundFileFormat.h"
@@ -14,6 +15,8 @@
 
 using namespace platform;
 using namespace storagetest;
+using testsupport::commandOutput;
+using testsupport::shellQuoted;
 
 namespace {
 
@@ -175,11 +178,12 @@ TEST_F(OutsideReaders, OursReadsWhatGsfCreates)
     writeFolderTree(folder / "tree", model);
     std::string arguments;
     for (const auto& entry : std::filesystem::directory_iterator(folder / "tree"))
-        arguments += " " + shellQuote(entry.path().string());
+        arguments += " " + shellQuoted(entry.path().string());
     int exitCode = 0;
     const std::filesystem::path path = folder / "gsf.cfb";
     folder.leaveOut(path); // gsf's, not ours
-    const std::string output = run("gsf createole " + shellQuote(path.string()) + arguments + " 2>&1", exitCode);
+    const std::string output
+        = commandOutput("gsf createole " + shellQuoted(path.string()) + arguments + " 2>&1", &exitCode);
     ASSERT_EQ(exitCode, 0) << output;
     EXPECT_EQ(readFile(path), model);
 }
@@ -203,10 +207,10 @@ TEST_F(OutsideReaders, OursReadsGsfsLongChainOfTwoThousandStreamsAndItsDifat)
     int exitCode = 0;
     const std::filesystem::path path = folder / "gsf.cfb";
     folder.leaveOut(path); // gsf's, and too deep for olefile
-    const std::string output = run("gsf createole " + shellQuote(path.string()) + " "
-                                       + shellQuote((folder / "tree" / "many").string()) + " "
-                                       + shellQuote((folder / "tree" / "big").string()) + " >/dev/null 2>&1",
-                                   exitCode);
+    const std::string output = commandOutput("gsf createole " + shellQuoted(path.string()) + " "
+            + shellQuoted((folder / "tree" / "many").string()) + " " + shellQuoted((folder / "tree" / "big").string())
+            + " >/dev/null 2>&1",
+        &exitCode);
     ASSERT_EQ(exitCode, 0) << output;
     const std::string bytes = readBytes(path);
     EXPECT_NE(difatSectorCount(bytes), 0u);
@@ -238,12 +242,12 @@ TEST_P(IndependentLayouts, AreReadByOurs)
     writeFolderTree(folder / "tree", model);
     const std::filesystem::path path = folder / "made.cfb";
     folder.leaveOut(path); // checked below
-    std::string command = pythonScript("make_compound_file.py") + " " + shellQuote((folder / "tree").string()) + " "
-        + shellQuote(path.string()) + " --sector " + c.sector + " --shape " + c.shape;
+    std::string command = pythonScript("make_compound_file.py") + " " + shellQuoted((folder / "tree").string()) + " "
+        + shellQuoted(path.string()) + " --sector " + c.sector + " --shape " + c.shape;
     if (c.scatter)
         command += " --scatter 42";
     int exitCode = 0;
-    const std::string output = run(command + " 2>&1", exitCode);
+    const std::string output = commandOutput(command + " 2>&1", &exitCode);
     ASSERT_EQ(exitCode, 0) << output;
     // The independent writer is trusted only as far as olefile agrees.
     expectOlefileReads(path, model);
@@ -270,9 +274,9 @@ TEST_F(OutsideReaders, OursReadsAScatteredFilePastTheHeaderDifat)
     const std::filesystem::path path = folder / "made.cfb";
     folder.leaveOut(path); // checked below
     int exitCode = 0;
-    const std::string output = run(pythonScript("make_compound_file.py") + " " + shellQuote((folder / "tree").string())
-                                       + " " + shellQuote(path.string()) + " --scatter 3 2>&1",
-                                   exitCode);
+    const std::string output = commandOutput(pythonScript("make_compound_file.py") + " "
+            + shellQuoted((folder / "tree").string()) + " " + shellQuoted(path.string()) + " --scatter 3 2>&1",
+        &exitCode);
     ASSERT_EQ(exitCode, 0) << output;
     EXPECT_NE(difatSectorCount(readBytes(path)), 0u);
     expectOlefileReads(path, model);

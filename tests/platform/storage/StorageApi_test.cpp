@@ -2,6 +2,7 @@
 // copy-to, commit and revert, and the status codes each path gives.
 
 #include "StorageTestSupport.h"
+#include "tests/support/ShellCommand.h"
 
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
@@ -14,6 +15,8 @@
 
 using namespace platform;
 using namespace storagetest;
+using testsupport::commandOutput;
+using testsupport::shellQuoted;
 
 namespace {
 
@@ -477,7 +480,8 @@ TEST_F(StorageApi, ClassIdsAndTimesReachTheFile)
     EXPECT_EQ(stat.created, created);
 
     int exitCode = 0;
-    const std::string dump = run(pythonScript("olefile_dump.py") + " --meta " + shellQuote(file.string()), exitCode);
+    const std::string dump
+        = commandOutput(pythonScript("olefile_dump.py") + " --meta " + shellQuoted(file.string()), &exitCode);
     ASSERT_EQ(exitCode, 0) << dump;
     char createdHex[17];
     std::snprintf(createdHex, sizeof createdHex, "%016llx", static_cast<unsigned long long>(created));

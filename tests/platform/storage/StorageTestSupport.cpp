@@ -7,20 +7,21 @@
 #include "platform/storage/StorageName.h"
 #include "platform/storage/Stream.h"
 #include "platform/text/Cp1252.h"
+#include "tests/support/ShellCommand.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <sstream>
-#include <sys/wait.h>
 
 using namespace platform;
+using testsupport::commandOutput;
+using testsupport::shellQuoted;
 
 namespace storagetest {
 
@@ -203,35 +204,6 @@ std::uint32_t crc32(const std::string& bytes)
     return crc ^ 0xFFFFFFFFu;
 }
 
-std::string run(const std::string& command, int& exitCode)
-{
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        exitCode = -1;
-        return output;
-    }
-    char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, got);
-    const int status = ::pclose(pipe);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
-}
-
-std::string shellQuote(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
-
 std::filesystem::path testSourceFolder()
 {
     if (const char* source = std::getenv("HOMELEX_SOURCE_DIR"))
@@ -242,7 +214,7 @@ std::filesystem::path testSourceFolder()
 
 std::string pythonScript(const std::string& script)
 {
-    return "/usr/bin/python3 " + shellQuote((testSourceFolder() / script).string());
+    return "/usr/bin/python3 " + shellQuoted((testSourceFolder() / script).string());
 }
 
 std::string hexName(const std::string& name)
@@ -265,7 +237,8 @@ FlatTree olefileTree(const std::filesystem::path& path, std::string& error)
 {
     FlatTree flat;
     int exitCode = 0;
-    const std::string output = run(pythonScript("olefile_dump.py") + " " + shellQuote(path.string()) + " 2>&1", exitCode);
+    const std::string output
+        = commandOutput(pythonScript("olefile_dump.py") + " " + shellQuoted(path.string()) + " 2>&1", &exitCode);
     if (exitCode != 0) {
         error = "olefile: " + output;
         return flat;
@@ -291,7 +264,7 @@ FlatTree gsfTree(const std::filesystem::path& path, std::string& error)
 {
     FlatTree flat;
     int exitCode = 0;
-    const std::string output = run("gsf list " + shellQuote(path.string()) + " 2>&1", exitCode);
+    const std::string output = commandOutput("gsf list " + shellQuoted(path.string()) + " 2>&1", &exitCode);
     if (exitCode != 0) {
         error = "gsf list: " + output;
         return flat;
@@ -320,13 +293,13 @@ FlatTree gsfTree(const std::filesystem::path& path, std::string& error)
     // `gsf cat` with many names prints their bytes one after the other.
     for (std::size_t first = 0; first < streams.size(); first += 200) {
         const std::size_t last = std::min(streams.size(), first + 200);
-        std::string command = "gsf cat " + shellQuote(path.string());
+        std::string command = "gsf cat " + shellQuoted(path.string());
         std::uint64_t expected = 0;
         for (std::size_t i = first; i < last; ++i) {
-            command += " " + shellQuote(streams[i].first);
+            command += " " + shellQuoted(streams[i].first);
             expected += streams[i].second;
         }
-        const std::string data = run(command, exitCode);
+        const std::string data = commandOutput(command, &exitCode);
         if (exitCode != 0 || data.size() != expected) {
             error = "gsf cat gave " + std::to_string(data.size()) + " bytes of " + std::to_string(expected);
             return flat;

@@ -55,10 +55,6 @@ FlatTree flatten(const ModelNode& model, std::string (*nameForm)(const std::stri
 
 std::uint32_t crc32(const std::string& bytes);
 
-// Runs a shell command; gives its standard output and sets `exitCode`.
-std::string run(const std::string& command, int& exitCode);
-std::string shellQuote(const std::string& text);
-
 // The folder of the test sources (HOMELEX_SOURCE_DIR/tests/platform/storage,
 // or this file's folder when the variable is not set).
 std::filesystem::path testSourceFolder();
