@@ -13,6 +13,7 @@
 
 #include "DocumentFixture.h"
 #include "model/CAnswerValue.h"
+#include "model/CFlowTable.h"
 #include "model/CIVQTemplate.h"
 #include "model/CcsiDocInfo.h"
 #include "model/CcsiIVQTemplates.h"
@@ -185,6 +186,35 @@ TEST_F(SampleDocuments, WillChildrenRepeatAndAreNumbered)
     evaluate();
     EXPECT_EQ(word(idOf(SpouseClause)), 1);
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SampleDocuments, WillSavedWithItsChildrenOpensAgainWhereItWas)
+{
+    using namespace SimpleWill;
+    open(FileName);
+    store(idOf(TestatorName), platform::Variant("Jo Doe"));
+    store(idOf(HasChildren), platform::Variant(std::int16_t(1)));
+    store(idOf(ChildName), platform::Variant("Ann Doe"));
+    store(idOf(Children), platform::Variant(std::int16_t(1)), 1);
+    store(idOf(ChildName), platform::Variant("Ben Doe"), 1);
+    evaluate();
+    // In the interview at the second child, after the testator's screen.
+    document.GetInterviewFlow()->SetCurrentScreen(ChildScreen);
+    document.GetInterviewFlow()->GetBackHistory() = {TestatorScreen, ChildScreen};
+
+    const auto file = programFolder() / "jo-doe.hlx";
+    ASSERT_TRUE(document.doSave(file.string()));
+    document.OnFileClose();
+    ASSERT_TRUE(document.OnOpenDocument(file.string())) << "the template is found in the CSI folder";
+    EXPECT_EQ(text(idOf(TestatorName)), "Jo Doe");
+    EXPECT_EQ(document.GetAnswerCount(idOf(Children)), 2);
+    EXPECT_EQ(text(idOf(ChildName), 1), "Ben Doe");
+    EXPECT_EQ(text(idOf(ChildNumber), 1), "2");
+    EXPECT_EQ(document.GetInterviewFlow()->GetCurrentScreen(), ChildScreen);
+    EXPECT_EQ(document.GetInterviewFlow()->GetBackHistory(), (std::vector<std::uint16_t>{TestatorScreen, ChildScreen}));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    document.OnFileClose();
+    std::filesystem::remove(file);
 }
 
 TEST_F(SampleDocuments, QuestionnaireReportFollowsTheAnswers)
