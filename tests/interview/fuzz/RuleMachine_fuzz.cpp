@@ -39,6 +39,9 @@ void fillDocument(MemoryRuleDocument& document) {
     document.Put(107, i, Variant(std::string(i == 1 ? "HOUSE" : "car")));
     document.Put(108, i, Variant(platform::Date::fromDays(32947.0 + 100 * i)));
   }
+  // Gaps in a repeated field: its count (4) reaches a repeat that is missing.
+  document.Put(106, 5, Variant(60.0));
+  document.Put(107, 5, Variant(std::string("house")));
   document.externalMethod = [](std::uint32_t id, const std::string*, Variant* result) {
     switch (id % 4) {
     case 0: *result = Variant(std::int32_t(id) * 1000); return true;

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the answer store as its index stream and its
 // first data streams: opening, reading every indexed answer, storing,
-// removing and committing must never crash, hang or read past a stream.
+// removing (with and without renumbering) and committing must never crash,
+// hang or read past a stream.
 //
 // Input: a 16-bit length n, then n bytes of "DATAINDEX"; the rest is cut
 // into "KVRZN#0", "KVRZN#1" and "KVRZN#2" at the 16-bit lengths that lead
@@ -11,9 +12,11 @@
 #include "platform/storage/StorageMode.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +78,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   store.SetVariant(platform::Variant("new"), 0xFFFFFFFF, 0);
   store.SetVariant(platform::Variant(std::int16_t(1)), 1, 1);
+  if (entries.size() > 1) {
+    // Removing one key without renumbering leaves every other key stored.
+    const AnswerIndexEntry removed = entries[1];
+    std::vector<AnswerIndexEntry> kept;
+    for (int i = 0; i < store.entries().GetCount(); ++i) {
+      const AnswerIndexEntry* entry = store.entries().ElementPtr(i);
+      if (entry->fieldId != removed.fieldId || entry->repeatIndex != removed.repeatIndex)
+        kept.push_back(*entry);
+    }
+    store.RemoveWithoutRenumbering(removed.fieldId, removed.repeatIndex);
+    for (AnswerIndexEntry entry : kept) {
+      if (!store.Find(entry))
+        std::abort();
+    }
+  }
   if (!entries.empty()) {
     store.Remove(entries.front().fieldId, entries.front().repeatIndex);
     store.SetVariant(platform::Variant(2.0), entries.back().fieldId, entries.back().repeatIndex);
