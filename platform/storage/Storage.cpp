@@ -168,13 +168,15 @@ bool Storage::canWrite() const
     return writes(m_mode) && m_file->isWritable();
 }
 
-StorageStatus Storage::createStream(const std::string& name, std::uint32_t mode, std::shared_ptr<Stream>& stream)
+StorageStatus Storage::createElement(const std::string& name, std::uint32_t mode, std::uint32_t extraFlags,
+                                     ElementType type,
+                                     const std::function<StorageStatus(const std::shared_ptr<StorageNode>&)>& open)
 {
     StorageStatus status;
     StorageNode* node = liveNode(status);
     if (!node)
         return status;
-    if (isFailure(status = checkElementMode(mode, StorageMode::Create)))
+    if (isFailure(status = checkElementMode(mode, extraFlags)))
         return status;
     if (!writes(mode))
         return StorageStatus::InvalidFlag;
@@ -192,11 +194,13 @@ StorageStatus Storage::createStream(const std::string& name, std::uint32_t mode,
             if (isOpenBelow(*existing->second))
                 return StorageStatus::AccessDenied;
         }
+        const FileTime now = currentFileTime();
         auto created = std::make_shared<StorageNode>();
-        created->type = ElementType::Stream;
+        created->type = type;
         created->name = std::move(stored);
-        std::shared_ptr<Stream> handle;
-        if (isFailure(status = Stream::make(m_file, created, mode, handle)))
+        if (type == ElementType::Storage)
+            created->created = created->modified = now;
+        if (isFailure(status = open(created)))
             return status;
         if (existing != node->children.end()) {
             markRemoved(*existing->second);
@@ -204,102 +208,82 @@ StorageStatus Storage::createStream(const std::string& name, std::uint32_t mode,
         } else {
             node->children.emplace(std::move(key), created);
         }
-        node->modified = currentFileTime();
+        node->modified = now;
         m_file->markChanged();
-        stream = std::move(handle);
         return StorageStatus::Ok;
     } catch (const std::bad_alloc&) {
         return StorageStatus::InsufficientMemory;
     }
+}
+
+StorageStatus Storage::findElementToOpen(const std::string& name, std::uint32_t mode, std::uint32_t extraFlags,
+                                         ElementType type, std::shared_ptr<StorageNode>& found) const
+{
+    StorageStatus status;
+    StorageNode* node = liveNode(status);
+    if (!node)
+        return status;
+    if (isFailure(status = checkElementMode(mode, extraFlags)))
+        return status;
+    if (writes(mode) && !canWrite())
+        return StorageStatus::AccessDenied;
+    if (isFailure(status = checkLookupName(name)))
+        return status;
+    try {
+        auto element = node->children.find(keyOf(name));
+        if (element == node->children.end() || element->second->type != type)
+            return StorageStatus::FileNotFound;
+        if (element->second->openHandles > 0)
+            return StorageStatus::AccessDenied;
+        found = element->second;
+        return StorageStatus::Ok;
+    } catch (const std::bad_alloc&) {
+        return StorageStatus::InsufficientMemory;
+    }
+}
+
+StorageStatus Storage::createStream(const std::string& name, std::uint32_t mode, std::shared_ptr<Stream>& stream)
+{
+    std::shared_ptr<Stream> handle;
+    const StorageStatus status = createElement(name, mode, StorageMode::Create, ElementType::Stream,
+                                               [&](const std::shared_ptr<StorageNode>& created) {
+                                                   return Stream::make(m_file, created, mode, handle);
+                                               });
+    if (status == StorageStatus::Ok)
+        stream = std::move(handle);
+    return status;
 }
 
 StorageStatus Storage::openStream(const std::string& name, std::uint32_t mode, std::shared_ptr<Stream>& stream)
 {
-    StorageStatus status;
-    StorageNode* node = liveNode(status);
-    if (!node)
+    std::shared_ptr<StorageNode> found;
+    const StorageStatus status = findElementToOpen(name, mode, 0, ElementType::Stream, found);
+    if (isFailure(status))
         return status;
-    if (isFailure(status = checkElementMode(mode, 0)))
-        return status;
-    if (writes(mode) && !canWrite())
-        return StorageStatus::AccessDenied;
-    if (isFailure(status = checkLookupName(name)))
-        return status;
-    try {
-        auto found = node->children.find(keyOf(name));
-        if (found == node->children.end() || found->second->type != ElementType::Stream)
-            return StorageStatus::FileNotFound;
-        if (found->second->openHandles > 0)
-            return StorageStatus::AccessDenied;
-        return Stream::make(m_file, found->second, mode, stream);
-    } catch (const std::bad_alloc&) {
-        return StorageStatus::InsufficientMemory;
-    }
+    return Stream::make(m_file, found, mode, stream);
 }
 
 StorageStatus Storage::createStorage(const std::string& name, std::uint32_t mode, std::shared_ptr<Storage>& storage)
 {
-    StorageStatus status;
-    StorageNode* node = liveNode(status);
-    if (!node)
-        return status;
-    if (isFailure(status = checkElementMode(mode, StorageMode::Create | StorageMode::Transacted)))
-        return status;
-    if (!writes(mode))
-        return StorageStatus::InvalidFlag;
-    if (!canWrite())
-        return StorageStatus::AccessDenied;
-    if (isFailure(status = StorageName::check(name)))
-        return status;
-    try {
-        std::u16string stored = StorageName::toStored(name);
-        std::u16string key = StorageName::key(stored);
-        auto existing = node->children.find(key);
-        if (existing != node->children.end()) {
-            if (!(mode & StorageMode::Create))
-                return StorageStatus::FileAlreadyExists;
-            if (isOpenBelow(*existing->second))
-                return StorageStatus::AccessDenied;
-        }
-        auto created = std::make_shared<StorageNode>();
-        created->type = ElementType::Storage;
-        created->name = std::move(stored);
-        created->created = created->modified = currentFileTime();
-        std::shared_ptr<Storage> handle(new Storage(m_file, created, mode));
-        if (existing != node->children.end()) {
-            markRemoved(*existing->second);
-            existing->second = created;
-        } else {
-            node->children.emplace(std::move(key), created);
-        }
-        node->modified = created->created;
-        m_file->markChanged();
+    std::shared_ptr<Storage> handle;
+    const StorageStatus status = createElement(name, mode, StorageMode::Create | StorageMode::Transacted,
+                                               ElementType::Storage, [&](const std::shared_ptr<StorageNode>& created) {
+                                                   handle.reset(new Storage(m_file, created, mode));
+                                                   return StorageStatus::Ok;
+                                               });
+    if (status == StorageStatus::Ok)
         storage = std::move(handle);
-        return StorageStatus::Ok;
-    } catch (const std::bad_alloc&) {
-        return StorageStatus::InsufficientMemory;
-    }
+    return status;
 }
 
 StorageStatus Storage::openStorage(const std::string& name, std::uint32_t mode, std::shared_ptr<Storage>& storage)
 {
-    StorageStatus status;
-    StorageNode* node = liveNode(status);
-    if (!node)
-        return status;
-    if (isFailure(status = checkElementMode(mode, StorageMode::Transacted)))
-        return status;
-    if (writes(mode) && !canWrite())
-        return StorageStatus::AccessDenied;
-    if (isFailure(status = checkLookupName(name)))
+    std::shared_ptr<StorageNode> found;
+    const StorageStatus status = findElementToOpen(name, mode, StorageMode::Transacted, ElementType::Storage, found);
+    if (isFailure(status))
         return status;
     try {
-        auto found = node->children.find(keyOf(name));
-        if (found == node->children.end() || found->second->type != ElementType::Storage)
-            return StorageStatus::FileNotFound;
-        if (found->second->openHandles > 0)
-            return StorageStatus::AccessDenied;
-        storage.reset(new Storage(m_file, found->second, mode));
+        storage.reset(new Storage(m_file, found, mode));
         return StorageStatus::Ok;
     } catch (const std::bad_alloc&) {
         return StorageStatus::InsufficientMemory;

@@ -12,6 +12,7 @@
 #include "platform/storage/StorageStatus.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,18 @@ private:
 
     StorageNode* liveNode(StorageStatus& status) const;
     bool canWrite() const;
+    // What creating a stream and a storage share: the checks of the mode
+    // (which may hold `extraFlags` besides access and sharing) and the name,
+    // and the replacing of an element of that name. `open` makes the
+    // handle on the new node before the tree changes, so that a failure
+    // leaves this storage as it was.
+    StorageStatus createElement(const std::string& name, std::uint32_t mode, std::uint32_t extraFlags,
+                                ElementType type,
+                                const std::function<StorageStatus(const std::shared_ptr<StorageNode>&)>& open);
+    // What opening a stream and a storage share: the checks, and the element
+    // of that name and type, which must not be open already.
+    StorageStatus findElementToOpen(const std::string& name, std::uint32_t mode, std::uint32_t extraFlags,
+                                    ElementType type, std::shared_ptr<StorageNode>& found) const;
 
     std::shared_ptr<CompoundFileState> m_file;
     std::shared_ptr<StorageNode> m_node; // empty for the root, which follows revert
