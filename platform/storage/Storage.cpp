@@ -46,46 +46,42 @@ std::u16string keyOf(const std::string& name)
     return StorageName::key(StorageName::toStored(name));
 }
 
+// Visits an element and everything below it, without recursion (a foreign
+// file may nest storages deeply), until `visit` answers true; answers
+// whether it did.
+template <typename Node, typename Visit>
+bool anyInTree(Node& top, Visit visit)
+{
+    std::vector<Node*> pending {&top};
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        if (visit(*node))
+            return true;
+        for (auto& child : node->children)
+            pending.push_back(child.second.get());
+    }
+    return false;
+}
+
 // Marks an element and everything below it as gone, so that open handles
 // answer Reverted.
 void markRemoved(StorageNode& top)
 {
-    std::vector<StorageNode*> pending {&top};
-    while (!pending.empty()) {
-        StorageNode* node = pending.back();
-        pending.pop_back();
-        node->removed = true;
-        for (auto& child : node->children)
-            pending.push_back(child.second.get());
-    }
+    anyInTree(top, [](StorageNode& node) {
+        node.removed = true;
+        return false;
+    });
 }
 
 bool isOpenBelow(const StorageNode& top)
 {
-    std::vector<const StorageNode*> pending {&top};
-    while (!pending.empty()) {
-        const StorageNode* node = pending.back();
-        pending.pop_back();
-        if (node->openHandles > 0)
-            return true;
-        for (const auto& child : node->children)
-            pending.push_back(child.second.get());
-    }
-    return false;
+    return anyInTree(top, [](const StorageNode& node) { return node.openHandles > 0; });
 }
 
 bool contains(const StorageNode& top, const StorageNode* wanted)
 {
-    std::vector<const StorageNode*> pending {&top};
-    while (!pending.empty()) {
-        const StorageNode* node = pending.back();
-        pending.pop_back();
-        if (node == wanted)
-            return true;
-        for (const auto& child : node->children)
-            pending.push_back(child.second.get());
-    }
-    return false;
+    return anyInTree(top, [wanted](const StorageNode& node) { return &node == wanted; });
 }
 
 std::shared_ptr<StorageNode> copyTree(const StorageNode& source)
