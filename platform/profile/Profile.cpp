@@ -3,6 +3,7 @@
 // replace the file atomically.
 #include "platform/profile/Profile.h"
 
+#include "platform/files/FileIdentity.h"
 #include "platform/files/PathLookup.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/profile/IniDocument.h"
@@ -23,34 +24,6 @@ namespace fs = std::filesystem;
 namespace platform {
 
 namespace {
-
-// What tells that a file changed under us: a rename puts another inode in
-// place, an edit changes the time or the size.
-struct FileIdentity {
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  struct timespec modified {};
-
-  bool operator==(const FileIdentity& other) const {
-    return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
-           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-  }
-};
-
-FileIdentity identityOf(const fs::path& file) {
-  struct stat info {};
-  FileIdentity identity;
-  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-    return identity;
-  identity.exists = true;
-  identity.device = info.st_dev;
-  identity.inode = info.st_ino;
-  identity.size = info.st_size;
-  identity.modified = info.st_mtim;
-  return identity;
-}
 
 struct CachedFile {
   FileIdentity identity;
@@ -93,10 +66,10 @@ bool readWholeFile(const fs::path& file, std::string& text) {
 // caller holds the cache mutex.
 const IniDocument& currentDocument(const fs::path& file) {
   CachedFile& cached = cache()[cacheKey(file)];
-  const FileIdentity identity = identityOf(file);
+  const FileIdentity identity = fileIdentity(file);
   if (!(identity == cached.identity)) {
     std::string text;
-    cached.document = identity.exists && readWholeFile(file, text) ? IniDocument(text) : IniDocument();
+    cached.document = identity.isRegularFile && readWholeFile(file, text) ? IniDocument(text) : IniDocument();
     cached.identity = identity;
   }
   return cached.document;
@@ -238,7 +211,7 @@ bool editFile(const fs::path& file, Edit edit) {
   fileLock.markWritten();
   CachedFile& cached = cache()[cacheKey(target)];
   cached.document = std::move(document);
-  cached.identity = identityOf(target);
+  cached.identity = fileIdentity(target);
   if (target != file)
     cache().erase(cacheKey(file));
   return true;

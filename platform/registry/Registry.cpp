@@ -7,6 +7,7 @@
 // overwritten.
 #include "platform/registry/Registry.h"
 
+#include "platform/files/FileIdentity.h"
 #include "platform/text/CaseMapping.h"
 
 #include <cerrno>
@@ -32,32 +33,6 @@ constexpr std::size_t MaximumDepth = 64;
 struct NoCaseLess {
   bool operator()(const std::string& a, const std::string& b) const { return compareNoCase(a, b) < 0; }
 };
-
-struct FileIdentity {
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  struct timespec modified {};
-
-  bool operator==(const FileIdentity& other) const {
-    return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
-           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-  }
-};
-
-FileIdentity identityOf(const fs::path& file) {
-  struct stat info {};
-  FileIdentity identity;
-  if (::stat(file.c_str(), &info) != 0)
-    return identity;
-  identity.exists = true;
-  identity.device = info.st_dev;
-  identity.inode = info.st_ino;
-  identity.size = info.st_size;
-  identity.modified = info.st_mtim;
-  return identity;
-}
 
 std::string systemError(const std::string& what, const fs::path& path) {
   return what + " " + path.string() + ": " + std::strerror(errno);
@@ -235,7 +210,7 @@ Registry& Registry::user() {
 // Reads the file again when it changed. The caller holds the state mutex.
 bool Registry::refresh() {
   State& state = *m_state;
-  const FileIdentity identity = identityOf(m_file);
+  const FileIdentity identity = fileIdentity(m_file);
   if (identity == state.identity) {
     if (state.foreign)
       m_lastError = m_file.string() + " is not a registration database";
@@ -375,7 +350,7 @@ bool Registry::commit(const std::function<bool(Node&)>& change) {
     ::close(directory);
   }
   state.root = std::move(changed);
-  state.identity = identityOf(m_file);
+  state.identity = fileIdentity(m_file);
   release();
   return true;
 }
