@@ -6,6 +6,7 @@
 #include "platform/files/FileIdentity.h"
 #include "platform/files/PathLookup.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/WholeFile.h"
 #include "platform/profile/IniDocument.h"
 #include "platform/text/NumberParsing.h"
 
@@ -42,24 +43,6 @@ std::map<std::string, CachedFile>& cache() {
 
 std::string cacheKey(const fs::path& file) {
   return file.native();
-}
-
-bool readWholeFile(const fs::path& file, std::string& text) {
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0)
-    return false;
-  text.clear();
-  char buffer[8192];
-  for (;;) {
-    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR)
-      continue;
-    if (count <= 0) {
-      ::close(descriptor);
-      return count == 0;
-    }
-    text.append(buffer, static_cast<std::size_t>(count));
-  }
 }
 
 // The cached document of the file, read again when the file changed. The

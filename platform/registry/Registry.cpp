@@ -8,6 +8,7 @@
 #include "platform/registry/Registry.h"
 
 #include "platform/files/FileIdentity.h"
+#include "platform/files/WholeFile.h"
 #include "platform/text/CaseMapping.h"
 
 #include <cerrno>
@@ -221,23 +222,14 @@ bool Registry::refresh() {
   state.root = std::make_unique<Node>();
   if (!identity.exists)
     return true;
-  const int descriptor = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) {
+  // A read that fails part-way gives no tree at all: a partial one would be
+  // written back over the whole file by the next change.
+  std::string text;
+  if (!readWholeFile(m_file, text)) {
     m_lastError = systemError("Cannot read", m_file);
     state.identity = FileIdentity();
     return false;
   }
-  std::string text;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR)
-      continue;
-    if (count <= 0)
-      break;
-    text.append(buffer, static_cast<std::size_t>(count));
-  }
-  ::close(descriptor);
 
   std::size_t position = 0;
   auto nextLine = [&]() -> std::optional<std::string_view> {
