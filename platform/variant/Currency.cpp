@@ -1,30 +1,13 @@
 // Currency arithmetic, rounding and text.
 #include "platform/variant/Currency.h"
 
+#include "platform/variant/HalfEvenRounding.h"
 #include "platform/variant/NumberText.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace platform {
-
-namespace {
-
-// Rounds half to even; nullopt when the result does not fit 64 bits.
-std::optional<std::int64_t> roundToInt64(double value) {
-  if (!std::isfinite(value))
-    return std::nullopt;
-  double whole = std::floor(value);
-  const double fraction = value - whole;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
-    whole += 1.0;
-  // 2^63 is exactly representable; everything at or above it overflows.
-  if (whole >= 9223372036854775808.0 || whole < -9223372036854775808.0)
-    return std::nullopt;
-  return static_cast<std::int64_t>(whole);
-}
-
-} // namespace
 
 std::optional<Currency> Currency::fromParts(std::int64_t whole, std::int64_t tenThousandths) {
   std::int64_t scaled = 0;
@@ -35,7 +18,7 @@ std::optional<Currency> Currency::fromParts(std::int64_t whole, std::int64_t ten
 }
 
 std::optional<Currency> Currency::fromDouble(double value) {
-  const auto units = roundToInt64(value * static_cast<double>(UnitsPerWhole));
+  const auto units = roundHalfEven(value * static_cast<double>(UnitsPerWhole));
   if (!units)
     return std::nullopt;
   return fromUnits(*units);
@@ -91,7 +74,7 @@ std::optional<Currency> Currency::times(std::int64_t factor) const {
 }
 
 std::optional<Currency> Currency::times(double factor) const {
-  const auto units = roundToInt64(static_cast<double>(m_units) * factor);
+  const auto units = roundHalfEven(static_cast<double>(m_units) * factor);
   if (!units)
     return std::nullopt;
   return fromUnits(*units);

@@ -3,6 +3,7 @@
 
 #include "platform/text/CaseMapping.h"
 #include "platform/text/TextFormat.h"
+#include "platform/variant/HalfEvenRounding.h"
 #include "platform/variant/NumberText.h"
 
 #include <cfloat>
@@ -14,19 +15,6 @@ namespace platform {
 namespace {
 
 const std::string EmptyString;
-
-// Round half to even into [minimum, maximum]; nullopt for overflow.
-std::optional<std::int64_t> roundedInRange(double value, std::int64_t minimum, std::int64_t maximum) {
-  if (!std::isfinite(value))
-    return std::nullopt;
-  double whole = std::floor(value);
-  const double fraction = value - whole;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
-    whole += 1.0;
-  if (whole < static_cast<double>(minimum) || whole > static_cast<double>(maximum))
-    return std::nullopt;
-  return static_cast<std::int64_t>(whole);
-}
 
 // Currency units to a whole number, half to even.
 std::int64_t currencyToWhole(std::int64_t units) {
@@ -235,11 +223,11 @@ Variant Variant::converted(VarType target, CoercionStatus* status) const {
 
   switch (target) {
   case VarType::Int16: {
-    const auto whole = roundedInRange(value, INT16_MIN, INT16_MAX);
+    const auto whole = roundHalfEven(value, INT16_MIN, INT16_MAX);
     return whole ? Variant(static_cast<std::int16_t>(*whole)) : fail(CoercionStatus::Overflow);
   }
   case VarType::Int32: {
-    const auto whole = roundedInRange(value, INT32_MIN, INT32_MAX);
+    const auto whole = roundHalfEven(value, INT32_MIN, INT32_MAX);
     return whole ? Variant(static_cast<std::int32_t>(*whole)) : fail(CoercionStatus::Overflow);
   }
   case VarType::Float32:
