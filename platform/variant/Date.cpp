@@ -243,6 +243,21 @@ struct Parser {
   }
   bool isWord(std::size_t ahead = 0) const { return peek(ahead) && peek(ahead)->kind == Token::Word; }
 
+  // The rest of "Month d" or "d Month": an optional ',' and a year (a
+  // number that is not the hour of a time), else the current year.
+  int yearAfterMonthAndDay(int currentYear) {
+    std::size_t next = 2;
+    if (isSeparator(next, ","))
+      ++next;
+    if (isNumber(next) && !isSeparator(next + 1, ":")) {
+      const int year = expandYear(*peek(next));
+      position += next + 1;
+      return year;
+    }
+    position += 2;
+    return currentYear;
+  }
+
   // A date part; false (position unchanged) when the tokens there are none.
   bool parseDate(int& year, int& month, int& day, int currentYear) {
     // yyyy-mm-dd
@@ -267,31 +282,13 @@ struct Parser {
     // Month d[,] [y]
     if (isWord(0) && monthNumber(peek(0)->text) != 0 && isNumber(1)) {
       month = monthNumber(peek(0)->text), day = peek(1)->value;
-      std::size_t next = 2;
-      if (isSeparator(next, ","))
-        ++next;
-      if (isNumber(next) && !isSeparator(next + 1, ":")) {
-        year = expandYear(*peek(next));
-        position += next + 1;
-      } else {
-        year = currentYear;
-        position += 2;
-      }
+      year = yearAfterMonthAndDay(currentYear);
       return true;
     }
-    // d Month[,] y
+    // d Month[,] [y]
     if (isNumber(0) && isWord(1) && monthNumber(peek(1)->text) != 0) {
       day = peek(0)->value, month = monthNumber(peek(1)->text);
-      std::size_t next = 2;
-      if (isSeparator(next, ","))
-        ++next;
-      if (isNumber(next) && !isSeparator(next + 1, ":")) {
-        year = expandYear(*peek(next));
-        position += next + 1;
-      } else {
-        year = currentYear;
-        position += 2;
-      }
+      year = yearAfterMonthAndDay(currentYear);
       return true;
     }
     return false;
