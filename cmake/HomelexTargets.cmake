@@ -2,6 +2,12 @@
 # test, benchmark or fuzz target never means editing a shared list.
 
 set(HOMELEX_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter)
+# GCC 12 at -O3 reports overlapping copies inside <string> that cannot
+# happen (its own known false positive); the warning would fail a Release
+# build of sound code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND HOMELEX_WARNINGS -Wno-restrict)
+endif()
 
 # The layers, lowest first. A folder may include its own layer and the ones
 # below it; amorta stands beside the main program on the platform alone.
