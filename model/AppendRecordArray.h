@@ -30,20 +30,10 @@ public:
   // Binary search as the sorted array does it; the index is set only when
   // the key is found.
   bool Find(const Record& key, int* index) const {
-    int lo = 0;
-    int hi = int(this->m_count) - 1;
-    while (hi >= lo) {
-      const int mid = (lo + hi) / 2;
-      if (Traits::keyLess(key, this->m_block[mid])) {
-        hi = mid - 1;
-      } else if (Traits::keyGreater(key, this->m_block[mid])) {
-        lo = mid + 1;
-      } else {
-        if (index != nullptr)
-          *index = mid;
-        return true;
-      }
-    }
-    return false;
+    int position = 0;
+    const bool found = this->searchByKey(key, position);
+    if (found && index != nullptr)
+      *index = position;
+    return found;
   }
 };

@@ -152,6 +152,27 @@ protected:
   // Makes room for one more record; FALSE when the block cannot grow.
   bool ensureRoomForOne() { return m_count < m_capacity || Grow(0); }
 
+  // Binary search by the traits' keyLess/keyGreater, for the arrays whose
+  // records lie in key order: TRUE and the position of an equal record, or
+  // FALSE and the position where the key would be inserted.
+  bool searchByKey(const Record& key, int& position) const {
+    int lo = 0;
+    int hi = int(m_count) - 1;
+    while (hi >= lo) {
+      const int mid = (lo + hi) / 2;
+      if (Traits::keyLess(key, m_block[mid])) {
+        hi = mid - 1;
+      } else if (Traits::keyGreater(key, m_block[mid])) {
+        lo = mid + 1;
+      } else {
+        position = mid;
+        return true;
+      }
+    }
+    position = lo;
+    return false;
+  }
+
   Record* m_block = nullptr;
   std::uint16_t m_capacity = 0;
   std::uint16_t m_count = 0;

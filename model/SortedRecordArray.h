@@ -19,23 +19,11 @@ public:
   // TRUE and the position of an equal record, or FALSE and the position
   // where the key would be inserted. `index` may be null.
   bool Find(const Record& key, int* index) const {
-    int lo = 0;
-    int hi = int(this->m_count) - 1;
-    while (hi >= lo) {
-      const int mid = (lo + hi) / 2;
-      if (Traits::keyLess(key, this->m_block[mid])) {
-        hi = mid - 1;
-      } else if (Traits::keyGreater(key, this->m_block[mid])) {
-        lo = mid + 1;
-      } else {
-        if (index != nullptr)
-          *index = mid;
-        return true;
-      }
-    }
+    int position = 0;
+    const bool found = this->searchByKey(key, position);
     if (index != nullptr)
-      *index = lo;
-    return false;
+      *index = position;
+    return found;
   }
 
   bool Contains(const Record& key) const { return Find(key, nullptr); }
