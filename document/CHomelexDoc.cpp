@@ -5,6 +5,7 @@
 #include "document/CHomelexSrvrItem.h"
 #include "document/CLegacyFile.h"
 #include "document/CLegacyFileV5.h"
+#include "document/CTemplateNameDlg.h"
 #include "document/DocumentInterview.h"
 #include "document/DocumentMessages.h"
 #include "document/DocumentPassword.h"
@@ -652,6 +653,14 @@ StorageStatus CHomelexDoc::CopyRoot(const Storage& from, Storage& to)
 }
 
 // --- Close ------------------------------------------------------------------
+
+std::string CHomelexDoc::AskTemplateName()
+{
+    CTemplateNameDlg dialog;
+    if (dialog.doModal() != platform::DialogResult::OK)
+        return {};
+    return dialog.m_name;
+}
 
 void CHomelexDoc::OnFileClose()
 {

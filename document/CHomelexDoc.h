@@ -89,6 +89,9 @@ public:
 
     // Saves to the document's current path (offered; nothing calls it).
     bool SaveUnderCurrentPath() { return OnSaveDocument(pathName()); }
+    // Asks for a template name in the "New Document" dialog (offered;
+    // nothing calls it): the name typed, or empty after Cancel.
+    static std::string AskTemplateName();
 
     // Reads (loading) or writes the document's streams in the root storage.
     // Failures arrive as the file, archive or memory exception.

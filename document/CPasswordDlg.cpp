@@ -61,8 +61,7 @@ void InstallPasswordDialogPrompt()
 
 bool PasswordDialogPrompt::run(std::string& text)
 {
-    // A fresh dialog each time, showing the text typed last: a dialog of the
-    // window layer cannot yet be shown modally twice.
+    // A fresh dialog each time, showing the text typed last.
     CPasswordDlg dialog;
     dialog.m_password = text;
     const int result = dialog.doModal();
