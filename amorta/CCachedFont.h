@@ -1,4 +1,4 @@
-// One font of the report's cache: its specification, the font as a device
+// One font of the report's cache: its description, the font as a device
 // context selects it, and its average character width and line height
 // (character height plus external leading) measured on the display.
 #pragma once
@@ -18,7 +18,7 @@ public:
     int averageCharWidth() const { return m_averageCharWidth; }
     int lineHeight() const { return m_lineHeight; }
 
-    // The font as the report makes it from a specification.
+    // The font as the report makes it from a description.
     static platform::FontDescription describe(const ReportFontSpec& spec);
 
 private:

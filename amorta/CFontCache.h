@@ -1,4 +1,4 @@
-// The fonts of the printed report, made once per specification and kept by
+// The fonts of the printed report, made once per description and kept by
 // the automation object across its print jobs.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 class CFontCache {
 public:
-    // The index of the font of that specification, made when it is not yet
+    // The index of the font of that description, made when it is not yet
     // cached; -1 when it cannot be made.
     int findOrCreate(const ReportFontSpec& spec);
     // nullptr for an index that holds no font.

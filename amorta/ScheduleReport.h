@@ -67,7 +67,7 @@ private:
     // The rows of one page from first, drawn when draw is set; returns the
     // row the next page begins with (nullptr at the end of the list).
     ScheduleRow* layOutPage(ScheduleRow* first, const SchedulePage& page, const platform::Rect& body, bool draw);
-    // The font of the cache for the specification; throws std::bad_alloc
+    // The font of the cache for the description; throws std::bad_alloc
     // when it cannot be made.
     const platform::FontDescription& cachedFont(const ReportFontSpec& spec, int* lineHeight = nullptr);
     int centred(const platform::Rect& area, int textWidth) const;
