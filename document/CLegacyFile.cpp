@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kTitle = "Corvale Technology Legal Data File";
-constexpr size_t kTitleCompared = 34;
 constexpr size_t kVersionOffset = 80;
 constexpr size_t kKeyLengthOffset = 82;
 constexpr size_t kIndexSizeOffset = 84;
@@ -133,7 +131,7 @@ bool CLegacyFile::Open(const std::filesystem::path& path, uint16_t version)
     }
 
     const uint16_t fileVersion = legacy::word(m_header.data() + kVersionOffset);
-    if (std::memcmp(m_header.data(), kTitle, kTitleCompared) != 0)
+    if (!legacy::hasDataFileTitle(m_header.data()))
         m_status = StatusBadTitle;
     else if (fileVersion != version)
         m_status = fileVersion == 0x0600 ? uint16_t(StatusVersion600) : uint16_t(StatusBadVersion);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kTitle = "Corvale Technology Legal Data File";
-constexpr size_t kTitleCompared = 34;
 constexpr size_t kKindOffset = 3;
 constexpr size_t kVersionOffset = 4;
 constexpr size_t kTitleOffset = 7;
@@ -132,8 +130,8 @@ bool CLegacyFileV5::Open(const std::filesystem::path& path)
     if (file.read(m_header.data(), HeaderSize) != HeaderSize)
         return false;
 
-    // The title follows its length byte; only its first 34 characters count.
-    if (std::memcmp(m_header.data() + kTitleOffset, kTitle, kTitleCompared) != 0)
+    // The title follows its length byte.
+    if (!legacy::hasDataFileTitle(m_header.data() + kTitleOffset))
         return false;
 
     const uint32_t directoryOffset = legacy::dword(m_header.data() + kDirectoryOffsetOffset);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -38,6 +39,16 @@ inline std::string recordKey(const std::string& name)
     std::string key = name.substr(0, 8);
     key.resize(8, '\0');
     return key;
+}
+
+// Whether the bytes begin with the title that the header of every older
+// data file carries; only its first 34 characters are compared, as the
+// versions differ in what follows.
+inline bool hasDataFileTitle(const unsigned char* at)
+{
+    static constexpr char Title[] = "Corvale Technology Legal Data File";
+    static_assert(sizeof Title - 1 == 34);
+    return std::memcmp(at, Title, 34) == 0;
 }
 
 // An open file, closed when the object goes.
