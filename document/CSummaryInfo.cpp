@@ -40,9 +40,7 @@ CSummaryInfo::CSummaryInfo()
 {
     m_set->SetFormatVersion(0);
     m_section = m_set->AddSection(SummaryFormatId);
-    std::uint8_t codePage[2];
-    putLittleEndian(codePage, 1252, 2);
-    m_section->SetProperty(CodePage, codePage, PropertyType::I2);
+    setFixedWidth(CodePage, PropertyType::I2, 1252, 2);
     for (std::uint32_t id : {Title, Subject, Author, Keywords, Comments, Template, LastAuthor})
         setText(id, std::string());
     setText(RevisionNumber, "0");
@@ -102,38 +100,42 @@ std::string CSummaryInfo::text(std::uint32_t id) const
     return std::string(value.c_str());
 }
 
+void CSummaryInfo::setFixedWidth(std::uint32_t id, std::uint32_t type, std::uint64_t value, int width)
+{
+    std::uint8_t bytes[8];
+    putLittleEndian(bytes, value, width);
+    m_section->SetProperty(id, bytes, type);
+}
+
+std::optional<std::uint64_t> CSummaryInfo::fixedWidth(std::uint32_t id, std::uint32_t type, int width) const
+{
+    const CPropSetItem* item = m_section->FindProperty(id);
+    std::size_t size = 0;
+    const std::uint8_t* data = item ? item->Get(&size) : nullptr;
+    if (data == nullptr || item->GetType() != type || size < static_cast<std::size_t>(width))
+        return std::nullopt;
+    return getLittleEndian(data, width);
+}
+
 void CSummaryInfo::setLong(std::uint32_t id, std::uint32_t value)
 {
-    std::uint8_t bytes[4];
-    putLittleEndian(bytes, value, 4);
-    m_section->SetProperty(id, bytes, PropertyType::I4);
+    setFixedWidth(id, PropertyType::I4, value, 4);
 }
 
 std::string CSummaryInfo::longText(std::uint32_t id) const
 {
-    const CPropSetItem* item = m_section->FindProperty(id);
-    std::size_t size = 0;
-    const std::uint8_t* data = item ? item->Get(&size) : nullptr;
-    if (data == nullptr || item->GetType() != PropertyType::I4 || size < 4)
-        return std::string();
-    return std::to_string(static_cast<std::uint32_t>(getLittleEndian(data, 4)));
+    const auto value = fixedWidth(id, PropertyType::I4, 4);
+    return value ? std::to_string(static_cast<std::uint32_t>(*value)) : std::string();
 }
 
 void CSummaryInfo::setFileTime(std::uint32_t id, std::uint64_t time)
 {
-    std::uint8_t bytes[8];
-    putLittleEndian(bytes, time, 8);
-    m_section->SetProperty(id, bytes, PropertyType::FileTime);
+    setFixedWidth(id, PropertyType::FileTime, time, 8);
 }
 
 std::uint64_t CSummaryInfo::fileTime(std::uint32_t id) const
 {
-    const CPropSetItem* item = m_section->FindProperty(id);
-    std::size_t size = 0;
-    const std::uint8_t* data = item ? item->Get(&size) : nullptr;
-    if (data == nullptr || item->GetType() != PropertyType::FileTime || size < 8)
-        return 0;
-    return getLittleEndian(data, 8);
+    return fixedWidth(id, PropertyType::FileTime, 8).value_or(0);
 }
 
 std::string CSummaryInfo::fileTimeText(std::uint32_t id) const

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CSummaryInfo {
@@ -119,6 +120,11 @@ private:
     std::string longText(std::uint32_t id) const;
     void setFileTime(std::uint32_t id, std::uint64_t time);
     std::uint64_t fileTime(std::uint32_t id) const;
+    // A number of `width` bytes stored little-endian with that type.
+    void setFixedWidth(std::uint32_t id, std::uint32_t type, std::uint64_t value, int width);
+    // The number a property of that type holds in its first `width` bytes;
+    // nothing when it is missing, of another type or shorter.
+    std::optional<std::uint64_t> fixedWidth(std::uint32_t id, std::uint32_t type, int width) const;
     std::string fileTimeText(std::uint32_t id) const;
 
     std::unique_ptr<CPropSetStream> m_set;
