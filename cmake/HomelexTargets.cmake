@@ -133,6 +133,9 @@ function(homelex_add_tests)
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
+      # Table cases are named by their row number: their values print as
+      # raw bytes that change from run to run.
+      NO_PRETTY_VALUES
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES TIMEOUT 300)
   endforeach()
