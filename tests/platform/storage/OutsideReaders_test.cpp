@@ -20,8 +20,6 @@ using testsupport::shellQuoted;
 
 namespace {
 
-constexpr std::uint32_t CreateReadWrite = 0x1012;
-
 std::uint32_t get32(const std::string& file, std::size_t at)
 {
     return at + 4 <= file.size() ? CompoundFileFormat::readUInt32(reinterpret_cast<const std::uint8_t*>(file.data()) + at) : 0;

@@ -17,9 +17,6 @@ namespace {
 
 namespace Mode = StorageMode;
 
-constexpr std::uint32_t CreateReadWrite = 0x1012;
-constexpr std::uint32_t ReadWriteExclusive = 0x12;
-
 // Every storage of the model, by its path of names from the root.
 void collectStorages(const ModelNode& node, std::vector<std::string>& prefix,
                      std::vector<std::vector<std::string>>& out)

@@ -22,11 +22,6 @@ namespace {
 
 namespace Mode = StorageMode;
 
-constexpr std::uint32_t ReadExclusive = 0x10;      // Read | ShareExclusive
-constexpr std::uint32_t ReadWriteExclusive = 0x12; // ReadWrite | ShareExclusive
-constexpr std::uint32_t ReadDenyWrite = 0x20;      // Read | ShareDenyWrite
-constexpr std::uint32_t CreateReadWrite = 0x1012;  // Create | ReadWrite | ShareExclusive
-
 class StorageApi : public ::testing::Test {
 protected:
     TemporaryFolder folder;

@@ -21,9 +21,6 @@ namespace {
 
 namespace Mode = StorageMode;
 
-constexpr std::uint32_t ReadExclusive = 0x10;
-constexpr std::uint32_t ReadWriteExclusive = 0x12;
-constexpr std::uint32_t ReadDenyWrite = 0x20;
 constexpr std::uint32_t ReadDenyNone = Mode::Read | Mode::ShareDenyNone;
 constexpr std::uint32_t ReadWriteDenyNone = Mode::ReadWrite | Mode::ShareDenyNone;
 constexpr std::uint32_t ReadWriteDenyWrite = Mode::ReadWrite | Mode::ShareDenyWrite;

@@ -14,6 +14,13 @@
 
 namespace storagetest {
 
+// The mode words as callers pass them, written as numbers so that the tests
+// also pin the values of the flags.
+constexpr std::uint32_t ReadExclusive = 0x10;      // Read | ShareExclusive
+constexpr std::uint32_t ReadWriteExclusive = 0x12; // ReadWrite | ShareExclusive
+constexpr std::uint32_t ReadDenyWrite = 0x20;      // Read | ShareDenyWrite
+constexpr std::uint32_t CreateReadWrite = 0x1012;  // Create | ReadWrite | ShareExclusive
+
 struct ModelNode {
     bool isStorage = true;
     std::string data; // streams

@@ -23,9 +23,6 @@ namespace {
 
 namespace Mode = StorageMode;
 
-constexpr std::uint32_t CreateReadWrite = 0x1012;
-constexpr std::uint32_t ReadWriteExclusive = 0x12;
-
 ModelNode contentWithBigStream(unsigned seed)
 {
     std::mt19937 random(seed);
