@@ -27,6 +27,16 @@ bool hasLineBreak(std::string_view text) {
   return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// Section and key names are listed once each, in the spelling they first
+// have in the file: a repeat in another case is the same name.
+void addNameOnce(std::vector<std::string>& names, std::string_view name) {
+  for (const std::string& listed : names) {
+    if (equalsNoCase(listed, name))
+      return;
+  }
+  names.emplace_back(name);
+}
+
 } // namespace
 
 IniDocument::IniDocument(std::string_view text) {
@@ -142,11 +152,7 @@ std::vector<std::string> IniDocument::sectionNames() const {
     const Parsed parsed = parse(line.content);
     if (parsed.kind != Kind::Section)
       continue;
-    bool seen = false;
-    for (const std::string& name : names)
-      seen = seen || equalsNoCase(name, parsed.name);
-    if (!seen)
-      names.emplace_back(parsed.name);
+    addNameOnce(names, parsed.name);
   }
   return names;
 }
@@ -161,11 +167,7 @@ std::vector<std::string> IniDocument::keyNames(std::string_view section) const {
     const Parsed parsed = parse(m_lines[i].content);
     if (parsed.kind != Kind::Key)
       continue;
-    bool seen = false;
-    for (const std::string& name : names)
-      seen = seen || equalsNoCase(name, parsed.name);
-    if (!seen)
-      names.emplace_back(parsed.name);
+    addNameOnce(names, parsed.name);
   }
   return names;
 }
