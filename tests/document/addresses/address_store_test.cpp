@@ -15,6 +15,7 @@
 #include "platform/storage/Stream.h"
 #include "tests/document/legacy/LegacyFixtures.h"
 #include "tests/support/OlefileStreams.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,25 +31,8 @@ using testsupport::olefileStreams;
 
 namespace {
 
-class TempFolder {
-public:
-  TempFolder() {
-    static int serial = 0;
-    m_path = std::filesystem::temp_directory_path() /
-             ("homelex-addresses-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    std::filesystem::create_directories(m_path);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  const std::filesystem::path& path() const { return m_path; }
-  std::string text() const { return m_path.string() + "/"; }
-
-private:
-  std::filesystem::path m_path;
-};
+// The store and the conversion take a folder as text ending in a separator.
+std::string folderText(const TemporaryFolder& folder) { return folder.path().string() + "/"; }
 
 std::string hexText(const std::string& bytes) {
   static const char* digits = "0123456789abcdef";
@@ -81,14 +65,14 @@ std::vector<std::string> listNames() {
 // Each test gets a store of its own in a fresh folder.
 class AddressStore : public ::testing::Test {
 protected:
-  void SetUp() override { CPIStore::SetFolder(folder.text()); }
+  void SetUp() override { CPIStore::SetFolder(folderText(folder)); }
   void TearDown() override {
     while (store.GetUseCount() > 0)
       store.Close();
   }
   std::filesystem::path file() const { return folder.path() / "personal.dat"; }
 
-  TempFolder folder;
+  TemporaryFolder folder;
   CPIStore store;
 };
 
@@ -410,8 +394,8 @@ TEST_F(AddressStore, AVersion5PersonWithoutAnAddressIsImportedAllTheSame) {
 TEST_F(AddressStore, ImportsTheVersion6And7AddressBooks) {
   for (const auto& [name, version] : {std::pair{"persinfo_v6.dat", 0x0602}, std::pair{"persinfo_v7.dat", 0x0700}}) {
     SCOPED_TRACE(name);
-    TempFolder own;
-    CPIStore::SetFolder(own.text());
+    TemporaryFolder own;
+    CPIStore::SetFolder(folderText(own));
     CLegacyFile reader;
     ASSERT_TRUE(reader.Open(legacy_fixtures::file(name), std::uint16_t(version)));
     ASSERT_TRUE(store.ImportFromLegacyFile(reader));
@@ -457,19 +441,19 @@ private:
 TEST(PersonalInfoConversion, ConvertsAndDeletesTheOldFileWhenEverythingCameOver) {
   for (const char* fixture : {"persinfo_v6.dat", "persinfo_v5.dat"}) {
     SCOPED_TRACE(fixture);
-    TempFolder program;
+    TemporaryFolder program;
     const auto old = program.path() / "persinfo.dat"; // found whatever its case
     std::filesystem::copy_file(legacy_fixtures::file(fixture), old);
     std::filesystem::permissions(old, std::filesystem::perms::owner_read); // read-only
     MessageBoxRecorder boxes;
-    EXPECT_TRUE(ConvertPersonalInfoFile(program.text()));
+    EXPECT_TRUE(ConvertPersonalInfoFile(folderText(program)));
     EXPECT_TRUE(boxes.requests().empty());
     EXPECT_FALSE(std::filesystem::exists(old));
     EXPECT_EQ(CPIStore::GetPath(), program.path() / "personal.dat");
     expectImported(ImportedPersons);
   }
-  TempFolder empty;
-  EXPECT_FALSE(ConvertPersonalInfoFile(empty.text()));
+  TemporaryFolder empty;
+  EXPECT_FALSE(ConvertPersonalInfoFile(folderText(empty)));
 }
 
 TEST(PersonalInfoConversion, AFileThatCannotBeReadStaysAndTheUserIsTold) {
@@ -486,11 +470,11 @@ TEST(PersonalInfoConversion, AFileThatCannotBeReadStaysAndTheUserIsTold) {
   ScopedPromptAnswer cancel;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
-    TempFolder program;
+    TemporaryFolder program;
     const auto old = program.path() / "PERSINFO.DAT";
     std::filesystem::copy_file(legacy_fixtures::file(c.fixture), old);
     MessageBoxRecorder boxes;
-    EXPECT_TRUE(ConvertPersonalInfoFile(program.text()));
+    EXPECT_TRUE(ConvertPersonalInfoFile(folderText(program)));
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].text, c.message);
     EXPECT_TRUE(std::filesystem::exists(old));
@@ -498,8 +482,8 @@ TEST(PersonalInfoConversion, AFileThatCannotBeReadStaysAndTheUserIsTold) {
 }
 
 TEST(PersonalInfoConversion, AnImportThatStopsHalfWayKeepsTheOldFileAndTheStoreAsItWas) {
-  TempFolder program;
-  CPIStore::SetFolder(program.text());
+  TemporaryFolder program;
+  CPIStore::SetFolder(folderText(program));
   CPIStore store;
   ASSERT_TRUE(store.Open());
   const CPIIndexRecord* acme = store.AddPerson("Acme Corp", person("Someone", "Elsewhere", true));
@@ -514,7 +498,7 @@ TEST(PersonalInfoConversion, AnImportThatStopsHalfWayKeepsTheOldFileAndTheStoreA
   const auto old = program.path() / "PERSINFO.DAT";
   std::filesystem::copy_file(legacy_fixtures::file("persinfo_v6.dat"), old);
   MessageBoxRecorder boxes;
-  EXPECT_TRUE(ConvertPersonalInfoFile(program.text()));
+  EXPECT_TRUE(ConvertPersonalInfoFile(folderText(program)));
   ASSERT_EQ(boxes.requests().size(), 2u);
   EXPECT_EQ(boxes.requests()[0].text, "327 ,pi ,The stream \"_pi1 \" could not be serialized because of this error: 327");
   EXPECT_EQ(boxes.requests()[1].text,

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-using doctest_support::ScratchFolder;
 
 namespace {
 
@@ -37,7 +36,7 @@ std::string bytes(std::initializer_list<int> values)
 
 TEST(HeaderInfo, WrittenStreamHasTheFieldsInOrderWithThePasswordRotated)
 {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const auto file = folder / "doc.hlx";
     documentShell().SetEditMode(2);
     {
@@ -67,7 +66,7 @@ TEST(HeaderInfo, WrittenStreamHasTheFieldsInOrderWithThePasswordRotated)
 
 TEST(HeaderInfo, ReadsBackWhatWasWrittenIncludingLongTexts)
 {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     auto root = newFile(folder / "doc.hlx");
     CHeaderInfo written;
     written.SetFormatWord1(1);
@@ -94,7 +93,7 @@ TEST(HeaderInfo, ReadsBackWhatWasWrittenIncludingLongTexts)
 
 TEST(HeaderInfo, MissingStreamLeavesTheRecordAsConstructed)
 {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     auto root = newFile(folder / "doc.hlx");
     CHeaderInfo header;
     EXPECT_FALSE(header.ReadStream(*root));
@@ -106,7 +105,7 @@ TEST(HeaderInfo, MissingStreamLeavesTheRecordAsConstructed)
 
 TEST(HeaderInfo, StreamEndingEarlyRaisesTheArchiveExceptionAndChangesNothing)
 {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     auto root = newFile(folder / "doc.hlx");
     // Format words and the start of a template code that the stream lacks.
     const std::string partial = bytes({1, 0, 1, 0, 1, 0, 3, 0, 10}) + "WIL";
@@ -124,7 +123,7 @@ TEST(HeaderInfo, StreamEndingEarlyRaisesTheArchiveExceptionAndChangesNothing)
 
 TEST(HeaderInfo, StreamThatCannotBeCreatedRaisesTheFileException)
 {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     auto root = newFile(folder / "doc.hlx");
     std::shared_ptr<Stream> held; // an open stream cannot be replaced
     ASSERT_EQ(root->createStream(CHeaderInfo::StreamName, CreateMode, held), StorageStatus::Ok);

@@ -56,7 +56,7 @@ TEST(OleItems, ContentsAndEmbeddingsSurviveSaveAndSaveAs)
 {
     RecordingShell shell;
     CHomelexDoc doc;
-    ScratchFolder folder;
+    TemporaryFolder folder;
     ASSERT_TRUE(newDocumentFrom(doc, shell, writeSampleTemplate()));
     const auto file = folder / "with-items.hlx";
     ASSERT_TRUE(doc.doSave(file.string()));

@@ -77,7 +77,7 @@ protected:
 
     RecordingShell shell;
     CHomelexDoc doc;
-    ScratchFolder folder;
+    TemporaryFolder folder;
     std::filesystem::path good;
 };
 

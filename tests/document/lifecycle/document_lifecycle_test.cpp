@@ -68,7 +68,7 @@ protected:
 
     RecordingShell shell;
     CHomelexDoc doc;
-    ScratchFolder folder;
+    TemporaryFolder folder;
     std::filesystem::path templatePath;
 };
 
@@ -373,7 +373,7 @@ TEST(SaveAsCopy, AFailedCopyFailsTheSaveAndKeepsTheDocument)
 {
     RecordingShell shell;
     FailingCopyDocument doc;
-    ScratchFolder folder;
+    TemporaryFolder folder;
     ASSERT_TRUE(newDocumentFrom(doc, shell, writeSampleTemplate()));
     ASSERT_TRUE(doc.SetAnswerById(text("kept"), SampleField::Note, 0, true));
     const auto target = folder / "never.hlx";
@@ -393,7 +393,7 @@ TEST(SaveAsCopy, AnExistingTargetIsReplacedOnlyByAWholeFile)
 {
     RecordingShell shell;
     FailingCopyDocument doc;
-    ScratchFolder folder;
+    TemporaryFolder folder;
     ASSERT_TRUE(newDocumentFrom(doc, shell, writeSampleTemplate()));
     const auto target = folder / "existing.hlx";
     writeFileBytes(target, "precious");
@@ -426,7 +426,7 @@ public:
 TEST(TemplateLookup, ATemplateMissingFromTheCsiFolderIsLookedForOnTheDisc)
 {
     RecordingShell shell;
-    ScratchFolder disc;
+    TemporaryFolder disc;
     CHomelexDoc doc;
     ASSERT_TRUE(newDocumentFrom(doc, shell, writeSampleTemplate("DISCONLY", "On Disc")));
     const auto file = disc / "doc.hlx";
@@ -509,7 +509,7 @@ TEST(TemplateLookup, TheTemplateFileIsFoundButTheDocumentsOwnStreamsAreRead)
 {
     RecordingShell shell;
     CHomelexDoc doc;
-    ScratchFolder folder;
+    TemporaryFolder folder;
     ASSERT_TRUE(newDocumentFrom(doc, shell, writeSampleTemplate("OWNCOPY", "Original Title")));
     const auto file = folder / "own.hlx";
     ASSERT_TRUE(doc.doSave(file.string()));

@@ -46,7 +46,7 @@ protected:
     CHomelexDoc& document() { return static_cast<CHomelexDoc&>(*application->documentTemplate()->document()); }
 
     RecordingShell shell;
-    ScratchFolder folder;
+    TemporaryFolder folder;
     std::filesystem::path templatePath;
     std::unique_ptr<Application> application;
     FileDialogHandler previousDialog;

@@ -98,7 +98,7 @@ TEST_F(PropertiesSheet, PagesShowTheSummaryAndOkWritesBothRecords)
 
     // Saved, the notes are properties 20-24 for every reader, and the last
     // author follows the author.
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const auto file = folder / "props.hlx";
     ASSERT_TRUE(doc.doSave(file.string()));
     std::string error;

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-using doctest_support::ScratchFolder;
 
 namespace {
 
@@ -26,7 +25,7 @@ void writeRaw(Storage& root, const std::string& bytes)
 
 TEST(SafeKeepRecord, StreamHoldsTheCountAndTwentyTwoArchiveStrings)
 {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const auto file = folder / "doc.hlx";
     {
         std::shared_ptr<Storage> root;
@@ -49,7 +48,7 @@ TEST(SafeKeepRecord, StreamHoldsTheCountAndTwentyTwoArchiveStrings)
 
 TEST(SafeKeepRecord, ReadsBackAndFillsShortRecordsUpToTwentyTwo)
 {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     std::shared_ptr<Storage> root;
     ASSERT_EQ(CompoundFile::create(folder / "doc.hlx", CreateMode, root), StorageStatus::Ok);
     writeRaw(*root, std::string("\x02\x00\x03" "abc\x01z", 8));
@@ -63,7 +62,7 @@ TEST(SafeKeepRecord, ReadsBackAndFillsShortRecordsUpToTwentyTwo)
 
 TEST(SafeKeepRecord, MissingOrDamagedStreamLeavesTheRecordAsItWas)
 {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     std::shared_ptr<Storage> root;
     ASSERT_EQ(CompoundFile::create(folder / "doc.hlx", CreateMode, root), StorageStatus::Ok);
     SafeKeepRecord record;

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-using doctest_support::ScratchFolder;
 
 namespace {
 
@@ -18,7 +17,7 @@ constexpr std::uint32_t CreateMode = StorageMode::Create | StorageMode::ReadWrit
 
 TEST(SummaryInfo, NewSetHoldsTheStartValuesAsOthersReadThem)
 {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     const auto file = folder / "doc.hlx";
     {
         std::shared_ptr<Storage> root;
@@ -43,7 +42,7 @@ TEST(SummaryInfo, NewSetHoldsTheStartValuesAsOthersReadThem)
 
 TEST(SummaryInfo, TextsAndNotesComeBackAfterARoundTrip)
 {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     std::shared_ptr<Storage> root;
     ASSERT_EQ(CompoundFile::create(folder / "doc.hlx", CreateMode, root), StorageStatus::Ok);
     CSummaryInfo written;
@@ -69,7 +68,7 @@ TEST(SummaryInfo, TextsAndNotesComeBackAfterARoundTrip)
 
 TEST(SummaryInfo, FailedReadsKeepTheSetInMemory)
 {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     std::shared_ptr<Storage> root;
     ASSERT_EQ(CompoundFile::create(folder / "doc.hlx", CreateMode, root), StorageStatus::Ok);
     CSummaryInfo summary;
@@ -87,7 +86,7 @@ TEST(SummaryInfo, FailedReadsKeepTheSetInMemory)
 
 TEST(SummaryInfo, SetWithoutTheSummarySectionLeavesAnEmptyUsableSection)
 {
-    ScratchFolder folder;
+    TemporaryFolder folder;
     std::shared_ptr<Storage> root;
     ASSERT_EQ(CompoundFile::create(folder / "doc.hlx", CreateMode, root), StorageStatus::Ok);
     {

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 namespace doctest_support {
@@ -121,19 +120,6 @@ void writeFileBytes(const std::filesystem::path& file, const std::string& bytes)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-ScratchFolder::ScratchFolder()
-{
-    std::random_device device;
-    m_path = std::filesystem::temp_directory_path() / ("homelex-doc-" + std::to_string(device()));
-    std::filesystem::create_directories(m_path);
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
 }
 
 } // namespace doctest_support

@@ -2,6 +2,8 @@
 // tests judge what we write by what others can open.
 #pragma once
 
+#include "tests/support/TemporaryFolder.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -28,17 +30,5 @@ const OleEntry* findEntry(const std::vector<OleEntry>& entries, const std::strin
 
 std::string readFileBytes(const std::filesystem::path& file);
 void writeFileBytes(const std::filesystem::path& file, const std::string& bytes);
-
-// A fresh folder removed again at the end of the test.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 } // namespace doctest_support

@@ -2,7 +2,7 @@
 #include "platform/files/FileFinder.h"
 #include "platform/files/PathLookup.h"
 
-#include "tests/platform/files/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/files/PathLookup.h"
 
-#include "tests/platform/files/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/files/ProgramDisc.h"
 #include "platform/files/ProgramFolder.h"
 
-#include "tests/platform/files/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/Profile.h"
 
-#include "tests/platform/files/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
