@@ -8,6 +8,7 @@
 #include "platform/storage/StorageMode.h"
 #include "platform/storage/Stream.h"
 #include "tests/support/OlefileStreams.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace store_file {
@@ -26,22 +25,10 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint32_t TransactedReadWrite =
     platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive | platform::StorageMode::Transacted;
 
-class TempFolder {
+// A fresh folder for the test's files (see tests/support/TemporaryFolder.h).
+class TempFolder : public TemporaryFolder {
 public:
-  TempFolder() {
-    static int serial = 0;
-    m_path = std::filesystem::temp_directory_path() /
-             ("homelex-answers-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    std::filesystem::create_directories(m_path);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  std::filesystem::path file(const std::string& name) const { return m_path / name; }
-
-private:
-  std::filesystem::path m_path;
+  std::filesystem::path file(const std::string& name) const { return path() / name; }
 };
 
 inline std::shared_ptr<platform::Storage> createRoot(const std::filesystem::path& path) {
