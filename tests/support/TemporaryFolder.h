@@ -2,6 +2,8 @@
 // and a scoped environment variable to point a service at it.
 #pragma once
 
+#include "tests/support/FileBytes.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,10 +45,7 @@ public:
     return file;
   }
 
-  static std::string read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  static std::string read(const std::filesystem::path& file) { return testsupport::readFileBytes(file); }
 
 private:
   std::filesystem::path m_path;

@@ -4,7 +4,6 @@
 #include "tests/support/ShellCommand.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace doctest_support {
@@ -106,20 +105,6 @@ const OleEntry* findEntry(const std::vector<OleEntry>& entries, const std::strin
             return &entry;
     }
     return nullptr;
-}
-
-std::string readFileBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFileBytes(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 } // namespace doctest_support

@@ -2,6 +2,7 @@
 // tests judge what we write by what others can open.
 #pragma once
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
@@ -28,7 +29,7 @@ std::map<int, std::string> olefileSummary(const std::filesystem::path& file, std
 // The stream of that path, or nullptr.
 const OleEntry* findEntry(const std::vector<OleEntry>& entries, const std::string& path);
 
-std::string readFileBytes(const std::filesystem::path& file);
-void writeFileBytes(const std::filesystem::path& file, const std::string& bytes);
+using testsupport::readFileBytes;
+using testsupport::writeFileBytes;
 
 } // namespace doctest_support

@@ -4,6 +4,7 @@
 // file.
 
 #include "StorageTestSupport.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ShellCommand.h"
 
 #include "platform/storage/CompoundFile.h"
@@ -21,6 +22,8 @@
 
 using namespace platform;
 using namespace storagetest;
+using testsupport::readFileBytes;
+using testsupport::writeFileBytes;
 using testsupport::commandOutput;
 using testsupport::shellQuoted;
 namespace Format = platform::CompoundFileFormat;
@@ -91,7 +94,7 @@ protected:
             writeModel(*root, model);
             ASSERT_EQ(root->commit(), StorageStatus::Ok);
         }
-        valid = readBytes(path);
+        valid = readFileBytes(path);
         ASSERT_EQ(readStatus(valid), StorageStatus::Ok);
     }
 
@@ -295,7 +298,7 @@ TEST_F(Damage, VersionFourSizesThatLieAreRefused)
             + shellQuoted(path.string()) + " --sector 4096",
         &exitCode);
     ASSERT_EQ(exitCode, 0);
-    const std::string v4 = readBytes(path);
+    const std::string v4 = readFileBytes(path);
     ASSERT_EQ(readStatus(v4), StorageStatus::Ok);
     const std::uint32_t directory = get32(v4, Format::FirstDirectorySectorOffset);
     for (std::size_t e = 0; e < 32; ++e) {
@@ -328,7 +331,7 @@ TEST_F(Damage, CutOffFilesAndFlippedBytesNeverCrashOrHang)
 TEST_F(Damage, AHugeFileThatIsNoCompoundFileIsNotReadIntoMemory)
 {
     const std::filesystem::path path = folder / "huge.bin";
-    writeBytes(path, "not a compound file");
+    writeFileBytes(path, "not a compound file");
     std::filesystem::resize_file(path, 3ull << 30); // sparse: no disk space taken
     std::shared_ptr<Storage> root;
     largestAllocation = 0;
@@ -346,13 +349,13 @@ TEST_F(Damage, OpeningADamagedFileGivesTheStatusAndLeavesItAlone)
     std::string bytes = valid;
     set32(bytes, Format::FirstDirectorySectorOffset, 0x7FFFFFF0);
     const std::filesystem::path path = folder / "damaged.cfb";
-    writeBytes(path, bytes);
+    writeFileBytes(path, bytes);
     std::shared_ptr<Storage> root;
     EXPECT_EQ(CompoundFile::open(path, 0x12 | StorageMode::Transacted, root), StorageStatus::DocFileCorrupt);
     EXPECT_EQ(root, nullptr);
-    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(readFileBytes(path), bytes);
     // The failed open left no lock behind.
-    writeBytes(path, valid);
+    writeFileBytes(path, valid);
     EXPECT_EQ(CompoundFile::open(path, 0x12, root), StorageStatus::Ok);
 }
 

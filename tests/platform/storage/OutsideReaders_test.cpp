@@ -4,6 +4,7 @@
 // ours never produces, are read by ours.
 
 #include "StorageTestSupport.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ShellCommand.h"
 
 #include "platform/storage/CompoundFile.h"
@@ -15,6 +16,8 @@
 
 using namespace platform;
 using namespace storagetest;
+using testsupport::readFileBytes;
+using testsupport::writeFileBytes;
 using testsupport::commandOutput;
 using testsupport::shellQuoted;
 
@@ -156,7 +159,7 @@ TEST_F(OutsideReaders, ReadOurLargeDirectoriesAndFilesPastTheHeaderDifat)
     big.isStorage = false;
     big.data = randomBytes(random, 8 * 1024 * 1024 + 12345);
     const std::filesystem::path path = writeOurs(model, "large");
-    const std::string bytes = readBytes(path);
+    const std::string bytes = readFileBytes(path);
     ASSERT_GT(bytes.size(), 7u * 1024 * 1024);
     EXPECT_NE(difatSectorCount(bytes), 0u);
     EXPECT_LE(tallestSiblingTree(bytes), 11u); // balanced: 2,001 entries in 11 levels
@@ -210,7 +213,7 @@ TEST_F(OutsideReaders, OursReadsGsfsLongChainOfTwoThousandStreamsAndItsDifat)
             + " >/dev/null 2>&1",
         &exitCode);
     ASSERT_EQ(exitCode, 0) << output;
-    const std::string bytes = readBytes(path);
+    const std::string bytes = readFileBytes(path);
     EXPECT_NE(difatSectorCount(bytes), 0u);
     EXPECT_GE(tallestSiblingTree(bytes), 2000u);
     EXPECT_EQ(readFile(path), model);
@@ -276,7 +279,7 @@ TEST_F(OutsideReaders, OursReadsAScatteredFilePastTheHeaderDifat)
             + shellQuoted((folder / "tree").string()) + " " + shellQuoted(path.string()) + " --scatter 3 2>&1",
         &exitCode);
     ASSERT_EQ(exitCode, 0) << output;
-    EXPECT_NE(difatSectorCount(readBytes(path)), 0u);
+    EXPECT_NE(difatSectorCount(readFileBytes(path)), 0u);
     expectOlefileReads(path, model);
     EXPECT_EQ(readFile(path), model);
 }

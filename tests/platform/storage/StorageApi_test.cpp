@@ -2,6 +2,7 @@
 // copy-to, commit and revert, and the status codes each path gives.
 
 #include "StorageTestSupport.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ShellCommand.h"
 
 #include "platform/storage/CompoundFile.h"
@@ -15,6 +16,8 @@
 
 using namespace platform;
 using namespace storagetest;
+using testsupport::readFileBytes;
+using testsupport::writeFileBytes;
 using testsupport::commandOutput;
 using testsupport::shellQuoted;
 
@@ -128,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StorageApi, OpenAndCreateNameWhatIsWrongWithThePath)
 {
-    writeBytes(folder / "text.txt", std::string(2000, 't')); // longer than a header, but text
-    writeBytes(folder / "empty", "");
+    writeFileBytes(folder / "text.txt", std::string(2000, 't')); // longer than a header, but text
+    writeFileBytes(folder / "empty", "");
     std::filesystem::create_directory(folder / "dir");
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
     std::shared_ptr<Storage> root;
@@ -695,7 +698,7 @@ TEST_F(StorageApi, TransactedRootWithoutCommitLeavesTheFileAsItWas)
         auto root = createRoot();
         writeStream(*root, "kept", "original").reset();
     }
-    const std::string before = readBytes(file);
+    const std::string before = readFileBytes(file);
     {
         auto root = openRoot(ReadWriteExclusive | Mode::Transacted);
         writeStream(*root, "kept", "changed").reset();
@@ -703,9 +706,9 @@ TEST_F(StorageApi, TransactedRootWithoutCommitLeavesTheFileAsItWas)
         std::shared_ptr<Storage> sub;
         ASSERT_EQ(root->createStorage("sub", CreateReadWrite, sub), StorageStatus::Ok);
         ASSERT_EQ(sub->commit(), StorageStatus::Ok); // belongs to the root's transaction
-        EXPECT_EQ(readBytes(file), before);
+        EXPECT_EQ(readFileBytes(file), before);
     }
-    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(readFileBytes(file), before);
 }
 
 TEST_F(StorageApi, DirectChangesReachTheFileWhenTheirHandleGoes)
@@ -777,16 +780,16 @@ TEST_F(StorageApi, LeftoversOfAnInterruptedSaveGoWithTheNextSoleWriter)
         const std::filesystem::path stale = folder / "file.cfb.tmp-a1B2c3";
         const std::filesystem::path unrelated[] = {folder / "file.cfb.tmp-toolong", folder / "other.cfb.tmp-a1B2c3",
                                                    folder / "file.cfb.bak"};
-        writeBytes(stale, "half a file");
+        writeFileBytes(stale, "half a file");
         for (const auto& path : unrelated)
-            writeBytes(path, "keep");
+            writeFileBytes(path, "keep");
         std::shared_ptr<Storage> root;
         ASSERT_EQ(CompoundFile::open(file, c.mode, root), StorageStatus::Ok);
         EXPECT_EQ(!std::filesystem::exists(stale), c.removes) << std::hex << c.mode;
         for (const auto& path : unrelated)
             EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }
-    writeBytes(folder / "file.cfb.tmp-zzzzzz", "half a file");
+    writeFileBytes(folder / "file.cfb.tmp-zzzzzz", "half a file");
     createRoot().reset();
     EXPECT_FALSE(std::filesystem::exists(folder / "file.cfb.tmp-zzzzzz"));
 }

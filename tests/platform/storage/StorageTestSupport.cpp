@@ -7,6 +7,7 @@
 #include "platform/storage/StorageName.h"
 #include "platform/storage/Stream.h"
 #include "platform/text/Cp1252.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ShellCommand.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 
 using namespace platform;
 using testsupport::commandOutput;
+using testsupport::writeFileBytes;
 using testsupport::shellQuoted;
 
 namespace storagetest {
@@ -336,20 +338,8 @@ void writeFolderTree(const std::filesystem::path& folder, const ModelNode& model
         if (child.isStorage)
             writeFolderTree(path, child);
         else
-            writeBytes(path, child.data);
+            writeFileBytes(path, child.data);
     }
-}
-
-std::string readBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 TemporaryFolder::TemporaryFolder()

@@ -87,8 +87,6 @@ FlatTree asGsfLists(const FlatTree& tree);
 // and make_compound_file.py).
 void writeFolderTree(const std::filesystem::path& folder, const ModelNode& model);
 
-std::string readBytes(const std::filesystem::path& path);
-void writeBytes(const std::filesystem::path& path, const std::string& bytes);
 
 // The outside readers' view of a file that ours reads: olefile's and gsf's
 // trees compared with ours. Empty when they agree, else what differs.

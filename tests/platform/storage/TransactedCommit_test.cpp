@@ -3,6 +3,7 @@
 // either the old content or the new.
 
 #include "StorageTestSupport.h"
+#include "tests/support/FileBytes.h"
 
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
@@ -18,6 +19,8 @@
 
 using namespace platform;
 using namespace storagetest;
+using testsupport::readFileBytes;
+using testsupport::writeFileBytes;
 
 namespace {
 
@@ -47,7 +50,7 @@ TEST(Transacted, NothingReachesTheFileBeforeCommit)
     const std::filesystem::path file = folder / "t.cfb";
     const ModelNode before = contentWithBigStream(1);
     writeFile(file, before);
-    const std::string bytes = readBytes(file);
+    const std::string bytes = readFileBytes(file);
 
     std::shared_ptr<Storage> root;
     ASSERT_EQ(CompoundFile::open(file, ReadWriteExclusive | Mode::Transacted, root), StorageStatus::Ok);
@@ -73,9 +76,9 @@ TEST(Transacted, NothingReachesTheFileBeforeCommit)
         ASSERT_EQ(other->copyTo(*root), StorageStatus::Ok);
         ASSERT_EQ(root->destroyElement("renamed"), StorageStatus::Ok);
     }
-    EXPECT_EQ(readBytes(file), bytes);
+    EXPECT_EQ(readFileBytes(file), bytes);
     root.reset();
-    EXPECT_EQ(readBytes(file), bytes);
+    EXPECT_EQ(readFileBytes(file), bytes);
     EXPECT_EQ(readFile(file), before);
 }
 
