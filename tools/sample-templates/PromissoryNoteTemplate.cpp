@@ -3,9 +3,10 @@
 
 #include "tools/sample-templates/GuardedRules.h"
 #include "tools/sample-templates/SampleFieldList.h"
+#include "tools/sample-templates/SampleFlow.h"
+#include "tools/sample-templates/SamplePage.h"
 #include "tools/sample-templates/SampleStyles.h"
 
-#include "interview/FlowTableBuilder.h"
 #include "interview/RuleProgramBuilder.h"
 
 namespace PromissoryNote {
@@ -161,9 +162,7 @@ void writeExternalMethods(TemplateBuilder& b)
 
 void writeFlow(TemplateBuilder& b)
 {
-    FlowTableBuilder flow;
-    for (std::uint16_t entry = 0; entry < FieldCount; ++entry)
-        flow.AddEntry();
+    FlowTableBuilder flow = flowWithEntryPerField(FieldCount);
 
     RuleProgramBuilder evaluation;
     IfAll(evaluation, "signer", {HasText(Borrower)},
@@ -195,9 +194,7 @@ void writeFlow(TemplateBuilder& b)
     schedule.Ask("SCHEDULE", {PrintSchedule});
     flow.AddScreen(schedule.Finish());
 
-    flow.SetFirstScreen(FirstInterviewScreen);
-    FlowTable table = flow.Build();
-    b.setFlowTable(table.blob, table.entryCount, table.firstScreen, table.screenCount);
+    setSampleFlow(b, flow, FirstInterviewScreen);
 }
 
 } // namespace
@@ -212,11 +209,7 @@ void build(TemplateBuilder& b)
                            "the borrower and the loan's terms, and works out the payment for you.";
     identity.helpFile = HelpFile;
     identity.helpContext = SigningTopic;
-    b.setIdentity(identity);
-    CPageMargins margins;
-    margins.left = margins.right = CMeasurement::FromInches(1.0f);
-    margins.top = margins.bottom = CMeasurement::FromInches(1.0f);
-    b.setMargins(margins);
+    setIdentityAndInchMargins(b, identity);
 
     SampleStyles styles(b);
     BodyNodes nodes = writeBody(b, styles);

@@ -3,9 +3,10 @@
 #include "tools/sample-templates/QuestionnaireTemplate.h"
 
 #include "tools/sample-templates/SampleFieldList.h"
+#include "tools/sample-templates/SampleFlow.h"
+#include "tools/sample-templates/SamplePage.h"
 #include "tools/sample-templates/SampleStyles.h"
 
-#include "interview/FlowTableBuilder.h"
 #include "interview/RuleProgramBuilder.h"
 
 #include <utility>
@@ -116,9 +117,7 @@ void pushAnyOf(RuleProgramBuilder& program, const std::vector<Field>& anyOf)
 
 void writeFlow(TemplateBuilder& b)
 {
-    FlowTableBuilder flow;
-    for (std::uint16_t entry = 0; entry < FieldCount; ++entry)
-        flow.AddEntry();
+    FlowTableBuilder flow = flowWithEntryPerField(FieldCount);
 
     RuleProgramBuilder report;
     pushAnyOf(report, {Married, Divorced, Widowed, ChildrenYes, OwnsProperty});
@@ -136,9 +135,7 @@ void writeFlow(TemplateBuilder& b)
     flow.AddScreen(RuleProgramBuilder().Ask("LOAN", {Lending, Borrowing, NoLoan}).Finish());
     flow.AddScreen(RuleProgramBuilder().Ask("PROPERTY", {OwnsProperty, NoProperty}).Finish());
 
-    flow.SetFirstScreen(FirstInterviewScreen);
-    FlowTable table = flow.Build();
-    b.setFlowTable(table.blob, table.entryCount, table.firstScreen, table.screenCount);
+    setSampleFlow(b, flow, FirstInterviewScreen);
 }
 
 } // namespace
@@ -153,11 +150,7 @@ void build(TemplateBuilder& b)
                            "documents that may apply to you.";
     identity.helpFile = HelpFile;
     identity.helpContext = ReportTopic;
-    b.setIdentity(identity);
-    CPageMargins margins;
-    margins.left = margins.right = CMeasurement::FromInches(1.0f);
-    margins.top = margins.bottom = CMeasurement::FromInches(1.0f);
-    b.setMargins(margins);
+    setIdentityAndInchMargins(b, identity);
 
     SampleStyles styles(b);
     Report report = writeBody(b, styles);

@@ -3,9 +3,10 @@
 
 #include "tools/sample-templates/GuardedRules.h"
 #include "tools/sample-templates/SampleFieldList.h"
+#include "tools/sample-templates/SampleFlow.h"
+#include "tools/sample-templates/SamplePage.h"
 #include "tools/sample-templates/SampleStyles.h"
 
-#include "interview/FlowTableBuilder.h"
 #include "interview/RuleProgramBuilder.h"
 
 namespace SimpleWill {
@@ -190,9 +191,7 @@ void writeQuestions(TemplateBuilder& b)
 
 void writeFlow(TemplateBuilder& b)
 {
-    FlowTableBuilder flow;
-    for (std::uint16_t entry = 0; entry < FieldCount; ++entry)
-        flow.AddEntry();
+    FlowTableBuilder flow = flowWithEntryPerField(FieldCount);
 
     RuleProgramBuilder evaluation;
     evaluation.PushReference(SpouseName).PushText("").Op(Op::NotEqual).AssignTo(SpouseClause);
@@ -221,9 +220,7 @@ void writeFlow(TemplateBuilder& b)
     flow.AddScreen(RuleProgramBuilder().Ask("EXECUTOR", {ExecutorName, AlternateExecutor}).Finish());
     flow.AddScreen(RuleProgramBuilder().Ask("SIGNING", {SigningDate, SigningCity}).Finish());
 
-    flow.SetFirstScreen(FirstInterviewScreen);
-    FlowTable table = flow.Build();
-    b.setFlowTable(table.blob, table.entryCount, table.firstScreen, table.screenCount);
+    setSampleFlow(b, flow, FirstInterviewScreen);
 }
 
 } // namespace
@@ -238,11 +235,7 @@ void build(TemplateBuilder& b)
                            "and who carries out the will.";
     identity.helpFile = HelpFile;
     identity.helpContext = SigningInstructionsTopic;
-    b.setIdentity(identity);
-    CPageMargins margins;
-    margins.left = margins.right = CMeasurement::FromInches(1.0f);
-    margins.top = margins.bottom = CMeasurement::FromInches(1.0f);
-    b.setMargins(margins);
+    setIdentityAndInchMargins(b, identity);
 
     SampleStyles styles(b);
     BodyNodes nodes = writeBody(b, styles);
