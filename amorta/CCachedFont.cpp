@@ -1,7 +1,7 @@
 // Making and measuring one cached report font.
 #include "amorta/CCachedFont.h"
 
-#include "platform/ui/DeviceContext.h"
+#include "platform/paint/DeviceContext.h"
 
 using namespace platform;
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "amorta/SchedulePage.h"
-#include "platform/ui/FontDescription.h"
+#include "platform/paint/FontDescription.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "platform/print/Printer.h"
 #include "platform/profile/Profile.h"
 #include "platform/text/TextFormat.h"
-#include "platform/ui/DeviceContext.h"
+#include "platform/paint/DeviceContext.h"
 
 #include <algorithm>
 #include <exception>

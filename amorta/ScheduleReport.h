@@ -14,7 +14,7 @@
 #include "amorta/CReportLayout.h"
 #include "amorta/ScheduleRequest.h"
 
-#include "platform/ui/Geometry.h"
+#include "platform/paint/Geometry.h"
 
 #include <memory>
 #include <string>

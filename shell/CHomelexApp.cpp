@@ -19,7 +19,7 @@
 #include "platform/storage/StorageMode.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/text/Cp1252.h"
-#include "platform/ui/DeviceContext.h"
+#include "platform/paint/DeviceContext.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/DocumentTemplate.h"

@@ -6,7 +6,7 @@
 // tips and brings the delay back to 800 ms.
 #pragma once
 
-#include "platform/ui/FontDescription.h"
+#include "platform/paint/FontDescription.h"
 #include "platform/ui/ToolBar.h"
 #include "shell/CTipWnd.h"
 

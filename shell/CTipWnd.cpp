@@ -3,7 +3,7 @@
 
 #include "shell/CTipWnd.h"
 
-#include "platform/ui/DeviceContext.h"
+#include "platform/paint/DeviceContext.h"
 
 #include <QWidget>
 

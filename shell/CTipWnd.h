@@ -3,7 +3,7 @@
 // to its text.
 #pragma once
 
-#include "platform/ui/FontDescription.h"
+#include "platform/paint/FontDescription.h"
 #include "platform/ui/Window.h"
 
 #include <string>

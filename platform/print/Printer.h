@@ -13,7 +13,7 @@
 // job leaves no half-written file.
 #pragma once
 
-#include "platform/ui/DeviceContext.h"
+#include "platform/paint/DeviceContext.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 // needs a show). One window at a time owns it.
 #pragma once
 
-#include "platform/ui/Geometry.h"
+#include "platform/paint/Geometry.h"
 
 #include <memory>
 

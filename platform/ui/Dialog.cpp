@@ -6,7 +6,7 @@
 
 #include "platform/message/MessageBox.h"
 #include "platform/text/Cp1252.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/paint/Bitmap.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

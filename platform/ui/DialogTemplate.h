@@ -4,7 +4,7 @@
 // dialogs are made of. Dialog and PropertyPage build their windows from it.
 #pragma once
 
-#include "platform/ui/Geometry.h"
+#include "platform/paint/Geometry.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // a handler that stands in for the dialog.
 #pragma once
 
-#include "platform/ui/FontDescription.h"
+#include "platform/paint/FontDescription.h"
 
 #include <functional>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/ui/FrameWindow.h"
-#include "platform/ui/PainterDeviceContext.h"
+#include "platform/paint/PainterDeviceContext.h"
 
 #include <QAbstractScrollArea>
 #include <QPainter>

@@ -6,7 +6,7 @@
 // subclass can follow the mouse (tips).
 #pragma once
 
-#include "platform/ui/Bitmap.h"
+#include "platform/paint/Bitmap.h"
 #include "platform/ui/Window.h"
 
 #include <vector>

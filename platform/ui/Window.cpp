@@ -5,7 +5,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/MenuTemplate.h"
-#include "platform/ui/PainterDeviceContext.h"
+#include "platform/paint/PainterDeviceContext.h"
 #include "platform/ui/WindowBridge.h"
 
 #include <QAbstractScrollArea>

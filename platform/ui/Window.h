@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/ui/CommandTarget.h"
-#include "platform/ui/Geometry.h"
+#include "platform/paint/Geometry.h"
 #include "platform/ui/Messages.h"
 
 #include <functional>

@@ -2,10 +2,10 @@
 // metrics, text extents, drawText measuring and wrapping, text alignment,
 // inversion and clipping on a memory bitmap, and region arithmetic.
 
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/DeviceContext.h"
+#include "platform/paint/Bitmap.h"
+#include "platform/paint/DeviceContext.h"
 #include "platform/ui/GuiApplication.h"
-#include "platform/ui/Region.h"
+#include "platform/paint/Region.h"
 
 #include <gtest/gtest.h>
 

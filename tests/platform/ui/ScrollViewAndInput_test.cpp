@@ -4,7 +4,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Caret.h"
-#include "platform/ui/DeviceContext.h"
+#include "platform/paint/DeviceContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/DocumentTemplate.h"
 #include "platform/ui/FrameWindow.h"

@@ -9,10 +9,10 @@
 // units of the current mapping mode.
 #pragma once
 
-#include "platform/ui/Color.h"
-#include "platform/ui/FontDescription.h"
-#include "platform/ui/Geometry.h"
-#include "platform/ui/TextMetrics.h"
+#include "platform/paint/Color.h"
+#include "platform/paint/FontDescription.h"
+#include "platform/paint/Geometry.h"
+#include "platform/paint/TextMetrics.h"
 
 #include <memory>
 #include <string_view>

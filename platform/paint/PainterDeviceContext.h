@@ -9,7 +9,7 @@
 // nothing.
 #pragma once
 
-#include "platform/ui/DeviceContext.h"
+#include "platform/paint/DeviceContext.h"
 
 #include <QFont>
 #include <QRegion>

@@ -1,10 +1,10 @@
 // The mapping helpers every device context shares, and the factories of the
 // display information context and of memory-bitmap contexts.
 
-#include "platform/ui/DeviceContext.h"
+#include "platform/paint/DeviceContext.h"
 
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/PainterDeviceContext.h"
+#include "platform/paint/Bitmap.h"
+#include "platform/paint/PainterDeviceContext.h"
 
 #include <QGuiApplication>
 #include <QImage>

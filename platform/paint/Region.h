@@ -3,7 +3,7 @@
 // user of the region keeps them in (logical units of one device context).
 #pragma once
 
-#include "platform/ui/Geometry.h"
+#include "platform/paint/Geometry.h"
 
 #include <vector>
 

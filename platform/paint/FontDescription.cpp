@@ -2,8 +2,8 @@
 // Faces that templates and dialogs name map to the metric-compatible
 // Liberation faces, so text measures as it was laid out to measure.
 
-#include "platform/ui/FontDescription.h"
-#include "platform/ui/PainterDeviceContext.h"
+#include "platform/paint/FontDescription.h"
+#include "platform/paint/PainterDeviceContext.h"
 
 #include "platform/text/CaseMapping.h"
 

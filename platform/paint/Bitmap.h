@@ -3,8 +3,8 @@
 // bytes as hostile: a file that does not decode gives an empty bitmap.
 #pragma once
 
-#include "platform/ui/Color.h"
-#include "platform/ui/Geometry.h"
+#include "platform/paint/Color.h"
+#include "platform/paint/Geometry.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Region arithmetic by QRegion, kept as its sorted disjoint rectangles.
 
-#include "platform/ui/Region.h"
+#include "platform/paint/Region.h"
 
 #include <QRegion>
 

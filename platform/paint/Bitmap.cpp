@@ -2,7 +2,7 @@
 // resources, copied and saved. A file that does not decode gives an empty
 // bitmap; the decoder's own checks bound what it reads.
 
-#include "platform/ui/Bitmap.h"
+#include "platform/paint/Bitmap.h"
 
 #include <QFile>
 #include <QImage>

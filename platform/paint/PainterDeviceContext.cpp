@@ -1,11 +1,11 @@
 // The device context over QPainter: mapping, fonts at device size, text,
 // lines, fills, inversion, bitmaps and clipping (see PainterDeviceContext.h).
 
-#include "platform/ui/PainterDeviceContext.h"
+#include "platform/paint/PainterDeviceContext.h"
 
 #include "platform/text/Cp1252.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Region.h"
+#include "platform/paint/Bitmap.h"
+#include "platform/paint/Region.h"
 
 #include <QFontMetricsF>
 #include <QImage>
