@@ -30,6 +30,11 @@ public:
     // Appends a field and its repeat index to the change lists; the view
     // lays out again the paragraphs that show them.
     virtual void AppendChangedField(const CcsiField* field, std::uint16_t repeatIndex) = 0;
+    // WM_ANSWERUPDATED, sent by the interview panel after an answer was
+    // stored or the focus moved to an answer control: the view lays out
+    // again what the change lists name and, with "AutoScroll", scrolls the
+    // field into sight. A null field means nothing to lay out.
+    virtual void AnswerUpdated(std::uint16_t repeatIndex, const CcsiField* field) = 0;
     // Removes repetition n (n >= 1) of the repeating range of the field.
     virtual void RemoveRepeat(std::uint32_t fieldId, std::uint16_t repeatIndex) = 0;
     // Reads or writes "Cyclic Editor Stream" of the root storage through the

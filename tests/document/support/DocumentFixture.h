@@ -93,6 +93,10 @@ public:
     {
         changed.emplace_back(field, repeatIndex);
     }
+    void AnswerUpdated(std::uint16_t repeatIndex, const CcsiField* field) override
+    {
+        updates.emplace_back(field, repeatIndex);
+    }
     void RemoveRepeat(std::uint32_t fieldId, std::uint16_t repeatIndex) override
     {
         removedRepeats.emplace_back(fieldId, repeatIndex);
@@ -113,6 +117,7 @@ public:
     std::uint16_t layoutState = 1;
     bool hasLayout = true;
     std::vector<std::pair<const CcsiField*, std::uint16_t>> changed;
+    std::vector<std::pair<const CcsiField*, std::uint16_t>> updates;
     std::vector<std::pair<std::uint32_t, std::uint16_t>> removedRepeats;
     bool tablesValid = false;
     std::vector<std::pair<const CcsiSection*, std::uint16_t>> repeatIndexes;
