@@ -2,7 +2,6 @@
 #include "document/CChangePasswordDlg.h"
 
 #include "document/DocumentShell.h"
-#include "document/PasswordEditCase.h"
 #include "platform/message/MessageBox.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/ui/Application.h"
@@ -14,8 +13,8 @@ CChangePasswordDlg::CChangePasswordDlg(Window* parent) : Dialog(makeTemplate(), 
 
 DialogTemplate CChangePasswordDlg::makeTemplate()
 {
-    const std::uint32_t editFlags =
-        ControlFlag::TabStop | ControlFlag::Border | ControlFlag::Password | ControlFlag::AutoHScroll;
+    const std::uint32_t editFlags = ControlFlag::TabStop | ControlFlag::Border | ControlFlag::Password
+                                    | ControlFlag::UpperCase | ControlFlag::AutoHScroll;
     DialogTemplate t;
     t.id = TemplateId;
     t.caption = "Password";
@@ -50,7 +49,6 @@ bool CChangePasswordDlg::onInitDialog()
 {
     for (int id : {CurrentEdit, NewEdit, ConfirmEdit}) {
         setTextLimit(id, MaxLength);
-        makeUppercaseEdit(*this, id);
     }
     const bool noPassword = !m_current.empty();
     m_current.clear();
@@ -73,9 +71,9 @@ void CChangePasswordDlg::dataExchange(DataExchange& exchange)
     exchange.text(NewEdit, m_new);
     exchange.maxLength(NewEdit, MaxLength, m_new);
     if (exchange.isSaving()) {
-        m_confirm = uppercasePasswordText(m_confirm);
-        m_current = uppercasePasswordText(m_current);
-        m_new = uppercasePasswordText(m_new);
+        m_confirm = toUpper(m_confirm);
+        m_current = toUpper(m_current);
+        m_new = toUpper(m_new);
     }
 }
 

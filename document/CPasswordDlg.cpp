@@ -1,7 +1,7 @@
 // The open prompt for a protected document.
 #include "document/CPasswordDlg.h"
 
-#include "document/PasswordEditCase.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataExchange.h"
 
@@ -21,7 +21,8 @@ DialogTemplate CPasswordDlg::makeTemplate()
          "This document has been password protected. Enter the password to open this document.",
          {8, 8, 160, 32}, 0},
         {ControlKind::Edit, PasswordEdit, "", {8, 40, 160, 54},
-         ControlFlag::TabStop | ControlFlag::Border | ControlFlag::Password | ControlFlag::AutoHScroll},
+         ControlFlag::TabStop | ControlFlag::Border | ControlFlag::Password | ControlFlag::UpperCase
+             | ControlFlag::AutoHScroll},
         {ControlKind::DefaultPushButton, DialogResult::OK, "OK", {168, 6, 214, 20}, ControlFlag::TabStop},
         {ControlKind::PushButton, DialogResult::Cancel, "Cancel", {168, 24, 214, 38}, ControlFlag::TabStop},
         {ControlKind::PushButton, HelpButton, "&Help", {168, 42, 214, 56}, ControlFlag::TabStop},
@@ -29,18 +30,12 @@ DialogTemplate CPasswordDlg::makeTemplate()
     return t;
 }
 
-bool CPasswordDlg::onInitDialog()
-{
-    makeUppercaseEdit(*this, PasswordEdit);
-    return Dialog::onInitDialog();
-}
-
 void CPasswordDlg::dataExchange(DataExchange& exchange)
 {
     exchange.text(PasswordEdit, m_password);
     exchange.maxLength(PasswordEdit, MaxLength, m_password);
     if (exchange.isSaving())
-        m_password = uppercasePasswordText(m_password);
+        m_password = toUpper(m_password);
 }
 
 void CPasswordDlg::onCommandMessage(int id)

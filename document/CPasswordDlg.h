@@ -24,7 +24,6 @@ public:
 
     static platform::DialogTemplate makeTemplate();
 
-    bool onInitDialog() override;
     void dataExchange(platform::DataExchange& exchange) override;
     void onCommandMessage(int id) override;
 };

@@ -7,6 +7,7 @@
 #include "platform/message/MessageBox.h"
 #include "platform/text/Cp1252.h"
 #include "platform/paint/Bitmap.h"
+#include "platform/ui/UpperCaseValidator.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -258,6 +259,8 @@ void Dialog::buildControls(QWidget* surface)
                     edit->setEchoMode(QLineEdit::Password);
                 if (control.flags & ControlFlag::Number)
                     edit->setValidator(new QIntValidator(0, 2147483647, edit));
+                else if (control.flags & ControlFlag::UpperCase)
+                    edit->setValidator(new UpperCaseValidator(edit));
                 edit->setFrame(true);
                 widget = edit;
             }

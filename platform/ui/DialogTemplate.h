@@ -47,6 +47,9 @@ inline constexpr std::uint32_t Editable = 1u << 13;    // combo boxes
 inline constexpr std::uint32_t Border = 1u << 14;
 inline constexpr std::uint32_t Number = 1u << 15;      // edits: digits only
 inline constexpr std::uint32_t WantReturn = 1u << 16;  // edits
+// Edits: letters turn into capitals as they are typed, by the program's
+// Windows-1252 mapping ("ß" and "µ" have none and stay).
+inline constexpr std::uint32_t UpperCase = 1u << 17;
 }
 
 struct DialogControlTemplate {

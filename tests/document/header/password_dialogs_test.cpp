@@ -245,4 +245,49 @@ TEST(PasswordDialog, LettersTurnToUpperCaseAsTheyAreTyped)
     EXPECT_EQ(shown, "SECRET");
 }
 
+TEST(PasswordDialog, APasswordWithLettersThatHaveNoCapitalIsFoundAgainAndOnlyIt)
+{
+    // Typed into the Password dialog, then typed at the open prompt, as a
+    // user types (key by key, in either case). A letter without a
+    // single-byte capital must stay itself: it may neither turn into other
+    // letters nor into a character that other texts share.
+    auto typeInto = [](Dialog& d, int id, const char* utf8) {
+        auto* edit = qobject_cast<QLineEdit*>(d.controlWidget(id));
+        ASSERT_NE(edit, nullptr);
+        for (QChar character : QString::fromUtf8(utf8))
+            edit->insert(QString(character));
+    };
+    const struct {
+        const char* set;
+        const char* typed;
+        bool opens;
+    } cases[] = {
+        {"stra\u00dfe", "STRA\u00dfE", true},
+        {"stra\u00dfe", "strasse", false},
+        {"5\u00b5g", "5\u00b5G", true},
+        {"5\u00b5g", "5?g", false},
+        {"5\u00b5g", "5\u03bcg", false},
+        {"caf\u00e9", "CAF\u00c9", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " / " + c.typed);
+        MessageBoxRecorder boxes;
+        CHeaderInfo header;
+        {
+            DialogScript script({[&](Dialog& d) {
+                typeInto(d, CChangePasswordDlg::NewEdit, c.set);
+                typeInto(d, CChangePasswordDlg::ConfirmEdit, c.set);
+                d.onCommandMessage(DialogResult::OK);
+            }});
+            ASSERT_TRUE(ChangeDocumentPassword(header));
+        }
+        ASSERT_TRUE(header.HasPassword());
+        DialogScript script({[&](Dialog& d) {
+            typeInto(d, CPasswordDlg::PasswordEdit, c.typed);
+            d.onCommandMessage(DialogResult::OK);
+        }});
+        EXPECT_EQ(AskDocumentPassword(header), c.opens);
+    }
+}
+
 } // namespace

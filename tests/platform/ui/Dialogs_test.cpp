@@ -117,6 +117,41 @@ TEST_F(Dialogs, OneDialogObjectShowsAgainWithFreshControls)
     }
 }
 
+TEST_F(Dialogs, AnUpperCaseEditCapitalisesByTheWindows1252Mapping)
+{
+    DialogTemplate t = twoButtonTemplate(false);
+    t.controls[0].flags |= ControlFlag::UpperCase;
+    // Typed (UTF-8), then what the edit keeps (Windows-1252): a letter with
+    // no single-byte capital stays, where the toolkit's own rules would
+    // give "SS" or a character the program cannot keep.
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"secret", "SECRET"},
+        {"stra\u00dfe", "STRA\xDF" "E"},
+        {"\u00b5m", "\xB5M"},
+        {"\u00e9t\u00e9 \u00ff \u0153 \u0161", "\xC9T\xC9 \x9F \x8C \x8A"},
+        {"12-ab", "12-AB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::string kept;
+        Dialog::setModalHook([&](Dialog& d) {
+            auto* edit = qobject_cast<QLineEdit*>(d.controlWidget(100));
+            ASSERT_NE(edit, nullptr);
+            // One character at a time, as typing does.
+            for (QChar character : QString::fromUtf8(c.typed))
+                edit->insert(QString(character));
+            kept = d.controlText(100);
+            d.endDialog(DialogResult::Cancel);
+        });
+        Dialog dialog(t, nullptr);
+        dialog.doModal();
+        EXPECT_EQ(kept, c.kept);
+    }
+}
+
 TEST_F(Dialogs, ControlsSitAtTheirDialogUnitPlaces)
 {
     NumberDialog dialog(twoButtonTemplate(false));
