@@ -20,6 +20,7 @@
 #include "platform/archive/CFileException.h"
 #include "platform/archive/CMemoryException.h"
 #include "platform/files/PathLookup.h"
+#include "platform/files/RegularFile.h"
 #include "platform/message/MessageBox.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
@@ -307,6 +308,18 @@ bool CHomelexDoc::OnOpenDocument(const std::string& path)
     ResetViewState();
 
     const std::filesystem::path native = nativePath(path);
+    // Only a regular file that can be read goes further: a FIFO would hang
+    // the readers below, and a file that cannot be read is neither missing
+    // nor damaged.
+    const FileOpenResult readable = checkReadableFile(native);
+    if (readable.problem == FileProblem::NotFound) {
+        ShowErrorText(path + " does not exist.");
+        return false;
+    }
+    if (!readable.ok()) {
+        ShowErrorText(CannotReadText(path, readable));
+        return false;
+    }
     if (CompoundFile::isCompoundFile(native) != StorageStatus::Ok)
         return OpenOlderDataFile(path);
     if (!OpenCompoundDocument(path)) {
@@ -353,7 +366,7 @@ bool CHomelexDoc::OpenCompoundDocument(const std::string& path)
         return false;
     }
     std::string templatePath;
-    if (!FindTemplateFile(fileHeader, templatePath))
+    if (!FindTemplateFile(fileHeader, path, templatePath))
         return false;
 
     try {
@@ -379,18 +392,24 @@ bool CHomelexDoc::OpenCompoundDocument(const std::string& path)
         reportStepFailure(error, path);
         return false;
     }
-    if (!OpenAnswerStore()) {
+    // A document whose named answer streams are gone would take new answers
+    // into slots that its old entries still claim, and save a file that no
+    // longer opens: it is refused as the damaged file it is.
+    if (!OpenAnswerStore() || m_answerStore->CheckDataStreams() != 0) {
         ReportError(ErrorKind::CorruptedFile, 0, path);
         return false;
     }
     return true;
 }
 
-bool CHomelexDoc::FindTemplateFile(const CHeaderInfo& header, std::string& path)
+bool CHomelexDoc::FindTemplateFile(const CHeaderInfo& header, const std::string& documentPath, std::string& path)
 {
-    // The code comes from the file: it may name a file, never a path.
+    // The code comes from the file: it may name a file, never a path. A
+    // compound file without one (a template, a category file, a document
+    // whose header is gone) is damaged as a document: the message names
+    // the file the user chose.
     if (!header.HasSafeTemplateCode()) {
-        ReportError(ErrorKind::CorruptedFile, 0, header.GetTemplateCode());
+        ReportError(ErrorKind::CorruptedFile, 0, documentPath);
         return false;
     }
     try {
@@ -399,11 +418,26 @@ bool CHomelexDoc::FindTemplateFile(const CHeaderInfo& header, std::string& path)
             path = windowsText(*found);
             return true;
         }
-        return shellServices().FindMediaFile(path, name, 5);
+        if (shellServices().FindMediaFile(path, name, 5))
+            return true;
+        // Nothing would show why the document did not open.
+        ShowErrorText(TemplateNotFoundText(documentPath, name));
+        return false;
     } catch (const std::bad_alloc&) {
         ReportError(ErrorKind::OutOfMemory, 0, std::string());
         return false;
     }
+}
+
+std::string CHomelexDoc::TemplateNotFoundText(const std::string& documentPath, const std::string& templateName)
+{
+    return documentPath + " cannot be opened: its template " + templateName
+           + " is neither in the program's CSI folder nor on the program disc.";
+}
+
+std::string CHomelexDoc::CannotReadText(const std::string& path, const FileOpenResult& problem)
+{
+    return path + " cannot be read: " + fileProblemReason(problem) + ".";
 }
 
 bool CHomelexDoc::OpenOlderDataFile(const std::string& path)

@@ -26,6 +26,7 @@
 #include "model/CAnswerStore.h"
 #include "model/CAnswerValue.h"
 #include "model/CcsiDocInfo.h"
+#include "platform/files/RegularFile.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Document.h"
 
@@ -172,6 +173,11 @@ public:
 
     // The file title followed by " [", the template title and "]", as the
     // window title reads after New and after a save.
+    // The messages of an open that cannot go on: a file that cannot be
+    // read (and why), and a document whose template is found nowhere.
+    static std::string CannotReadText(const std::string& path, const platform::FileOpenResult& problem);
+    static std::string TemplateNotFoundText(const std::string& documentPath, const std::string& templateName);
+
     static std::string TitleWithTemplate(const std::string& current, const std::string& templateTitle,
                                          bool dropExtension);
 
@@ -186,7 +192,7 @@ private:
     void AfterSaveTitle();
     bool SaveToNewFile(const std::string& path);
     bool SaveInPlace();
-    bool FindTemplateFile(const CHeaderInfo& header, std::string& path);
+    bool FindTemplateFile(const CHeaderInfo& header, const std::string& documentPath, std::string& path);
     bool OpenCompoundDocument(const std::string& path);
     bool OpenOlderDataFile(const std::string& path);
     bool CreateTemporaryRoot();

@@ -1,17 +1,32 @@
 // Plain binary file access for the readers of older data files.
 #include "document/LegacyBytes.h"
 
+#include "platform/files/RegularFile.h"
+
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace legacy {
 
 bool File::open(const std::filesystem::path& path)
 {
     close();
-    errno = 0;
-    m_file = std::fopen(path.c_str(), "rb");
-    m_error = m_file ? 0 : (errno ? errno : ENOENT);
-    return m_file != nullptr;
+    // Only a regular file, and without waiting on a FIFO put at the path.
+    int descriptor = -1;
+    const platform::FileOpenResult opened = platform::openRegularFile(path, O_RDONLY, descriptor);
+    if (!opened.ok()) {
+        m_error = opened.error ? opened.error : EINVAL;
+        return false;
+    }
+    m_file = ::fdopen(descriptor, "rb");
+    if (!m_file) {
+        m_error = errno ? errno : ENOMEM;
+        ::close(descriptor);
+        return false;
+    }
+    m_error = 0;
+    return true;
 }
 
 void File::close()

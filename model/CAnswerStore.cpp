@@ -3,6 +3,9 @@
 // when memory runs out.
 #include "model/CAnswerStore.h"
 
+#include "platform/storage/StorageMode.h"
+
+#include <map>
 #include <new>
 
 using namespace AnswerStoreResult;
@@ -29,6 +32,42 @@ int CAnswerStore::Open(std::shared_ptr<platform::Storage> storage) {
   const int result = CAnswerIndex::Open(*m_storage);
   m_opened = result == Ok;
   return result;
+}
+
+int CAnswerStore::CheckDataStreams() {
+  if (!m_opened)
+    return Failed;
+  // The highest slot named in each stream, by entries and free slots alike.
+  std::map<std::uint16_t, std::uint16_t> highestSlot;
+  auto note = [&](std::uint16_t stream, std::uint16_t slot) {
+    auto [it, added] = highestSlot.emplace(stream, slot);
+    if (!added && it->second < slot)
+      it->second = slot;
+  };
+  for (int i = 0; i < m_entries.GetCount(); ++i)
+    note(m_entries.ElementPtr(i)->streamNumber, m_entries.ElementPtr(i)->slot);
+  for (int i = 0; i < m_freeSlots.GetCount(); ++i)
+    note(m_freeSlots.ElementPtr(i)->streamNumber, m_freeSlots.ElementPtr(i)->slot);
+  for (const auto& [number, slot] : highestSlot) {
+    StreamUseEntry use{number, 1, 1};
+    if (!m_streamUses.Find(use, nullptr)) {
+      // Looked for without creating it, as fetching it would.
+      std::shared_ptr<platform::Stream> probe;
+      const platform::StorageStatus status = m_storage->openStream(
+          CAnswerDataStream::StreamName(number), platform::StorageMode::Read | platform::StorageMode::ShareExclusive,
+          probe);
+      if (status == platform::StorageStatus::FileNotFound)
+        return Corrupt;
+      if (platform::isFailure(status))
+        return Failed;
+    }
+    CAnswerDataStream* stream = nullptr;
+    if (const int result = GetDataStream(number, stream); result != Ok)
+      return result;
+    if (stream->GetValueCount() <= slot)
+      return Corrupt;
+  }
+  return Ok;
 }
 
 int CAnswerStore::SerializeData(bool loading) {

@@ -36,6 +36,15 @@ public:
   // already open it returns 0 and keeps its storage.
   int Open(std::shared_ptr<platform::Storage> storage);
   bool IsOpened() const { return m_opened; }
+  // Whether every data stream that the index names is in the storage and
+  // holds the slots named in it: 0 when it does, 5 (Corrupt) when a stream
+  // is missing or too short, another code when one cannot be read. The
+  // store creates a data stream it opens and does not find, as a new one
+  // must be; a file whose named streams went missing would thus take new
+  // answers into slots that old entries still claim, so a document checks
+  // this once when it opens its file. Loads (and keeps open) every named
+  // stream.
+  int CheckDataStreams();
 
   // Writes the index, then every open data stream that changed. The first
   // failure is returned, after every stream has been tried.

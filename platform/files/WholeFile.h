@@ -2,15 +2,18 @@
 // text files of the layer (INI files, the registration database) are read.
 #pragma once
 
+#include "platform/files/RegularFile.h"
+
 #include <filesystem>
 #include <string>
 
 namespace platform {
 
 // Every byte of the file, read until its end; interrupted reads are taken
-// up again. False, with errno set by the call that failed, when the file
-// cannot be opened or a read fails: `text` then holds no partial file
-// that a caller could mistake for the whole.
-bool readWholeFile(const std::filesystem::path& file, std::string& text);
+// up again. False when the file cannot be opened, is no regular file (a
+// FIFO there is refused, never waited on) or a read fails: `text` then
+// holds no partial file that a caller could mistake for the whole, and
+// `problem`, when given, says why.
+bool readWholeFile(const std::filesystem::path& file, std::string& text, FileOpenResult* problem = nullptr);
 
 } // namespace platform

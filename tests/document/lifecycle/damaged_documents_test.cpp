@@ -3,6 +3,8 @@
 // running with an empty document.
 #include "../support/DocumentFixture.h"
 #include "../support/OleInspection.h"
+#include "tests/support/BoundedChild.h"
+#include "tests/support/FilePermissions.h"
 
 #include "document/CHeaderInfo.h"
 #include "document/DocumentMessages.h"
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace platform;
 using namespace doctest_support;
@@ -54,6 +58,13 @@ void changeStream(Storage& root, const std::string& name, const std::function<vo
     replaceStream(root, name, bytes);
 }
 
+// A category file as the build ships it.
+std::filesystem::path sampleCategoryFile()
+{
+    const char* binary = std::getenv("HOMELEX_BINARY_DIR");
+    return std::filesystem::path(binary ? binary : ".") / "bin" / "CSI" / "ESTATE.CAT";
+}
+
 struct DamageCase {
     const char* name;
     // Edits the saved document's storage; null when `bytes` replace the file.
@@ -84,6 +95,12 @@ protected:
 TEST_F(DamagedDocuments, EachGetsItsMessageAndNothingCrashes)
 {
     const std::string missingPath = (folder / "absent.hlx").string();
+    const std::string damagedPath = (folder / "damaged.hlx").string();
+    const std::string corrupted = "Corrupted file encountered\n * " + damagedPath + " *";
+    const auto fileOf = [](const std::filesystem::path& path) {
+        return [path](const std::string&) { return readFileBytes(path); };
+    };
+    writeSampleTemplate();
     std::vector<DamageCase> cases = {
         {"truncated", nullptr, [](const std::string& b) { return b.substr(0, 1500); }, "*"},
         {"cut inside the header sector", nullptr, [](const std::string& b) { return b.substr(0, 300); },
@@ -95,7 +112,18 @@ TEST_F(DamagedDocuments, EachGetsItsMessageAndNothingCrashes)
         {"template code climbing out", [](Storage& r) { rewriteHeader(r, 1, "../WILL"); }, nullptr, "*"},
         {"template code that is an absolute path", [](Storage& r) { rewriteHeader(r, 1, "/etc/passwd"); }, nullptr,
          "*"},
-        {"template missing from the CSI folder", [](Storage& r) { rewriteHeader(r, 1, "NOSUCH"); }, nullptr, ""},
+        {"template missing from the CSI folder and the disc", [](Storage& r) { rewriteHeader(r, 1, "NOSUCH"); },
+         nullptr, CHomelexDoc::TemplateNotFoundText(damagedPath, "NOSUCH.CSI")},
+        // Compound files that are no documents: the message names the file.
+        {"a template chosen as a document", nullptr, fileOf(csiFolder() / "WILL.CSI"), corrupted},
+        {"a category file chosen as a document", nullptr, fileOf(sampleCategoryFile()), corrupted},
+        {"header stream missing", [](Storage& r) { r.destroyElement("HLX Header Information"); }, nullptr, corrupted},
+        // The index names answers in a data stream that is gone, or that
+        // holds fewer values: new answers would land in claimed slots.
+        {"answer data stream missing", [](Storage& r) { ASSERT_EQ(r.destroyElement("KVRZN#0"), StorageStatus::Ok); },
+         nullptr, corrupted},
+        {"answer data stream emptied", [](Storage& r) { replaceStream(r, "KVRZN#0", std::string()); }, nullptr,
+         corrupted},
         {"interview state stream missing", [](Storage& r) { r.destroyElement("Interview State Stream"); }, nullptr,
          "*"},
         {"interview state one word longer than the flow table",
@@ -146,6 +174,48 @@ TEST_F(DamagedDocuments, EachGetsItsMessageAndNothingCrashes)
     EXPECT_FALSE(doc.OnOpenDocument(missingPath));
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].text, missingPath + " does not exist.");
+}
+
+TEST_F(DamagedDocuments, AFileThatCannotBeReadSaysSoAndWhy)
+{
+    // Each open runs in a child with a time limit: before anything reads a
+    // FIFO it must be found not to be a file, or the open waits for ever.
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a document without read permission",
+         [this](const std::filesystem::path& p) {
+             std::filesystem::copy_file(good, p);
+             std::filesystem::permissions(p, std::filesystem::perms::none);
+         },
+         "permission denied"},
+        {"a symbolic link to itself", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p, p); },
+         "its symbolic links form a loop"},
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "it is not a regular file"},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+         "it is not a regular file"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = folder / ("unreadable-" + std::to_string(++n) + ".hlx");
+        c.make(path);
+        const auto outcome = testsupport::runBounded(std::chrono::seconds(10), [&] {
+            testsupport::PermissionsApply asAnyUser;
+            MessageBoxRecorder boxes;
+            const bool opened = doc.OnOpenDocument(path.string());
+            std::string seen = opened ? "opened" : "refused";
+            for (const auto& request : boxes.requests())
+                seen += "|" + request.text;
+            return seen;
+        });
+        ASSERT_TRUE(outcome.has_value()) << "the open hung";
+        EXPECT_EQ(*outcome, "refused|" + path.string() + " cannot be read: " + c.reason + ".");
+    }
 }
 
 TEST_F(DamagedDocuments, FormatWordTwoOtherThanOneLeavesTheTemplateModelEmpty)
@@ -217,3 +287,4 @@ TEST_F(SparseDocuments, OpenedBeforeTheViewExistsTheViewsFirstUpdateStartsIt)
 }
 
 } // namespace
+

@@ -443,7 +443,9 @@ TEST(TemplateLookup, ATemplateMissingFromTheCsiFolderIsLookedForOnTheDisc)
     std::filesystem::remove(disc / "DISCONLY.CSI");
     MessageBoxRecorder boxes;
     EXPECT_FALSE(doc.OnOpenDocument(file.string())) << "found nowhere";
-    EXPECT_TRUE(boxes.requests().empty()) << "no message of its own after the locator";
+    // After the locator gives up the user learns why nothing opened.
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, CHomelexDoc::TemplateNotFoundText(file.string(), "DISCONLY.CSI"));
     setShellServices(nullptr);
 }
 
