@@ -1,6 +1,11 @@
 // The main program: the widget application, the program's resources, real
 // message boxes, and the application object's run.
+//
+// The command line is one of the edges where names enter the program: its
+// arguments arrive as the system's bytes (UTF-8) and are turned into the
+// program's Windows-1252 text here, once, as the file dialogs' names are.
 
+#include "platform/text/Cp1252.h"
 #include "platform/ui/WindowMessageBox.h"
 #include "resources/HomelexResources.h"
 #include "shell/CHomelexApp.h"
@@ -18,7 +23,7 @@ int main(int argc, char** argv)
     platform::installWindowMessageBoxes();
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.emplace_back(argv[i]);
+        arguments.push_back(platform::utf8ToCp1252(argv[i]));
     CHomelexApp app(std::move(arguments));
     return app.run();
 }

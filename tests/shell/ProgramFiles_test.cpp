@@ -1,0 +1,187 @@
+// The homelex program itself, started as a user starts it, with the files a
+// user can hand it: a document whose name is not plain ASCII opens from the
+// command line, and a FIFO put where a document or the registration
+// database should be is refused without ever being opened for reading (an
+// open would wait for a writer for ever, before any window).
+//
+// Whether the program opened a document is told the way another program
+// would find out: the document is locked while it is in work.
+
+#include "document/CHomelexDoc.h"
+#include "platform/files/PathLookup.h"
+#include "platform/storage/CompoundFile.h"
+#include "platform/storage/StorageMode.h"
+#include "platform/ui/FrameWindow.h"
+#include "shell/CHomelexApp.h"
+#include "shell/CMainFrame.h"
+#include "ShellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+std::filesystem::path builtProgram(const char* name)
+{
+    const char* binary = std::getenv("HOMELEX_BINARY_DIR");
+    return binary ? std::filesystem::path(binary) / "bin" / name : std::filesystem::path();
+}
+
+// The program, started offscreen in the scratch program folder of the test
+// (the environment carries it), and stopped when the object goes.
+class RunningProgram {
+public:
+    explicit RunningProgram(const std::vector<std::string>& arguments)
+    {
+        const std::filesystem::path program = builtProgram("homelex");
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
+            for (const std::string& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            ::execv(program.c_str(), argv.data());
+            ::_exit(127);
+        }
+    }
+    ~RunningProgram()
+    {
+        if (m_child > 0 && isRunning()) {
+            ::kill(m_child, SIGKILL);
+            int status = 0;
+            ::waitpid(m_child, &status, 0);
+        }
+    }
+    bool isRunning()
+    {
+        int status = 0;
+        return m_child > 0 && ::waitpid(m_child, &status, WNOHANG) == 0;
+    }
+
+private:
+    pid_t m_child = -1;
+};
+
+// Polls until the condition holds or the time is up.
+bool becomes(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
+}
+
+// Another program holds the document open (and so locked).
+bool isHeldOpen(const std::filesystem::path& document)
+{
+    std::shared_ptr<Storage> root;
+    const StorageStatus status
+        = CompoundFile::open(document, StorageMode::ReadWrite | StorageMode::ShareExclusive, root);
+    return status == StorageStatus::ShareViolation || status == StorageStatus::LockViolation;
+}
+
+// Some process has the FIFO open for reading: a writer that does not wait
+// is let in only then.
+bool hasReader(const std::filesystem::path& fifo)
+{
+    const int descriptor = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    return true;
+}
+
+class ProgramFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::exists(builtProgram("homelex")))
+            GTEST_SKIP() << "the program is not built";
+        shelltest::prepare();
+    }
+
+    // A document made from the shipped will template, saved as `name` in
+    // the scratch folder.
+    std::filesystem::path makeDocument(const std::string& name)
+    {
+        const auto csi = folder.path() / "CSI";
+        std::filesystem::create_directories(csi);
+        std::filesystem::copy_file(builtProgram("CSI") / "WILL.CSI", csi / "WILL.CSI",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const auto path = folder.path() / name;
+        CMainFrame::SetMainScreenRunner([](CMainFrame&) { return DialogResult::Cancel; });
+        {
+            CHomelexApp app;
+            EXPECT_TRUE(app.initInstance());
+            auto* document = dynamic_cast<CHomelexDoc*>(app.mainFrame()->activeDocument());
+            EXPECT_NE(document, nullptr);
+            if (document) {
+                // Inside the program names are Windows-1252 text.
+                CHomelexDoc::SetPendingFileName(windowsText(csi / "WILL.CSI"));
+                EXPECT_TRUE(document->OnNewDocument());
+                EXPECT_TRUE(document->doSave(windowsText(path)));
+            }
+        }
+        CMainFrame::SetMainScreenRunner({});
+        return path;
+    }
+
+    uitest::ScratchProgramFolder folder;
+};
+
+TEST_F(ProgramFiles, ADocumentWhoseNameIsNotPlainAsciiOpensFromTheCommandLine)
+{
+    for (const char* name : {"caf\u00e9.hlx", "\u00c5se \u00d8stergaard.hlx", "plain.hlx"}) {
+        SCOPED_TRACE(name);
+        const auto document = makeDocument(name);
+        std::shared_ptr<Storage> root;
+        ASSERT_EQ(CompoundFile::open(document, StorageMode::ReadWrite | StorageMode::ShareExclusive, root),
+                  StorageStatus::Ok);
+        root.reset();
+        RunningProgram program({document.string()});
+        EXPECT_TRUE(becomes([&] { return isHeldOpen(document); }, std::chrono::seconds(15)))
+            << "the program never opened the document";
+        EXPECT_TRUE(program.isRunning());
+    }
+}
+
+TEST_F(ProgramFiles, AFifoAsTheDocumentOrTheRegistrationDatabaseIsNeverWaitedOn)
+{
+    struct Case {
+        const char* name;
+        std::filesystem::path fifo;
+        std::vector<std::string> arguments;
+    };
+    const std::vector<Case> cases = {
+        {"the document on the command line", folder.path() / "pipe.hlx", {(folder.path() / "pipe.hlx").string()}},
+        {"the registration database", folder.path() / "registry.dat", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(c.fifo);
+        ASSERT_EQ(::mkfifo(c.fifo.c_str(), 0644), 0);
+        RunningProgram program(c.arguments);
+        // Long enough for the start-up to pass the point where it reads.
+        EXPECT_FALSE(becomes([&] { return hasReader(c.fifo); }, std::chrono::seconds(4)))
+            << "the program opened the FIFO for reading";
+        EXPECT_TRUE(program.isRunning());
+        std::filesystem::remove(c.fifo);
+    }
+}
+
+} // namespace
