@@ -24,6 +24,8 @@ void CPersistWin::SavePlacement()
         return;
     }
     const auto file = shell::ProgramProfile();
+    // The placement's keys in one writing of the file, however large it is.
+    Profile::Batch batch;
     Profile::writeInt(file, Section, "Top", placement.normalRect.top);
     Profile::writeInt(file, Section, "Left", placement.normalRect.left);
     Profile::writeInt(file, Section, "Bottom", placement.normalRect.bottom);

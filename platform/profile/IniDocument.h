@@ -8,14 +8,23 @@
 // one counts, as for the Windows profile functions. Lines before the first
 // section, comments (';'), and lines without '=' belong to no key.
 //
+// Memory stays a small multiple of the file, whatever its size: the text
+// is kept once as read, each line is a 16-byte reference into it (or into
+// the text of the lines edited since), and the lookup index holds a hash
+// and a line number per name, not the names. An edit keeps the index up to
+// date instead of rebuilding it, so that many writes into a large file cost
+// one lookup each; the text is written out piece by piece, never copied
+// whole.
+//
 // It is not thread-safe (even reads fill an index) and knows nothing of
 // files; Profile adds those.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -23,10 +32,16 @@ namespace platform {
 class IniDocument {
 public:
   IniDocument() = default;
-  explicit IniDocument(std::string_view text);
+  explicit IniDocument(std::string_view text) : IniDocument(std::string(text)) {}
+  explicit IniDocument(const char* text) : IniDocument(std::string_view(text)) {}
+  // Takes the text over without a copy.
+  explicit IniDocument(std::string&& text);
 
   // The whole text as it would be written.
   std::string text() const;
+  // The whole text in pieces of at most a few tens of kilobytes, in order;
+  // stops, returning false, as soon as the sink does.
+  bool write(const std::function<bool(std::string_view)>& sink) const;
 
   bool hasSection(std::string_view section) const;
   // nullopt when the section or the key is missing. The value is trimmed and
@@ -54,9 +69,12 @@ public:
   bool removeSection(std::string_view section);
 
 private:
+  enum Ending : std::uint8_t { NoEnding, LineFeed, CarriageReturnLineFeed, CarriageReturn };
   struct Line {
-    std::string content; // without the line end
-    std::string ending;  // "\r\n", "\n", "\r" or "" for a last line without one
+    std::uint64_t offset = 0; // into the text, or into the edits
+    std::uint32_t length = 0; // without the line end
+    Ending ending = NoEnding;
+    bool edited = false; // the content lies in m_edits
   };
   enum class Kind { Other, Section, Key };
   struct Parsed {
@@ -65,25 +83,43 @@ private:
     std::string_view value; // trimmed raw value of a key line
   };
 
-  // Where each section and key is, by folded name (first occurrence only),
-  // built on the first lookup after a change so that reads do not scan.
-  struct SectionIndex {
-    std::size_t header = 0;
-    std::unordered_map<std::string, std::size_t> keys;
+  // A name by the hash of its folded form, and the line it is on; several
+  // names may share a hash, so a lookup compares the names too.
+  struct NameRef {
+    std::uint64_t hash = 0;
+    std::uint32_t line = 0;
   };
+  struct SectionIndex {
+    std::uint32_t header = 0;
+    std::vector<NameRef> keys; // by hash, then line
+  };
+  // The first section of each name, in file order, and their keys; built
+  // on the first lookup after a removal, kept up to date by setValue.
   struct Index {
     bool valid = false;
-    std::unordered_map<std::string, SectionIndex> sections;
+    std::vector<SectionIndex> sections;
+    std::vector<NameRef> byName; // line holds the position in `sections`
   };
 
-  static Parsed parse(const std::string& content);
+  static Parsed parse(std::string_view content);
+  static std::uint64_t nameHash(std::string_view name);
+  static std::string_view endingText(Ending ending);
+  std::string_view content(std::size_t line) const;
+  void setContent(Line& line, std::string_view text);
+  void appendLine(std::string_view text, Ending ending);
   const Index& index() const;
+  // The index entry of the first section of that name, or null.
+  const SectionIndex* findSectionIndex(std::string_view section) const;
+  // The line of the first key of that name in the section, or npos.
+  std::size_t findKey(const SectionIndex& section, std::string_view key) const;
   // Index of the first section header of that name, or npos.
   std::size_t findSection(std::string_view section) const;
   // One past the last line that belongs to the section starting at `header`.
   std::size_t sectionEnd(std::size_t header) const;
-  std::string newLineEnding() const;
+  Ending newLineEnding() const;
 
+  std::string m_text;  // the file as read
+  std::string m_edits; // the contents of lines set since
   std::vector<Line> m_lines;
   mutable Index m_index;
 };

@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <sys/file.h>
@@ -52,13 +53,13 @@ const IniDocument& currentDocument(const fs::path& file) {
   const FileIdentity identity = fileIdentity(file);
   if (!(identity == cached.identity)) {
     std::string text;
-    cached.document = identity.isRegularFile && readWholeFile(file, text) ? IniDocument(text) : IniDocument();
+    cached.document = identity.isRegularFile && readWholeFile(file, text) ? IniDocument(std::move(text)) : IniDocument();
     cached.identity = identity;
   }
   return cached.document;
 }
 
-bool writeAll(int descriptor, const std::string& text) {
+bool writeAll(int descriptor, std::string_view text) {
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
@@ -71,9 +72,32 @@ bool writeAll(int descriptor, const std::string& text) {
   return true;
 }
 
-// Writes the text beside the file and renames it into place, so that the
-// file holds the old text or the new one, never part of either.
-bool replaceFile(const fs::path& file, const std::string& text) {
+// The temporaries a write makes beside the file: "." + name + "." and the
+// six characters of mkstemp.
+std::string temporaryPrefix(const fs::path& file) {
+  return "." + file.filename().string() + ".";
+}
+constexpr std::size_t TemporaryUniquePart = 6;
+
+// Removes what writes cut short (a crash, a kill) left beside the file.
+// Only the holder of the file's write lock calls this: no other write of
+// the file is under way then, so every temporary there is stale.
+void removeStaleTemporaries(const fs::path& file) {
+  const std::string prefix = temporaryPrefix(file);
+  std::error_code error;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + TemporaryUniquePart && name.compare(0, prefix.size(), prefix) == 0 &&
+        it->is_regular_file(error) && !it->is_symlink(error))
+      ::unlink(it->path().c_str());
+  }
+}
+
+// Writes the document beside the file and renames it into place, so that
+// the file holds the old text or the new one, never part of either. The
+// text goes out piece by piece: a large file is never copied whole.
+bool replaceFile(const fs::path& file, const IniDocument& document) {
   std::error_code error;
   const fs::path folder = file.parent_path();
   if (!folder.empty())
@@ -86,11 +110,14 @@ bool replaceFile(const fs::path& file, const std::string& text) {
       return false;
     mode = info.st_mode & 07777;
   }
-  std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  removeStaleTemporaries(file);
+  std::string temporary = (folder / (temporaryPrefix(file) + std::string(TemporaryUniquePart, 'X'))).string();
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0)
     return false;
-  const bool ok = ::fchmod(descriptor, mode) == 0 && writeAll(descriptor, text) && ::fsync(descriptor) == 0;
+  const bool ok = ::fchmod(descriptor, mode) == 0 &&
+                  document.write([&](std::string_view piece) { return writeAll(descriptor, piece); }) &&
+                  ::fsync(descriptor) == 0;
   if (::close(descriptor) != 0 || !ok || ::rename(temporary.c_str(), file.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
@@ -173,31 +200,103 @@ private:
   ino_t m_inode = 0;
 };
 
-// Applies an edit to the document as it is in the file now and writes the
-// result; the cache then holds what was written.
-template <typename Edit>
-bool editFile(const fs::path& file, Edit edit) {
-  std::lock_guard lock(cacheMutex());
-  const fs::path target = writeTarget(file);
+using Edit = std::function<bool(IniDocument&, bool&)>;
+
+// Writes of an open batch, by file: the edits, kept to be applied again
+// when the file changed on disk before the batch ends. The caller holds the
+// cache mutex.
+struct PendingFile {
+  fs::path target;
+  std::vector<Edit> edits;
+};
+int& batchDepth() {
+  static int depth = 0;
+  return depth;
+}
+std::map<std::string, PendingFile>& pendingFiles() {
+  static std::map<std::string, PendingFile> files;
+  return files;
+}
+
+// Under the file's write lock: the document as it is in the file now with
+// `edits` applied, written back when any of them changed it. The cached
+// document is used when the file did not change; `cachedHasEdits` says it
+// holds the edits already (the writes of a batch). The cache then holds
+// what was written; after a failure it is dropped, so the next read goes
+// to the file.
+bool applyAndWrite(const fs::path& target, const std::vector<Edit>& edits, bool cachedHasEdits) {
   WriteLock fileLock(target);
   if (!fileLock.held())
     return false;
-  cache()[cacheKey(target)].identity = FileIdentity(); // read what another program may have written
-  IniDocument document = currentDocument(target);
+  CachedFile& cached = cache()[cacheKey(target)];
   bool changed = false;
-  if (!edit(document, changed))
-    return false;
+  if (cachedHasEdits && fileIdentity(target) == cached.identity) {
+    changed = true;
+  } else {
+    currentDocument(target);
+    for (const Edit& edit : edits) {
+      bool editChanged = false;
+      if (!edit(cached.document, editChanged)) {
+        cached.identity = FileIdentity();
+        return false;
+      }
+      changed = changed || editChanged;
+    }
+  }
   if (!changed)
     return true;
-  if (!replaceFile(target, document.text()))
+  if (!replaceFile(target, cached.document)) {
+    cached.identity = FileIdentity();
     return false;
+  }
   fileLock.markWritten();
-  CachedFile& cached = cache()[cacheKey(target)];
-  cached.document = std::move(document);
   cached.identity = fileIdentity(target);
+  return true;
+}
+
+// Applies an edit to the document as it is in the file now and writes the
+// result, or, inside a batch, to the cached document, to be written when
+// the batch ends.
+bool editFile(const fs::path& file, const Edit& edit) {
+  std::lock_guard lock(cacheMutex());
+  const fs::path target = writeTarget(file);
   if (target != file)
     cache().erase(cacheKey(file));
-  return true;
+  if (batchDepth() > 0) {
+    CachedFile& cached = cache()[cacheKey(target)];
+    const FileIdentity before = cached.identity;
+    currentDocument(target);
+    PendingFile& pending = pendingFiles()[cacheKey(target)];
+    pending.target = target;
+    if (!(cached.identity == before)) {
+      // Read again (another program wrote it): the batch's earlier edits
+      // go onto what the file holds now.
+      for (const Edit& earlier : pending.edits) {
+        bool ignored = false;
+        earlier(cached.document, ignored);
+      }
+    }
+    bool changed = false;
+    if (!edit(cached.document, changed))
+      return false;
+    if (changed)
+      pending.edits.push_back(edit);
+    return true;
+  }
+  return applyAndWrite(target, {edit}, false);
+}
+
+// Ends the outermost batch: each file written once. Another program may
+// have written a file meanwhile: its edits are then applied to what is in
+// the file now. The caller holds the cache mutex.
+bool flushPending() {
+  bool ok = true;
+  std::map<std::string, PendingFile> files;
+  files.swap(pendingFiles());
+  for (const auto& [key, pending] : files)
+    if (!pending.edits.empty())
+      ok = applyAndWrite(pending.target, pending.edits, true) && ok;
+  return ok;
 }
 
 fs::path environmentFolder(const char* name) {
@@ -251,16 +350,28 @@ bool Profile::hasSection(const fs::path& file, std::string_view section) {
   return currentDocument(file).hasSection(section);
 }
 
+Profile::Batch::Batch() {
+  std::lock_guard lock(cacheMutex());
+  ++batchDepth();
+}
+
+Profile::Batch::~Batch() {
+  std::lock_guard lock(cacheMutex());
+  if (--batchDepth() == 0)
+    flushPending();
+}
+
 bool Profile::writeString(const fs::path& file, std::string_view section, std::string_view key,
                           std::optional<std::string_view> value) {
   if (!value)
     return removeKey(file, section, key);
-  return editFile(file, [&](IniDocument& document, bool& changed) {
+  // The edit may be applied again at the end of a batch: it owns its text.
+  return editFile(file, [section = std::string(section), key = std::string(key),
+                         value = std::string(*value)](IniDocument& document, bool& changed) {
     // Writing the value a key already reads as leaves the file untouched.
-    if (document.value(section, key) == std::optional<std::string>(std::string(*value)) &&
-        IniDocument::isValidValue(*value))
+    if (document.value(section, key) == std::optional<std::string>(value) && IniDocument::isValidValue(value))
       return true;
-    changed = document.setValue(section, key, *value);
+    changed = document.setValue(section, key, value);
     return changed;
   });
 }
@@ -271,14 +382,15 @@ bool Profile::writeInt(const fs::path& file, std::string_view section, std::stri
 }
 
 bool Profile::removeKey(const fs::path& file, std::string_view section, std::string_view key) {
-  return editFile(file, [&](IniDocument& document, bool& changed) {
+  return editFile(file, [section = std::string(section), key = std::string(key)](IniDocument& document,
+                                                                                  bool& changed) {
     changed = document.removeKey(section, key);
     return true;
   });
 }
 
 bool Profile::removeSection(const fs::path& file, std::string_view section) {
-  return editFile(file, [&](IniDocument& document, bool& changed) {
+  return editFile(file, [section = std::string(section)](IniDocument& document, bool& changed) {
     changed = document.removeSection(section);
     return true;
   });

@@ -12,7 +12,8 @@
 // section or the key on first write. Every write replaces the file
 // atomically (a temporary file beside it, then a rename), so a reader never
 // sees half a file, and holds a lock on the file while it reads, edits and
-// replaces it, so that two programs writing one file lose no key. A
+// replaces it, so that two programs writing one file lose no key; the
+// temporaries of writes cut short are removed by the next write. A
 // read-only file (no owner write permission) is not written. Reads are served from a cache keyed by path, which is
 // refreshed after our own writes and whenever the file's modification time
 // or size changes on disk, so reading a key per keystroke costs nothing.
@@ -33,6 +34,22 @@ namespace platform {
 
 class Profile {
 public:
+  // While a batch lives, writes change the cached files (reads see them at
+  // once) and the files themselves are written when the outermost batch
+  // ends: each file once, with one flush to the disc, however many keys
+  // changed. A file that another program changed meanwhile gets the edits
+  // on what it holds then. Writes inside a batch report only whether the
+  // edit is valid; the final writing reports to nobody (a file that cannot
+  // be written is left as it was). For the many keys written together, as
+  // at exit.
+  class Batch {
+  public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+
   static std::string getString(const std::filesystem::path& file, std::string_view section,
                                std::string_view key, std::string_view defaultValue = {});
   static int getInt(const std::filesystem::path& file, std::string_view section, std::string_view key,

@@ -42,6 +42,8 @@ void RecentFileList::read(const std::filesystem::path& profile)
 
 void RecentFileList::write(const std::filesystem::path& profile) const
 {
+    // Every entry in one writing of the file.
+    Profile::Batch batch;
     for (int i = 1; i <= m_size; ++i) {
         std::string key = "File" + std::to_string(i);
         if (i <= static_cast<int>(m_entries.size()))

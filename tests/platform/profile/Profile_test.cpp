@@ -2,6 +2,7 @@
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/Profile.h"
 
+#include "tests/support/KillAtRandomMoments.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,66 @@ TEST_F(ProfileFile, ProcessesWritingOneFileAtTheSameTimeLoseNoKey) {
   for (const std::string& section : Profile::sectionNames(ini))
     keys += Profile::keyNames(ini, section).size();
   EXPECT_EQ(keys, std::size_t(Children * KeysEach));
+}
+
+TEST_F(ProfileFile, ABatchWritesEachFileOnceAndKeepsWhatAnotherProgramWroteMeanwhile) {
+  folder.write("HOMELEX.INI", "[Persist Desktop]\nTop=1\n");
+  const fs::path winIni = folder / "WIN.INI";
+  const auto inodeOf = [](const fs::path& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+  };
+  ino_t before = inodeOf(ini);
+  {
+    Profile::Batch batch;
+    for (int k = 0; k < 12; ++k)
+      ASSERT_TRUE(Profile::writeInt(ini, "Persist Desktop", "Key" + std::to_string(k), k));
+    ASSERT_TRUE(Profile::writeInt(winIni, "intl", "iDate", 0));
+    EXPECT_FALSE(Profile::writeString(ini, "A", "x", std::string_view("two\nlines"))) << "refused at once";
+    // Read back at once, while the files are as they were.
+    EXPECT_EQ(Profile::getInt(ini, "Persist Desktop", "Key11", -1), 11);
+    EXPECT_EQ(inodeOf(ini), before);
+    EXPECT_EQ(TemporaryFolder::read(ini), "[Persist Desktop]\nTop=1\n");
+    EXPECT_FALSE(fs::exists(winIni));
+    // Another program replaces the file meanwhile: its key stays.
+    const fs::path other = folder.write("other.ini", "[Persist Desktop]\nTop=1\nOther=5\n");
+    fs::rename(other, ini);
+    ASSERT_TRUE(Profile::writeInt(ini, "Persist Desktop", "Last", 99));
+    before = inodeOf(ini);
+  }
+  EXPECT_NE(inodeOf(ini), before) << "written when the batch ended";
+  Profile::clearCache();
+  EXPECT_EQ(Profile::getInt(ini, "Persist Desktop", "Other", -1), 5);
+  EXPECT_EQ(Profile::getInt(ini, "Persist Desktop", "Last", -1), 99);
+  for (int k = 0; k < 12; ++k)
+    EXPECT_EQ(Profile::getInt(ini, "Persist Desktop", "Key" + std::to_string(k), -1), k);
+  EXPECT_EQ(Profile::getInt(winIni, "intl", "iDate", -1), 0);
+}
+
+TEST_F(ProfileFile, AWriteKilledAtAnyMomentLeavesAWholeFileAndTheNextWriteCleansUp) {
+  // A file large enough that a write takes a while.
+  std::string text = "[Big]\n";
+  for (int k = 0; k < 20000; ++k)
+    text += "Key" + std::to_string(k) + "=some value of the key\n";
+  folder.write("HOMELEX.INI", text);
+  testsupport::killAtRandomMoments(
+      40, std::chrono::microseconds(200), std::chrono::microseconds(20000),
+      [&](int round) {
+        for (int i = 0;; ++i)
+          Profile::writeInt(ini, "Round", "Value", round * 1000 + i);
+      },
+      [&](int round) {
+        Profile::clearCache();
+        // Old or new: every line is there, and the round's key reads whole.
+        ASSERT_EQ(Profile::keyNames(ini, "Big").size(), 20000u);
+        const int value = Profile::getInt(ini, "Round", "Value", -1);
+        EXPECT_TRUE(value == -1 || value / 1000 <= round) << value;
+      });
+  ASSERT_TRUE(Profile::writeInt(ini, "Round", "Done", 1));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder.path()))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"HOMELEX.INI"});
 }
 
 TEST_F(ProfileFile, ARemovalFromAMissingFileCreatesNothing) {
