@@ -11,6 +11,7 @@
 #include "platform/files/WholeFile.h"
 #include "platform/text/CaseMapping.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -31,9 +32,25 @@ constexpr std::string_view Header = "HOMELEX REGISTRY 1";
 // from building a tree that the recursive copy and writer could not handle.
 constexpr std::size_t MaximumDepth = 64;
 
-struct NoCaseLess {
-  bool operator()(const std::string& a, const std::string& b) const { return compareNoCase(a, b) < 0; }
-};
+
+// The temporaries of writes: the file's name, a dot and mkstemp's six
+// characters (the lock file's ".lock" is shorter and never matches).
+constexpr std::size_t TemporaryUniquePart = 6;
+
+// Removes the temporaries that writes cut short (a crash, a kill) left
+// beside the file. Only the holder of the database's lock calls this: no
+// other write is under way then.
+void removeStaleTemporaries(const fs::path& file) {
+  const std::string prefix = file.filename().string() + ".";
+  std::error_code error;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + TemporaryUniquePart && name.compare(0, prefix.size(), prefix) == 0 &&
+        it->is_regular_file(error) && !it->is_symlink(error))
+      ::unlink(it->path().c_str());
+  }
+}
 
 std::string systemError(const std::string& what, const fs::path& path) {
   return what + " " + path.string() + ": " + std::strerror(errno);
@@ -128,22 +145,47 @@ std::string unescape(std::string_view text, std::size_t& position, bool stopAtEq
 
 } // namespace
 
+// One key: its values and its subkeys, each a vector sorted by name
+// ignoring case, so that a large database costs little more than its text
+// (a tree of maps would cost many times the file).
 struct Registry::Node {
-  std::map<std::string, std::string, NoCaseLess> values; // "" is the default value
-  std::map<std::string, std::unique_ptr<Node>, NoCaseLess> children;
+  std::vector<std::pair<std::string, std::string>> values; // "" is the default value
+  std::vector<std::pair<std::string, std::unique_ptr<Node>>> children;
 
-  std::unique_ptr<Node> clone() const {
-    auto copy = std::make_unique<Node>();
-    copy->values = values;
-    for (const auto& [name, child] : children)
-      copy->children.emplace(name, child->clone());
-    return copy;
+  template <typename Entries>
+  static auto position(Entries& entries, std::string_view name) {
+    return std::lower_bound(entries.begin(), entries.end(), name,
+                            [](const auto& entry, std::string_view wanted) { return compareNoCase(entry.first, wanted) < 0; });
+  }
+  template <typename Entries>
+  static auto find(Entries& entries, std::string_view name) {
+    auto it = position(entries, name);
+    return it != entries.end() && equalsNoCase(it->first, name) ? it : entries.end();
+  }
+
+  const std::string* value(std::string_view name) const {
+    const auto it = find(values, name);
+    return it == values.end() ? nullptr : &it->second;
+  }
+  void setValue(std::string_view name, std::string value) {
+    auto it = position(values, name);
+    if (it != values.end() && equalsNoCase(it->first, name))
+      it->second = std::move(value); // the name keeps its first spelling
+    else
+      values.emplace(it, std::string(name), std::move(value));
+  }
+  bool eraseValue(std::string_view name) {
+    const auto it = find(values, name);
+    if (it == values.end())
+      return false;
+    values.erase(it);
+    return true;
   }
 
   Node* find(const std::vector<std::string>& parts) {
     Node* node = this;
     for (const std::string& part : parts) {
-      const auto it = node->children.find(part);
+      const auto it = find(node->children, part);
       if (it == node->children.end())
         return nullptr;
       node = it->second.get();
@@ -154,22 +196,51 @@ struct Registry::Node {
   Node& make(const std::vector<std::string>& parts) {
     Node* node = this;
     for (const std::string& part : parts) {
-      auto& child = node->children[part];
-      if (!child)
-        child = std::make_unique<Node>();
-      node = child.get();
+      auto it = position(node->children, part);
+      if (it == node->children.end() || !equalsNoCase(it->first, part))
+        it = node->children.emplace(it, part, std::make_unique<Node>());
+      node = it->second.get();
     }
     return *node;
   }
 
-  void write(std::string& text, const std::string& path, bool isRoot) const {
-    if (!isRoot || !values.empty()) {
-      text += "[" + path + "]\n";
-      for (const auto& [name, value] : values)
-        text += (name.empty() ? std::string("@") : escape(name, true)) + "=" + escape(value, false) + "\n";
+  bool eraseChild(std::string_view name) {
+    const auto it = find(children, name);
+    if (it == children.end())
+      return false;
+    children.erase(it);
+    return true;
+  }
+
+  // Writes the key and everything below it; `emit` takes the text piece by
+  // piece and returns false to stop. The walk keeps its own stack, so a
+  // deep tree cannot exhaust the thread's.
+  bool write(const std::function<bool(const std::string&)>& emit) const {
+    struct Pending {
+      const Node* node;
+      std::string path;
+    };
+    std::vector<Pending> stack{{this, std::string()}};
+    std::string text;
+    while (!stack.empty()) {
+      Pending current = std::move(stack.back());
+      stack.pop_back();
+      const bool isRoot = current.node == this;
+      if (!isRoot || !current.node->values.empty()) {
+        text += "[" + current.path + "]\n";
+        for (const auto& [name, value] : current.node->values)
+          text += (name.empty() ? std::string("@") : escape(name, true)) + "=" + escape(value, false) + "\n";
+      }
+      if (text.size() > 64 * 1024) {
+        if (!emit(text))
+          return false;
+        text.clear();
+      }
+      // Pushed in reverse, so that they come off the stack in name order.
+      for (auto it = current.node->children.rbegin(); it != current.node->children.rend(); ++it)
+        stack.push_back({it->second.get(), isRoot ? it->first : current.path + "\\" + it->first});
     }
-    for (const auto& [name, child] : children)
-      child->write(text, isRoot ? name : path + "\\" + name, false);
+    return text.empty() || emit(text);
   }
 };
 
@@ -225,8 +296,10 @@ bool Registry::refresh() {
   // A read that fails part-way gives no tree at all: a partial one would be
   // written back over the whole file by the next change.
   std::string text;
-  if (!readWholeFile(m_file, text)) {
-    m_lastError = systemError("Cannot read", m_file);
+  FileOpenResult problem;
+  if (!readWholeFile(m_file, text, &problem)) {
+    // A FIFO or a folder in its place is refused, never waited on.
+    m_lastError = "Cannot read " + m_file.string() + ": " + fileProblemReason(problem);
     state.identity = FileIdentity();
     return false;
   }
@@ -266,7 +339,7 @@ bool Registry::refresh() {
     if (name == "@" && line->substr(0, 2) == "@=")
       name.clear();
     ++at;
-    current->values[name] = unescape(*line, at, false);
+    current->setValue(name, unescape(*line, at, false));
   }
   return true;
 }
@@ -290,38 +363,46 @@ bool Registry::commit(const std::function<bool(Node&)>& change) {
   auto release = [&] { ::close(lock); };
 
   // Another program may have written since our last read: start from what
-  // is in the file now.
-  state.identity = FileIdentity();
-  state.foreign = false;
+  // is in the file now (every writer replaces it, so its identity tells).
   if (!refresh()) {
     release();
     return false;
   }
-  std::unique_ptr<Node> changed = state.root->clone();
-  if (!change(*changed)) {
+  // The change goes straight into the tree (a copy of a large tree would
+  // cost its size again); when it cannot be written, the tree is dropped
+  // and read from the unchanged file at the next call.
+  auto forget = [&] {
+    state.root = std::make_unique<Node>();
+    state.identity = FileIdentity();
+  };
+  if (!change(*state.root)) {
+    forget();
     release();
     return false;
   }
-  std::string text(Header);
-  text += "\n";
-  changed->write(text, std::string(), true);
-
-  std::string temporary = m_file.string() + ".XXXXXX";
+  // What writes cut short left: the lock makes this the only writer.
+  removeStaleTemporaries(m_file);
+  std::string temporary = m_file.string() + "." + std::string(TemporaryUniquePart, 'X');
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) {
     m_lastError = systemError("Cannot write beside", m_file);
+    forget();
     release();
     return false;
   }
   bool ok = ::fchmod(descriptor, 0644) == 0;
-  for (std::size_t written = 0; ok && written < text.size();) {
-    const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
-    if (count < 0 && errno == EINTR)
-      continue;
-    ok = count > 0;
-    if (ok)
+  auto writeText = [&](const std::string& text) {
+    for (std::size_t written = 0; written < text.size();) {
+      const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
+      if (count < 0 && errno == EINTR)
+        continue;
+      if (count <= 0)
+        return false;
       written += static_cast<std::size_t>(count);
-  }
+    }
+    return true;
+  };
+  ok = ok && writeText(std::string(Header) + "\n") && state.root->write(writeText);
   ok = ok && ::fsync(descriptor) == 0;
   if (!ok)
     m_lastError = systemError("Cannot write", temporary);
@@ -332,6 +413,7 @@ bool Registry::commit(const std::function<bool(Node&)>& change) {
   }
   if (!ok) {
     ::unlink(temporary.c_str());
+    forget();
     release();
     return false;
   }
@@ -341,7 +423,6 @@ bool Registry::commit(const std::function<bool(Node&)>& change) {
     ::fsync(directory);
     ::close(directory);
   }
-  state.root = std::move(changed);
   state.identity = fileIdentity(m_file);
   release();
   return true;
@@ -356,7 +437,7 @@ bool Registry::setValue(std::string_view keyPath, std::string_view name, std::st
     return false;
   }
   return commit([&](Node& root) {
-    root.make(*parts).values[std::string(name)] = std::string(value);
+    root.make(*parts).setValue(name, std::string(value));
     return true;
   });
 }
@@ -370,10 +451,10 @@ std::optional<std::string> Registry::value(std::string_view keyPath, std::string
   Node* node = m_state->root->find(*parts);
   if (!node)
     return std::nullopt;
-  const auto it = node->values.find(std::string(name));
-  if (it == node->values.end())
+  const std::string* found = node->value(name);
+  if (!found)
     return std::nullopt;
-  return it->second;
+  return *found;
 }
 
 bool Registry::createKey(std::string_view keyPath) {
@@ -414,7 +495,7 @@ bool Registry::removeKey(std::string_view keyPath) {
   return commit([&](Node& root) {
     const std::vector<std::string> parentParts(parts->begin(), parts->end() - 1);
     if (Node* parent = root.find(parentParts))
-      parent->children.erase(parts->back());
+      parent->eraseChild(parts->back());
     return true;
   });
 }
@@ -430,11 +511,11 @@ bool Registry::removeValue(std::string_view keyPath, std::string_view name) {
   if (!refresh())
     return false;
   Node* node = m_state->root->find(*parts);
-  if (!node || !node->values.count(std::string(name)))
+  if (!node || !node->value(name))
     return true;
   return commit([&](Node& root) {
     if (Node* changed = root.find(*parts))
-      changed->values.erase(std::string(name));
+      changed->eraseValue(name);
     return true;
   });
 }

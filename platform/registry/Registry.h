@@ -8,8 +8,13 @@
 // values. Every call reads the file again when it changed on disk, and
 // every change is written at once, atomically (temporary file, rename),
 // under a lock so that two programs registering at the same time lose
-// nothing. A change that cannot be written reports false and leaves both
-// the file and the tree in memory as they were.
+// nothing; the temporaries of writes cut short are removed by the next
+// write. A change that cannot be written reports false and leaves the file
+// as it was (the tree in memory is read from it again). The tree costs a
+// small multiple of the file's size, and a change is written out without
+// a copy of the tree or of the whole text. Only a regular file is read: a
+// FIFO or a folder in its place is refused with the reason, never waited
+// on.
 //
 // The file is text: a header line, then one line per key ("[path]") and
 // one per value ("name=value", with '\', '=', newline and other control

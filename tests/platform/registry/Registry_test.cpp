@@ -1,9 +1,12 @@
 #include "platform/registry/Registry.h"
 
+#include "tests/support/BoundedChild.h"
+#include "tests/support/KillAtRandomMoments.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,6 +199,53 @@ TEST_F(RegistryFile, AFailedWriteLeavesFileAndTreeAsTheyWere) {
   EXPECT_FALSE(blocked.keyExists("A"));
   EXPECT_EQ(TemporaryFolder::read(file), before);
   EXPECT_EQ(registry.value("A"), "1");
+}
+
+TEST_F(RegistryFile, AFifoInPlaceOfTheFileIsRefusedWithItsReasonAndNeverWaitedOn) {
+  fs::create_directories(file.parent_path());
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+  // In a child with a time limit: an open that waits for a writer hangs.
+  const auto outcome = testsupport::runBounded(std::chrono::seconds(10), [&] {
+    Registry registry(file);
+    const bool read = registry.value("A").has_value();
+    const std::string readError = registry.lastError();
+    const bool written = registry.setValue("A", "", "1");
+    return std::string(read ? "read" : "not read") + "|" + readError + "|" + (written ? "written" : "not written") +
+           "|" + registry.lastError();
+  });
+  ASSERT_TRUE(outcome.has_value()) << "the registry waited on the FIFO";
+  const std::string reason = "Cannot read " + file.string() + ": it is not a regular file";
+  EXPECT_EQ(*outcome, "not read|" + reason + "|not written|" + reason);
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "nothing was written over it";
+}
+
+TEST_F(RegistryFile, AWriteKilledAtAnyMomentLeavesAWholeFileAndTheNextWriteCleansUp) {
+  {
+    Registry registry(file);
+    for (int k = 0; k < 3000; ++k)
+      ASSERT_TRUE(registry.createKey("CLSID\\{" + std::to_string(k) + "}\\LocalServer32"));
+  }
+  testsupport::killAtRandomMoments(
+      40, std::chrono::microseconds(200), std::chrono::microseconds(20000),
+      [&](int round) {
+        Registry registry(file);
+        for (int i = 0;; ++i)
+          registry.setValue("Round", "value", std::to_string(round * 1000 + i));
+      },
+      [&](int) {
+        // Old or new: every key is there.
+        Registry registry(file);
+        ASSERT_EQ(registry.subkeys("CLSID").size(), 3000u);
+      });
+  Registry registry(file);
+  ASSERT_TRUE(registry.setValue("Round", "done", "1"));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(file.parent_path()))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"registry.dat", "registry.dat.lock"}));
 }
 
 TEST(RegistryFolders, TheUsersDatabaseFollowsTheEnvironment) {
