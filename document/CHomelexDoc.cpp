@@ -32,7 +32,6 @@
 
 #include <filesystem>
 #include <new>
-#include <random>
 #include <system_error>
 
 using namespace platform;
@@ -74,14 +73,6 @@ void post(unsigned message, std::uintptr_t wParam = 0)
 void reportStepFailure(const std::exception& error, const std::string& path)
 {
     ReportException(error, path);
-}
-
-// A name beside the target for the new file of a Save As: the target is
-// replaced only once the new file is complete.
-std::filesystem::path besideName(const std::filesystem::path& target)
-{
-    std::random_device device;
-    return target.parent_path() / (target.filename().string() + ".new-" + std::to_string(device() % 1000000));
 }
 
 } // namespace
@@ -597,7 +588,10 @@ bool CHomelexDoc::SaveInPlace()
 bool CHomelexDoc::SaveToNewFile(const std::string& path)
 {
     const std::filesystem::path target = nativePath(path);
-    const std::filesystem::path beside = besideName(target);
+    // The new file is written beside the target, as a temporary of it, and
+    // replaces it only once complete; a save cut short leaves a file that
+    // the target's next writer removes.
+    std::filesystem::path beside;
     std::error_code ignored;
     // After a failure the document goes on in its old root, with its
     // answers, and the half-made file beside the target goes.
@@ -611,7 +605,7 @@ bool CHomelexDoc::SaveToNewFile(const std::string& path)
     std::shared_ptr<Storage> oldRoot = m_root;
     {
         std::shared_ptr<Storage> newRoot;
-        StorageStatus status = CompoundFile::create(beside, StorageMode::Create | RootMode, newRoot);
+        StorageStatus status = CompoundFile::createBeside(target, RootMode, newRoot, beside);
         if (!isSuccess(status)) {
             ReportStorageError(status, path);
             return fail();

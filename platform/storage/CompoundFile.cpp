@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +52,25 @@ StorageStatus CompoundFile::create(const std::filesystem::path& path, std::uint3
         return StorageStatus::InsufficientMemory;
     }
     return StorageStatus::Ok;
+}
+
+StorageStatus CompoundFile::createBeside(const std::filesystem::path& target, std::uint32_t mode,
+                                         std::shared_ptr<Storage>& root, std::filesystem::path& created)
+{
+    if (mode & StorageMode::Create)
+        return StorageStatus::InvalidFlag;
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+    StorageStatus status = StorageStatus::FileAlreadyExists;
+    for (int attempt = 0; attempt < 100 && status == StorageStatus::FileAlreadyExists; ++attempt) {
+        std::string unique;
+        for (int i = 0; i < 6; ++i)
+            unique += Letters[pick(device)];
+        created = CompoundFileState::temporaryName(target, unique);
+        status = create(created, mode, root);
+    }
+    return status;
 }
 
 StorageStatus CompoundFile::open(const std::filesystem::path& path, std::uint32_t mode, std::shared_ptr<Storage>& root)

@@ -46,6 +46,15 @@ public:
     // a compound file at all) or DocFileCorrupt; a missing file
     // FileNotFound; a conflict with another open of the file
     // ShareViolation.
+    // Creates a new, empty compound file beside `target` under a name that
+    // marks it as a temporary of the target ("<name>.tmp-" and six unique
+    // characters), for a file that is to replace the target once complete
+    // (a Save As). Should the writer be cut short, the file it leaves is
+    // removed as the target's own save temporaries are, by the next open
+    // of the target that writes and denies writing to others. `created`
+    // receives its path. `mode` as for create, without Create.
+    static StorageStatus createBeside(const std::filesystem::path& target, std::uint32_t mode,
+                                      std::shared_ptr<Storage>& root, std::filesystem::path& created);
     static StorageStatus open(const std::filesystem::path& path, std::uint32_t mode,
                               std::shared_ptr<Storage>& root);
 

@@ -166,9 +166,34 @@ std::filesystem::path resolvedPath(const std::filesystem::path& path)
 constexpr const char* TemporarySuffix = ".tmp-";
 constexpr std::size_t TemporaryUniquePart = 6; // the XXXXXX of mkostemp
 
+// Whether `name` is `prefix` followed by the unique part, and that by any
+// number of further temporary suffixes: a save into a temporary of its own
+// (a Save As writes its new file as a temporary of the target, and that
+// file's commit makes one of its own) leaves names of that form.
+bool isTemporaryName(const std::string& name, const std::string& prefix)
+{
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    std::size_t position = prefix.size();
+    for (;;) {
+        if (name.size() < position + TemporaryUniquePart)
+            return false;
+        position += TemporaryUniquePart;
+        if (position == name.size())
+            return true;
+        const std::string_view suffix(TemporarySuffix);
+        if (name.compare(position, suffix.size(), suffix) != 0)
+            return false;
+        position += suffix.size();
+    }
+}
+
 // Removes what saves that were cut short (a crash, a kill) left beside
 // `path`. Only an open that writes and denies writing to every other open
-// calls this: no other save of the file can be under way then.
+// calls this: no other save of the file can be under way then. A Save As
+// into the file comes from an open of another file, though: its temporary
+// holds the sharing locks of its open while it is written, and one that is
+// held is left alone.
 void removeStaleTemporaries(const std::filesystem::path& path)
 {
     const std::string prefix = path.filename().string() + TemporarySuffix;
@@ -179,9 +204,14 @@ void removeStaleTemporaries(const std::filesystem::path& path)
     std::filesystem::directory_iterator it(folder, error);
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.size() == prefix.size() + TemporaryUniquePart && name.compare(0, prefix.size(), prefix) == 0
-            && it->is_regular_file(error) && !it->is_symlink(error))
+        if (!isTemporaryName(name, prefix) || !it->is_regular_file(error) || it->is_symlink(error))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        if (!FileShareLock::isHeldElsewhere(fd))
             ::unlink(it->path().c_str());
+        ::close(fd);
     }
 }
 
@@ -201,6 +231,11 @@ std::shared_ptr<StorageNode> emptyRoot()
 }
 
 } // namespace
+
+std::filesystem::path CompoundFileState::temporaryName(const std::filesystem::path& path, const std::string& unique)
+{
+    return path.parent_path() / (path.filename().string() + TemporarySuffix + unique.substr(0, TemporaryUniquePart));
+}
 
 CompoundFileState::CompoundFileState(std::filesystem::path path, int fd, std::uint32_t mode)
     : m_path(std::move(path)), m_fd(fd), m_mode(mode)
@@ -389,18 +424,20 @@ StorageStatus CompoundFileState::save()
         ::unlink(temporary.c_str());
         return failure;
     };
-    // The new file keeps the permissions of the one it replaces.
+    // The new file keeps the permissions of the one it replaces, and takes
+    // this open's locks before a byte is written: a temporary that is held
+    // is known to be in work, not left by a save that was cut short.
     struct stat info {};
     if (fstat(m_fd, &info) == 0)
         ::fchmod(fd, info.st_mode & 07777);
+    status = FileShareLock::apply(fd, m_mode);
+    if (isFailure(status))
+        return fail(status);
     status = writeAll(fd, bytes.data(), bytes.size());
     if (isFailure(status))
         return fail(status);
     if (::fsync(fd) != 0)
         return fail(storageStatusFromErrno(errno, StorageStatus::WriteFault));
-    status = FileShareLock::apply(fd, m_mode);
-    if (isFailure(status))
-        return fail(status);
     if (::rename(temporary.c_str(), m_path.c_str()) != 0)
         return fail(storageStatusFromErrno(errno, StorageStatus::WriteFault));
     syncFolder(m_path);

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -27,6 +28,9 @@ public:
                               std::shared_ptr<CompoundFileState>& file);
     static StorageStatus create(const std::filesystem::path& path, std::uint32_t mode,
                                 std::shared_ptr<CompoundFileState>& file);
+    // A name beside `path` that a save of `path` could have used for its
+    // temporary, with `unique` as its unique part (six characters).
+    static std::filesystem::path temporaryName(const std::filesystem::path& path, const std::string& unique);
 
     ~CompoundFileState();
     CompoundFileState(const CompoundFileState&) = delete;

@@ -98,6 +98,18 @@ StorageStatus FileShareLock::apply(int fd, std::uint32_t mode)
     return setLocks(fd, wantsOf(mode));
 }
 
+bool FileShareLock::isHeldElsewhere(int fd)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = LockBase;
+    lock.l_len = 8;
+    // A probe that fails counts as held: nothing is taken from an open
+    // that cannot be seen.
+    return fcntl(fd, F_OFD_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+}
+
 StorageStatus FileShareLock::acquire(int fd, std::uint32_t mode)
 {
     const Wants wants = wantsOf(mode);

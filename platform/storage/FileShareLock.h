@@ -32,6 +32,10 @@ public:
     // Sets the locks of `mode` on a file nobody else has open yet (the new
     // file of a commit, before it is renamed into place), without checking.
     static StorageStatus apply(int fd, std::uint32_t mode);
+
+    // Whether an open other than `fd` holds any sharing lock on the file:
+    // some process has it open through this service right now.
+    static bool isHeldElsewhere(int fd);
 };
 
 } // namespace platform

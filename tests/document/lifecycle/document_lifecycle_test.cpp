@@ -17,6 +17,7 @@
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
 #include "platform/variant/Date.h"
+#include "tests/support/KillAtRandomMoments.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,58 @@ TEST_F(DocumentLifecycle, SaveAsMovesTheDocumentToTheNewFile)
     doc.OnFileClose();
     ASSERT_TRUE(doc.OnOpenDocument(a.string()));
     EXPECT_EQ(answerText(doc, SampleField::Note), "first");
+}
+
+TEST_F(DocumentLifecycle, ASaveAsKilledAtAnyMomentLeavesTheOldOrTheNewFileAndNothingBeside)
+{
+    // The target holds the old answer; the source the new one.
+    ASSERT_TRUE(makeNew());
+    const auto target = folder / "target.hlx";
+    const auto other = folder / "other.hlx";
+    const auto source = folder / "source.hlx";
+    ASSERT_TRUE(doc.SetAnswerById(text("old"), SampleField::Note, 0, true));
+    ASSERT_TRUE(doc.doSave(target.string()));
+    ASSERT_TRUE(doc.SetAnswerById(text("new"), SampleField::Note, 0, true));
+    ASSERT_TRUE(doc.doSave(source.string()));
+    doc.OnFileClose();
+
+    auto besideFiles = [&](const std::filesystem::path& file) {
+        std::vector<std::string> names;
+        const std::string prefix = file.filename().string() + ".";
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0)
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+    MessageBoxRecorder boxes;
+    testsupport::killAtRandomMoments(
+        60, std::chrono::microseconds(100), std::chrono::microseconds(15000),
+        [&](int) {
+            // Save As back and forth, each time into a file that is not the
+            // document's own.
+            ASSERT_TRUE(doc.OnOpenDocument(source.string()));
+            for (;;) {
+                doc.doSave(target.string());
+                doc.doSave(other.string());
+            }
+        },
+        [&](int) {
+            for (const auto& file : {target, other}) {
+                SCOPED_TRACE(file.filename().string());
+                if (!std::filesystem::exists(file)) {
+                    EXPECT_EQ(file, other) << "the target is never gone";
+                    continue;
+                }
+                // Whole: it opens, with the old answer or the new one; and
+                // what the cut save left beside it is gone once it is open.
+                ASSERT_TRUE(doc.OnOpenDocument(file.string()));
+                const std::string answer = answerText(doc, SampleField::Note);
+                EXPECT_TRUE(answer == "old" || answer == "new") << answer;
+                EXPECT_EQ(besideFiles(file), std::vector<std::string>{});
+                doc.OnFileClose();
+            }
+        });
+    EXPECT_TRUE(boxes.requests().empty());
 }
 
 TEST_F(DocumentLifecycle, AnswersReachTheFileOnlyWithSave)
