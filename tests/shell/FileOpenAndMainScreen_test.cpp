@@ -102,6 +102,23 @@ TEST_F(FileOpenAndMainScreen, ADocumentOfTheOtherEditionIsRefusedBeforeItOpens)
     EXPECT_EQ(mainScreens, before);
 }
 
+TEST_F(FileOpenAndMainScreen, ATemplateOrACategoryFileChosenToOpenIsNamedInItsMessage)
+{
+    const char* binary = std::getenv("HOMELEX_BINARY_DIR");
+    ASSERT_NE(binary, nullptr);
+    for (const char* name : {"WILL.CSI", "ESTATE.CAT"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path chosen = folder.path() / name;
+        std::filesystem::copy_file(std::filesystem::path(binary) / "bin" / "CSI" / name, chosen,
+                                   std::filesystem::copy_options::overwrite_existing);
+        setFileDialogHandler([&](FileDialogOptions&) -> std::optional<std::string> { return chosen.string(); });
+        MessageBoxRecorder boxes;
+        app->onFileOpen();
+        ASSERT_EQ(boxes.requests().size(), 1u);
+        EXPECT_EQ(boxes.requests()[0].text, "Corrupted file encountered\n * " + chosen.string() + " *");
+    }
+}
+
 TEST_F(FileOpenAndMainScreen, AnFwpFileThatIsNoOlderDataFileGetsTheConvertNotice)
 {
     std::filesystem::path fwp = folder.path() / "letter.fwp";
