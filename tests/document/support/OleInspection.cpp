@@ -37,7 +37,7 @@ std::string fromHex(const std::string& hex)
 std::filesystem::path scriptPath(const char* name = "ole_entries.py")
 {
     // Beside this file, wherever the tests run from.
-    return std::filesystem::path(__FILE__).parent_path() / name;
+    return std::filesystem::path(HOMELEX_TEST_SOURCE_DIR "/tests/document/support") / name;
 }
 
 bool runScript(const char* script, const std::filesystem::path& file, std::string& output)

@@ -16,7 +16,7 @@ inline std::vector<std::vector<std::string>> runPythonOracle(const std::string& 
   // preferred when the test environment names it.
   const char* source = std::getenv("HOMELEX_SOURCE_DIR");
   std::string folder = source ? std::string(source) + "/tests/interview/library"
-                              : std::filesystem::path(__FILE__).parent_path().string();
+                              : std::string(HOMELEX_TEST_SOURCE_DIR "/tests/interview/library");
   std::string command = "/usr/bin/python3 '" + folder + "/" + script + "' " + arguments;
   std::vector<std::vector<std::string>> rows;
   FILE* pipe = popen(command.c_str(), "r");

@@ -358,7 +358,7 @@ TEST(PropertySetOutside, GsfListsAndPrintsThePropertiesWeWrite) {
 
 TEST(PropertySetOutside, WeReadTheSummaryInformationThatLibgsfWrites) {
   TempFile file("summary-by-gsf.ole");
-  const std::string script = (std::filesystem::path(__FILE__).parent_path() / "write_summary_with_gsf.py").string();
+  const std::string script = (std::filesystem::path(HOMELEX_TEST_SOURCE_DIR "/tests/model/properties") / "write_summary_with_gsf.py").string();
   ASSERT_EQ(run("/usr/bin/python3 '" + script + "' '" + file.path().string() + "'"), "");
   std::shared_ptr<Storage> root;
   ASSERT_EQ(platform::CompoundFile::open(file.path(), Read | ShareExclusive, root), platform::StorageStatus::Ok);

@@ -210,8 +210,7 @@ std::filesystem::path testSourceFolder()
 {
     if (const char* source = std::getenv("HOMELEX_SOURCE_DIR"))
         return std::filesystem::path(source) / "tests" / "platform" / "storage";
-    // The build gives the compiler this file's full path.
-    return std::filesystem::path(__FILE__).parent_path();
+    return std::filesystem::path(HOMELEX_TEST_SOURCE_DIR) / "tests" / "platform" / "storage";
 }
 
 std::string pythonScript(const std::string& script)
