@@ -7,6 +7,7 @@
 static void initialiseBitmaps()
 {
     Q_INIT_RESOURCE(homelex_bitmaps);
+    Q_INIT_RESOURCE(homelex_scripts);
 }
 
 namespace resources {

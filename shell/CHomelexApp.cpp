@@ -31,14 +31,11 @@
 #include "shell/CPrintInterviewDlg.h"
 #include "shell/Preferences.h"
 #include "shell/ShellMessages.h"
+#include "shell/screens/MediaLocator.h"
 
 #include <QCoreApplication>
 
 #include <filesystem>
-
-namespace {
-constexpr const char* KindFolders[] = {"BMP", "AVI", "WAV", "HLP", "TOUR", "CSI"};
-}
 
 CHomelexApp::CHomelexApp(std::vector<std::string> arguments) : m_arguments(std::move(arguments))
 {
@@ -99,8 +96,10 @@ bool CHomelexApp::initInstance()
     const std::string programFolder = platform::windowsText(platform::programFolder());
     ConvertPersonalInfoFile(programFolder);
     CPIStore::SetFolder(programFolder);
-    // The Tools menu's defaults and the media devices join here; then the
-    // splash and the template catalogue.
+    // The Tools menu's defaults join here. The media devices stay open for
+    // the run; without them no video plays. Then the splash and the
+    // template catalogue.
+    shell::OpenMciDevices();
     std::string commandLine;
     for (const std::string& argument : m_arguments) {
         if (!commandLine.empty())
@@ -147,6 +146,7 @@ void CHomelexApp::showHelp(unsigned context, unsigned long data)
 int CHomelexApp::exitInstance()
 {
     platform::showHelp(nullptr, platform::HelpRequest{helpFilePath(), platform::HelpCommand::Quit, 0, {}});
+    shell::CloseMciDevices();
     return platform::Application::exitInstance();
 }
 
@@ -326,14 +326,5 @@ bool CHomelexApp::GetPrefAutoCorrect()
 
 bool CHomelexApp::FindMediaFile(std::string& path, const std::string& name, int kind)
 {
-    // The program's own kind folder; the program disc joins with the media
-    // locator.
-    if (kind < 0 || kind >= static_cast<int>(std::size(KindFolders)))
-        return false;
-    std::filesystem::path candidate = platform::kindFolder(KindFolders[kind]) / name;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(candidate, error))
-        return false;
-    path = candidate.string();
-    return true;
+    return shell::FindMediaFile(path, name, kind);
 }

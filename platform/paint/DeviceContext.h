@@ -164,6 +164,8 @@ public:
     // Clipping, in logical units.
     virtual void setClipRect(const Rect& rect) = 0;
     virtual void intersectClipRect(const Rect& rect) = 0;
+    // Clips to the region (logical units), replacing any clip before.
+    virtual void setClipRegion(const Region& region) = 0;
     virtual void removeClip() = 0;
     virtual Rect clipBox() const = 0;  // the visible area when nothing clips
 };

@@ -603,6 +603,16 @@ void PainterDeviceContext::setClipRect(const Rect& rect)
     applyPainterState();
 }
 
+void PainterDeviceContext::setClipRegion(const Region& region)
+{
+    QRegion area;
+    for (const Rect& rect : region.rects())
+        area += toDevice(rect);
+    m_state.clipped = true;
+    m_state.clip = area;
+    applyPainterState();
+}
+
 void PainterDeviceContext::intersectClipRect(const Rect& rect)
 {
     QRegion area(toDevice(rect));

@@ -88,6 +88,7 @@ public:
 
     void setClipRect(const Rect& rect) override;
     void intersectClipRect(const Rect& rect) override;
+    void setClipRegion(const Region& region) override;
     void removeClip() override;
     Rect clipBox() const override;
 

@@ -70,6 +70,39 @@ bool ScrollView::createViewWindow(FrameWindow* frame)
     return true;
 }
 
+bool ScrollView::createChild(Window* parent, const Rect& rect, bool bordered)
+{
+    if (!parent || !parent->widget())
+        return false;
+    auto* area = new ScrollArea(*this);
+    area->setParent(parent->widget());
+    area->setFocusPolicy(Qt::NoFocus);
+    if (bordered) {
+        area->setFrameShape(QFrame::Box);
+        area->setLineWidth(1);
+    }
+    area->setGeometry(rect.left, rect.top, rect.width(), rect.height());
+    attachWidget(area, parent);
+    watchChildWidget(area->viewport());
+    area->show();
+    return true;
+}
+
+void ScrollView::scrollVertically(int code)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget());
+    if (!area)
+        return;
+    QScrollBar* bar = area->verticalScrollBar();
+    switch (code) {
+    case 0: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case 1: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case 2: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case 3: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    default: break;
+    }
+}
+
 void ScrollView::setScrollSizes(Size total, Size page, Size line)
 {
     m_total = total;

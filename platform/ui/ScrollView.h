@@ -24,6 +24,14 @@ public:
     // The visible part of the view, without the scroll bars.
     Size viewportSize() const;
 
+    // Makes the view a child window of parent over rect (client pixels of
+    // the parent), with a thin border when asked, that never takes the
+    // keyboard focus; it has no document or frame.
+    bool createChild(Window* parent, const Rect& rect, bool bordered);
+    // One step of the vertical bar: 0 line up, 1 line down, 2 page up,
+    // 3 page down; other codes do nothing.
+    void scrollVertically(int code);
+
     // Sets the origin to the scroll position; overrides call it first.
     virtual void onPrepareDC(DeviceContext& dc);
     // A measuring context prepared as paints are, for conversions outside

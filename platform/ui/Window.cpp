@@ -5,6 +5,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/MenuTemplate.h"
+#include "platform/paint/Bitmap.h"
 #include "platform/paint/PainterDeviceContext.h"
 #include "platform/ui/WindowBridge.h"
 
@@ -124,6 +125,9 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (watched == widget) {
+            // A window that wants every key keeps Tab and Escape from the
+            // dialog's focus chain and default buttons.
+            const bool keep = m_window.wantsAllKeys();
             auto* key = static_cast<QKeyEvent*>(event);
             int virtualKey = virtualKeyOfQt(key->key());
             unsigned flags = 0;
@@ -138,6 +142,8 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
             if (event->type() == QEvent::KeyRelease) {
                 if (virtualKey)
                     m_window.onKeyUp(virtualKey, flags);
+                if (keep)
+                    return true;
                 break;
             }
             if (virtualKey)
@@ -151,6 +157,8 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
                 m_window.onChar(static_cast<unsigned char>(virtualKey == VirtualKey::Return ? '\r'
                                                            : virtualKey == VirtualKey::Tab  ? '\t'
                                                                                             : '\b'));
+            if (keep)
+                return true;
         }
         break;
     case QEvent::FocusIn:
@@ -190,6 +198,8 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
             m_window.onLeftButtonDown(flags, point);
         else if (mouse->button() == Qt::LeftButton)
             m_window.onLeftButtonUp(flags, point);
+        else if (mouse->button() == Qt::RightButton && event->type() == QEvent::MouseButtonRelease)
+            m_window.onRightButtonUp(flags, point);
         break;
     }
     case QEvent::Resize:
@@ -293,8 +303,13 @@ LResult Window::dispatchMessage(unsigned message, WParam wParam, LParam lParam)
         return 0;
     }
     auto it = m_messageHandlers.find(message);
-    if (it == m_messageHandlers.end())
+    if (it == m_messageHandlers.end()) {
+        // A posted close without a handler of its own closes the window as
+        // its close box does.
+        if (message == Message::Close)
+            close();
         return 0;
+    }
     MessageHandler handler = it->second;  // the handler may replace itself
     return handler(wParam, lParam);
 }
@@ -506,6 +521,32 @@ void Window::updateNow()
 {
     if (m_widget)
         m_widget->repaint();
+}
+
+void Window::invalidateRect(const Rect& rect)
+{
+    if (m_widget && !rect.isEmpty())
+        m_widget->update(QRect(rect.left, rect.top, rect.width(), rect.height()));
+}
+
+void Window::updateRectNow(const Rect& rect)
+{
+    if (m_widget && !rect.isEmpty())
+        m_widget->repaint(QRect(rect.left, rect.top, rect.width(), rect.height()));
+}
+
+void Window::setMouseTracking(bool tracking)
+{
+    if (m_widget)
+        m_widget->setMouseTracking(tracking);
+}
+
+Bitmap Window::grabPicture() const
+{
+    Bitmap picture;
+    if (m_widget)
+        picture.image() = m_widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return picture;
 }
 
 void Window::setFocus()

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace platform {
 
+class Bitmap;
 class DeviceContext;
 class WindowBridge;
 
@@ -118,6 +119,18 @@ public:
     bool isEnabled() const;
     void invalidate();
     void updateNow();
+    // Only that part of the client area (client pixels) is painted next, or
+    // at once.
+    void invalidateRect(const Rect& rect);
+    void updateRectNow(const Rect& rect);
+    // Mouse moves reach onMouseMove with no button held, too.
+    void setMouseTracking(bool tracking);
+    // Tab, Shift+Tab, Enter, Escape and the arrows stay with this window
+    // instead of moving the focus or closing the dialog it lies in.
+    void setWantsAllKeys(bool wants) { m_wantsAllKeys = wants; }
+    bool wantsAllKeys() const { return m_wantsAllKeys; }
+    // What the window shows now, painted into a picture of its size.
+    Bitmap grabPicture() const;
     void setFocus();
 
     // Mouse capture: while captured the window gets every mouse move.
@@ -144,6 +157,7 @@ public:
     virtual void onLeftButtonUp(unsigned flags, Point point) {}
     virtual void onLeftButtonDoubleClick(unsigned flags, Point point) {}
     virtual void onRightButtonDown(unsigned flags, Point point) {}
+    virtual void onRightButtonUp(unsigned flags, Point point) {}
     // Keys: the virtual-key number (MenuTemplate.h's VirtualKey, letters
     // and digits as their capitals) and KeyFlag bits; onChar gets the typed
     // character in Windows-1252 (keys that type nothing give none).
@@ -185,6 +199,7 @@ private:
     std::unique_ptr<WindowBridge> m_bridge;
     std::map<unsigned, MessageHandler> m_messageHandlers;
     std::map<int, int> m_timers;  // id -> toolkit timer id
+    bool m_wantsAllKeys = false;
     friend class WindowBridge;
 };
 
