@@ -64,7 +64,13 @@ bool CMMDescReader::OpenResource(const std::string& name)
         platform::findProgramResource("MMDESC", name.substr(0, ResourceNameLength));
     if (!bytes)
         return false;
-    m_resource.assign(bytes->begin(), bytes->end());
+    return OpenResourceText(std::string(bytes->begin(), bytes->end()));
+}
+
+bool CMMDescReader::OpenResourceText(const std::string& text)
+{
+    Close();
+    m_resource.assign(text.begin(), text.end());
     m_hasResource = true;
     return true;
 }

@@ -31,6 +31,8 @@ public:
     // FALSE without a message when the program has no such resource. The
     // name is taken to 49 characters.
     bool OpenResource(const std::string& name);
+    // A resource's text already in memory, read as OpenResource reads.
+    bool OpenResourceText(const std::string& text);
     void Close();
 
     // The next line without its end, at most 255 characters; FALSE at the

@@ -120,6 +120,13 @@ bool CMMScript::OpenResource(CMMScreen* screen, CMMWnd* window, const std::strin
     return m_reader.OpenResource(name);
 }
 
+bool CMMScript::OpenResourceText(CMMScreen* screen, CMMWnd* window, const std::string& text)
+{
+    m_pScreen = screen;
+    m_pWnd = window;
+    return m_reader.OpenResourceText(text);
+}
+
 bool CMMScript::LoadScreen(int n)
 {
     CMMObj* background = FindScreen(n);

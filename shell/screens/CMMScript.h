@@ -28,6 +28,7 @@ public:
     bool OpenFile(CMMScreen* screen, CMMWnd* window, const std::string& name);
     bool OpenTable(CMMScreen* screen, CMMWnd* window, const char* const* table);
     bool OpenResource(CMMScreen* screen, CMMWnd* window, const std::string& name);
+    bool OpenResourceText(CMMScreen* screen, CMMWnd* window, const std::string& text);
 
     // TRUE when screen n (0: the first SCREEN line) was found and its
     // background made; else FALSE and the screen keeps what it had.
