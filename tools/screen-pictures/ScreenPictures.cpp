@@ -8,6 +8,7 @@
 #include "tools/sample-templates/BmpImage.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -186,7 +187,11 @@ QImage plateButton(int width, int height, const QString& title, const QString& n
             y += iconSize + 4;
         }
         p.setPen(Qt::white);
-        p.setFont(font(16));
+        // The title shrinks until it fits the plate.
+        int pixels = 16;
+        while (pixels > 9 && QFontMetrics(font(pixels)).horizontalAdvance(title) > width - 10)
+            --pixels;
+        p.setFont(font(pixels));
         p.drawText(QRect(4 + shift, y, width - 8, 20), Qt::AlignHCenter | Qt::AlignTop, title);
         p.setPen(Cream);
         p.setFont(font(11, false));
