@@ -63,12 +63,14 @@ Bitmap decodePackedDib(const std::uint8_t* block, std::size_t size, std::size_t 
     QImage& image = picture.image();
     const std::size_t available = bitsOffset < size ? size - bitsOffset : 0;
     const std::uint8_t* pixels = block + (bitsOffset < size ? bitsOffset : size);
-    auto colourOf = [&](unsigned index) -> QRgb {
-        if (index >= colours.size())
-            return qRgb(0, 0, 0);
-        const Color& c = colours[index];
-        return qRgb(c.red, c.green, c.blue);
-    };
+    // The table as the image's colours; an index past it is black.
+    QRgb table[256];
+    for (unsigned i = 0; i < 256; ++i) {
+        table[i] = qRgb(0, 0, 0);
+        if (i < colours.size())
+            table[i] = qRgb(colours[i].red, colours[i].green, colours[i].blue);
+    }
+    auto colourOf = [&table](unsigned index) -> QRgb { return table[index & 0xFF]; };
     for (std::int64_t row = 0; row < height; ++row) {
         const std::int64_t start = row * stride;
         // Only whole rows that lie in the block are read.
@@ -86,7 +88,7 @@ Bitmap decodePackedDib(const std::uint8_t* block, std::size_t size, std::size_t 
                 out[x] = colourOf(x % 2 == 0 ? line[x / 2] >> 4 : line[x / 2] & 0x0F);
                 break;
             case 8:
-                out[x] = colourOf(line[x]);
+                out[x] = table[line[x]];
                 break;
             case 24:
                 out[x] = qRgb(line[x * 3 + 2], line[x * 3 + 1], line[x * 3]);

@@ -102,24 +102,25 @@ bool LoadDibFile(const std::string& fileName, DibInfo& info)
     std::string path;
     if (!FindMediaFile(path, fileName, MediaKind::Bitmap))
         return false;
-    std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(path, error);
-    if (error || length <= FileHeaderSize || length > MaximumImageBytes)
-        return false;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         return false;
-    std::vector<std::uint8_t> image;
+    const std::streamoff length = file.tellg();
+    if (length <= static_cast<std::streamoff>(FileHeaderSize) || length > static_cast<std::streamoff>(MaximumImageBytes))
+        return false;
+    // The 14-byte file header is skipped unread: the packed bitmap follows.
+    file.seekg(static_cast<std::streamoff>(FileHeaderSize));
+    std::vector<std::uint8_t> packed;
     try {
-        image.resize(static_cast<std::size_t>(length));
+        packed.resize(static_cast<std::size_t>(length) - FileHeaderSize);
     } catch (const std::bad_alloc&) {
         ReportError(ErrorKind::OutOfMemory, 0, "");
         return false;
     }
-    file.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    if (file.gcount() != static_cast<std::streamsize>(image.size()))
+    file.read(reinterpret_cast<char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
+    if (file.gcount() != static_cast<std::streamsize>(packed.size()))
         return false;
-    return ReadDib(image.data(), image.size(), info);
+    return finishLoad(std::move(packed), info);
 }
 
 bool ReadDib(const std::uint8_t* data, std::size_t size, DibInfo& info)

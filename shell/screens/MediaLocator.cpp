@@ -46,14 +46,36 @@ bool isBareFileName(const std::string& name)
     return name.find_first_of("/\\") == std::string::npos && name.find(':') == std::string::npos;
 }
 
-// The existing file in the folder, its name matched ignoring case.
+// The existing file in the folder, its name matched ignoring case (the
+// exact name first: one look instead of a walk through the folder).
 std::optional<std::filesystem::path> existingFile(const std::filesystem::path& folder, const std::string& name)
 {
-    std::optional<std::filesystem::path> found = platform::resolvePath(folder / platform::nativePath(name));
+    const std::filesystem::path exact = folder / platform::nativePath(name);
     std::error_code error;
+    if (std::filesystem::is_regular_file(exact, error))
+        return exact;
+    std::optional<std::filesystem::path> found = platform::resolvePath(exact);
     if (!found || !std::filesystem::is_regular_file(*found, error))
         return std::nullopt;
     return found;
+}
+
+// The kind folder beside the program, looked up once per program folder.
+std::filesystem::path programKindFolder(int kind)
+{
+    static std::filesystem::path cachedProgram;
+    static std::filesystem::path cachedFolders[std::size(Folders)];
+    const std::filesystem::path program = platform::programFolder();
+    if (program != cachedProgram) {
+        cachedProgram = program;
+        for (auto& folder : cachedFolders)
+            folder.clear();
+    }
+    std::filesystem::path& folder = cachedFolders[kind];
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error))
+        folder = platform::kindFolder(Folders[kind].program);
+    return folder;
 }
 
 } // namespace
@@ -72,8 +94,7 @@ bool FindMediaFile(std::string& path, const std::string& name, int kind)
 {
     if (!validKind(kind) || !isBareFileName(name))
         return false;
-    std::filesystem::path folder = platform::kindFolder(Folders[kind].program);
-    if (std::optional<std::filesystem::path> found = existingFile(folder, name)) {
+    if (std::optional<std::filesystem::path> found = existingFile(programKindFolder(kind), name)) {
         path = found->string();
         return true;
     }

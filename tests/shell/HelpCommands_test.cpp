@@ -4,6 +4,7 @@
 // for 0x20000 + its dialog number.
 
 #include "platform/help/HelpViewer.h"
+#include "platform/message/MessageBoxRecorder.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FrameWindow.h"
 #include "resources/ResourceIds.h"
@@ -69,10 +70,17 @@ TEST_F(HelpCommands, CommandsOpenTheirTopics)
         EXPECT_EQ(requests[0].command, c.helpCommand);
         EXPECT_EQ(requests[0].context, c.context);
     }
-    // A help file that is not beside the program opens nothing.
+    // A help file that is not beside the program is asked for on the
+    // program disc; when the user cancels that, nothing opens.
+    uitest::ScratchProgramFolder noDisc;
+    ::setenv("HOMELEX_PROGRAM_DISC", noDisc.path().c_str(), 1);
+    platform::MessageBoxRecorder boxes({platform::IDCANCEL});
     requests.clear();
     frame.onCommandMessage(Command::OnRamp);
     EXPECT_TRUE(requests.empty());
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_NE(boxes.requests()[0].text.find("ONRAMP.HLP"), std::string::npos);
+    ::unsetenv("HOMELEX_PROGRAM_DISC");
 }
 
 TEST_F(HelpCommands, TheToolbarPreferencesHelpButtonOpensTheDialogsTopic)

@@ -256,4 +256,27 @@ TEST_F(ScreenWindowTest, VideoRequestForAMissingClipLeavesTheScreenUsable)
     EXPECT_EQ(posted(), std::vector<std::string>{"1812:0"});
 }
 
+TEST_F(ScreenWindowTest, ExitQuestionClosesTheMainWindowOnlyOnYes)
+{
+    open(OneButton);
+    screentest::HostWindow frame(100, 100);
+    platform::Window* previousMain = platform::Window::mainWindow();
+    platform::Window::setMainWindow(&frame);
+    platform::MessageBoxRecorder answers({platform::IDNO, platform::IDYES});
+    CMMWnd exiting;
+    ScriptTable script({"SCREEN 1 back.bmp"});
+    ASSERT_TRUE(exiting.LoadScriptTable(script.lines()));
+    ASSERT_TRUE(exiting.Create(m_host.get(), platform::Rect{0, 0, 200, 150}));
+    EXPECT_EQ(exiting.sendMessage(WM_EXITPROGRAM), 1);
+    uitest::processEvents(20);
+    EXPECT_TRUE(frame.isVisible()) << "No keeps the program";
+    EXPECT_EQ(exiting.sendMessage(WM_EXITPROGRAM), 1);
+    uitest::processEvents(20);
+    EXPECT_FALSE(frame.isVisible()) << "Yes closes the main window";
+    ASSERT_EQ(answers.requests().size(), 2u);
+    EXPECT_EQ(answers.requests()[0].text, "Do you want to exit\nHomelex?");
+    EXPECT_EQ(answers.requests()[0].style & platform::MB_TYPEMASK, platform::MB_YESNO);
+    platform::Window::setMainWindow(previousMain);
+}
+
 } // namespace
