@@ -7,10 +7,6 @@
 #include <cstdlib>
 #include <map>
 
-#ifdef HOMELEX_HAVE_MULTIMEDIA
-#include <QAudioDevice>
-#include <QMediaDevices>
-#endif
 
 namespace platform {
 
@@ -33,9 +29,10 @@ bool typeAvailable(const std::string& type)
     if (mediaSwitchedOff())
         return false;
 #ifdef HOMELEX_HAVE_MULTIMEDIA
-    if (type == "WAVEAUDIO")
-        return !QMediaDevices::audioOutputs().isEmpty();
-    if (type == "AVIVIDEO")
+    // A device opened by type stands for its driver being there: with the
+    // multimedia library both types open, whether or not a sound output is
+    // connected now (nothing plays wave audio through it).
+    if (type == "WAVEAUDIO" || type == "AVIVIDEO")
         return true;
 #endif
     return false;

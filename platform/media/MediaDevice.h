@@ -1,8 +1,9 @@
 // Media devices opened by type and kept open for the program's run: the
 // wave-audio device ("waveaudio") and the video device ("AVIVideo"). Each
 // open gives a device id, 0 when the device cannot open (no multimedia
-// support installed, no audio output, or media switched off with
-// HOMELEX_NO_MEDIA=1, as headless runs may want).
+// support installed, or media switched off with HOMELEX_NO_MEDIA=1, as
+// headless runs may want). A type opens when its support is installed,
+// whether or not a sound output is connected at the moment.
 #pragma once
 
 #include <string>

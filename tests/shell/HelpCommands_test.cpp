@@ -72,8 +72,9 @@ TEST_F(HelpCommands, CommandsOpenTheirTopics)
     }
     // A help file that is not beside the program is asked for on the
     // program disc; when the user cancels that, nothing opens.
-    uitest::ScratchProgramFolder noDisc;
-    ::setenv("HOMELEX_PROGRAM_DISC", noDisc.path().c_str(), 1);
+    const std::filesystem::path noDisc = folder.path() / "nodisc";
+    std::filesystem::create_directories(noDisc);
+    ::setenv("HOMELEX_PROGRAM_DISC", noDisc.c_str(), 1);
     platform::MessageBoxRecorder boxes({platform::IDCANCEL});
     requests.clear();
     frame.onCommandMessage(Command::OnRamp);

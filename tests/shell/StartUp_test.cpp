@@ -15,6 +15,8 @@
 #include "shell/CHomelexApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/ShellMessages.h"
+#include "shell/screens/MediaLocator.h"
+#include "platform/media/MediaDevice.h"
 #include "ShellTestSupport.h"
 
 #include <QCoreApplication>
@@ -59,6 +61,32 @@ TEST_F(StartUp, ProtectedDocumentsGetThePasswordDialogAndNewDocumentsTheIntervie
     EXPECT_NE(createPasswordPrompt(), nullptr);
     EXPECT_EQ(documentInterview(), &app.GetInterviewEngine());
     setPasswordPromptFactory(before);
+}
+
+TEST_F(StartUp, TheMediaDevicesAreOpenForTheRunAndClosedAtExit)
+{
+    {
+        CHomelexApp app;
+        ASSERT_TRUE(app.initInstance());
+        if (shell::GetVideoDeviceId() != 0) {
+            EXPECT_TRUE(platform::MediaDevice::isOpen(shell::GetVideoDeviceId()));
+            EXPECT_TRUE(platform::MediaDevice::isOpen(shell::GetWaveAudioDeviceId()));
+        }
+        app.exitInstance();
+        EXPECT_EQ(shell::GetVideoDeviceId(), 0);
+        EXPECT_EQ(shell::GetWaveAudioDeviceId(), 0);
+    }
+    // Without media support neither opens, and the start-up says so once.
+    ::setenv("HOMELEX_NO_MEDIA", "1", 1);
+    MessageBoxRecorder boxes;
+    CHomelexApp app;
+    ASSERT_TRUE(app.initInstance());
+    EXPECT_EQ(shell::GetVideoDeviceId(), 0);
+    int audioMessages = 0;
+    for (const MessageBoxRequest& request : boxes.requests())
+        audioMessages += request.text == "Unable to open audio device." ? 1 : 0;
+    EXPECT_EQ(audioMessages, 1);
+    ::unsetenv("HOMELEX_NO_MEDIA");
 }
 
 TEST_F(StartUp, TheAddressStoreLivesInTheProgramFolderAndNoOldBookMeansNoChange)

@@ -184,9 +184,9 @@ TEST_F(BitmapLoadingTest, FilesComeThroughTheMediaLocator)
     EXPECT_FALSE(LoadDibFile("damaged.bmp", info));
     EXPECT_TRUE(m_boxes.requests().empty());
     // A missing picture asks for the program disc; Cancel gives up.
-    uitest::ScratchProgramFolder disc;  // no marker: no disc
-    ::setenv("HOMELEX_PROGRAM_DIR", m_pictures.path().c_str(), 1);
-    ::setenv("HOMELEX_PROGRAM_DISC", disc.path().c_str(), 1);
+    const std::filesystem::path noDisc = m_pictures.path() / "nodisc";  // no marker: no disc
+    std::filesystem::create_directories(noDisc);
+    ::setenv("HOMELEX_PROGRAM_DISC", noDisc.c_str(), 1);
     EXPECT_FALSE(LoadDibFile("missing.bmp", info));
     EXPECT_EQ(m_boxes.requests().size(), 1u);
     ::unsetenv("HOMELEX_PROGRAM_DISC");

@@ -21,8 +21,10 @@ TEST(VideoWindow, NothingOpensWithoutTheDeviceOrTheClip)
     uitest::ScratchProgramFolder program;
     std::filesystem::create_directories(program.path() / "AVI");
     std::ofstream(program.path() / "AVI" / "intro.avi") << "RIFF";
-    uitest::ScratchProgramFolder noDisc;
-    ::setenv("HOMELEX_PROGRAM_DISC", noDisc.path().c_str(), 1);
+    // A disc folder without the disc's marker: no program disc.
+    const std::filesystem::path noDisc = program.path() / "nodisc";
+    std::filesystem::create_directories(noDisc);
+    ::setenv("HOMELEX_PROGRAM_DISC", noDisc.c_str(), 1);
     screentest::HostWindow host(320, 240);
 
     CloseMciDevices();
