@@ -64,6 +64,10 @@ void preparePictures()
     writePicture(folder / "BMP" / "a.bmp", 8, 4);
     writePicture(folder / "BMP" / "b.bmp", 5, 3);
     ::setenv("HOMELEX_PROGRAM_DIR", folder.c_str(), 1);
+    // No program disc: a folder without its marker, so that no mounted
+    // medium of the machine is looked at.
+    std::filesystem::create_directories(folder / "nodisc");
+    ::setenv("HOMELEX_PROGRAM_DISC", (folder / "nodisc").c_str(), 1);
     // A missing picture would ask for the program disc: the answer is
     // Cancel, always.
     platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return platform::IDCANCEL; });
