@@ -1,11 +1,12 @@
 // Entry points to compound files on disk: create or open a root storage by
 // path, and test whether a file is a compound file.
 //
-// The whole tree of an open file is held in memory; the file is read once
-// when it is opened and written whole, atomically, when changes are saved:
-// the new file is written beside the old one ("<name>.tmp-XXXXXX"), flushed
-// to the disk and renamed over it, so that a crash at any moment leaves
-// either the old file or the new one.
+// The tree of an open file's storages and streams is held in memory; the
+// bytes of a stream stay in the file, and go from there straight into the
+// caller's buffer, until the stream is changed. The file is written whole,
+// atomically, when changes are saved: the new file is written beside the
+// old one ("<name>.tmp-XXXXXX"), flushed to the disk and renamed over it,
+// so that a crash at any moment leaves either the old file or the new one.
 //
 // When changes reach the file:
 // - Transacted root: only when the root is committed. Releasing the root

@@ -5,7 +5,9 @@
 #include "platform/storage/CompoundFileFormat.h"
 #include "platform/storage/CompoundFileReader.h"
 #include "platform/storage/CompoundFileWriter.h"
+#include "platform/storage/FileByteSource.h"
 #include "platform/storage/FileShareLock.h"
+#include "platform/storage/MemoryByteSource.h"
 #include "platform/storage/StorageMode.h"
 
 #include <cerrno>
@@ -102,36 +104,37 @@ StorageStatus writeAll(int fd, const std::uint8_t* bytes, std::size_t size)
     return StorageStatus::Ok;
 }
 
-// The whole file, read with as few calls as the system allows, into a
-// buffer that is not first filled with zeros.
-struct FileBytes {
-    std::unique_ptr<std::uint8_t[]> data;
-    std::size_t size = 0;
-};
-
-StorageStatus readAll(int fd, FileBytes& bytes)
+// The descriptor as the source of the file's bytes; the descriptor is
+// closed when that fails.
+StorageStatus makeSource(int fd, std::shared_ptr<FileByteSource>& source)
 {
-    struct stat info {};
-    if (fstat(fd, &info) != 0)
-        return storageStatusFromErrno(errno, StorageStatus::ReadFault);
-    const auto capacity = static_cast<std::size_t>(info.st_size);
-    bytes.data.reset(new (std::nothrow) std::uint8_t[capacity > 0 ? capacity : 1]);
-    if (!bytes.data)
+    FileByteSource* made = new (std::nothrow) FileByteSource(fd);
+    if (!made) {
+        ::close(fd);
         return StorageStatus::InsufficientMemory;
-    std::size_t done = 0;
-    while (done < capacity) {
-        const ssize_t got = ::pread(fd, bytes.data.get() + done, capacity - done, static_cast<off_t>(done));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return storageStatusFromErrno(errno, StorageStatus::ReadFault);
-        }
-        if (got == 0)
-            break; // the file shrank under us; what is there is read
-        done += static_cast<std::size_t>(got);
     }
-    bytes.size = done;
+    try {
+        source.reset(made); // deletes `made`, and so closes the descriptor, when it throws
+    } catch (const std::bad_alloc&) {
+        return StorageStatus::InsufficientMemory;
+    }
     return StorageStatus::Ok;
+}
+
+// After a save wrote the tree out: each stream reads its bytes where the
+// save put them. InsufficientMemory when some could not move; those stay
+// where they were, which still holds their bytes.
+StorageStatus moveStreams(const std::vector<CompoundFileWriter::StreamPlacement>& placements,
+                          const std::shared_ptr<const ByteSource>& source)
+{
+    StorageStatus result = StorageStatus::Ok;
+    for (const CompoundFileWriter::StreamPlacement& placement : placements) {
+        // The writer sees the tree as const; it is this file's own.
+        StreamContent& content = const_cast<StorageNode*>(placement.stream)->content;
+        if (isFailure(content.moveTo(source, placement.offset)))
+            result = StorageStatus::InsufficientMemory;
+    }
+    return result;
 }
 
 void syncFolder(const std::filesystem::path& file)
@@ -237,9 +240,15 @@ std::filesystem::path CompoundFileState::temporaryName(const std::filesystem::pa
     return path.parent_path() / (path.filename().string() + TemporarySuffix + unique.substr(0, TemporaryUniquePart));
 }
 
-CompoundFileState::CompoundFileState(std::filesystem::path path, int fd, std::uint32_t mode)
-    : m_path(std::move(path)), m_fd(fd), m_mode(mode)
+CompoundFileState::CompoundFileState(std::filesystem::path path, std::shared_ptr<FileByteSource> source,
+                                     std::uint32_t mode)
+    : m_path(std::move(path)), m_source(std::move(source)), m_mode(mode)
 {
+}
+
+int CompoundFileState::fd() const
+{
+    return m_source->fd();
 }
 
 CompoundFileState::~CompoundFileState()
@@ -249,8 +258,7 @@ CompoundFileState::~CompoundFileState()
     } else if (!isTransacted() && m_changed && isWritable()) {
         save(); // nobody is left to hear of a failure
     }
-    if (m_fd >= 0)
-        ::close(m_fd);
+    // The descriptor closes with the source, when nothing reads from it.
 }
 
 bool CompoundFileState::isWritable() const
@@ -271,11 +279,12 @@ StorageStatus CompoundFileState::open(const std::filesystem::path& pathGiven, st
     StorageStatus status = openLocked(path, writesFile(mode) ? O_RDWR : O_RDONLY, mode, fd);
     if (isFailure(status))
         return status;
-    std::shared_ptr<CompoundFileState> opened(new (std::nothrow) CompoundFileState(path, fd, mode));
-    if (!opened) {
-        ::close(fd);
+    std::shared_ptr<FileByteSource> source;
+    if (isFailure(status = makeSource(fd, source)))
+        return status;
+    std::shared_ptr<CompoundFileState> opened(new (std::nothrow) CompoundFileState(path, std::move(source), mode));
+    if (!opened)
         return StorageStatus::InsufficientMemory;
-    }
     status = opened->load();
     if (isFailure(status))
         return status;
@@ -337,18 +346,24 @@ StorageStatus CompoundFileState::create(const std::filesystem::path& pathGiven, 
             return StorageStatus::ShareViolation;
     }
 
-    std::shared_ptr<CompoundFileState> created(new (std::nothrow) CompoundFileState(path, fd, mode));
-    if (!created) {
-        ::close(fd);
+    std::shared_ptr<FileByteSource> source;
+    StorageStatus status = makeSource(fd, source);
+    std::shared_ptr<CompoundFileState> created;
+    if (isSuccess(status)) {
+        created.reset(new (std::nothrow) CompoundFileState(path, std::move(source), mode));
+        if (!created)
+            status = StorageStatus::InsufficientMemory;
+    }
+    if (isFailure(status)) {
         if (fresh)
             ::unlink(path.c_str());
-        return StorageStatus::InsufficientMemory;
+        return status;
     }
     created->m_root = emptyRoot();
     // The file exists and holds an empty compound file from now on: a new
     // file is written in place (nobody else knows it), an existing one is
     // replaced atomically.
-    StorageStatus status = fresh ? created->writeFresh() : created->save();
+    status = fresh ? created->writeFresh() : created->save();
     if (isFailure(status)) {
         if (fresh)
             ::unlink(path.c_str());
@@ -364,25 +379,18 @@ StorageStatus CompoundFileState::create(const std::filesystem::path& pathGiven, 
 
 StorageStatus CompoundFileState::load()
 {
-    // A file that does not start as a compound file is refused before the
-    // whole of it (a film picked by mistake, say) is read into memory.
+    // A file that does not start as a compound file is refused before
+    // anything else of it (a film picked by mistake, say) is read.
     std::uint8_t signature[sizeof CompoundFileFormat::Signature] {};
-    ssize_t got;
-    do {
-        got = ::pread(m_fd, signature, sizeof signature, 0);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0)
-        return storageStatusFromErrno(errno, StorageStatus::ReadFault);
-    if (static_cast<std::size_t>(got) < sizeof signature
-        || std::memcmp(signature, CompoundFileFormat::Signature, sizeof signature) != 0)
-        return StorageStatus::InvalidHeader;
-
-    FileBytes bytes;
-    StorageStatus status = readAll(m_fd, bytes);
+    std::size_t got = 0;
+    StorageStatus status = m_source->readAt(0, signature, sizeof signature, got);
     if (isFailure(status))
         return status;
+    if (got < sizeof signature || std::memcmp(signature, CompoundFileFormat::Signature, sizeof signature) != 0)
+        return StorageStatus::InvalidHeader;
+
     std::shared_ptr<StorageNode> root;
-    status = CompoundFileReader::read(bytes.data.get(), bytes.size, root);
+    status = CompoundFileReader::read(m_source, root);
     if (isFailure(status))
         return status;
     m_root = std::move(root);
@@ -396,11 +404,11 @@ StorageStatus CompoundFileState::writeFresh()
     StorageStatus status = CompoundFileWriter::write(*m_root, bytes);
     if (isFailure(status))
         return status;
-    status = writeAll(m_fd, bytes.data(), bytes.size());
+    status = writeAll(fd(), bytes.data(), bytes.size());
     if (isFailure(status))
         return status;
     if (!(m_mode & StorageMode::DeleteOnRelease)) {
-        if (::fsync(m_fd) != 0)
+        if (::fsync(fd()) != 0)
             return storageStatusFromErrno(errno, StorageStatus::WriteFault);
         syncFolder(m_path);
     }
@@ -411,16 +419,17 @@ StorageStatus CompoundFileState::writeFresh()
 StorageStatus CompoundFileState::save()
 {
     std::vector<std::uint8_t> bytes;
-    StorageStatus status = CompoundFileWriter::write(*m_root, bytes);
+    std::vector<CompoundFileWriter::StreamPlacement> placements;
+    StorageStatus status = CompoundFileWriter::write(*m_root, bytes, &placements);
     if (isFailure(status))
         return status;
 
     std::string temporary = m_path.string() + TemporarySuffix + std::string(TemporaryUniquePart, 'X');
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
+    const int newFd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (newFd < 0)
         return storageStatusFromErrno(errno, StorageStatus::WriteFault);
     auto fail = [&](StorageStatus failure) {
-        ::close(fd);
+        ::close(newFd);
         ::unlink(temporary.c_str());
         return failure;
     };
@@ -428,38 +437,66 @@ StorageStatus CompoundFileState::save()
     // this open's locks before a byte is written: a temporary that is held
     // is known to be in work, not left by a save that was cut short.
     struct stat info {};
-    if (fstat(m_fd, &info) == 0)
-        ::fchmod(fd, info.st_mode & 07777);
-    status = FileShareLock::apply(fd, m_mode);
+    if (fstat(fd(), &info) == 0)
+        ::fchmod(newFd, info.st_mode & 07777);
+    status = FileShareLock::apply(newFd, m_mode);
     if (isFailure(status))
         return fail(status);
-    status = writeAll(fd, bytes.data(), bytes.size());
+    status = writeAll(newFd, bytes.data(), bytes.size());
     if (isFailure(status))
         return fail(status);
-    if (::fsync(fd) != 0)
+    if (::fsync(newFd) != 0)
         return fail(storageStatusFromErrno(errno, StorageStatus::WriteFault));
-    if (::rename(temporary.c_str(), m_path.c_str()) != 0)
-        return fail(storageStatusFromErrno(errno, StorageStatus::WriteFault));
+    // The source of the new file, made now that the file is whole, so that
+    // it maps all of it. It owns the descriptor from here on.
+    std::shared_ptr<FileByteSource> written;
+    if (isFailure(status = makeSource(newFd, written))) {
+        ::unlink(temporary.c_str());
+        return status;
+    }
+    if (::rename(temporary.c_str(), m_path.c_str()) != 0) {
+        status = storageStatusFromErrno(errno, StorageStatus::WriteFault);
+        written.reset();
+        ::unlink(temporary.c_str());
+        return status;
+    }
     syncFolder(m_path);
-    ::close(m_fd);
-    m_fd = fd;
+    // The streams read from the new file from now on; the old one closes
+    // when no stream needs it any more (at once, unless memory ran out).
+    moveStreams(placements, written);
+    m_source = std::move(written);
     m_changed = false;
     return StorageStatus::Ok;
 }
 
 StorageStatus CompoundFileState::saveScratch()
 {
-    std::vector<std::uint8_t> bytes;
-    StorageStatus status = CompoundFileWriter::write(*m_root, bytes);
+    std::shared_ptr<std::vector<std::uint8_t>> bytes;
+    std::shared_ptr<const ByteSource> image;
+    std::vector<CompoundFileWriter::StreamPlacement> placements;
+    try {
+        bytes = std::make_shared<std::vector<std::uint8_t>>();
+        StorageStatus status = CompoundFileWriter::write(*m_root, *bytes, &placements);
+        if (isFailure(status))
+            return status;
+        image = std::make_shared<MemoryByteSource>(bytes->data(), bytes->size(), bytes);
+    } catch (const std::bad_alloc&) {
+        return StorageStatus::InsufficientMemory;
+    }
+    // The file is rewritten in place, under streams that read from it: they
+    // read the new image in memory until it is in the file, and go on doing
+    // so when writing it fails.
+    StorageStatus status = moveStreams(placements, image);
+    if (isFailure(status))
+        return status; // the file is untouched, and streams that moved read the same bytes
+    if (::lseek(fd(), 0, SEEK_SET) != 0)
+        return storageStatusFromErrno(errno, StorageStatus::WriteFault);
+    status = writeAll(fd(), bytes->data(), bytes->size());
     if (isFailure(status))
         return status;
-    if (::lseek(m_fd, 0, SEEK_SET) != 0)
+    if (::ftruncate(fd(), static_cast<off_t>(bytes->size())) != 0)
         return storageStatusFromErrno(errno, StorageStatus::WriteFault);
-    status = writeAll(m_fd, bytes.data(), bytes.size());
-    if (isFailure(status))
-        return status;
-    if (::ftruncate(m_fd, static_cast<off_t>(bytes.size())) != 0)
-        return storageStatusFromErrno(errno, StorageStatus::WriteFault);
+    moveStreams(placements, m_source); // cannot fail: each of them lies in a source already
     m_changed = false;
     return StorageStatus::Ok;
 }

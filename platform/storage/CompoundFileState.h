@@ -1,5 +1,6 @@
 // One open compound file: its descriptor and sharing locks, the tree of its
-// content in memory, and the saving of that tree back to the disk.
+// elements in memory (streams that have not changed read their bytes from
+// the file on demand), and the saving of that tree back to the disk.
 //
 // Shared by every handle (root, sub-storages, streams) of the file, and
 // closed when the last of them goes. Saving serialises the whole tree and
@@ -21,6 +22,8 @@
 #include <string>
 
 namespace platform {
+
+class FileByteSource;
 
 class CompoundFileState {
 public:
@@ -53,14 +56,17 @@ public:
     void handleReleased();
 
 private:
-    CompoundFileState(std::filesystem::path path, int fd, std::uint32_t mode);
+    CompoundFileState(std::filesystem::path path, std::shared_ptr<FileByteSource> source, std::uint32_t mode);
+    int fd() const;
     StorageStatus load();
     StorageStatus save();
     StorageStatus writeFresh(); // an empty compound file into a new, empty file
     StorageStatus saveScratch(); // a delete-on-release file, rewritten in place
 
     std::filesystem::path m_path;
-    int m_fd = -1;
+    // The open file: its descriptor carries the sharing locks, and streams
+    // that have not changed read their bytes from it.
+    std::shared_ptr<FileByteSource> m_source;
     std::uint32_t m_mode = 0;
     std::shared_ptr<StorageNode> m_root;
     std::uint64_t m_generation = 0;

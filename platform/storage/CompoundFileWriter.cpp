@@ -111,7 +111,18 @@ void writeUnusedEntry(std::uint8_t* p)
     writeUInt32(p + EntryChildOffset, NoStream);
 }
 
-StorageStatus writeFile(const StorageNode& root, std::vector<std::uint8_t>& bytes)
+// Copies the whole of a stream's bytes to `target`.
+StorageStatus copyStream(const StreamContent& content, std::uint8_t* target)
+{
+    std::size_t got = 0;
+    const StorageStatus status = content.read(0, target, static_cast<std::size_t>(content.size()), got);
+    if (isFailure(status))
+        return status;
+    return got == content.size() ? StorageStatus::Ok : StorageStatus::ReadFault;
+}
+
+StorageStatus writeFile(const StorageNode& root, std::vector<std::uint8_t>& bytes,
+                        std::vector<CompoundFileWriter::StreamPlacement>* placements)
 {
     std::vector<PlacedEntry> entries;
     placeEntries(root, entries);
@@ -122,7 +133,7 @@ StorageStatus writeFile(const StorageNode& root, std::vector<std::uint8_t>& byte
     for (PlacedEntry& entry : entries) {
         if (entry.node->type != ElementType::Stream)
             continue;
-        entry.size = entry.node->data.size();
+        entry.size = entry.node->content.size();
         if (entry.size > 0xFFFFFFFFull)
             return StorageStatus::MediumFull; // version 3 sizes have 32 bits
         if (entry.size == 0)
@@ -194,24 +205,31 @@ StorageStatus writeFile(const StorageNode& root, std::vector<std::uint8_t>& byte
     };
     for (std::uint64_t m = miniSectors; m < miniFatSectors * FatEntriesPerSector; ++m)
         setMiniFat(static_cast<std::uint32_t>(m), FreeSector);
+    if (placements)
+        placements->clear();
     for (PlacedEntry& entry : entries) {
         if (entry.node->type != ElementType::Stream || entry.size == 0)
             continue;
-        const std::vector<std::uint8_t>& data = entry.node->data;
+        std::uint8_t* target = nullptr;
         if (entry.inMiniStream) {
             const auto count = static_cast<std::uint32_t>(divideUp(entry.size, MiniSectorSize));
             entry.start = nextMini;
-            std::memcpy(miniStream + static_cast<std::size_t>(nextMini) * MiniSectorSize, data.data(), data.size());
+            target = miniStream + static_cast<std::size_t>(nextMini) * MiniSectorSize;
             for (std::uint32_t i = 0; i < count; ++i)
                 setMiniFat(nextMini + i, i + 1 < count ? nextMini + i + 1 : EndOfChain);
             nextMini += count;
         } else {
             const std::uint64_t count = divideUp(entry.size, SectorSize);
             entry.start = nextSector;
-            std::memcpy(sectorAt(nextSector), data.data(), data.size());
+            target = sectorAt(nextSector);
             chainRun(nextSector, count);
             nextSector += static_cast<std::uint32_t>(count);
         }
+        const StorageStatus status = copyStream(entry.node->content, target);
+        if (isFailure(status))
+            return status;
+        if (placements)
+            placements->push_back({entry.node, static_cast<std::uint64_t>(target - file)});
     }
 
     // The root entry holds the mini stream.
@@ -258,10 +276,11 @@ StorageStatus writeFile(const StorageNode& root, std::vector<std::uint8_t>& byte
 
 } // namespace
 
-StorageStatus CompoundFileWriter::write(const StorageNode& root, std::vector<std::uint8_t>& bytes)
+StorageStatus CompoundFileWriter::write(const StorageNode& root, std::vector<std::uint8_t>& bytes,
+                                        std::vector<StreamPlacement>* placements)
 {
     try {
-        return writeFile(root, bytes);
+        return writeFile(root, bytes, placements);
     } catch (const std::bad_alloc&) {
         return StorageStatus::InsufficientMemory;
     } catch (const std::length_error&) {

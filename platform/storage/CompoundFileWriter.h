@@ -18,10 +18,19 @@ namespace platform {
 
 class CompoundFileWriter {
 public:
+    // Where the bytes of one stream lie in the written file (contiguous).
+    struct StreamPlacement {
+        const StorageNode* stream;
+        std::uint64_t offset;
+    };
+
     // Ok and the whole file in `bytes`; MediumFull when the tree exceeds
     // what the format can address, InsufficientMemory when the file does
-    // not fit in memory.
-    static StorageStatus write(const StorageNode& root, std::vector<std::uint8_t>& bytes);
+    // not fit in memory, or the status of a stream whose bytes could not be
+    // read from its file. `placements`, when given, receives the place of
+    // every stream that has bytes.
+    static StorageStatus write(const StorageNode& root, std::vector<std::uint8_t>& bytes,
+                               std::vector<StreamPlacement>* placements = nullptr);
 };
 
 } // namespace platform

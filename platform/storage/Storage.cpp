@@ -84,9 +84,14 @@ bool contains(const StorageNode& top, const StorageNode* wanted)
     return anyInTree(top, [wanted](const StorageNode& node) { return &node == wanted; });
 }
 
-std::shared_ptr<StorageNode> copyTree(const StorageNode& source)
+// A copy of an element and everything below it. Within one file the copy's
+// streams go on reading the bytes where the file holds them; a copy into
+// another file takes the bytes into memory, so that it does not keep this
+// file (and its sharing locks) open after this file is released.
+StorageStatus copyTree(const StorageNode& source, bool intoOtherFile, std::shared_ptr<StorageNode>& top)
 {
-    auto copyOne = [](const StorageNode& from) {
+    StorageStatus status = StorageStatus::Ok;
+    auto copyOne = [&](const StorageNode& from) {
         auto node = std::make_shared<StorageNode>();
         node->type = from.type;
         node->name = from.name;
@@ -94,12 +99,14 @@ std::shared_ptr<StorageNode> copyTree(const StorageNode& source)
         node->stateBits = from.stateBits;
         node->created = from.created;
         node->modified = from.modified;
-        node->data = from.data;
+        node->content = from.content;
+        if (intoOtherFile && isSuccess(status))
+            status = node->content.load();
         return node;
     };
-    std::shared_ptr<StorageNode> top = copyOne(source);
+    top = copyOne(source);
     std::vector<std::pair<const StorageNode*, StorageNode*>> pending {{&source, top.get()}};
-    while (!pending.empty()) {
+    while (!pending.empty() && isSuccess(status)) {
         auto [from, to] = pending.back();
         pending.pop_back();
         for (const auto& [key, child] : from->children) {
@@ -108,7 +115,9 @@ std::shared_ptr<StorageNode> copyTree(const StorageNode& source)
             to->children.emplace(key, std::move(copy));
         }
     }
-    return top;
+    if (isFailure(status))
+        top.reset();
+    return status;
 }
 
 void fillStat(const StorageNode& node, ElementStat& stat)
@@ -118,7 +127,7 @@ void fillStat(const StorageNode& node, ElementStat& stat)
     stat.type = node.type;
     stat.stateBits = node.stateBits;
     if (node.type == ElementType::Stream) {
-        stat.size = node.data.size();
+        stat.size = node.content.size();
     } else {
         stat.classId = node.classId;
         stat.created = node.created;
@@ -394,6 +403,7 @@ StorageStatus Storage::copyTo(Storage& destination) const
         return StorageStatus::AccessDenied;
     if (contains(*source, target))
         return StorageStatus::InvalidParameter;
+    const bool intoOtherFile = destination.m_file != m_file;
     try {
         std::vector<std::pair<const StorageNode*, StorageNode*>> pending {{source, target}};
         while (!pending.empty()) {
@@ -410,11 +420,17 @@ StorageStatus Storage::copyTo(Storage& destination) const
                     }
                     if (isOpenBelow(*existing->second))
                         return StorageStatus::AccessDenied;
-                    std::shared_ptr<StorageNode> copy = copyTree(*child);
+                }
+                std::shared_ptr<StorageNode> copy;
+                if (isFailure(status = copyTree(*child, intoOtherFile, copy))) {
+                    destination.m_file->markChanged(); // what was copied before stays
+                    return status;
+                }
+                if (existing != to->children.end()) {
                     markRemoved(*existing->second);
                     existing->second = std::move(copy);
                 } else {
-                    to->children.emplace(key, copyTree(*child));
+                    to->children.emplace(key, std::move(copy));
                 }
             }
         }

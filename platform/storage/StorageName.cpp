@@ -64,15 +64,4 @@ std::u16string StorageName::key(std::u16string_view name)
     return result;
 }
 
-int StorageName::compareKeys(std::u16string_view a, std::u16string_view b)
-{
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return a[i] < b[i] ? -1 : 1;
-    }
-    return 0;
-}
-
 } // namespace platform

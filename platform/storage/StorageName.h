@@ -29,8 +29,14 @@ public:
     static std::u16string key(std::u16string_view name);
     static char16_t upper(char16_t unit);
 
-    // Directory order of two keys (negative, 0, positive).
-    static int compareKeys(std::u16string_view a, std::u16string_view b);
+    // Directory order of two keys (negative, 0, positive). Inline: every
+    // lookup and insertion of a child runs it a dozen times.
+    static int compareKeys(std::u16string_view a, std::u16string_view b)
+    {
+        if (a.size() != b.size())
+            return a.size() < b.size() ? -1 : 1;
+        return a.compare(b);
+    }
 };
 
 // Orders a storage's children the way its directory tree is sorted.

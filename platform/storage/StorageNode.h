@@ -1,5 +1,6 @@
 // One element of an open compound file as it is held in memory: a storage
-// with its children, or a stream with its bytes.
+// with its children, or a stream with its content (bytes in memory, or the
+// places in the file that hold them).
 //
 // The tree of nodes is the file's content while it is open: reading a file
 // builds it, every edit changes it, and writing serialises it. Handles keep
@@ -9,12 +10,12 @@
 
 #include "platform/storage/ElementStat.h"
 #include "platform/storage/StorageName.h"
+#include "platform/storage/StreamContent.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -29,7 +30,7 @@ struct StorageNode {
     FileTime created = 0;
     FileTime modified = 0;
 
-    std::vector<std::uint8_t> data; // streams
+    StreamContent content; // streams
     Children children;              // storages
 
     bool removed = false;

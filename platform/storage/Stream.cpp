@@ -1,4 +1,4 @@
-// Streams of compound files: cursors over a stream's bytes in memory.
+// Streams of compound files: cursors over a stream's content.
 
 #include "platform/storage/Stream.h"
 
@@ -6,8 +6,6 @@
 #include "platform/storage/StorageMode.h"
 #include "platform/storage/StorageNode.h"
 
-#include <algorithm>
-#include <cstring>
 #include <limits>
 #include <new>
 
@@ -82,11 +80,10 @@ StorageStatus Stream::read(void* buffer, std::size_t count, std::size_t* bytesRe
         return StorageStatus::InvalidPointer;
     if ((m_shared->mode & StorageMode::AccessMask) == StorageMode::Write)
         return StorageStatus::AccessDenied;
-    const std::uint64_t size = node->data.size();
-    if (m_position >= size || count == 0)
-        return StorageStatus::Ok;
-    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(count, size - m_position));
-    std::memcpy(buffer, node->data.data() + m_position, n);
+    std::size_t n = 0;
+    status = node->content.read(m_position, buffer, count, n);
+    if (isFailure(status))
+        return status;
     m_position += n;
     if (bytesRead)
         *bytesRead = n;
@@ -109,15 +106,9 @@ StorageStatus Stream::write(const void* buffer, std::size_t count, std::size_t* 
         return StorageStatus::Ok;
     if (m_position > MaximumStreamSize || count > MaximumStreamSize - m_position)
         return StorageStatus::MediumFull;
-    const std::uint64_t end = m_position + count;
-    try {
-        if (end > node->data.size())
-            node->data.resize(static_cast<std::size_t>(end));
-    } catch (const std::exception&) {
-        return StorageStatus::InsufficientMemory;
-    }
-    std::memcpy(node->data.data() + m_position, buffer, count);
-    m_position = end;
+    if (isFailure(status = node->content.write(m_position, buffer, count)))
+        return status;
+    m_position += count;
     m_shared->file->markChanged();
     if (bytesWritten)
         *bytesWritten = count;
@@ -139,7 +130,7 @@ StorageStatus Stream::seek(std::int64_t offset, SeekOrigin origin, std::uint64_t
         base = static_cast<std::int64_t>(m_position);
         break;
     case SeekOrigin::End:
-        base = static_cast<std::int64_t>(node->data.size());
+        base = static_cast<std::int64_t>(node->content.size());
         break;
     default:
         return StorageStatus::InvalidFunction;
@@ -164,15 +155,10 @@ StorageStatus Stream::setSize(std::uint64_t size)
         return StorageStatus::AccessDenied;
     if (size > MaximumStreamSize)
         return StorageStatus::MediumFull;
-    if (size == node->data.size())
+    if (size == node->content.size())
         return StorageStatus::Ok;
-    try {
-        node->data.resize(static_cast<std::size_t>(size));
-        if (node->data.capacity() > 2 * node->data.size() + 4096)
-            node->data.shrink_to_fit();
-    } catch (const std::exception&) {
-        return StorageStatus::InsufficientMemory;
-    }
+    if (isFailure(status = node->content.resize(size)))
+        return status;
     m_shared->file->markChanged();
     return StorageStatus::Ok;
 }
@@ -199,7 +185,7 @@ StorageStatus Stream::stat(ElementStat& stat) const
     stat = ElementStat {};
     stat.name = StorageName::fromStored(node->name);
     stat.type = ElementType::Stream;
-    stat.size = node->data.size();
+    stat.size = node->content.size();
     stat.stateBits = node->stateBits;
     return StorageStatus::Ok;
 }
@@ -225,7 +211,7 @@ std::uint64_t Stream::size() const
 {
     StorageStatus status;
     StorageNode* node = liveNode(status);
-    return node ? node->data.size() : 0;
+    return node ? node->content.size() : 0;
 }
 
 } // namespace platform

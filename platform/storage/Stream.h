@@ -1,8 +1,9 @@
 // A stream of a compound file: a byte sequence with a cursor.
 //
-// The stream's bytes live in memory while the file is open; reads and
-// writes copy from and to them. Several cursors on one stream are made by
-// `clone`; they share the bytes and move independently.
+// A stream that nobody has changed reads its bytes from the file, straight
+// into the caller's buffer; the first change brings them into memory, where
+// later reads and writes find them. Several cursors on one stream are made
+// by `clone`; they share the bytes and move independently.
 #pragma once
 
 #include "platform/storage/ElementStat.h"
@@ -31,6 +32,8 @@ public:
 
     // Reads up to `count` bytes from the cursor. Reading at or past the end
     // is not an error: `bytesRead` (when given) says how many came.
+    // ReadFault when the file lost bytes after it was opened (another
+    // program cut it short); the cursor then stays.
     StorageStatus read(void* buffer, std::size_t count, std::size_t* bytesRead = nullptr);
     // Writes at the cursor, growing the stream as needed (a gap left by a
     // seek past the end reads as zero bytes). AccessDenied on a stream

@@ -3,6 +3,7 @@
 // no crash, no endless loop, and no allocation out of proportion to the
 // file.
 
+#include "AllocationTracker.h"
 #include "StorageTestSupport.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ShellCommand.h"
@@ -15,10 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
-#include <new>
 
 using namespace platform;
 using namespace storagetest;
@@ -27,48 +26,6 @@ using testsupport::writeFileBytes;
 using testsupport::commandOutput;
 using testsupport::shellQuoted;
 namespace Format = platform::CompoundFileFormat;
-
-// The largest single allocation made while `tracking` is on: a reader that
-// trusts a size from the file shows here. (AddressSanitizer brings its own
-// operator new, so a sanitizer build goes without the check.)
-namespace {
-std::atomic<bool> tracking {false};
-std::atomic<std::size_t> largestAllocation {0};
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool allocationsTracked = false;
-#else
-constexpr bool allocationsTracked = true;
-#endif
-} // namespace
-
-#if !defined(__SANITIZE_ADDRESS__)
-void* operator new(std::size_t size)
-{
-    if (tracking.load(std::memory_order_relaxed)) {
-        std::size_t seen = largestAllocation.load(std::memory_order_relaxed);
-        while (size > seen && !largestAllocation.compare_exchange_weak(seen, size)) {
-        }
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-// GCC's optimiser pairs the replaced operators with the library's new and
-// warns of a mismatch that cannot happen: both sides are ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -145,14 +102,16 @@ protected:
     static StorageStatus readStatus(const std::string& bytes)
     {
         std::shared_ptr<StorageNode> root;
-        largestAllocation = 0;
-        tracking = true;
-        const StorageStatus status
-            = CompoundFileReader::read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), root);
-        tracking = false;
+        StorageStatus status;
+        std::size_t largest = 0;
+        {
+            AllocationTracker allocations;
+            status = CompoundFileReader::read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), root);
+            largest = allocations.largest();
+        }
         // Reading holds at most a few copies of what the file has.
-        if (allocationsTracked) {
-            EXPECT_LE(largestAllocation.load(), 2 * bytes.size() + 65536) << "allocation of " << largestAllocation.load();
+        if (AllocationTracker::isAvailable()) {
+            EXPECT_LE(largest, 2 * bytes.size() + 65536) << "allocation of " << largest;
         }
         return status;
     }
@@ -334,13 +293,16 @@ TEST_F(Damage, AHugeFileThatIsNoCompoundFileIsNotReadIntoMemory)
     writeFileBytes(path, "not a compound file");
     std::filesystem::resize_file(path, 3ull << 30); // sparse: no disk space taken
     std::shared_ptr<Storage> root;
-    largestAllocation = 0;
-    tracking = true;
-    const StorageStatus status = CompoundFile::open(path, 0x20, root);
-    tracking = false;
+    StorageStatus status;
+    std::size_t largest = 0;
+    {
+        AllocationTracker allocations;
+        status = CompoundFile::open(path, 0x20, root);
+        largest = allocations.largest();
+    }
     EXPECT_EQ(status, StorageStatus::InvalidHeader);
-    if (allocationsTracked) {
-        EXPECT_LT(largestAllocation.load(), 1u << 20);
+    if (AllocationTracker::isAvailable()) {
+        EXPECT_LT(largest, 1u << 20);
     }
 }
 
