@@ -100,6 +100,8 @@ bool CHomelexApp::initInstance()
     // the run; without them no video plays. Then the splash and the
     // template catalogue.
     shell::OpenMciDevices();
+    if (!BuildCatalog())
+        return false;
     std::string commandLine;
     for (const std::string& argument : m_arguments) {
         if (!commandLine.empty())
@@ -120,6 +122,21 @@ bool CHomelexApp::initInstance()
     CPreviewTitleBar::SetTemplateTitleSource([this] { return ActiveTemplateTitle(); });
     frame->acceptDroppedFiles(true);
     return true;
+}
+
+bool CHomelexApp::BuildCatalog()
+{
+    if (m_catalog)
+        return true;
+    auto catalog = std::make_unique<CCatalogBuildDlg>();
+    if (catalog->doModal() == platform::DialogResult::OK) {
+        m_catalog = std::move(catalog);
+        return true;
+    }
+    catalog.reset();
+    if (platform::FrameWindow* frame = mainFrame())
+        frame->close();
+    return false;
 }
 
 bool CHomelexApp::RegisterDocumentType()

@@ -3,12 +3,14 @@
 // and the services the document and the model ask of the shell.
 #pragma once
 
+#include "document/CCatalogBuildDlg.h"
 #include "document/DocumentShell.h"
 #include "interview/InterviewEngine.h"
 #include "model/ShellServices.h"
 #include "platform/ui/Application.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,13 @@ public:
     // The active document holds a template document (its loaded flag).
     bool IsActiveDocumentLoaded() const;
 
+    // Builds the template catalogue once, in its dialog; FALSE (after
+    // posting WM_CLOSE to the main window, when there is one) when the
+    // build failed: the program then ends.
+    bool BuildCatalog();
+    // The catalogue; null before it is built.
+    CCatalogBuildDlg* GetCatalog() const { return m_catalog.get(); }
+
     // The registration of ".hlx" as "Hlx.Document" with the shell's open
     // command (the program's path and the file).
     bool RegisterDocumentType();
@@ -72,6 +81,7 @@ public:
 
 private:
     InterviewEngine m_interview;
+    std::unique_ptr<CCatalogBuildDlg> m_catalog;
     std::vector<std::string> m_arguments;
     std::uint16_t m_editMode = 0;
     bool m_startedForOle = false;

@@ -103,6 +103,21 @@ std::vector<std::vector<std::string>> readWithOlefile(const std::vector<fs::path
     return rows;
 }
 
+// A text with its line breaks written as the outside reader shows them.
+std::string escapedBreaks(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text) {
+        if (c == '\r')
+            escaped += "\\r";
+        else if (c == '\n')
+            escaped += "\\n";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 std::string fileText(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -192,7 +207,7 @@ TEST(SampleFiles, OutsideReaderSeesTheStreamsCategoriesAndPictures)
         ASSERT_TRUE(root);
         EXPECT_EQ(rows[row++], (std::vector<std::string>{"head", "3", root->GetTemplateName(), root->GetTitle(),
                                                          root->GetVariantName(), root->GetCategoryCode(),
-                                                         root->GetDescription()}))
+                                                         escapedBreaks(root->GetDescription())}))
             << sample.fileName;
     }
     for (const auto& category : SampleSet::categories()) {

@@ -38,6 +38,8 @@ def main():
             for _ in range(4):
                 text, at = archive_text(data, at)
                 texts.append(text)
+            # Line breaks of the rich-text descriptions are shown escaped.
+            texts = [t.replace("\r", "\\r").replace("\n", "\\n") for t in texts]
             print("\t".join(["head", str(version), base] + texts))
             continue
         data = ole.openstream("Not A Tumor").read()

@@ -57,7 +57,7 @@ protected:
         return path.string();
     }
 
-    uitest::ScratchProgramFolder folder;
+    shelltest::ProgramFolder folder;
     std::unique_ptr<CHomelexApp> app;
     int mainScreens = 0;
     int mainScreenResult = DialogResult::Cancel;

@@ -42,7 +42,7 @@ protected:
         app.reset();
         setHelpHandler({});
     }
-    uitest::ScratchProgramFolder folder;
+    shelltest::ProgramFolder folder;
     std::unique_ptr<CHomelexApp> app;
     std::vector<HelpRequest> requests;
 };

@@ -58,7 +58,7 @@ protected:
         return std::find(ids.begin(), ids.end(), command) != ids.end();
     }
 
-    uitest::ScratchProgramFolder folder;
+    shelltest::ProgramFolder folder;
     std::unique_ptr<CHomelexApp> app;
 };
 
@@ -111,6 +111,7 @@ TEST_F(MainFrame, PlacementComesBackFromTheIniOrMaximisedWhenOutOfRange)
         app.reset();
         std::filesystem::remove(ini());
         Profile::clearCache();
+        shelltest::ProgramFolder::installedOnDisk();
     }
 }
 

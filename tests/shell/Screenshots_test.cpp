@@ -50,7 +50,7 @@ class Screenshots : public ::testing::Test {
 protected:
     void SetUp() override { shelltest::prepare(); }
     void TearDown() override { Dialog::setModalHook({}); }
-    uitest::ScratchProgramFolder folder;
+    shelltest::ProgramFolder folder;
 };
 
 TEST_F(Screenshots, TheMainFrameWithItsMenusAndBars)

@@ -13,6 +13,20 @@ inline void prepare()
     resources::registerHomelexResources();
 }
 
+// A scratch program folder whose installation keeps everything on the disk
+// (INSTALL=Custom), so that the start-up's catalogue build does not ask for
+// the program disc.
+class ProgramFolder : public uitest::ScratchProgramFolder {
+public:
+    ProgramFolder() { installedOnDisk(); }
+    // Writes the setting again (after a test removed the INI file).
+    static void installedOnDisk()
+    {
+        platform::Profile::writeString(platform::Profile::programProfilePath(), "Customer Information", "INSTALL",
+                                       "Custom");
+    }
+};
+
 inline std::filesystem::path iniOf(const uitest::ScratchProgramFolder& folder)
 {
     return platform::Profile::programProfilePath();

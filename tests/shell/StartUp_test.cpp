@@ -39,7 +39,7 @@ protected:
         });
     }
     void TearDown() override { CMainFrame::SetMainScreenRunner({}); }
-    uitest::ScratchProgramFolder folder;
+    shelltest::ProgramFolder folder;
     int mainScreens = 0;
 };
 

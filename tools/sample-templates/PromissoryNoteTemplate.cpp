@@ -205,8 +205,10 @@ void build(TemplateBuilder& b)
     identity.baseName = BaseName;
     identity.title = "Promissory Note";
     identity.categoryCode = CategoryCode;
-    identity.description = "A promise to repay a loan in equal installments. The interview asks for the lender, "
-                           "the borrower and the loan's terms, and works out the payment for you.";
+    identity.description = "@S{12}@BPromissory Note@b@S{0}\r\n"
+                           "A promise to repay a loan in equal installments. The interview asks for the lender, "
+                           "the borrower and the loan's terms, and works out the payment for you.\r\n"
+                           "@TC{128 0 0}@UInterest@u@TC{0 0 0} is charged on the unpaid balance.";
     identity.helpFile = HelpFile;
     identity.helpContext = SigningTopic;
     setIdentityAndInchMargins(b, identity);

@@ -146,7 +146,8 @@ void build(TemplateBuilder& b)
     identity.baseName = BaseName;
     identity.title = "Document Suggestions Report";
     identity.categoryCode = CategoryCode;
-    identity.description = "Answer a few questions about your family and circumstances, and get a report of the "
+    identity.description = "@S{12}@BDocument Suggestions@b@S{0}\r\n"
+                           "Answer a few questions about your family and circumstances, and get a report of the "
                            "documents that may apply to you.";
     identity.helpFile = HelpFile;
     identity.helpContext = ReportTopic;

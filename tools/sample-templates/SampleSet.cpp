@@ -5,6 +5,7 @@
 #include "tools/sample-templates/QuestionnaireTemplate.h"
 #include "tools/sample-templates/SimpleWillTemplate.h"
 
+#include "platform/profile/Profile.h"
 #include "platform/storage/StorageStatus.h"
 
 #include <system_error>
@@ -13,11 +14,17 @@ namespace SampleSet {
 
 const std::vector<SampleTemplate>& templates()
 {
-    static const std::vector<SampleTemplate> list = {
-        {PromissoryNote::FileName, PromissoryNote::HelpFile, &PromissoryNote::build},
-        {SimpleWill::FileName, SimpleWill::HelpFile, &SimpleWill::build},
-        {Questionnaire::FileName, Questionnaire::HelpFile, &Questionnaire::build},
-    };
+    static const std::vector<SampleTemplate> list = [] {
+        std::vector<SampleTemplate> samples = {
+            {PromissoryNote::FileName, PromissoryNote::HelpFile, &PromissoryNote::build},
+            {SimpleWill::FileName, SimpleWill::HelpFile, &SimpleWill::build},
+            {Questionnaire::FileName, Questionnaire::HelpFile, &Questionnaire::build},
+        };
+        for (const SimpleWill::StateForm& form : SimpleWill::stateForms())
+            samples.push_back({form.fileName, SimpleWill::HelpFile,
+                               [&form](TemplateBuilder& b) { SimpleWill::buildStateForm(b, form); }});
+        return samples;
+    }();
     return list;
 }
 
@@ -74,6 +81,11 @@ bool writeAll(const std::filesystem::path& programFolder, const std::filesystem:
             return fail("cannot write " + (csi / category.fileName).string() + ": status " +
                         std::to_string(static_cast<std::int32_t>(status)));
     }
+    // Everything is installed beside the program: the start-up's catalogue
+    // looks for the program disc once, without asking for it.
+    const std::filesystem::path ini = programFolder / "HOMELEX.INI";
+    if (!platform::Profile::writeString(ini, "Customer Information", "INSTALL", "Custom"))
+        return fail("cannot write " + ini.string());
     return true;
 }
 

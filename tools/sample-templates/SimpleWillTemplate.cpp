@@ -9,6 +9,8 @@
 
 #include "interview/RuleProgramBuilder.h"
 
+#include <string>
+
 namespace SimpleWill {
 
 namespace {
@@ -29,7 +31,7 @@ struct BodyNodes {
     CcsiFragment* guardianLast = nullptr;
 };
 
-BodyNodes writeBody(TemplateBuilder& b, SampleStyles& styles)
+BodyNodes writeBody(TemplateBuilder& b, SampleStyles& styles, const char* governingState)
 {
     BodyNodes nodes;
     CcsiSection* opening = b.addSection();
@@ -46,6 +48,10 @@ BodyNodes writeBody(TemplateBuilder& b, SampleStyles& styles)
     nodes.at[TestatorState] = b.addEntry(declaration);
     b.addText(declaration, ", being of sound mind, declare this to be my Last Will and Testament. I revoke all wills "
                            "and codicils that I have made before.");
+    if (governingState != nullptr) {
+        b.addText(b.addParagraph(opening), std::string("This will is made under, and is to be read by, the laws of "
+                                                       "the State of ") + governingState + ".");
+    }
     styles.blankLine(opening);
 
     b.addText(b.addParagraph(opening), "MY FAMILY", styles.bold);
@@ -223,6 +229,16 @@ void writeFlow(TemplateBuilder& b)
     setSampleFlow(b, flow, FirstInterviewScreen);
 }
 
+void buildWill(TemplateBuilder& b, const TemplateBuilder::Identity& identity, const char* governingState)
+{
+    setIdentityAndInchMargins(b, identity);
+    SampleStyles styles(b);
+    BodyNodes nodes = writeBody(b, styles, governingState);
+    writeFields(b, nodes);
+    writeQuestions(b);
+    writeFlow(b);
+}
+
 } // namespace
 
 void build(TemplateBuilder& b)
@@ -231,17 +247,39 @@ void build(TemplateBuilder& b)
     identity.baseName = BaseName;
     identity.title = "Simple Will";
     identity.categoryCode = CategoryCode;
-    identity.description = "A will for one person: who receives your property, who cares for your minor children "
-                           "and who carries out the will.";
+    identity.description = "@S{12}@BSimple Will@b@S{0}\r\n"
+                           "A will for one person: who receives your property, who cares for your minor children "
+                           "and who carries out the will.\r\n"
+                           "@I{12}@IGood for:@i a single person or a married couple, each with a will of their own.";
     identity.helpFile = HelpFile;
     identity.helpContext = SigningInstructionsTopic;
-    setIdentityAndInchMargins(b, identity);
+    buildWill(b, identity, nullptr);
+}
 
-    SampleStyles styles(b);
-    BodyNodes nodes = writeBody(b, styles);
-    writeFields(b, nodes);
-    writeQuestions(b);
-    writeFlow(b);
+const std::vector<StateForm>& stateForms()
+{
+    static const std::vector<StateForm> forms = {
+        {"WILLCA.CSI", "WILLCA", "California"},
+        {"WILLNY.CSI", "WILLNY", "New York"},
+        {"WILLTX.CSI", "WILLTX", "Texas"},
+    };
+    return forms;
+}
+
+void buildStateForm(TemplateBuilder& b, const StateForm& form)
+{
+    TemplateBuilder::Identity identity;
+    identity.baseName = form.baseName;
+    identity.title = StateFormTitle;
+    identity.variantName = form.state;
+    identity.categoryCode = CategoryCode;
+    identity.description = std::string("@S{12}@B@TC{0 0 128}") + StateFormTitle + "@TC{0 0 0}@b@S{0}\r\n"
+                           + "The simple will written for the laws of the State of " + form.state
+                           + ": the same questions, with the state's own governing-law clause.\r\n"
+                           + "@C@IChoose the state where you live.@i@c";
+    identity.helpFile = HelpFile;
+    identity.helpContext = SigningInstructionsTopic;
+    buildWill(b, identity, form.state);
 }
 
 } // namespace SimpleWill

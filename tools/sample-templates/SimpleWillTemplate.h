@@ -8,6 +8,7 @@
 #include "tools/template-builder/TemplateBuilder.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace SimpleWill {
 
@@ -73,5 +74,17 @@ enum HelpTopic : std::uint16_t {
 };
 
 void build(TemplateBuilder& builder);
+
+// The will's state forms: one template per state, each the simple will
+// with the state's governing-law clause, all under one title so that the
+// catalogue offers them as variants of one document.
+inline constexpr const char* StateFormTitle = "State Will";
+struct StateForm {
+    const char* fileName;  // "WILLTX.CSI"
+    const char* baseName;  // "WILLTX"
+    const char* state;     // the variant name, "Texas"
+};
+const std::vector<StateForm>& stateForms();
+void buildStateForm(TemplateBuilder& builder, const StateForm& form);
 
 } // namespace SimpleWill
