@@ -2,6 +2,7 @@
 
 #include "shell/CHomelexApp.h"
 
+#include "document/CDocOpenDialog.h"
 #include "document/CHeaderInfo.h"
 #include "document/CHomelexDoc.h"
 #include "document/CLegacyFile.h"
@@ -243,12 +244,13 @@ std::string CHomelexApp::DocumentPathFor(const std::string& chosenPath)
 void CHomelexApp::onFileOpen()
 {
     platform::FileDialogOptions options;
-    options.open = true;
     options.filter = "Homelex Files|*.hlx;*.vrd|All Files|*.*||";
     options.hideReadOnly = true;
     options.fileMustExist = true;
-    options.templateId = 1536;
-    std::optional<std::string> chosen = platform::runFileDialog(mainFrame(), options);
+    CDocOpenDialog dialog(options, nullptr);
+    std::optional<std::string> chosen;
+    if (dialog.run() == platform::DialogResult::OK)
+        chosen = dialog.pathName();
     bool opened = false;
     std::string path;
     if (chosen) {

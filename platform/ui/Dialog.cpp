@@ -617,6 +617,18 @@ int Dialog::listCount(int id) const
     return 0;
 }
 
+std::string Dialog::listItemText(int id, int index) const
+{
+    if (auto* list = qobject_cast<QListWidget*>(controlWidget(id))) {
+        if (QListWidgetItem* item = list->item(index))
+            return fromQt(item->text());
+    } else if (auto* combo = qobject_cast<QComboBox*>(controlWidget(id))) {
+        if (index >= 0 && index < combo->count())
+            return fromQt(combo->itemText(index));
+    }
+    return {};
+}
+
 // Data exchange --------------------------------------------------------------
 
 void DataExchange::text(int controlId, std::string& value)

@@ -66,6 +66,8 @@ public:
     int listSelection(int id) const;
     void setListSelection(int id, int index);
     int listCount(int id) const;
+    // The text of one item; empty when there is no such item.
+    std::string listItemText(int id, int index) const;
     // The widget of a control, for the platform layer and custom controls.
     QWidget* controlWidget(int id) const;
 
