@@ -92,7 +92,7 @@ std::string FileOpenDialog::fullPathOf(const std::string& name) const
 std::string FileOpenDialog::selectedFileName() const
 {
     auto* list = qobject_cast<QListWidget*>(controlWidget(FileList));
-    if (!list || list->currentRow() < 0 || !list->currentItem() || !list->currentItem()->isSelected())
+    if (!list || list->currentRow() < 0 || !list->currentItem())
         return {};
     return utf8ToCp1252(list->currentItem()->text().toStdString());
 }
@@ -207,6 +207,21 @@ void FileOpenDialog::fillLists()
         addListItem(FolderList, "[" + name + "]");
     }
     setControlText(FolderLabel, currentFolder());
+    // The drive shown is the place the current folder lies in.
+    int drive = -1;
+    std::size_t longest = 0;
+    const std::string folderText = m_folder.string();
+    for (std::size_t i = 0; i < m_drives.size(); ++i) {
+        const std::string place = m_drives[i].string();
+        const bool inside = folderText.compare(0, place.size(), place) == 0
+                            && (folderText.size() == place.size() || place.back() == '/' || folderText[place.size()] == '/');
+        if (inside && place.size() >= longest) {
+            longest = place.size();
+            drive = static_cast<int>(i);
+        }
+    }
+    if (drive >= 0)
+        setListSelection(DriveCombo, drive);
     clearFileSelection();
     m_filling = false;
 }

@@ -2,6 +2,8 @@
 // files under the build folder ("screenshots") for a person to look at.
 // The test checks that each picture has the window's size and is not blank.
 
+#include "document/CCatalogBuildDlg.h"
+#include "document/CDocOpenDialog.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DocumentTemplate.h"
 #include "shell/CEndInterviewDlg.h"
@@ -90,6 +92,41 @@ TEST_F(Screenshots, ANoticeAndThePreferencesSheet)
     });
     sheet.doModal();
     EXPECT_GT(sheetColours, 2);
+}
+
+TEST_F(Screenshots, TheCatalogueBuildAndTheOpenDialogDescribingAFile)
+{
+    // The build dialog as it shows while the catalogue is searched.
+    CCatalogBuildDlg build;
+    int buildColours = 0;
+    Dialog::setModalHook([&](Dialog& d) {
+        buildColours = grabInto(d.widget(), "catalogue-build-196.png");
+    });
+    EXPECT_EQ(build.doModal(), DialogResult::OK);
+    EXPECT_GT(buildColours, 2);
+
+    // The Open dialog on the shipped templates' folder, the will selected.
+    FileDialogOptions options;
+    options.filter = "Homelex Files|*.hlx;*.vrd|All Files|*.*||";
+    options.filterIndex = 2;
+    options.fileMustExist = true;
+    options.initialFolder = std::string(HOMELEX_TEST_PROGRAM_DIR) + "/CSI";
+    CDocOpenDialog open(options);
+    int openColours = 0;
+    std::string description;
+    Dialog::setModalHook([&](Dialog& d) {
+        for (int row = 0; row < d.listCount(CDocOpenDialog::FileList); ++row) {
+            if (d.listItemText(CDocOpenDialog::FileList, row) == "WILL.CSI")
+                d.setListSelection(CDocOpenDialog::FileList, row);
+        }
+        description = d.controlText(CDocOpenDialog::DescriptionText);
+        uitest::processEvents(50);
+        openColours = grabInto(d.widget(), "open-1536.png");
+        d.endDialog(DialogResult::Cancel);
+    });
+    EXPECT_EQ(open.run(), DialogResult::Cancel);
+    EXPECT_EQ(description, "Not a Homelex Data File");
+    EXPECT_GT(openColours, 2);
 }
 
 TEST_F(Screenshots, ATip)
