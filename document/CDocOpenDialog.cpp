@@ -47,6 +47,12 @@ bool fileStatus(const std::string& path, std::time_t& modified)
 CDocOpenDialog::CDocOpenDialog(FileDialogOptions options, Window* parent)
     : FileOpenDialog(makeTemplate(), withOwnTemplate(std::move(options)), parent)
 {
+    // F1: the context the request carries, or the dialog's own.
+    setMessageHandler(Message::HelpRequest, [](WParam, LParam context) -> LResult {
+        if (Application* application = Application::instance())
+            application->showHelp(context != 0 ? static_cast<unsigned>(context) : HelpContext, 0);
+        return 1;
+    });
 }
 
 DialogTemplate CDocOpenDialog::makeTemplate()
@@ -146,7 +152,7 @@ void CDocOpenDialog::onCommandMessage(int id)
 {
     if (id == HelpButton) {
         if (Application* application = Application::instance())
-            application->showHelp(HelpContextCommand, HelpContext);
+            application->showHelp(HelpContext, 0);
         return;
     }
     FileOpenDialog::onCommandMessage(id);

@@ -17,7 +17,6 @@ public:
     static constexpr int DescriptionText = 1062;
     static constexpr int DateText = 1063;
     static constexpr unsigned HelpContext = 0x20000 + TemplateId;
-    static constexpr unsigned HelpContextCommand = 1;
     // The list notification of a plain selection change.
     static constexpr int SelectionChange = 1;
 

@@ -4,6 +4,7 @@
 
 #include "document/CDocOpenDialog.h"
 #include "document/CHeaderInfo.h"
+#include "document/DialogRun.h"
 #include "document/CHomelexDoc.h"
 #include "document/CLegacyFile.h"
 #include "document/CPIStore.h"
@@ -130,7 +131,7 @@ bool CHomelexApp::BuildCatalog()
     if (m_catalog)
         return true;
     auto catalog = std::make_unique<CCatalogBuildDlg>();
-    if (catalog->doModal() == platform::DialogResult::OK) {
+    if (RunModalIsOK(*catalog)) {
         m_catalog = std::move(catalog);
         return true;
     }

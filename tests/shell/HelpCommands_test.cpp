@@ -3,6 +3,7 @@
 // files are found in "HLP" beside the program; a dialog's Help button asks
 // for 0x20000 + its dialog number.
 
+#include "document/CDocOpenDialog.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/message/MessageBoxRecorder.h"
 #include "platform/ui/Dialog.h"
@@ -94,6 +95,25 @@ TEST_F(HelpCommands, TheToolbarPreferencesHelpButtonOpensTheDialogsTopic)
     dialog.doModal();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].context, 0x20000u + 113);
+}
+
+TEST_F(HelpCommands, TheOpenDialogsHelpOpensItsTopicOrTheContextAsked)
+{
+    FileDialogOptions options;
+    options.filter = "All Files|*.*||";
+    options.initialFolder = folder.path().string();
+    CDocOpenDialog dialog(options);
+    Dialog::setModalHook([](Dialog& d) {
+        d.onCommandMessage(CDocOpenDialog::HelpButton);
+        EXPECT_EQ(d.sendMessage(Message::HelpRequest, 0, 0), 1);
+        d.sendMessage(Message::HelpRequest, 0, 0x20000 + 147);
+        d.endDialog(DialogResult::Cancel);
+    });
+    dialog.run();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].context, 0x20600u);
+    EXPECT_EQ(requests[1].context, 0x20600u);
+    EXPECT_EQ(requests[2].context, 0x20000u + 147);
 }
 
 TEST_F(HelpCommands, ThePreferencesHelpOpensThePrintPagesTopicOrTheContextAsked)
