@@ -21,6 +21,8 @@
 
 #include <QCoreApplication>
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -95,6 +97,30 @@ TEST_F(StartUp, TheAddressStoreLivesInTheProgramFolderAndNoOldBookMeansNoChange)
     ASSERT_TRUE(app.initInstance());
     EXPECT_EQ(CPIStore::GetPath(), folder.path() / "personal.dat");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "personal.dat"));
+}
+
+TEST_F(StartUp, TheStartBuildsTheCatalogueOnceAndADamagedCacheDoesNotStopIt)
+{
+    // The shipped samples beside the program, and a cache that is no
+    // compound file at all.
+    std::filesystem::create_directories(folder.path() / "CSI");
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "CSI"))
+        std::filesystem::copy_file(entry.path(), folder.path() / "CSI" / entry.path().filename());
+    std::ofstream(folder.path() / "filenew.cfg", std::ios::binary) << "damaged";
+    MessageBoxRecorder boxes;
+    CHomelexApp app;
+    EXPECT_EQ(app.GetCatalog(), nullptr);
+    ASSERT_TRUE(app.initInstance());
+    CCatalogBuildDlg* catalog = app.GetCatalog();
+    ASSERT_NE(catalog, nullptr);
+    std::vector<std::string> codes;
+    for (int i = 0; i < catalog->GetCategories()->GetCount(); ++i)
+        codes.push_back(catalog->GetCategories()->ElementPtr(i)->GetCode());
+    EXPECT_EQ(codes, (std::vector<std::string>{"LOANS", "ESTATE", "SUGGEST"}));
+    EXPECT_TRUE(boxes.requests().empty());
+    // Built once per run: asking again keeps the same catalogue.
+    EXPECT_TRUE(app.BuildCatalog());
+    EXPECT_EQ(app.GetCatalog(), catalog);
 }
 
 TEST_F(StartUp, ACommandLineFileThatDoesNotOpenEndsWithTheEmptyDocumentAndTheMainScreen)
