@@ -138,7 +138,12 @@ void CCatalogBuildDlg::findCatalogFolders()
 void CCatalogBuildDlg::openCache()
 {
     m_cache.reset();
-    m_cachePath = CachePath(programFolder());
+    try {
+        m_cachePath = CachePath(programFolder());
+    } catch (const std::bad_alloc&) {
+        ReportError(ErrorKind::OutOfMemory, 0, {});
+        return;  // built without a cache
+    }
     StorageStatus status = CompoundFile::open(m_cachePath, ExclusiveReadWrite, m_cache);
     if (isSuccess(status) && m_cache)
         return;
