@@ -141,7 +141,7 @@ protected:
         return path;
     }
 
-    uitest::ScratchProgramFolder folder;
+    shelltest::ProgramFolder folder;
 };
 
 TEST_F(ProgramFiles, ADocumentWhoseNameIsNotPlainAsciiOpensFromTheCommandLine)
