@@ -2,7 +2,6 @@
 #include "document/CatalogPicture.h"
 
 #include "platform/archive/ArchiveStream.h"
-#include "platform/paint/Bitmap.h"
 
 #include <new>
 #include <vector>
@@ -34,15 +33,18 @@ bool ReadDib(platform::ArchiveStream& stream, CatalogPicture& picture)
     // the image reader could decode.
     if (bytes[0] != 'B' || bytes[1] != 'M')
         return false;
-    platform::Bitmap decoded = platform::Bitmap::fromBytes(bytes.data(), bytes.size());
-    if (decoded.isNull())
+    auto* data = new (std::nothrow) CatalogPictureData;
+    if (data == nullptr)
         return false;
-    auto* image = new (std::nothrow) platform::Bitmap(std::move(decoded));
-    if (image == nullptr)
+    data->pixels = platform::Bitmap::fromBytes(bytes.data(), bytes.size());
+    if (data->pixels.isNull()) {
+        delete data;
         return false;
-    picture.image = image;
-    picture.width = image->width();
-    picture.height = image->height();
+    }
+    data->fileImage = std::move(bytes);
+    picture.data = data;
+    picture.width = data->pixels.width();
+    picture.height = data->pixels.height();
     return true;
 }
 
@@ -54,8 +56,8 @@ bool LoadDibResource(const std::string& name, CatalogPicture& picture)
 
 void FreeDib(CatalogPicture& picture)
 {
-    delete picture.image;
-    picture.image = nullptr;
+    delete picture.data;
+    picture.data = nullptr;
     picture.width = 0;
     picture.height = 0;
 }

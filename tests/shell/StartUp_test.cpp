@@ -13,6 +13,7 @@
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/View.h"
 #include "shell/CHomelexApp.h"
+#include "shell/screens/BitmapLoading.h"
 #include "shell/CMainFrame.h"
 #include "shell/ShellMessages.h"
 #include "shell/screens/MediaLocator.h"
@@ -117,6 +118,19 @@ TEST_F(StartUp, TheStartBuildsTheCatalogueOnceAndADamagedCacheDoesNotStopIt)
     for (int i = 0; i < catalog->GetCategories()->GetCount(); ++i)
         codes.push_back(catalog->GetCategories()->ElementPtr(i)->GetCode());
     EXPECT_EQ(codes, (std::vector<std::string>{"LOANS", "ESTATE", "SUGGEST"}));
+    // Each category's four pictures, as the screens' picture loader takes them.
+    for (int i = 0; i < catalog->GetCategories()->GetCount(); ++i) {
+        const CCatalogCategory& category = *catalog->GetCategories()->ElementPtr(i);
+        for (int p = 0; p < CCatalogCategory::PictureCount; ++p) {
+            const CatalogPicture& picture = category.GetPicture(CCatalogCategory::Picture(p));
+            shell::DibInfo info;
+            ASSERT_TRUE(shell::ReadDib(picture.GetFileImage(), picture.GetFileImageSize(), info)) << i << " " << p;
+            EXPECT_EQ(info.width, picture.width);
+            EXPECT_EQ(info.height, picture.height);
+            EXPECT_EQ(picture.GetBitmap()->width(), picture.width);
+            shell::FreeDib(info);
+        }
+    }
     EXPECT_TRUE(boxes.requests().empty());
     // Built once per run: asking again keeps the same catalogue.
     EXPECT_TRUE(app.BuildCatalog());
