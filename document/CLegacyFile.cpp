@@ -183,18 +183,16 @@ bool CLegacyFile::WalkRecords(int64_t fileLength)
         }
         const uint16_t span = legacy::word(head + 4);
         const uint16_t used = legacy::word(head + 6);
-        // The used part of a record lies inside its span; a record that
-        // claims more would be read from its neighbour.
-        if (used > span) {
-            m_status = StatusBadFile;
-            return false;
-        }
         const int64_t next = position + int64_t(RecordHeadSize) + span;
         if (next > fileLength) {
             m_status = StatusBadFile;
             return false;
         }
-        if (used > 0) {
+        // The used part of a record lies inside its span; a record that
+        // claims more would be read from its neighbour, so it is left out of
+        // the index. Its span still leads to the next record, and the
+        // records around it stay readable.
+        if (used > 0 && used <= span) {
             legacy::CSortedRecordArray::Record record;
             record.offset = static_cast<uint32_t>(position);
             record.usedLength = used;

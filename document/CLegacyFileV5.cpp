@@ -172,9 +172,11 @@ bool CLegacyFileV5::RebuildDirectory(legacy::File& file, int64_t start, int64_t 
         }
         entry.offset = static_cast<uint32_t>(position);
         SetEntry(count++, entry);
-        // A head that points at itself would hold the walk for ever.
+        // A head that points at itself (zero bytes that fill the rest of the
+        // file read as one) leads nowhere: the walk ends there, with the
+        // records found before it.
         if (uint32_t(lead) + size == 0)
-            return false;
+            break;
         position += int64_t(lead) + size;
     }
     return true;

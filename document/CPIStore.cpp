@@ -432,7 +432,7 @@ constexpr std::uint16_t FirstPersonRecord = 1000;
 constexpr std::uint16_t LastPersonRecord = 1099;
 
 // Imports records 1000-1099: `read` gives an answer's text and whether the
-// record is there.
+// record holds a person (asked with answer 5).
 template <typename Read>
 bool importPersons(CPIStore& store, Read&& read) {
   if (!store.Open())
@@ -479,11 +479,12 @@ bool CPIStore::ImportFromLegacyFileV5(CLegacyFileV5& reader) {
   char buffer[CLegacyFileV5::LongestAnswer + 1];
   return importPersons(*this, [&](std::uint16_t k, std::uint16_t answer, bool* present) {
     std::fill(std::begin(buffer), std::end(buffer), '\0');
-    reader.ReadAnswer(k, answer, buffer, CLegacyFileV5::LongestAnswer);
-    // The loaded record tells whether the person is there: a person
-    // without an address is imported all the same.
+    const std::uint16_t type = reader.ReadAnswer(k, answer, buffer, CLegacyFileV5::LongestAnswer);
+    // A version-5 person record holds a person only when it gives answer 5;
+    // the books also carry records without it, which hold no one (taken as
+    // persons, they would add entries and rename others of the same name).
     if (present != nullptr)
-      *present = reader.GetLoadedSize() != 0;
+      *present = type != 0 && reader.GetLoadedSize() != 0;
     return std::string(buffer);
   });
 }

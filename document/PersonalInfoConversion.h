@@ -3,7 +3,8 @@
 // added to the address store. The old file is deleted only when every
 // person was added and written; otherwise it stays as it was, the store is
 // put back as it was before (so that the next start-up does not add the
-// persons twice), and the user is told.
+// persons twice), and then the user is told. A conversion stopped part-way
+// (the program killed, the session ended) is put back by the next one.
 #pragma once
 
 #include <string>

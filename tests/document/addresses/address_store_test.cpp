@@ -10,6 +10,7 @@
 #include "document/PersonalInfoConversion.h"
 
 #include "platform/message/MessageBoxRecorder.h"
+#include "platform/message/ScopedMessageBoxHandler.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
 #include "platform/storage/Stream.h"
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -378,17 +380,14 @@ TEST_F(AddressStore, ImportsTheVersion5AddressBook) {
   expectImported(ImportedPersons);
 }
 
-TEST_F(AddressStore, AVersion5PersonWithoutAnAddressIsImportedAllTheSame) {
+TEST_F(AddressStore, Version5RecordsWithoutAnswer5AreNoPersons) {
+  // Between the four persons lie a record whose answer 5 is empty (with the
+  // list name Smith) and one of three answers: the book holds four persons,
+  // and the two Smiths keep their names.
   CLegacyFileV5 reader;
-  ASSERT_TRUE(reader.Open(legacy_fixtures::file("persinfo_v5_no_address.dat")));
+  ASSERT_TRUE(reader.Open(legacy_fixtures::file("persinfo_v5_unnamed.dat")));
   ASSERT_TRUE(store.ImportFromLegacyFileV5(reader));
-  ASSERT_TRUE(store.Open());
-  ASSERT_EQ(listNames(), std::vector<std::string>{"Moss"});
-  CPIRecord record;
-  ASSERT_TRUE(store.ReadPerson(store.GetIndex()->records().front()->GetPersonNumber(), record));
-  EXPECT_EQ(record.Get(CPIRecord::Name), "Eve Moss");
-  EXPECT_EQ(record.Get(CPIRecord::Address), "");
-  EXPECT_EQ(record.Get(CPIRecord::City), "Dover");
+  expectImported(ImportedPersons);
 }
 
 TEST_F(AddressStore, ImportsTheVersion6And7AddressBooks) {
@@ -401,6 +400,24 @@ TEST_F(AddressStore, ImportsTheVersion6And7AddressBooks) {
     ASSERT_TRUE(store.ImportFromLegacyFile(reader));
     expectImported(ImportedPersons);
   }
+}
+
+TEST_F(AddressStore, ADamagedBookKeepsItsGoodPersons) {
+  // A version-6 book with a person record that runs past its span, and a
+  // version-5 book whose rebuilt directory ends in zero bytes: the damaged
+  // record is left out, every other person comes over.
+  {
+    CLegacyFile reader;
+    ASSERT_TRUE(reader.Open(legacy_fixtures::file("persinfo_v6_damaged.dat"), 0x0602));
+    ASSERT_TRUE(store.ImportFromLegacyFile(reader));
+    expectImported(ImportedPersons);
+  }
+  TemporaryFolder own;
+  CPIStore::SetFolder(folderText(own));
+  CLegacyFileV5 reader;
+  ASSERT_TRUE(reader.Open(legacy_fixtures::file("persinfo_v5_zero_tail.dat")));
+  ASSERT_TRUE(store.ImportFromLegacyFileV5(reader));
+  expectImported(ImportedPersons);
 }
 
 TEST(ListNameCollation, OneFixedOrderForEveryMachine) {
@@ -481,32 +498,137 @@ TEST(PersonalInfoConversion, AFileThatCannotBeReadStaysAndTheUserIsTold) {
   }
 }
 
-TEST(PersonalInfoConversion, AnImportThatStopsHalfWayKeepsTheOldFileAndTheStoreAsItWas) {
+// A program folder whose store holds Acme Corp with a damaged person
+// stream, beside a version-6 address book that holds another Acme Corp:
+// telling the two apart needs the existing one's address, reading it fails,
+// and the import stops after it has added its first persons.
+class StoppingImport {
+public:
+  StoppingImport() {
+    CPIStore::SetFolder(folderText(program));
+    CPIStore store;
+    EXPECT_TRUE(store.Open());
+    const CPIIndexRecord* acme = store.AddPerson("Acme Corp", person("Someone", "Elsewhere", true));
+    EXPECT_NE(acme, nullptr);
+    const std::uint16_t number = acme ? acme->GetPersonNumber() : 0;
+    store.Close();
+    writeRawStream(storeFile(), CPIStore::PersonStreamName(number), std::string(1, '\0'));
+    before = olefileStreams(storeFile());
+    std::filesystem::copy_file(legacy_fixtures::file("persinfo_v6.dat"), oldBook());
+  }
+  std::filesystem::path storeFile() const { return program.path() / "personal.dat"; }
+  std::filesystem::path oldBook() const { return program.path() / "PERSINFO.DAT"; }
+  std::filesystem::path journal() const { return program.path() / "personal.dat.before-import"; }
+
+  TemporaryFolder program;
+  std::string before;
+};
+
+const char* const StoppedMessages[] = {
+    "327 ,pi ,The stream \"_pi1 \" could not be serialized because of this error: 327",
+    "The address book PERSINFO.DAT could not be converted completely. It has been kept as it was, and none of its "
+    "entries were added.",
+};
+
+TEST(PersonalInfoConversion, AnImportThatStopsHalfWayPutsTheStoreBackBeforeItSaysSo) {
+  StoppingImport folder;
+  // Each message is shown with the store already as it was.
+  std::vector<std::pair<std::string, std::string>> shown;
+  platform::ScopedMessageBoxHandler boxes([&](const platform::MessageBoxRequest& request) {
+    shown.emplace_back(request.text, olefileStreams(folder.storeFile()));
+    return platform::IDOK;
+  });
+  EXPECT_TRUE(ConvertPersonalInfoFile(folderText(folder.program)));
+  ASSERT_EQ(shown.size(), 2u);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].first, StoppedMessages[i]);
+    EXPECT_EQ(shown[i].second, folder.before) << "the store was not back when message " << i << " came";
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder.oldBook()));
+  EXPECT_EQ(olefileStreams(folder.storeFile()), folder.before);
+  EXPECT_FALSE(std::filesystem::exists(folder.journal()));
+}
+
+TEST(PersonalInfoConversionDeathTest, AProgramStoppedAtTheMessageLeavesTheStoreAsItWas) {
+  StoppingImport folder;
+  // The program ends while its first message is up, as when it is killed
+  // there or the session ends.
+  EXPECT_EXIT(
+      {
+        platform::ScopedMessageBoxHandler stop([](const platform::MessageBoxRequest&) -> int { ::_exit(7); });
+        ConvertPersonalInfoFile(folderText(folder.program));
+        ::_exit(0);
+      },
+      ::testing::ExitedWithCode(7), "");
+  EXPECT_EQ(olefileStreams(folder.storeFile()), folder.before);
+  EXPECT_TRUE(std::filesystem::exists(folder.oldBook()));
+}
+
+TEST(PersonalInfoConversion, AConversionStoppedPartWayIsPutBackAndDoneOnceAtTheNextStart) {
+  // What a conversion killed in the middle leaves: the journal of the store
+  // as it was (here: no store at all), the store with the first persons
+  // added, and the old address book.
+  for (const bool storeExisted : {false, true}) {
+    SCOPED_TRACE(storeExisted ? "over an existing store" : "without a store");
+    TemporaryFolder program;
+    CPIStore::SetFolder(folderText(program));
+    const auto storeFile = program.path() / "personal.dat";
+    const auto journal = program.path() / "personal.dat.before-import";
+    if (storeExisted) {
+      CPIStore store;
+      ASSERT_TRUE(store.Open());
+      ASSERT_NE(store.AddPerson("Zorn", person("Zed Zorn", "1 Far Lane")), nullptr);
+      store.Close();
+      std::filesystem::copy_file(storeFile, journal);
+    } else {
+      std::ofstream(journal, std::ios::binary).flush(); // empty: there was no store
+    }
+    {
+      CPIStore store;
+      ASSERT_TRUE(store.Open());
+      ASSERT_NE(store.AddPerson("Smith", person("Ann Smith", "12 Oak Street")), nullptr);
+      store.Close();
+    }
+    std::filesystem::copy_file(legacy_fixtures::file("persinfo_v6.dat"), program.path() / "PERSINFO.DAT");
+
+    MessageBoxRecorder boxes;
+    EXPECT_TRUE(ConvertPersonalInfoFile(folderText(program)));
+    EXPECT_TRUE(boxes.requests().empty());
+    EXPECT_FALSE(std::filesystem::exists(program.path() / "PERSINFO.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    CPIStore store;
+    ASSERT_TRUE(store.Open());
+    std::vector<std::string> names;
+    for (const auto& record : store.GetIndex()->records())
+      names.push_back(record->GetListName());
+    store.Close();
+    std::vector<std::string> wanted;
+    if (storeExisted)
+      wanted.push_back("Zorn");
+    for (const ExpectedPerson& p : ImportedPersons)
+      wanted.push_back(p.listName);
+    EXPECT_EQ(names, wanted);
+  }
+}
+
+TEST(PersonalInfoConversion, AJournalLeftAfterACompletedConversionOnlyGoes) {
+  // The old book was deleted, then the program stopped before the journal
+  // went: the store holds the finished conversion and stays as it is.
   TemporaryFolder program;
   CPIStore::SetFolder(folderText(program));
-  CPIStore store;
-  ASSERT_TRUE(store.Open());
-  const CPIIndexRecord* acme = store.AddPerson("Acme Corp", person("Someone", "Elsewhere", true));
-  ASSERT_NE(acme, nullptr);
-  const std::uint16_t number = acme->GetPersonNumber();
-  store.Close();
-  // The existing Acme Corp's stream is damaged: telling it apart from the
-  // imported one needs its address, and reading it fails.
-  writeRawStream(program.path() / "personal.dat", CPIStore::PersonStreamName(number), std::string(1, '\0'));
-  const std::string before = olefileStreams(program.path() / "personal.dat");
-
-  const auto old = program.path() / "PERSINFO.DAT";
-  std::filesystem::copy_file(legacy_fixtures::file("persinfo_v6.dat"), old);
-  MessageBoxRecorder boxes;
-  EXPECT_TRUE(ConvertPersonalInfoFile(folderText(program)));
-  ASSERT_EQ(boxes.requests().size(), 2u);
-  EXPECT_EQ(boxes.requests()[0].text, "327 ,pi ,The stream \"_pi1 \" could not be serialized because of this error: 327");
-  EXPECT_EQ(boxes.requests()[1].text,
-            "The address book PERSINFO.DAT could not be converted completely. It has been kept as it was, and none of "
-            "its entries were added.");
-  EXPECT_TRUE(std::filesystem::exists(old));
-  EXPECT_EQ(olefileStreams(program.path() / "personal.dat"), before);
-  EXPECT_FALSE(std::filesystem::exists(program.path() / "personal.dat.before-import"));
+  {
+    CPIStore store;
+    ASSERT_TRUE(store.Open());
+    ASSERT_NE(store.AddPerson("Brown", person("Bo Brown", "1 Elm")), nullptr);
+    store.Close();
+  }
+  const auto storeFile = program.path() / "personal.dat";
+  const std::string converted = olefileStreams(storeFile);
+  const auto journal = program.path() / "personal.dat.before-import";
+  std::ofstream(journal, std::ios::binary).flush();
+  EXPECT_FALSE(ConvertPersonalInfoFile(folderText(program)));
+  EXPECT_FALSE(std::filesystem::exists(journal));
+  EXPECT_EQ(olefileStreams(storeFile), converted);
 }
 
 } // namespace

@@ -119,7 +119,10 @@ const std::vector<OpenCase>& openCases()
         {"v6_bad_signature.dat", 0x0600, false, CLegacyFile::StatusBadFile, {}},
         {"v6_record_past_end.dat", 0x0600, false, CLegacyFile::StatusBadFile, {}},
         {"v6_head_past_end.dat", 0x0600, false, CLegacyFile::StatusBadFile, {}},
-        {"v6_used_past_span.dat", 0x0600, false, CLegacyFile::StatusBadFile, {}},
+        // The record that claims more than its span is left out; its
+        // neighbours are read.
+        {"v6_used_past_span.dat", 0x0600, true, CLegacyFile::StatusOk,
+         {{1, 1, CLegacyFile::NoAnswer, ""}, {2, 1, 14, "before"}, {3, 1, 14, "after"}}},
         {"v6_empty_chain.dat", 0x0600, true, CLegacyFile::StatusOk, {{1, 1, CLegacyFile::NoAnswer, ""}}},
         // An index size of 0 holds 16 records: the 17th is refused.
         {"v6_index_16_full.dat", 0x0600, false, 150, {}},

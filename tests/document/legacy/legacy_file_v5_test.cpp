@@ -57,7 +57,11 @@ const std::vector<OpenCase>& openCases()
             {1, 1, 14, "John Q. Public"}, {501, 2, 14, "Safe title"}, {1000, 21, 14, "Ann Smith"},
             {1007, 21, 14, "Dan Ode"}}},
         {"v5_rebuild_trailing.dat", true, true, {{1007, 21, 14, "Dan Ode"}}},
-        {"v5_rebuild_self_loop.dat", true, false, {}},
+        // Zero bytes behind the records end the rebuild; what lies before
+        // them stays readable.
+        {"v5_rebuild_self_loop.dat", true, true, {{1, 1, 0, ""}, {1000, 21, 0, ""}}},
+        {"v5_rebuild_zero_tail.dat", true, true, {
+            {1, 1, 14, "John Q. Public"}, {501, 2, 14, "Safe title"}, {1007, 21, 14, "Dan Ode"}}},
         {"v5_rebuild_250_heads.dat", true, true, {{1, 1, 14, "x"}}},
         {"v5_rebuild_251_heads.dat", true, false, {}},
         {"v5_short_header.dat", false, false, {}},

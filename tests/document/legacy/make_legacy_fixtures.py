@@ -135,6 +135,7 @@ def write_v5(out):
         "v5_rebuild_trailing.dat": v5_file(records, rebuild=True, trailing=b"\0" * 17),
         "v5_rebuild_self_loop.dat": v5_file([(b"", struct.pack("<H8sHH4s", 0, b"", 0, 0, b"\0" * 4))] + records,
                                             rebuild=True),
+        "v5_rebuild_zero_tail.dat": v5_file(records, rebuild=True, trailing=b"\0" * 64),
         "v5_rebuild_251_heads.dat": v5_file([(b"P", v5_record(b"PMNOTE%02d" % (i % 100), [v5_answer(14, b"x")]))
                                              for i in range(251)], rebuild=True),
         "v5_rebuild_250_heads.dat": v5_file([(b"P", v5_record(b"PMNOTE%02d" % (i % 100), [v5_answer(14, b"x")]))
@@ -167,11 +168,18 @@ def write_v5(out):
             f.write(data)
     with open(os.path.join(out, "persinfo_v5.dat"), "wb") as f:
         f.write(v5_file([(p[2:10], p) for p in persons], kind=46))
-    # A person without an address: the record is there all the same.
-    no_address = v5_record(b"PRSNFO03", person_answers_v5(b"Eve Moss", b"", b"Dover", b"DE", b"19901",
-                                                          b"555-0133", b"Moss"))
-    with open(os.path.join(out, "persinfo_v5_no_address.dat"), "wb") as f:
-        f.write(v5_file([(no_address[2:10], no_address)], kind=46))
+    # The same book with records that give no answer 5 between the persons:
+    # one whose answer 5 is empty (it names a third Smith) and one that
+    # holds three answers only. Neither is a person.
+    empty_five = v5_record(b"PRSNFO03", person_answers_v5(b"Eve Smith", b"", b"Dover", b"DE", b"19901",
+                                                          b"555-0133", b"Smith"))
+    short = v5_record(b"PRSNFO06", [v5_answer(14, b"a"), v5_answer(14, b"b"), v5_answer(14, b"c")])
+    book = persons[:2] + [empty_five] + persons[2:3] + [short] + persons[3:]
+    with open(os.path.join(out, "persinfo_v5_unnamed.dat"), "wb") as f:
+        f.write(v5_file([(p[2:10], p) for p in book], kind=46))
+    # A rebuilt directory over a file that ends in zero bytes.
+    with open(os.path.join(out, "persinfo_v5_zero_tail.dat"), "wb") as f:
+        f.write(v5_file([(p[2:10], p) for p in persons], kind=46, rebuild=True, trailing=b"\0" * 100))
 
 
 # ------------------------------------------------------------ versions 6, 7
@@ -306,7 +314,10 @@ def write_v6(out):
         "v6_record_past_end.dat": v6_file(records[:1] + [v6_record(b"GENPOA09", b"xx", span=4)[:-2]],
                                           index_size=64),
         "v6_head_past_end.dat": v6_file(records[:1], index_size=64) + b"\xCD\xAB\x34\x12\0\0",
-        "v6_used_past_span.dat": v6_file([v6_record(b"GENPOA01", doc, used=len(doc) + 100)], index_size=64),
+        "v6_used_past_span.dat": v6_file([v6_record(b"GENPOA02", v6_data([v6_answer(14, b"before")])),
+                                          v6_record(b"GENPOA01", doc, used=len(doc) + 100),
+                                          v6_record(b"GENPOA03", v6_data([v6_answer(14, b"after")]))],
+                                         index_size=64),
         "v6_empty_chain.dat": v6_file([]),
         "v6_index_16_full.dat": v6_file(many, index_size=0),
         "v6_index_17.dat": v6_file(many, index_size=17),
@@ -321,6 +332,13 @@ def write_v6(out):
         f.write(v6_file(persons, version=0x0602, code=b"GENADD"))
     with open(os.path.join(out, "persinfo_v7.dat"), "wb") as f:
         f.write(v6_file(persons, version=0x0700, code=b"GENADD"))
+    # A person record whose used length runs past its span, between the
+    # good ones.
+    damaged = v6_record(b"PRSNFO03", person_answers_v6(b"Eve Moss", b"3 Bay Rd", b"Dover", b"DE", b"19901",
+                                                       b"555-0133", b"Moss"))
+    damaged = damaged[:6] + struct.pack("<H", struct.unpack_from("<H", damaged, 4)[0] + 1) + damaged[8:]
+    with open(os.path.join(out, "persinfo_v6_damaged.dat"), "wb") as f:
+        f.write(v6_file(persons[:2] + [damaged] + persons[2:], version=0x0602, code=b"GENADD"))
 
 
 def main():
