@@ -3,23 +3,17 @@
 #include "amorta/CAmortSchedule.h"
 
 #include "amorta/LocalCalendar.h"
+#include "platform/variant/TruncatedRounding.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <new>
 
 double RoundToCents(double x)
 {
-    const double cents = (x + 0.005) * 100.0;
-    // Within the 32-bit count of cents the truncation is the integer one;
-    // beyond it (or for a value that is no number) the integer conversion
-    // would be undefined, so the value is truncated as a float instead.
-    if (cents > -2147483649.0 && cents < 2147483648.0)
-        return static_cast<double>(static_cast<std::int32_t>(cents)) * 0.01;
-    if (!std::isfinite(cents))
-        return x;
-    return std::trunc(cents) * 0.01;
+    // The interview's loan arithmetic rounds its cents the same way, so a
+    // figure that both programs round comes out the same in each.
+    return platform::roundByTruncation(x, 100.0);
 }
 
 bool CAmortSchedule::Build(ScheduleRow*& rows, double principal, double payment, double annualRate,

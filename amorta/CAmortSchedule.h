@@ -11,8 +11,9 @@
 
 #include <cstdint>
 
-// Whole cents of x + 0.005, truncated toward zero, as a number of units:
-// 1.234 gives 1.23 and -1.234 gives -1.22.
+// Half a cent added, cut toward zero to whole cents, as a number of units:
+// 1.234 gives 1.23 and -1.234 gives -1.22 (platform::roundByTruncation,
+// which the interview's RoundAmount shares).
 double RoundToCents(double x);
 
 class CAmortSchedule {

@@ -8,7 +8,9 @@
 // a double its whole part wrapped to 16 bits as the integer register, a text
 // its length and 0.0), so no operator ever computes with what an earlier
 // operand of another type left behind. Field numbers are taken only from
-// the field-number registers, which a field reference alone sets.
+// the field-number registers, which a field reference alone sets. Where a
+// double meets a text on its right, the text counts as its length, as the
+// integer register the machine converts holds it.
 #include "interview/CRuleMachine.h"
 
 #include "interview/CInterviewFlow.h"
@@ -476,9 +478,13 @@ CRuleMachine::Next CRuleMachine::binaryOp(std::uint8_t opcode) {
     return Next::ReturnTrue;
 
   // An integer meets a double as its unsigned value, which the floating
-  // registers already hold.
-  if (leftType != rightType && (leftType == TypeFloating || rightType == TypeFloating))
+  // registers already hold; a text on the right of a double meets it as
+  // its length (its integer register).
+  if (leftType != rightType && (leftType == TypeFloating || rightType == TypeFloating)) {
+    if (rightType == TypeText)
+      m_floating2 = m_integer2;
     m_valueType = TypeFloating;
+  }
 
   if (opcode == 20 || opcode == 21) {
     bool both = m_integer1 != 0 && m_integer2 != 0;
@@ -672,8 +678,12 @@ void CRuleMachine::assign(bool inRepeat) {
         }
       }
     } else if (!keep) {
-      bool equal = isText && old->type() == VarType::String ? CompareRuleText(old->stringValue(), value.stringValue()) == 0
-                                                           : *old == value;
+      // Texts compare as texts; other answers by their eight value bytes,
+      // so a date and the double of its day number are the same answer.
+      const bool oldIsText = old->type() == VarType::String;
+      const bool equal = isText && oldIsText ? CompareRuleText(old->stringValue(), value.stringValue()) == 0
+                         : isText || oldIsText ? false
+                                               : old->valueBytes() == value.valueBytes();
       if (!equal)
         m_document->SetAnswerById(value, target.id, entry.index, true);
     }

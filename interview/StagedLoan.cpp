@@ -59,8 +59,9 @@ StagedLoanResult CalcStagedLoan(const StagedLoanTerms& t) {
     if (!balanceHolds(balloon, t.principal, m, pay1, i1))
       return failed;
     result.balloon = balloon;
-    // The additions belong to the total whichever stage the balloon falls in.
-    result.total = additions + balloon + m * pay1;
+    // With the balloon in the first stage the total is the balloon and the
+    // payments alone; the two added amounts count from the second stage on.
+    result.total = balloon + m * pay1;
     result.succeeded = true;
     return result;
   }

@@ -17,8 +17,8 @@ struct StagedLoanTerms {
   double secondRate = 0.0;    // r2
   double thirdRate = 0.0;     // r3
   double balloonMonth = 0.0;  // M; M >= N means no early balloon
-  double firstAddition = 0.0; // C1, added to the total
-  double secondAddition = 0.0; // C2
+  double firstAddition = 0.0; // C1, added to the total unless the balloon
+  double secondAddition = 0.0; // C2 falls in the first stage
 };
 
 // What the staged-loan built-in stores: on success the three stage payments,

@@ -8,6 +8,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace platform {
@@ -290,6 +291,46 @@ std::optional<bool> Variant::toBool() const {
   CoercionStatus status;
   const Variant v = converted(VarType::Bool, &status);
   return status == CoercionStatus::Ok ? std::optional(v.boolValue()) : std::nullopt;
+}
+
+std::array<std::uint8_t, 8> Variant::valueBytes() const {
+  std::array<std::uint8_t, 8> bytes{};
+  std::uint64_t bits = 0;
+  std::size_t width = 0;
+  switch (type()) {
+  case VarType::Int16:
+  case VarType::Bool:
+    bits = static_cast<std::uint16_t>(m_integer);
+    width = 2;
+    break;
+  case VarType::Int32:
+  case VarType::Error:
+    bits = static_cast<std::uint32_t>(m_integer);
+    width = 4;
+    break;
+  case VarType::Currency:
+    bits = static_cast<std::uint64_t>(m_integer);
+    width = 8;
+    break;
+  case VarType::Float32: {
+    const float value = static_cast<float>(m_floating);
+    std::uint32_t raw = 0;
+    std::memcpy(&raw, &value, sizeof raw);
+    bits = raw;
+    width = 4;
+    break;
+  }
+  case VarType::Double:
+  case VarType::Date:
+    std::memcpy(&bits, &m_floating, sizeof bits);
+    width = 8;
+    break;
+  default:
+    break;
+  }
+  for (std::size_t i = 0; i < width; ++i)
+    bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  return bytes;
 }
 
 bool operator==(const Variant& a, const Variant& b) {

@@ -19,6 +19,7 @@
 #include "platform/variant/Date.h"
 #include "platform/variant/VarType.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -78,6 +79,15 @@ public:
   std::optional<Date> toDate() const;
   std::optional<std::string> toString() const;
   std::optional<bool> toBool() const;
+
+  // The eight value bytes of the value as an automation value holds them,
+  // little-endian: the bytes of its type (2 for a 16-bit integer or a
+  // boolean, 4 for a 32-bit integer, error code or float, 8 for a double,
+  // date or currency), then zeros. Values of other types hold eight zeros;
+  // so does a string, whose value bytes would only refer to its text.
+  // Two values with equal bytes may differ in type: a date and the double
+  // of its day number, -1 and true.
+  std::array<std::uint8_t, 8> valueBytes() const;
 
   // Same type word and same value (floats compared by value; strings by bytes).
   friend bool operator==(const Variant& a, const Variant& b);

@@ -3,6 +3,7 @@
 
 #include "amorta/CAmortSchedule.h"
 #include "amorta/LocalCalendar.h"
+#include "interview/Rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +47,22 @@ std::vector<ScheduleRow> paymentRows(const Built& built)
     return rows;
 }
 
-TEST(RoundToCents, AddsHalfACentAndTruncatesTowardZero)
+TEST(RoundToCents, AddsHalfACentAndTruncatesTowardZeroAsTheInterviewDoes)
 {
+    // The server's cents and the interview's RoundAmount make the same
+    // figure of the same number, to the last bit: a negative figure moves
+    // toward zero in both, and an exact half (1.125) or a figure near a
+    // half cent comes out the same in both.
     const struct {
         double in, out;
-    } cases[] = {{1.234, 1.23}, {-1.234, -1.22}, {1.235, 1.24}, {0.0, 0.0}, {12345.678, 12345.68}, {-0.004, 0.0}};
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(RoundToCents(c.in), c.out) << c.in;
+    } cases[] = {{1.234, 1.23},      {-1.234, -1.22},     {1.235, 1.24},         {0.0, 0.0},
+                 {12345.678, 12345.68}, {-0.004, 0.0},    {-0.0268, -0.02},      {-2.346, -2.34},
+                 {1.125, 1.13},      {1.065, 1.07},       {-1999.965, -1999.96}, {-9999.72, -9999.71},
+                 {888.49, 888.49},   {-30000000.126, -30000000.13}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundToCents(c.in), c.out) << c.in;
+        EXPECT_EQ(RoundAmount(c.in), RoundToCents(c.in)) << c.in;
+    }
 }
 
 TEST(CAmortSchedule, OnePaymentPaysEverythingThenSubtotalAndTotals)

@@ -61,16 +61,18 @@ struct RoundCase {
   double rate;
 };
 
-TEST(Rounding, RoundsHalvesUpToCentsAndRateDecimals) {
+TEST(Rounding, AddsHalfAndCutsTowardZero) {
   const RoundCase cases[] = {
       {2.345, 2.35, 2.345},
       {2.344, 2.34, 2.344},
       {0.0, 0.0, 0.0},
       {0.123456, 0.12, 0.12346},
       {0.0083333333, 0.01, 0.00833},
-      {-2.346, -2.35, -2.346},  // negative amounts round to the nearest cent too
-      {-0.006, -0.01, -0.006},
-      {-0.004, 0.0, -0.004},
+      {-2.346, -2.34, -2.34599}, // a negative figure moves toward zero
+      {-0.0268, -0.02, -0.02679}, // the balloon of a slightly overpaid loan
+      {-0.006, 0.0, -0.00599},
+      {-0.004, 0.0, -0.00399},
+      {-0.0000149, 0.0, 0.0},
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(RoundAmount(c.value), c.amount) << c.value;
@@ -78,12 +80,15 @@ TEST(Rounding, RoundsHalvesUpToCentsAndRateDecimals) {
   }
 }
 
-TEST(Rounding, LargeValuesRoundThroughTheirText) {
-  // 30,000,000.125 * 100 + 0.5 is beyond the 32-bit range.
+TEST(Rounding, LargeValuesRoundToTwoDecimalsThroughTheirText) {
+  // 30,000,000.125 * 100 + 0.5 is beyond the 32-bit range, and so is a
+  // rate of 30,000 at five decimals: both come back with two decimals.
   EXPECT_DOUBLE_EQ(RoundAmount(30000000.126), 30000000.13);
   EXPECT_DOUBLE_EQ(RoundAmount(-30000000.126), -30000000.13);
   EXPECT_DOUBLE_EQ(RoundAmount(1e20), 1e20);
-  EXPECT_DOUBLE_EQ(RoundRate(30000.123456), 30000.12346);
+  EXPECT_DOUBLE_EQ(RoundRate(30000.123456), 30000.12);
+  EXPECT_DOUBLE_EQ(RoundRate(21474.836), 21474.836);  // just within the range: five decimals
+  EXPECT_DOUBLE_EQ(RoundRate(21474.8365), 21474.84);  // just beyond it: two
   // Values that are no number come back as 0 rather than as garbage.
   EXPECT_EQ(RoundAmount(NAN), 0.0);
   EXPECT_EQ(RoundAmount(-INFINITY), 0.0);

@@ -129,6 +129,12 @@ TEST_F(RuleMachineTest, OperatorsComputeByTheLeftOperandsType) {
       {"number text with blanks and exponent", f("  -1.25e2xyz"), NumberTarget, number(-125.0)},
       {"no number is 0", f("abc"), NumberTarget, number(0.0)},
       {"2.5 > 2", binary(f("2.5"), i(2), Op::Greater), CheckTarget, integer(1)},
+      // A text on the right of a double counts as its length.
+      {"2.5 + ABC is 5.5", binary(f("2.5"), t("ABC"), Op::Add), NumberTarget, number(5.5)},
+      {"2.5 - ABC", binary(f("2.5"), t("ABC"), Op::Subtract), NumberTarget, number(-0.5)},
+      {"2.5 < ABC", binary(f("2.5"), t("ABC"), Op::Less), CheckTarget, integer(1)},
+      {"3.0 == ABC", binary(f("3"), t("ABC"), Op::Equal), CheckTarget, integer(1)},
+      {"2 + ABC as integers", binary(i(2), t("ABC"), Op::Add), CheckTarget, integer(5)},
       {"AB + C", binary(t("AB"), t("C"), Op::Add), TextTarget, text("ABC")},
       {"texts equal", binary(t("abc"), t("abc"), Op::Equal), CheckTarget, integer(1)},
       {"texts differ in case", binary(t("abc"), t("ABC"), Op::Equal), CheckTarget, integer(0)},
@@ -266,6 +272,40 @@ TEST_F(RuleMachineTest, AssignmentsByKindAndHold) {
   document.notified.clear();
   EXPECT_TRUE(run(RuleProgramBuilder().PushText("new").AssignTo(TextTarget, Op::Assign)));
   EXPECT_TRUE(document.notified.empty()) << "an equal answer is not stored again";
+
+  // Answers other than texts are equal when their eight value bytes are:
+  // an equal one stays as it is stored, with no change sent.
+  struct Replacement {
+    const char* name;
+    std::uint16_t target;
+    Variant stored;
+    std::function<void(RuleProgramBuilder&)> value;
+    std::optional<Variant> replacedBy; // nullopt: the stored answer stays
+  };
+  const Replacement replacements[] = {
+      {"a date given its day number as a double", DateTarget, Variant(platform::Date::fromDays(33000.0)),
+       [](RuleProgramBuilder& p) { p.PushNumber("33000"); }, std::nullopt},
+      {"a date given another day", DateTarget, Variant(platform::Date::fromDays(33000.0)),
+       [](RuleProgramBuilder& p) { p.PushNumber("33001"); }, number(33001.0)},
+      {"true given the integer -1", CheckTarget, Variant(true), [](RuleProgramBuilder& p) { p.PushInteger(65535); },
+       std::nullopt},
+      {"a float given the double of its value", NumberTarget, Variant(2.5f),
+       [](RuleProgramBuilder& p) { p.PushNumber("2.5"); }, number(2.5)},
+  };
+  for (const Replacement& c : replacements) {
+    put(c.target, c.stored);
+    document.notified.clear();
+    RuleProgramBuilder program;
+    c.value(program);
+    program.AssignTo(c.target, Op::Assign);
+    EXPECT_TRUE(run(program)) << c.name;
+    const Variant expected = c.replacedBy.value_or(c.stored);
+    auto stored = answer(c.target);
+    ASSERT_TRUE(stored) << c.name;
+    EXPECT_EQ(stored->type(), expected.type()) << c.name;
+    EXPECT_EQ(*stored, expected) << c.name;
+    EXPECT_EQ(document.notified.empty(), !c.replacedBy) << c.name;
+  }
 }
 
 TEST_F(RuleMachineTest, RepeatModeRunsOncePerEntry) {
@@ -553,7 +593,7 @@ TEST_F(RuleMachineTest, StagedLoanStoresItsResultsAndLeavesTheHoldFlagAlone) {
   EXPECT_EQ(answer(NumberTarget), number(888.49));
   EXPECT_EQ(answer(NumberB), number(0.0));
   ASSERT_TRUE(answer(DateTarget));
-  EXPECT_NEAR(answer(DateTarget)->doubleValue(), 12 * 888.49 - 0.03, 1e-6);
+  EXPECT_NEAR(answer(DateTarget)->doubleValue(), 12 * 888.49 - 0.02, 1e-6);
   EXPECT_EQ(answer(OptionTarget), number(10000.0)) << "the settlement of the principal held by its field";
   EXPECT_EQ(answer(TextTarget), text("new")) << "the principal's field number 1 does not make the assignment keep";
 }
