@@ -101,7 +101,7 @@ void CChangePasswordDlg::onCommandMessage(int id)
     if (id == HelpButton) {
         // The standard Help command opens the dialog's own topic.
         if (Application* application = Application::instance())
-            application->showHelp(HelpContextCommand, 0x20000 + TemplateId);
+            application->showHelp(0x20000 + TemplateId, 0);
         return;
     }
     Dialog::onCommandMessage(id);

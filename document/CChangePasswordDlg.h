@@ -18,7 +18,6 @@ public:
     static constexpr int ConfirmEdit = 1002;
     static constexpr int HelpButton = 1008;
     static constexpr int MaxLength = 20;
-    static constexpr unsigned HelpContextCommand = 1;
     // Put into the current string by the caller when the document has no
     // password: the dialog then empties it and disables the current edit.
     static constexpr const char* NoPasswordMark = "*IWMSD*";

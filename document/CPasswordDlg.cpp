@@ -43,7 +43,7 @@ void CPasswordDlg::onCommandMessage(int id)
     if (id == HelpButton) {
         // The dialog's topic: the resource-help base plus the dialog number.
         if (Application* application = Application::instance())
-            application->showHelp(HelpContextCommand, 0x20000 + TemplateId);
+            application->showHelp(0x20000 + TemplateId, 0);
         return;
     }
     Dialog::onCommandMessage(id);

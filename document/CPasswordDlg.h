@@ -14,8 +14,6 @@ public:
     static constexpr int PasswordEdit = 1000;
     static constexpr int HelpButton = 1003;
     static constexpr int MaxLength = 20;
-    // The help command that shows a topic by its context number.
-    static constexpr unsigned HelpContextCommand = 1;
 
     explicit CPasswordDlg(platform::Window* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "platform/help/HelpViewer.h"
 
+#include "platform/message/MessageBox.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/text/Cp1252.h"
 #include "platform/ui/Window.h"
@@ -87,8 +88,13 @@ bool showHelp(Window* owner, const HelpRequest& request)
         return true;
     }
     std::optional<HelpPage> page = resolveHelpPage(request);
-    if (!page)
+    if (!page) {
+        // As the help program says when a help file is missing: the user
+        // would otherwise see nothing happen.
+        showMessageBox("Cannot find the help file " + utf8ToCp1252(request.helpFile.string()) + ".", std::string(),
+                       MB_OK | MB_ICONEXCLAMATION);
         return false;
+    }
     if (!viewer()) {
         viewer() = new QTextBrowser;
         viewer()->setAttribute(Qt::WA_DeleteOnClose);
@@ -100,8 +106,11 @@ bool showHelp(Window* owner, const HelpRequest& request)
         url.setFragment(QString::fromStdString(cp1252ToUtf8(page->anchor)));
     viewer()->setWindowTitle(QString::fromStdString(request.helpFile.filename().string()));
     viewer()->setSource(url);
+    // The help comes to the front whatever window asked for it, also when
+    // it was already open behind a maximised frame.
     viewer()->show();
     viewer()->raise();
+    viewer()->activateWindow();
     (void)owner;
     return true;
 }

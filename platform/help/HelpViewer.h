@@ -42,8 +42,9 @@ struct HelpPage {
 };
 std::optional<HelpPage> resolveHelpPage(const HelpRequest& request);
 
-// Shows the page; Quit closes the viewer. False when the help file does not
-// exist (nothing is shown then).
+// Shows the page, in front of every window of the program; Quit closes the
+// viewer. False when the help file does not exist: the user is told so, with
+// its path.
 bool showHelp(Window* owner, const HelpRequest& request);
 
 using HelpHandler = std::function<bool(const HelpRequest&)>;

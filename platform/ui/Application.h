@@ -48,9 +48,10 @@ public:
     void onOpenRecentFile(int command);
     void onAppExit();
 
-    // The help seam: commands and dialogs ask for help by context; the
-    // program connects its help viewer here.
-    virtual void showHelp(unsigned command, unsigned long data) {}
+    // The help seam: commands and dialogs ask for the application's help at
+    // a context number (0: its index); the program connects its help viewer
+    // here.
+    virtual void showHelp(unsigned context, unsigned long data) {}
 
     virtual bool initInstance() { return true; }
     virtual int exitInstance();

@@ -319,7 +319,9 @@ int Dialog::doModal()
     if (!createWindow(parentWindow(), false))
         return -1;
     auto* widget = static_cast<QDialog*>(this->widget());
-    widget->setModal(true);
+    // Modal to its owner, as a dialog disables the window that owns it and
+    // nothing else: the help viewer that its Help button opens stays usable.
+    widget->setWindowModality(Qt::WindowModal);
     m_result = 0;
     m_modalRunning = true;
     bool focusSet = !onInitDialog();

@@ -263,6 +263,15 @@ void addItems(FrameWindow& frame, QWidget* container, const std::vector<MenuItem
                         action->setText(toQt(*state.text));
                 }
             });
+            // The prompt of the item last under the mouse gives way to the idle
+            // prompt once the last open menu has closed (a submenu closing
+            // inside an open menu keeps it).
+            QObject::connect(popup, &QMenu::aboutToHide, popup, [&frame] {
+                QTimer::singleShot(0, frame.widget(), [&frame] {
+                    if (!QApplication::activePopupWidget())
+                        frame.sendMessage(Message::SetMessageString, static_cast<WParam>(StringId::IdleMessage));
+                });
+            });
             if (auto* menu = qobject_cast<QMenu*>(container))
                 menu->addMenu(popup);
             else if (auto* bar = qobject_cast<QMenuBar*>(container))

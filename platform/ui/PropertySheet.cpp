@@ -134,7 +134,8 @@ int PropertySheet::doModal()
     auto* dialog = new SheetWidget(*this, parentWidget);
     dialog->setWindowTitle(QString::fromStdString(cp1252ToUtf8(m_caption)));
     dialog->setFont(dialogFont(8));
-    dialog->setModal(true);
+    // Modal to its owner only, as a dialog is (Dialog::doModal).
+    dialog->setWindowModality(Qt::WindowModal);
     m_parts->dialog = dialog;
     attachWidget(dialog, parentWindow());
 

@@ -19,7 +19,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
@@ -202,7 +204,14 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
             m_window.onRightButtonUp(flags, point);
         break;
     }
+    case QEvent::Move:
+    case QEvent::WindowStateChange:
+        if (watched == widget && widget->isWindow() && m_window.m_placedFrame)
+            fitPlacedFrameSoon();
+        break;
     case QEvent::Resize:
+        if (watched == widget && widget->isWindow() && m_window.m_placedFrame)
+            fitPlacedFrameSoon();
         if (watched == widget) {
             int type = widget->isMinimized()   ? SizeType::Minimized
                        : widget->isMaximized() ? SizeType::Maximized
@@ -214,6 +223,17 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+void WindowBridge::fitPlacedFrameSoon()
+{
+    // The frame's edges become known when the window system has framed the
+    // window, and change when a maximised window is restored; the window
+    // manager sets them a moment after the move that comes with it, and no
+    // event tells of that. So the fit runs once the move is handled, and
+    // again a little later.
+    QTimer::singleShot(0, this, [this] { m_window.fitPlacedFrame(); });
+    QTimer::singleShot(300, this, [this] { m_window.fitPlacedFrame(); });
 }
 
 void WindowBridge::widgetDestroyed()
@@ -377,6 +397,8 @@ void Window::moveWindow(const Rect& screenRect)
 {
     if (!m_widget)
         return;
+    m_placedFrame.reset();
+    m_placedClient.reset();
     if (m_widget->isWindow()) {
         m_widget->move(screenRect.left, screenRect.top);
         m_widget->resize(std::max(1, screenRect.width()), std::max(1, screenRect.height()));
@@ -454,6 +476,35 @@ bool Window::isMaximized() const
     return m_widget && m_widget->isMaximized();
 }
 
+namespace {
+
+// The edges of a top-level widget's frame around its client area: known
+// once the window system has framed the window, zero before (and where the
+// window has no frame).
+QMargins frameMarginsOf(const QWidget& widget)
+{
+    // The window's own answer is fresh; the widget's copy of it is updated
+    // only now and then.
+    if (const QWindow* window = widget.windowHandle(); window && window->handle())
+        return window->frameMargins();
+    const QRect frame = widget.frameGeometry();
+    const QRect client = widget.geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+// Places a top-level widget so that its frame, title bar included, covers
+// the rectangle: a window placed by its client area would have its title
+// bar above the screen.
+void placeFrame(QWidget& widget, const Rect& r, const QMargins& margins)
+{
+    widget.resize(std::max(1, r.width() - margins.left() - margins.right()),
+                  std::max(1, r.height() - margins.top() - margins.bottom()));
+    widget.move(r.left, r.top);
+}
+
+} // namespace
+
 bool Window::getWindowPlacement(WindowPlacement& placement) const
 {
     if (!m_widget || !m_widget->isWindow())
@@ -467,7 +518,10 @@ bool Window::getWindowPlacement(WindowPlacement& placement) const
     QRect normal = (m_widget->isMinimized() || m_widget->isMaximized()) && m_widget->normalGeometry().isValid()
                        ? m_widget->normalGeometry()
                        : m_widget->geometry();
-    placement.normalRect = Rect::fromPositionAndSize(normal.x(), normal.y(), normal.width(), normal.height());
+    normal = normal.marginsAdded(frameMarginsOf(*m_widget));
+    placement.normalRect = m_placedFrame
+                               ? *m_placedFrame
+                               : Rect::fromPositionAndSize(normal.x(), normal.y(), normal.width(), normal.height());
     if (m_widget->isMinimized() && (m_widget->windowState() & Qt::WindowMaximized))
         placement.flags |= PlacementFlag::RestoreToMaximized;
     return true;
@@ -481,10 +535,37 @@ bool Window::setWindowPlacement(const WindowPlacement& placement)
     // A hidden window only takes its rectangle; it is shown later with the
     // show command its owner chose.
     m_widget->setWindowState(m_widget->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    m_widget->setGeometry(r.left, r.top, std::max(1, r.width()), std::max(1, r.height()));
+    // Before the window has a frame its size is the client area's; it
+    // shrinks by the frame once the frame is known (fitPlacedFrame).
+    placeFrame(*m_widget, r, frameMarginsOf(*m_widget));
+    m_placedFrame = r;
+    m_placedClient.reset();
     if (m_widget->isVisible())
         showWindow(placement.showCommand);
     return true;
+}
+
+void Window::fitPlacedFrame()
+{
+    if (!m_placedFrame || !m_widget || !m_widget->isVisible()
+        || (m_widget->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect client = m_widget->geometry();
+    if (m_placedClient
+        && client != QRect(m_placedClient->left, m_placedClient->top, m_placedClient->width(), m_placedClient->height())) {
+        // Moved or sized since the last fit: the window is the user's now.
+        m_placedFrame.reset();
+        m_placedClient.reset();
+        return;
+    }
+    const QMargins margins = frameMarginsOf(*m_widget);
+    if (margins.isNull())
+        return;
+    const QRect wanted = QRect(m_placedFrame->left, m_placedFrame->top, m_placedFrame->width(), m_placedFrame->height())
+                             .marginsRemoved(margins);
+    if (client != wanted)
+        placeFrame(*m_widget, *m_placedFrame, margins);
+    m_placedClient = Rect::fromPositionAndSize(wanted.x(), wanted.y(), wanted.width(), wanted.height());
 }
 
 Size Window::screenSize()

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -109,7 +110,8 @@ public:
     // The window (or the top-level window it lies in) is the active one.
     bool isActiveWindow() const;
     bool isMaximized() const;
-    // Top-level windows; false when the window does not exist.
+    // Top-level windows; false when the window does not exist. The normal
+    // rectangle is the whole window's, frame and title bar included.
     bool getWindowPlacement(WindowPlacement& placement) const;
     bool setWindowPlacement(const WindowPlacement& placement);
     // The primary screen's size in pixels.
@@ -200,6 +202,15 @@ private:
     std::map<unsigned, MessageHandler> m_messageHandlers;
     std::map<int, int> m_timers;  // id -> toolkit timer id
     bool m_wantsAllKeys = false;
+    // The frame rectangle a placement asked for, kept while the window
+    // stays where the placement put it: the frame's edges are known only
+    // once the window system has framed the window (and they change when a
+    // maximised window is restored), so the window is fitted to it again
+    // as they become known. The client rectangle of the last fit tells
+    // whether the window was moved since; a move ends the fitting.
+    std::optional<Rect> m_placedFrame;
+    std::optional<Rect> m_placedClient;
+    void fitPlacedFrame();
     friend class WindowBridge;
 };
 

@@ -34,6 +34,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void widgetDestroyed();
+    // Fits a top-level window to the frame rectangle its placement asked for.
+    void fitPlacedFrameSoon();
 
 private:
     Window& m_window;

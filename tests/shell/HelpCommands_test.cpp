@@ -1,22 +1,34 @@
 // The frame's help commands reach the help viewer with the application's
 // help file and the context 0x10000 + command id; the Help menu's further
 // files are found in "HLP" beside the program; a dialog's Help button asks
-// for 0x20000 + its dialog number.
+// for 0x20000 + its dialog number. Every help file and topic that the menus
+// and dialogs ask for ships with the program, a missing one is reported,
+// and the help of a modal dialog is not blocked by it.
 
+#include "document/CChangePasswordDlg.h"
 #include "document/CDocOpenDialog.h"
+#include "document/CPasswordDlg.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/message/MessageBoxRecorder.h"
+#include "platform/ui/MenuTemplate.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FrameWindow.h"
 #include "resources/ResourceIds.h"
 #include "shell/CHomelexApp.h"
+#include "shell/CMainFrame.h"
 #include "shell/CPrfSheet.h"
 #include "shell/CToolbarPrefsDlg.h"
 #include "ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTextBrowser>
+#include <QWindow>
+
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 using namespace platform;
 namespace Command = resources::Command;
@@ -83,6 +95,139 @@ TEST_F(HelpCommands, CommandsOpenTheirTopics)
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_NE(boxes.requests()[0].text.find("ONRAMP.HLP"), std::string::npos);
     ::unsetenv("HOMELEX_PROGRAM_DISC");
+}
+
+TEST_F(HelpCommands, AMissingHelpFileIsReportedByName)
+{
+    // The application's own help and the tour open their files directly:
+    // a file that is not there is named in a message.
+    setHelpHandler({});
+    MessageBoxRecorder boxes;
+    app->mainFrame()->onCommandMessage(Command::HelpIndex);
+    app->mainFrame()->onCommandMessage(Command::TourIndex);
+    ASSERT_EQ(boxes.requests().size(), 2u);
+    EXPECT_EQ(boxes.requests()[0].text, "Cannot find the help file " + (folder.path() / "HLP" / "HLX.HLP").string() + ".");
+    EXPECT_EQ(boxes.requests()[1].text, "Cannot find the help file " + (folder.path() / "HLP" / "TOUR.HLP").string() + ".");
+}
+
+// Presses a dialog's Help button (or the sheet's) inside its modal loop.
+void pressHelp(Dialog& dialog, int helpButton)
+{
+    Dialog::setModalHook([helpButton](Dialog& d) {
+        d.onCommandMessage(helpButton);
+        d.endDialog(DialogResult::Cancel);
+    });
+    dialog.doModal();
+    Dialog::setModalHook({});
+}
+
+TEST_F(HelpCommands, EveryHelpFileTheMenusAndDialogsOpenShipsWithItsTopic)
+{
+    // The help files as the build ships them beside the program.
+    std::filesystem::remove_all(folder.path() / "HLP");
+    std::filesystem::copy(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "HLP", folder.path() / "HLP",
+                          std::filesystem::copy_options::recursive);
+    auto& frame = static_cast<CMainFrame&>(*app->mainFrame());
+    for (int command : {Command::HelpIndex, Command::Help, Command::DefaultHelp, Command::HelpUsing,
+                        Command::TechnicalSupport, Command::OfficeCompatible, Command::Showcase, Command::OnRamp,
+                        Command::TourIndex})
+        frame.onCommandMessage(command);
+    CToolbarPrefsDlg toolbar;
+    pressHelp(toolbar, 101);
+    CPasswordDlg password;
+    pressHelp(password, CPasswordDlg::HelpButton);
+    CChangePasswordDlg change;
+    pressHelp(change, CChangePasswordDlg::HelpButton);
+    CPrfSheet sheet("Preferences", nullptr, 0);
+    Dialog::setModalHook([&](Dialog&) {
+        sheet.onCommandMessage(SheetCommand::Help);
+        sheet.sendMessage(Message::HelpRequest, 0, 0x20000 + 147);
+        sheet.onCommandMessage(DialogResult::Cancel);
+    });
+    sheet.doModal();
+    Dialog::setModalHook({});
+    frame.GetPreviewTitleBar().sendMessage(Message::HelpRequest, 0, 0);
+    FileDialogOptions options;
+    options.filter = "All Files|*.*||";
+    options.initialFolder = folder.path().string();
+    CDocOpenDialog open(options);
+    Dialog::setModalHook([](Dialog& d) {
+        d.onCommandMessage(CDocOpenDialog::HelpButton);
+        d.endDialog(DialogResult::Cancel);
+    });
+    open.run();
+    Dialog::setModalHook({});
+
+    ASSERT_EQ(requests.size(), 16u) << "a command or a Help button asked for no help";
+    for (const HelpRequest& request : requests) {
+        SCOPED_TRACE(request.helpFile.string() + " at " + std::to_string(request.context));
+        EXPECT_EQ(request.helpFile.parent_path(), folder.path() / "HLP");
+        std::optional<HelpPage> page = resolveHelpPage(request);
+        ASSERT_TRUE(page.has_value()) << "the help file is not shipped";
+        // A topic asked for by number or keyword has a page of its own.
+        if (request.command != HelpCommand::Index && std::filesystem::is_directory(request.helpFile)) {
+            EXPECT_NE(page->file.filename(), "index.html") << "the help file has no page for the topic";
+        }
+        std::ifstream in(page->file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("<h1>"), std::string::npos) << "the page has no heading";
+    }
+}
+
+TEST_F(HelpCommands, TheProgramsHelpNamesTheToolbarCommandAsTheMenuDoes)
+{
+    const Menu editorMenu = Menu::load(resources::MenuId::Editor);
+    const MenuItem* item = editorMenu.findItem(Command::ToolbarPreferences);
+    ASSERT_NE(item, nullptr);
+    std::string menuText = item->text;
+    std::erase(menuText, '&');
+    std::ifstream in(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "HLP" / "HLX.HLP" / "131185.html");
+    std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(page.find("<b>" + menuText + "</b> from the View menu"), std::string::npos) << menuText;
+}
+
+TEST_F(HelpCommands, HelpFromAModalDialogIsNotBlockedByIt)
+{
+    // The viewer that a dialog's Help opens takes input while the dialog is
+    // up, as the help program beside a dialog does: the dialog is modal to
+    // its owner, the main window, only.
+    setHelpHandler({});
+    std::filesystem::create_directories(folder.path() / "HLP" / "HLX.HLP");
+    std::ofstream(folder.path() / "HLP" / "HLX.HLP" / "index.html") << "<h1>Contents</h1>";
+    struct BlockedWatch : QObject {
+        std::vector<QObject*> blocked;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowBlocked)
+                blocked.push_back(watched);
+            return false;
+        }
+        bool wasBlocked(QWidget* widget) const
+        {
+            auto seen = [&](QObject* o) { return o && std::find(blocked.begin(), blocked.end(), o) != blocked.end(); };
+            return seen(widget) || seen(static_cast<QObject*>(widget->windowHandle()));
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    QTextBrowser* viewer = nullptr;
+    bool mainBlocked = false;
+    CToolbarPrefsDlg dialog;
+    Dialog::setModalHook([&](Dialog& d) {
+        d.onCommandMessage(101);
+        uitest::processEvents(50);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
+                viewer = b;
+        mainBlocked = watch.wasBlocked(app->mainFrame()->widget());
+        d.endDialog(DialogResult::Cancel);
+    });
+    dialog.doModal();
+    Dialog::setModalHook({});
+    qApp->removeEventFilter(&watch);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(mainBlocked) << "the dialog holds its owner";
+    EXPECT_FALSE(watch.wasBlocked(viewer));
+    viewer->close();
 }
 
 TEST_F(HelpCommands, TheToolbarPreferencesHelpButtonOpensTheDialogsTopic)

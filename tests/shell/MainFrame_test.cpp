@@ -2,7 +2,8 @@
 // from "Persist Desktop" (maximised for out-of-range values), the status
 // bar's setting, the tool bar following "Toolbars", the menus switched by
 // the private messages, accelerator table 175, the 640 x 480 minimum, the
-// preview title and the tool bar's tips.
+// preview title and the tool bar's tips; a restored frame with its title bar
+// where the placement put it, and the idle prompt after a menu closes.
 
 #include "platform/message/MessageBoxRecorder.h"
 #include "platform/profile/Profile.h"
@@ -17,6 +18,9 @@
 #include "shell/ToolbarSettings.h"
 #include "ShellTestSupport.h"
 
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QWidget>
@@ -113,6 +117,60 @@ TEST_F(MainFrame, PlacementComesBackFromTheIniOrMaximisedWhenOutOfRange)
         Profile::clearCache();
         shelltest::ProgramFolder::installedOnDisk();
     }
+}
+
+TEST_F(MainFrame, ARestoredFrameHasItsTitleBarWhereThePlacementPutIt)
+{
+    // The placement's normal rectangle is the whole window's, frame and title
+    // bar included: a frame restored from maximised, or opened normal, lies
+    // inside it and not above the screen.
+    const Rect stored{10, 20, 710, 570};
+    for (int maximized : {1, 0}) {
+        SCOPED_TRACE(maximized ? "restored from maximised" : "opened normal");
+        writeDesktop("FirstPass", 0);
+        writeDesktop("Maximized", maximized);
+        writeDesktop("Left", stored.left);
+        writeDesktop("Top", stored.top);
+        writeDesktop("Right", stored.right);
+        writeDesktop("Bottom", stored.bottom);
+        start();
+        QWidget* widget = frame().widget();
+        if (maximized) {
+            ASSERT_TRUE(frame().isMaximized());
+            widget->showNormal();
+        }
+        ASSERT_TRUE(uitest::waitFor([&] { return !widget->isMaximized() && widget->isVisible(); }));
+        uitest::processEvents(50);
+        EXPECT_EQ(frame().windowRect(), stored);
+        EXPECT_EQ(placement().normalRect, stored);
+        app.reset();
+        std::filesystem::remove(ini());
+        Profile::clearCache();
+        shelltest::ProgramFolder::installedOnDisk();
+    }
+}
+
+TEST_F(MainFrame, TheStatusBarGoesBackToItsIdleTextWhenAMenuCloses)
+{
+    start();
+    QMenuBar* bar = static_cast<QMainWindow*>(frame().widget())->menuBar();
+    QMenu* view = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->menu() && action->text() == QStringLiteral("&View"))
+            view = action->menu();
+    ASSERT_NE(view, nullptr);
+    QAction* preferences = nullptr;
+    for (QAction* action : view->actions())
+        if (action->data().toInt() == Command::Preferences)
+            preferences = action;
+    ASSERT_NE(preferences, nullptr);
+    view->popup(QPoint(10, 10));
+    ASSERT_TRUE(uitest::waitFor([&] { return view->isVisible(); }));
+    view->setActiveAction(preferences);
+    EXPECT_EQ(frame().GetStatusBar().paneText(0), "Change the program's preferences");
+    view->hide();
+    EXPECT_TRUE(uitest::waitFor([&] { return frame().GetStatusBar().paneText(0) == "For Help, press F1"; }))
+        << frame().GetStatusBar().paneText(0);
 }
 
 TEST_F(MainFrame, StatusZeroOpensWithTheStatusBarHiddenAndUnchecked)
