@@ -1,7 +1,9 @@
 // The address store on real files: "personal.dat" as python3-olefile reads
 // it, list names and their order, equal names told apart, person numbers,
-// the failure messages, the imports of older address books and the
-// start-up conversion that keeps the old file unless everything came over.
+// the failure messages, the imports of older address books (damaged ones
+// too) and the start-up conversion that keeps the old file unless
+// everything came over, puts the store back before it says so, and puts
+// back a conversion that was stopped part-way.
 #include "document/CLegacyFile.h"
 #include "document/CLegacyFileV5.h"
 #include "document/CPIStore.h"
