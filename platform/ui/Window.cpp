@@ -23,6 +23,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
+
 namespace platform {
 
 namespace {
@@ -204,14 +206,15 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
             m_window.onRightButtonUp(flags, point);
         break;
     }
+    case QEvent::Show:
     case QEvent::Move:
     case QEvent::WindowStateChange:
         if (watched == widget && widget->isWindow() && m_window.m_placedFrame)
-            fitPlacedFrameSoon();
+            followPlacedFrame(event->type());
         break;
     case QEvent::Resize:
         if (watched == widget && widget->isWindow() && m_window.m_placedFrame)
-            fitPlacedFrameSoon();
+            followPlacedFrame(event->type());
         if (watched == widget) {
             int type = widget->isMinimized()   ? SizeType::Minimized
                        : widget->isMaximized() ? SizeType::Maximized
@@ -225,15 +228,45 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void WindowBridge::fitPlacedFrameSoon()
+namespace {
+
+std::int64_t steadyMilliseconds()
 {
-    // The frame's edges become known when the window system has framed the
-    // window, and change when a maximised window is restored; the window
-    // manager sets them a moment after the move that comes with it, and no
-    // event tells of that. So the fit runs once the move is handled, and
-    // again a little later.
-    QTimer::singleShot(0, this, [this] { m_window.fitPlacedFrame(); });
-    QTimer::singleShot(300, this, [this] { m_window.fitPlacedFrame(); });
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool isNormalState(const QWidget& widget)
+{
+    return !(widget.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+} // namespace
+
+void WindowBridge::followPlacedFrame(QEvent::Type type)
+{
+    QWidget* widget = m_window.widget();
+    // A maximised or minimised window keeps the placement for its return;
+    // the moves a window gets as it is being shown are its own.
+    if (!isNormalState(*widget) || !widget->isVisible())
+        return;
+    const std::int64_t now = steadyMilliseconds();
+    if (type == QEvent::Show || type == QEvent::WindowStateChange) {
+        // Shown or restored: the window manager frames the window (or puts
+        // back the frame of a restored one) and tells the frame's edges a
+        // moment later, with no event of its own; the window is fitted now
+        // and a few times while that moment lasts.
+        m_window.m_fitUntil = now + 1000;
+        for (int delay : {0, 150, 400, 900})
+            QTimer::singleShot(delay, this, [this] { m_window.fitPlacedFrame(); });
+        return;
+    }
+    if (now < m_window.m_fitUntil) {
+        QTimer::singleShot(0, this, [this] { m_window.fitPlacedFrame(); });
+        return;
+    }
+    // Moved or sized later: the window is the user's now.
+    m_window.m_placedFrame.reset();
 }
 
 void WindowBridge::widgetDestroyed()
@@ -398,7 +431,6 @@ void Window::moveWindow(const Rect& screenRect)
     if (!m_widget)
         return;
     m_placedFrame.reset();
-    m_placedClient.reset();
     if (m_widget->isWindow()) {
         m_widget->move(screenRect.left, screenRect.top);
         m_widget->resize(std::max(1, screenRect.width()), std::max(1, screenRect.height()));
@@ -539,7 +571,7 @@ bool Window::setWindowPlacement(const WindowPlacement& placement)
     // shrinks by the frame once the frame is known (fitPlacedFrame).
     placeFrame(*m_widget, r, frameMarginsOf(*m_widget));
     m_placedFrame = r;
-    m_placedClient.reset();
+    m_fitUntil = 0;
     if (m_widget->isVisible())
         showWindow(placement.showCommand);
     return true;
@@ -547,25 +579,15 @@ bool Window::setWindowPlacement(const WindowPlacement& placement)
 
 void Window::fitPlacedFrame()
 {
-    if (!m_placedFrame || !m_widget || !m_widget->isVisible()
-        || (m_widget->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!m_placedFrame || !m_widget || !m_widget->isVisible() || !isNormalState(*m_widget))
         return;
-    const QRect client = m_widget->geometry();
-    if (m_placedClient
-        && client != QRect(m_placedClient->left, m_placedClient->top, m_placedClient->width(), m_placedClient->height())) {
-        // Moved or sized since the last fit: the window is the user's now.
-        m_placedFrame.reset();
-        m_placedClient.reset();
-        return;
-    }
     const QMargins margins = frameMarginsOf(*m_widget);
     if (margins.isNull())
         return;
     const QRect wanted = QRect(m_placedFrame->left, m_placedFrame->top, m_placedFrame->width(), m_placedFrame->height())
                              .marginsRemoved(margins);
-    if (client != wanted)
+    if (m_widget->geometry() != wanted)
         placeFrame(*m_widget, *m_placedFrame, margins);
-    m_placedClient = Rect::fromPositionAndSize(wanted.x(), wanted.y(), wanted.width(), wanted.height());
 }
 
 Size Window::screenSize()

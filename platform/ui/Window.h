@@ -11,6 +11,7 @@
 #include "platform/paint/Geometry.h"
 #include "platform/ui/Messages.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -202,14 +203,14 @@ private:
     std::map<unsigned, MessageHandler> m_messageHandlers;
     std::map<int, int> m_timers;  // id -> toolkit timer id
     bool m_wantsAllKeys = false;
-    // The frame rectangle a placement asked for, kept while the window
-    // stays where the placement put it: the frame's edges are known only
-    // once the window system has framed the window (and they change when a
-    // maximised window is restored), so the window is fitted to it again
-    // as they become known. The client rectangle of the last fit tells
-    // whether the window was moved since; a move ends the fitting.
+    // The frame rectangle a placement asked for, kept until the user moves
+    // or sizes the window: the frame's edges are known only once the window
+    // system has framed the window (and they change when a maximised window
+    // is restored), so for a moment after the window is shown or restored
+    // it is fitted to the rectangle again as they become known. A move
+    // outside that moment is the user's, and ends the placement's hold.
     std::optional<Rect> m_placedFrame;
-    std::optional<Rect> m_placedClient;
+    std::int64_t m_fitUntil = 0;  // milliseconds of a steady clock
     void fitPlacedFrame();
     friend class WindowBridge;
 };

@@ -34,8 +34,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void widgetDestroyed();
-    // Fits a top-level window to the frame rectangle its placement asked for.
-    void fitPlacedFrameSoon();
+    // Keeps a top-level window on the frame rectangle its placement asked
+    // for while the window system frames it (Window::m_placedFrame).
+    void followPlacedFrame(QEvent::Type type);
 
 private:
     Window& m_window;
