@@ -41,6 +41,15 @@ Size DeviceContext::deviceToLogical(Size s) const
     return Size{end.x - origin.x, end.y - origin.y};
 }
 
+std::vector<int> DeviceContext::prefixExtents(std::string_view text) const
+{
+    std::vector<int> widths;
+    widths.reserve(text.size());
+    for (std::size_t n = 1; n <= text.size(); ++n)
+        widths.push_back(textExtent(text.substr(0, n)).width);
+    return widths;
+}
+
 namespace {
 
 // A context that owns its painter (and, for the display, its image).

@@ -130,6 +130,10 @@ public:
     virtual Size textExtent(std::string_view text) const = 0;
     // The advance of each character of text, in logical units.
     virtual std::vector<int> characterWidths(std::string_view text) const = 0;
+    // The width of every prefix of text: entry i is textExtent of its first
+    // i + 1 characters. Line layout measures character positions this way,
+    // in one call per piece instead of one per character.
+    virtual std::vector<int> prefixExtents(std::string_view text) const;
     virtual void setTextColor(Color color) = 0;
     virtual Color textColor() const = 0;
     virtual void setBackgroundColor(Color color) = 0;

@@ -40,7 +40,10 @@ QFont realizeFont(const FontDescription& description, double deviceHeight)
     QFont font(QString::fromLatin1(substituteFontFace(face, description.pitchAndFamily).c_str()));
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::PreferOutline);
+    // Unshaped, as the system's text calls measure and draw: a text is as
+    // wide as the sum of its characters, so every prefix of a line measures
+    // where it is drawn.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     int weight = description.weight <= 0 ? FontWeight::Normal : std::clamp(description.weight, 1, 1000);
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(description.italic);

@@ -14,7 +14,10 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace platform {
 
@@ -262,22 +265,97 @@ FontDescription PainterDeviceContext::selectFont(const FontDescription& font)
     return previous;
 }
 
-QFont PainterDeviceContext::realizedFont() const
+// A realised font: the toolkit font, its metrics and, filled as text is
+// measured, the advance of each of the 256 characters. Fonts are realised
+// without kerning or shaping, so a text's width is the sum of its
+// characters' advances and every prefix of a text measures as it draws.
+struct PainterDeviceContext::RealizedFont {
+    explicit RealizedFont(QFont realized)
+        : font(std::move(realized)), metrics(font), fixedPitch(QFontInfo(font).fixedPitch())
+    {
+        advances.fill(-1.0);
+    }
+
+    double advance(unsigned char c) const
+    {
+        double& known = advances[c];
+        if (known < 0.0) {
+            char32_t code = cp1252ToUnicode(c);
+            known = metrics.horizontalAdvance(QString::fromUcs4(&code, 1));
+        }
+        return known;
+    }
+
+    double width(std::string_view text) const
+    {
+        double sum = 0.0;
+        for (char c : text)
+            sum += advance(static_cast<unsigned char>(c));
+        return sum;
+    }
+
+    QFont font;
+    QFontMetricsF metrics;
+    bool fixedPitch;
+    mutable std::array<double, 256> advances;
+};
+
+namespace {
+
+// Realised fonts by description and device height, for the run of the
+// program: layout selects the same few fonts thousands of times.
+using RealizedFontCache = std::map<std::pair<std::string, double>, std::unique_ptr<PainterDeviceContext::RealizedFont>>;
+
+RealizedFontCache& realizedFontCache()
 {
-    if (!m_fontValid) {
+    static RealizedFontCache cache;
+    return cache;
+}
+
+std::string fontKey(const FontDescription& d)
+{
+    std::string key = d.faceName;
+    key += '\0';
+    for (int value : {d.height, d.width, d.escapement, d.orientation, d.weight, int(d.italic), int(d.underline),
+                      int(d.strikeOut), int(d.charSet), int(d.outPrecision), int(d.clipPrecision), int(d.quality),
+                      int(d.pitchAndFamily)}) {
+        key += std::to_string(value);
+        key += ',';
+    }
+    return key;
+}
+
+} // namespace
+
+const PainterDeviceContext::RealizedFont& PainterDeviceContext::realized() const
+{
+    if (!m_fontValid || !m_realized) {
         double height = m_state.font.height * std::fabs(scaleY());
         if (m_state.font.height == 0)
             height = 16.0 * deviceLogicalPixels(true) / 96.0;
-        m_realized = realizeFont(m_state.font, height);
+        RealizedFontCache& cache = realizedFontCache();
+        // Bounded: a run that asks for ever new sizes starts the cache afresh.
+        if (cache.size() > 512)
+            cache.clear();
+        auto [at, added] = cache.try_emplace(std::make_pair(fontKey(m_state.font), height));
+        if (added)
+            at->second = std::make_unique<RealizedFont>(realizeFont(m_state.font, height));
+        m_realized = at->second.get();
         m_fontValid = true;
     }
-    return m_realized;
+    return *m_realized;
+}
+
+QFont PainterDeviceContext::realizedFont() const
+{
+    return realized().font;
 }
 
 TextMetrics PainterDeviceContext::textMetrics() const
 {
-    QFont font = realizedFont();
-    QFontMetricsF metrics(font);
+    const RealizedFont& current = realized();
+    const QFont& font = current.font;
+    const QFontMetricsF& metrics = current.metrics;
     TextMetrics result;
     result.ascent = toLogicalY(metrics.ascent());
     result.descent = toLogicalY(metrics.descent());
@@ -290,25 +368,36 @@ TextMetrics PainterDeviceContext::textMetrics() const
     result.italic = font.italic();
     result.underlined = font.underline();
     result.struckOut = font.strikeOut();
-    result.fixedPitch = QFontInfo(font).fixedPitch();
+    result.fixedPitch = current.fixedPitch;
     return result;
 }
 
 Size PainterDeviceContext::textExtent(std::string_view text) const
 {
-    QFontMetricsF metrics(realizedFont());
-    double width = metrics.horizontalAdvance(toQString(text));
-    return Size{toLogicalX(width), toLogicalY(metrics.ascent()) + toLogicalY(metrics.descent())};
+    const RealizedFont& current = realized();
+    return Size{toLogicalX(current.width(text)),
+                toLogicalY(current.metrics.ascent()) + toLogicalY(current.metrics.descent())};
 }
 
 std::vector<int> PainterDeviceContext::characterWidths(std::string_view text) const
 {
-    QFontMetricsF metrics(realizedFont());
+    const RealizedFont& current = realized();
     std::vector<int> widths;
     widths.reserve(text.size());
+    for (char c : text)
+        widths.push_back(toLogicalX(current.advance(static_cast<unsigned char>(c))));
+    return widths;
+}
+
+std::vector<int> PainterDeviceContext::prefixExtents(std::string_view text) const
+{
+    const RealizedFont& current = realized();
+    std::vector<int> widths;
+    widths.reserve(text.size());
+    double sum = 0.0;
     for (char c : text) {
-        char32_t code = cp1252ToUnicode(static_cast<unsigned char>(c));
-        widths.push_back(toLogicalX(metrics.horizontalAdvance(QString::fromUcs4(&code, 1))));
+        sum += current.advance(static_cast<unsigned char>(c));
+        widths.push_back(toLogicalX(sum));
     }
     return widths;
 }
@@ -317,10 +406,11 @@ void PainterDeviceContext::textOut(int x, int y, std::string_view text)
 {
     if (!m_painter)
         return;
-    QFont font = realizedFont();
-    QFontMetricsF metrics(font);
+    const RealizedFont& current = realized();
+    const QFont& font = current.font;
+    const QFontMetricsF& metrics = current.metrics;
     QString string = toQString(text);
-    double width = metrics.horizontalAdvance(string);
+    double width = current.width(text);
     Point origin = logicalToDevice(Point{x, y});
     double left = origin.x;
     switch (m_state.textAlign & TextAlign::HorizontalMask) {

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QRegion>
 
+#include <memory>
 #include <vector>
 
 class QPaintDevice;
@@ -35,6 +36,9 @@ public:
 
     // The font that text is drawn with, at device size.
     QFont realizedFont() const;
+    // A realised font with its metrics and the advances of its characters,
+    // shared by every context that selects the same font at the same size.
+    struct RealizedFont;
 
     int deviceCapability(DeviceCapability which) const override;
     bool isPrinting() const override { return m_printing; }
@@ -61,6 +65,7 @@ public:
     TextMetrics textMetrics() const override;
     Size textExtent(std::string_view text) const override;
     std::vector<int> characterWidths(std::string_view text) const override;
+    std::vector<int> prefixExtents(std::string_view text) const override;
     void setTextColor(Color color) override { m_state.textColor = color; }
     Color textColor() const override { return m_state.textColor; }
     void setBackgroundColor(Color color) override { m_state.backgroundColor = color; }
@@ -134,8 +139,10 @@ private:
     Size m_printableSize;
     State m_state;
     std::vector<State> m_saved;
+    const RealizedFont& realized() const;
+
     mutable bool m_fontValid = false;
-    mutable QFont m_realized;
+    mutable const RealizedFont* m_realized = nullptr;
 };
 
 // The toolkit font for a description at a device pixel height (its sign as
