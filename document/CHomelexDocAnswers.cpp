@@ -17,6 +17,7 @@
 #include "platform/text/CaseMapping.h"
 #include "platform/variant/Date.h"
 
+#include <algorithm>
 #include <new>
 
 using namespace platform;
@@ -83,16 +84,6 @@ std::string defaultTextOf(const CcsiField* field)
     if (!entry || !entry->GetDefaultText())
         return std::string();
     return entry->GetDefaultText()->GetText();
-}
-
-// A 16-bit reading of an answer, as the input fields store theirs.
-std::int16_t sixteenBitValue(const Variant& value)
-{
-    if (auto word = value.toInt16())
-        return *word;
-    if (auto wide = value.toInt32())
-        return static_cast<std::int16_t>(*wide);
-    return 0;
 }
 
 } // namespace
@@ -326,7 +317,7 @@ void CHomelexDoc::SetRepeatDefault(std::uint16_t flowIndex, std::uint16_t repeat
 bool CHomelexDoc::IsAnswered(CcsiField* field, std::uint16_t repeatIndex)
 {
     std::unique_ptr<CAnswerValue> answer = GetAnswerById(field->GetId(), repeatIndex);
-    return answer && sixteenBitValue(answer->variant()) != 0;
+    return answer && answer->GetWord() != 0;
 }
 
 bool CHomelexDoc::IsUnansweredCandidate(CcsiField* field, std::uint16_t repeatIndex)
@@ -431,7 +422,9 @@ void CHomelexDoc::RenumberRepeats()
                 for (CTleaf* h = g; h; h = paragraph->GetNext(h)) {
                     auto* fragment = dynamic_cast<CcsiFragment*>(h);
                     CcsiControlField* control = fragment ? fragment->GetControllingField() : nullptr;
-                    const int count = control ? GetAnswerCount(control->GetId()) - 1 : 1;
+                    // A group with no stored entry has no repetition beyond
+                    // the first: its count must not wrap to 65535.
+                    const int count = control ? std::max(0, GetAnswerCount(control->GetId()) - 1) : 1;
                     m_view->SetRepeatIndex(section, index++);
                     m_view->AppendRepeatCount(static_cast<std::uint16_t>(count));
                 }

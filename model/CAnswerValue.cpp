@@ -17,6 +17,14 @@ CAnswerValue::CAnswerValue(const std::string& text) : m_value(text) {}
 
 CAnswerValue::CAnswerValue(const Variant& value) : m_value(value) {}
 
+std::int16_t CAnswerValue::GetWord() const {
+  if (auto word = m_value.toInt16())
+    return *word;
+  if (auto wide = m_value.toInt32())
+    return static_cast<std::int16_t>(*wide);
+  return 0;
+}
+
 void CAnswerValue::SetValue(std::int16_t value) {
   if (m_value.type() == VarType::Bool)
     m_value = Variant(value != 0);

@@ -36,6 +36,10 @@ public:
   void SetValue(const platform::Variant& value);
 
   std::uint16_t GetType() const { return m_value.typeWord(); }
+  // The answer read as a 16-bit word, as choices and repeat counts store
+  // theirs: the integer value, a wider integer cut to 16 bits, 0 for
+  // anything that is no number.
+  std::int16_t GetWord() const;
   void Clear() { m_value.clear(); }
 
   const platform::Variant& variant() const { return m_value; }

@@ -94,6 +94,9 @@ public:
 
     // A copy of the four margins.
     CPageMargins GetMargins() const { return m_margins; }
+    // The template's default tab interval, stored as the measurement after
+    // the margins; 0 means none.
+    const CMeasurement& GetDefaultTabInterval() const { return m_carried.extraMeasurement; }
     void SetMargins(const CPageMargins& margins) { m_margins = margins; }
 
     CTstorage* GetParaStylePool() const { return m_paraStyles.get(); }

@@ -75,7 +75,36 @@ private:
 class CcsiOleFragment : public CcsiFragment {
     HOMELEX_DECLARE_PERSISTENT(CcsiOleFragment)
 public:
+    // Where the object is shown, in the view's units; the layout may move
+    // its left and right edges. Kept while the document is open, never
+    // stored.
+    struct Rectangle {
+        std::int16_t left = 0;
+        std::int16_t top = 0;
+        std::int16_t right = 0;
+        std::int16_t bottom = 0;
+    };
+
     CcsiOleFragment() : CcsiFragment(Ole) {}
+
+    const Rectangle& GetRect() const { return m_rect; }
+    void SetRect(const Rectangle& rect) { m_rect = rect; }
+    std::int16_t GetPointX() const { return m_pointX; }
+    std::int16_t GetPointY() const { return m_pointY; }
+    void SetPoint(std::int16_t x, std::int16_t y)
+    {
+        m_pointX = x;
+        m_pointY = y;
+    }
+    // The repetition of its section in which the object was inserted.
+    std::uint16_t GetRepetition() const { return m_repetition; }
+    void SetRepetition(std::uint16_t repetition) { m_repetition = repetition; }
+
+private:
+    Rectangle m_rect;
+    std::int16_t m_pointX = 0;
+    std::int16_t m_pointY = 0;
+    std::uint16_t m_repetition = 0;
 };
 
 class CcsiEntryFragment : public CcsiFragment {

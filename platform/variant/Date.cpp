@@ -70,6 +70,12 @@ const std::array<const char*, 12> MonthNames = {"January", "February", "March", 
 
 } // namespace
 
+std::string_view Date::monthName(int month) {
+  if (month < 1 || month > 12)
+    return {};
+  return MonthNames[static_cast<std::size_t>(month - 1)];
+}
+
 std::optional<Date> Date::fromParts(int year, int month, int day, int hour, int minute, int second) {
   if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour < 0 ||
       hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)

@@ -60,6 +60,8 @@ public:
   std::string toString() const;
   // The same day at midnight (for negative dates too).
   Date dateOnly() const;
+  // "January" .. "December" for 1 .. 12; empty for any other number.
+  static std::string_view monthName(int month);
 
   friend constexpr bool operator==(Date, Date) = default;
   // Chronological order (which differs from the numeric one before 1899-12-30).

@@ -70,9 +70,9 @@ void TemplateBuilder::setMargins(const CPageMargins& margins)
 CLogFont TemplateBuilder::font(const std::string& face, int points, bool bold, bool italic)
 {
     CLogFont result;
-    // Twentieths of a point, negative for a character height (not a cell
-    // height), as the view's mapping expects.
-    result.height = static_cast<std::int16_t>(-points * 20);
+    // Tenths of a point (1/720 inch), positive, as the view turns a
+    // style's height into the font of each device.
+    result.height = static_cast<std::int16_t>(points * 10);
     result.weight = bold ? CcsiCharStyle::boldWeight : CcsiCharStyle::normalWeight;
     result.italic = italic ? 1 : 0;
     result.SetFaceName(face);
