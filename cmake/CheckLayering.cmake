@@ -9,3 +9,13 @@ foreach(folder platform model document interview view shell amorta tools)
     _homelex_check_layering("${files}")
   endif()
 endforeach()
+
+# The view lays out and draws through the platform's painting types only:
+# no toolkit header anywhere below view/.
+file(GLOB_RECURSE view_files ${SOURCE_DIR}/view/*.cpp ${SOURCE_DIR}/view/*.h)
+foreach(f IN LISTS view_files)
+  file(STRINGS "${f}" toolkit REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+  if(toolkit)
+    message(FATAL_ERROR "${f}: the view includes a toolkit header (${toolkit})")
+  endif()
+endforeach()

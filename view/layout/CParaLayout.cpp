@@ -1,0 +1,736 @@
+// Paragraph layout: metrics, the fragment walk, line breaking, tabs,
+// embedded objects, finishing lines and drawing (see CParaLayout.h). The
+// answer text of entries is in CParaLayoutEntry.cpp.
+#include "view/layout/CParaLayout.h"
+
+#include "view/layout/CCyclicEditor.h"
+#include "view/layout/CParaMetrics.h"
+#include "view/layout/ViewLayoutState.h"
+#include "view/layout/ViewUnits.h"
+
+#include "model/CTab.h"
+#include "model/CTabList.h"
+#include "model/CcsiControlField.h"
+#include "model/CcsiDocInfo.h"
+#include "model/CcsiEntryField.h"
+#include "model/CcsiFragment.h"
+
+#include "platform/paint/DeviceContext.h"
+
+#include <algorithm>
+#include <string_view>
+
+using platform::DeviceContext;
+
+const platform::PersistentClass CParaLayout::persistentClass = {"CParaLayout", 0, nullptr};
+
+CParaMetrics& CParaLayout::Pass::line()
+{
+    return *context.currentLine;
+}
+
+namespace {
+
+// The font selected for one step, and the one before it selected back.
+class SelectedFont {
+public:
+    SelectedFont(DeviceContext& dc, const platform::FontDescription& font) : m_dc(dc), m_previous(dc.selectFont(font))
+    {
+    }
+    ~SelectedFont() { m_dc.selectFont(m_previous); }
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
+
+private:
+    DeviceContext& m_dc;
+    platform::FontDescription m_previous;
+};
+
+bool isKeptPunctuation(char c)
+{
+    return c == '.' || c == ',' || c == ';' || c == ':' || c == '!';
+}
+
+std::size_t skipBlanks(const std::string& text, std::size_t position)
+{
+    while (position < text.size() && text[position] == ' ')
+        ++position;
+    return position;
+}
+
+float spacingFactorOf(std::uint16_t lineHeightWord)
+{
+    switch (lineHeightWord) {
+    case 1:
+        return 1.5f;
+    case 2:
+        return 2.0f;
+    default:
+        // 0 and any word a template should not hold: single spacing, so a
+        // paragraph never takes its spacing from whichever paragraph
+        // happened to be laid out before it.
+        return 1.0f;
+    }
+}
+
+CcsiFragment* asFragment(CTleaf* leaf)
+{
+    return dynamic_cast<CcsiFragment*>(leaf);
+}
+
+} // namespace
+
+CParaLayout::CParaLayout(CcsiParagraph* paragraph) : m_paragraph(paragraph) {}
+
+CParaLayout::~CParaLayout() = default;
+
+void CParaLayout::Clear()
+{
+    DeleteAll();
+    m_height = 0;
+}
+
+CParaMetrics* CParaLayout::GetFirstLine() const
+{
+    return static_cast<CParaMetrics*>(GetHead());
+}
+
+CParaMetrics* CParaLayout::GetNextLine(const CParaMetrics* line) const
+{
+    return static_cast<CParaMetrics*>(GetNext(line));
+}
+
+CParaMetrics* CParaLayout::GetLastLine() const
+{
+    return static_cast<CParaMetrics*>(GetTail());
+}
+
+bool CParaLayout::IsLayoutClean(const CParaLayout& layout)
+{
+    for (CParaMetrics* line = layout.GetFirstLine(); line; line = layout.GetNextLine(line)) {
+        if (line->m_totalWidth != 0)
+            return false;
+    }
+    return true;
+}
+
+CcsiControlField* CParaLayout::FindAnsweredItem(ViewLayoutState& view, CcsiField* field, std::uint16_t repetition)
+{
+    for (CTleaf* node = field; node; node = node->GetParent()) {
+        auto* control = dynamic_cast<CcsiControlField*>(node);
+        if (!control) {
+            // The climb ends at the field tree's root.
+            if (!dynamic_cast<CcsiField*>(node))
+                break;
+            continue;
+        }
+        // A field without a range end cannot end what it would hide.
+        if (!control->GetRangeEnd())
+            continue;
+        std::int16_t word = 0;
+        if (view.GetAnswerWord(control->GetId(), repetition, word) && word == 0)
+            return control;
+    }
+    return nullptr;
+}
+
+// --- Layout -----------------------------------------------------------------
+
+void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t repetition)
+{
+    Pass pass{view, dc, repetition, view.m_layoutContext};
+    CLayoutContext& c = pass.context;
+
+    const CcsiParaStyle* style = view.ParaStyleFor(m_paragraph, repetition);
+    if (!style)
+        return;
+    c.alignment = style->GetAlignment();
+    c.spacingFactor = spacingFactorOf(style->GetSpacing().lineHeight);
+    c.unitsPerInch = std::max(1, view.m_nUnitsPerInchX);
+    c.format = style->GetFormat();
+    c.leftIndent = MeasurementToViewUnits(c.format.leftIndent, c.unitsPerInch);
+    c.rightIndent = MeasurementToViewUnits(c.format.rightIndent, c.unitsPerInch);
+    c.firstLineIndent = MeasurementToViewUnits(c.format.firstLineIndent, c.unitsPerInch);
+
+    // Indents at or past the text width would leave a line of no width (or
+    // of a width that wraps around): they keep a quarter inch free.
+    c.minimumWidth = std::max(1, c.unitsPerInch / 4);
+    const int textWidth = std::max(view.m_nTextWidth, c.minimumWidth);
+    c.leftIndent = std::min(c.leftIndent, textWidth - c.minimumWidth);
+    switch (c.alignment) {
+    case CcsiParaStyle::Centred:
+        c.availableWidth = textWidth - c.leftIndent;
+        break;
+    case CcsiParaStyle::Right:
+        c.availableWidth = textWidth;
+        break;
+    default:
+        c.availableWidth = textWidth - c.leftIndent - c.rightIndent;
+        break;
+    }
+    c.availableWidth = std::clamp(c.availableWidth, c.minimumWidth, ViewUnitLimit);
+    c.centredOrRight = c.alignment == CcsiParaStyle::Centred || c.alignment == CcsiParaStyle::Right;
+    if (c.format.firstLineWord == 1) {
+        // What the first line gives up is what the later lines get back.
+        c.firstLineIndent = std::min(c.firstLineIndent, c.availableWidth - c.minimumWidth);
+        c.availableWidth -= c.firstLineIndent;
+    }
+
+    c.tabList = &style->GetTabList();
+    c.tabStops.clear();
+    c.explicitTabs = !c.tabList->IsEmpty();
+    if (c.explicitTabs) {
+        for (int at = c.tabList->GetHeadPosition(); at >= 0;) {
+            const CTab* tab = c.tabList->GetNextTab(at);
+            if (tab)
+                c.tabStops.push_back(MeasurementToViewUnits(tab->GetPosition(), c.unitsPerInch));
+        }
+        c.explicitTabs = !c.tabStops.empty();
+    }
+    if (!c.explicitTabs) {
+        const CcsiDocInfo* root = view.GetDocInfo();
+        c.defaultTabInterval = root ? MeasurementToViewUnits(root->GetDefaultTabInterval(), c.unitsPerInch) : 0;
+        if (c.defaultTabInterval <= 0)
+            c.defaultTabInterval = std::max(1, InchesToViewUnits(0.5, c.unitsPerInch));
+        c.defaultTabCount = c.availableWidth / c.defaultTabInterval + 1;
+    }
+
+    c.firstLine = true;
+    c.linePieceWidths.clear();
+    c.tabsOnLine = 0;
+    c.linePosition = 0;
+    StartLine(pass);
+
+    // The fragment walk.
+    if (view.m_nViewState == ViewLayoutState::StateEditor || view.m_nViewState == ViewLayoutState::StateDisplay)
+        view.m_bRangePending = false;
+    CcsiFragment* pendingRunLast = nullptr;
+    for (CTleaf* leaf = m_paragraph->GetHead(); leaf; leaf = m_paragraph->GetNext(leaf)) {
+        CcsiFragment* fragment = asFragment(leaf);
+        if (!fragment)
+            continue;
+        // Hidden ranges: the first control field up the fragment's field
+        // chain that is answered 0 hides from here to its range's end.
+        if (!pendingRunLast && !view.m_bRangePending && view.m_nViewState <= ViewLayoutState::StateRestorePending) {
+            CcsiControlField* found = FindAnsweredItem(view, fragment->GetControllingField(), repetition);
+            if (found) {
+                view.m_pHiddenStart = fragment;
+                view.m_pHiddenEnd = found->GetRangeEnd();
+                view.m_pHiddenControl = found;
+                view.m_bRangePending = true;
+            } else {
+                view.m_pHiddenStart = nullptr;
+                view.m_pHiddenEnd = nullptr;
+                view.m_pHiddenControl = nullptr;
+                view.m_bHiding = false;
+                view.m_bRangePending = false;
+            }
+        }
+        if (fragment == view.m_pHiddenStart)
+            view.m_bHiding = true;
+
+        const CcsiCharStyle* charStyle = view.CharStyleFor(fragment, repetition);
+        bool skipped = view.m_bHiding || (charStyle && charStyle->GetFont().strikeOut != 0);
+        if (!skipped && fragment->GetType() == CcsiFragment::Tab)
+            skipped = view.TabCountFor(static_cast<CcsiTabFragment*>(fragment), repetition) == 0;
+
+        if (!skipped && charStyle && charStyle->GetHideWhenEmpty() != 0 && !pendingRunLast) {
+            // The run of neighbouring fragments that hide when empty.
+            CTleaf* first = fragment;
+            for (CTleaf* before = m_paragraph->GetPrev(first); before; before = m_paragraph->GetPrev(before)) {
+                const CcsiFragment* previous = asFragment(before);
+                const CcsiCharStyle* previousStyle = previous ? view.CharStyleFor(previous, repetition) : nullptr;
+                if (!previousStyle || previousStyle->GetHideWhenEmpty() == 0)
+                    break;
+                first = before;
+            }
+            CcsiFragment* last = fragment;
+            bool answered = false;
+            for (CTleaf* member = first; member; member = m_paragraph->GetNext(member)) {
+                CcsiFragment* runFragment = asFragment(member);
+                const CcsiCharStyle* memberStyle = runFragment ? view.CharStyleFor(runFragment, repetition) : nullptr;
+                if (!memberStyle || memberStyle->GetHideWhenEmpty() == 0)
+                    break;
+                last = runFragment;
+                if (runFragment->GetType() == CcsiFragment::Entry) {
+                    const CcsiEntryField* field = static_cast<CcsiEntryFragment*>(runFragment)->GetField();
+                    if (field && view.HasAnswer(field->GetId(), repetition))
+                        answered = true;
+                }
+            }
+            if (!answered) {
+                view.m_bHiding = true;
+                pendingRunLast = last;
+                skipped = true;
+            }
+        }
+
+        if (!skipped) {
+            switch (fragment->GetType()) {
+            case CcsiFragment::Text:
+                pass.line().m_fragments.push_back(fragment);
+                LayoutText(pass, static_cast<CcsiTextFragment&>(*fragment));
+                break;
+            case CcsiFragment::Tab:
+                pass.line().m_fragments.push_back(fragment);
+                LayoutTab(pass, static_cast<CcsiTabFragment&>(*fragment));
+                break;
+            case CcsiFragment::Ole:
+                pass.line().m_fragments.push_back(fragment);
+                LayoutOleItem(pass, static_cast<CcsiOleFragment&>(*fragment));
+                break;
+            case CcsiFragment::Entry:
+                pass.line().m_fragments.push_back(fragment);
+                LayoutEntry(pass, static_cast<CcsiEntryFragment&>(*fragment));
+                break;
+            default:
+                // A fragment that places nothing is left off the line, so
+                // that every fragment there has its piece.
+                break;
+            }
+        }
+
+        if (fragment == pendingRunLast) {
+            view.m_bHiding = false;
+            pendingRunLast = nullptr;
+        }
+        if (fragment == view.m_pHiddenEnd) {
+            view.m_bHiding = false;
+            view.m_bRangePending = false;
+        }
+    }
+    FinishLine(pass);
+    c.currentLine.reset();
+}
+
+void CParaLayout::StartLine(Pass& pass)
+{
+    pass.context.currentLine = std::make_unique<CParaMetrics>();
+}
+
+void CParaLayout::RecordPiece(Pass& pass)
+{
+    CLayoutContext& c = pass.context;
+    CParaMetrics& line = pass.line();
+    c.linePieceWidths.push_back(c.pieceWidth);
+    line.m_pieceWidths.push_back(c.pieceWidth);
+    line.m_pieceRanges.push_back(LayoutRange{c.pieceFirst, c.pieceLast});
+    line.m_totalWidth += c.pieceWidth;
+}
+
+void CParaLayout::LayoutText(Pass& pass, CcsiTextFragment& fragment)
+{
+    if (pass.repetition == 0) {
+        BreakText(pass, fragment, fragment.GetText(), nullptr);
+        return;
+    }
+    CCyclicEditor* editor = pass.view.GetCyclicEditor();
+    if (!editor) {
+        BreakText(pass, fragment, fragment.GetText(), nullptr);
+        return;
+    }
+    std::string* text = editor->GetFragmentText(&fragment, pass.repetition);
+    if (!text) {
+        editor->SetFragmentText(&fragment, fragment.GetText(), pass.repetition);
+        text = editor->GetFragmentText(&fragment, pass.repetition);
+    }
+    BreakText(pass, fragment, text ? *text : fragment.GetText(), nullptr);
+}
+
+void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::string& text, std::string* keptText)
+{
+    CLayoutContext& c = pass.context;
+    DeviceContext& dc = pass.dc;
+    SelectedFont font(dc, pass.view.FontFor(&fragment, pass.repetition));
+    const platform::TextMetrics metrics = dc.textMetrics();
+    const int charactersPerLine = c.availableWidth / std::max(1, metrics.averageCharWidth);
+    const int fontLineHeight = metrics.height + metrics.externalLeading;
+    const bool isEntry = fragment.GetType() == CcsiFragment::Entry;
+    const CcsiCharStyle* style = pass.view.CharStyleFor(&fragment, pass.repetition);
+    const bool noBreak = style && style->GetWordA() == 1;
+
+    c.pieceFirst = 0;
+    if (text.empty()) {
+        c.pieceWidth = 0;
+        c.pieceFirst = 0;
+        c.pieceLast = 0;
+        pass.line().m_height = std::max(pass.line().m_height, fontLineHeight);
+        RecordPiece(pass);
+        return;
+    }
+
+    // Puts the fragment on a new line: off the end of this one, the line
+    // finished, the rest starting without its leading blanks.
+    std::size_t position = 0;
+    auto moveToNextLine = [&]() {
+        auto& fragments = pass.line().m_fragments;
+        if (!fragments.empty() && fragments.back() == &fragment)
+            fragments.pop_back();
+        FinishLine(pass);
+        c.pieceWidth = 0;
+        c.pieceFirst = 0;
+        c.pieceLast = 0;
+        StartLine(pass);
+        position = skipBlanks(text, position);
+        pass.line().m_fragments.push_back(&fragment);
+    };
+    // Records the first n characters of the rest as a piece of the given
+    // width on this line.
+    auto recordPrefix = [&](std::size_t n, int width) {
+        c.pieceFirst = static_cast<int>(position);
+        c.pieceLast = static_cast<int>(position + n - 1);
+        c.pieceWidth = width;
+        RecordPiece(pass);
+    };
+    // After a piece that ended this line: the rest goes on a new line.
+    // False when nothing is left (the fragment is not put on the new line).
+    auto continueOnNextLine = [&](std::size_t placed) {
+        FinishLine(pass);
+        StartLine(pass);
+        position = skipBlanks(text, position + placed);
+        if (position >= text.size())
+            return false;
+        pass.line().m_fragments.push_back(&fragment);
+        return true;
+    };
+
+    while (position < text.size()) {
+        const std::string_view rest = std::string_view(text).substr(position);
+        const int length = static_cast<int>(rest.size());
+        const platform::Size extent = dc.textExtent(rest);
+        c.pieceWidth = extent.width;
+        pass.line().m_height = std::max(pass.line().m_height, extent.height);
+        const int spaceLeft = c.availableWidth - c.linePosition;
+        const bool lineEmpty = c.linePosition <= 0;
+
+        if (extent.width <= spaceLeft) {
+            c.pieceFirst = static_cast<int>(position);
+            c.pieceLast = static_cast<int>(position) + length - 1;
+            RecordPiece(pass);
+            c.linePosition += extent.width;
+            if (isEntry && c.entryWrap)
+                c.entryWrap = false;
+            return;
+        }
+
+        const float ratio = static_cast<float>(spaceLeft) / static_cast<float>(c.availableWidth);
+        // Moving the fragment to a new line helps only when this line holds
+        // something: from an empty line it is broken instead (a no-break
+        // fragment wider than a line would otherwise move for ever).
+        if ((ratio <= 0.1f || noBreak) && !lineEmpty) {
+            std::size_t kept = 0;
+            while (kept < rest.size() && isKeptPunctuation(rest[kept]))
+                ++kept;
+            if (kept > 0) {
+                // Punctuation stays behind the word it follows.
+                recordPrefix(kept, dc.textExtent(rest.substr(0, kept)).width);
+                if (!continueOnNextLine(kept))
+                    return;
+            } else {
+                moveToNextLine();
+            }
+            continue;
+        }
+
+        const std::vector<int> prefixes = dc.prefixExtents(rest);
+        int estimate = 0;
+        if (spaceLeft > 0 && extent.width > 0)
+            estimate = std::min(length, static_cast<int>(static_cast<float>(spaceLeft) / extent.width * length));
+
+        if (isEntry && !c.entryWrap) {
+            // An unanswered entry's underscores are cut to the space left,
+            // never wrapped.
+            int n = estimate;
+            while (n >= 1 && prefixes[static_cast<std::size_t>(n - 1)] > spaceLeft)
+                --n;
+            if (n == 0 && !lineEmpty) {
+                moveToNextLine();
+                continue;
+            }
+            n = std::max(n, 1);
+            recordPrefix(static_cast<std::size_t>(n), prefixes[static_cast<std::size_t>(n - 1)]);
+            c.linePosition += prefixes[static_cast<std::size_t>(n - 1)];
+            if (keptText) {
+                std::string placed(rest.substr(0, static_cast<std::size_t>(n)));
+                *keptText = std::move(placed);
+            }
+            return;
+        }
+
+        // Break after a blank within the estimate; the blank stays above.
+        int breakAt = 0;
+        for (int n = estimate; n >= 1; --n) {
+            if (rest[static_cast<std::size_t>(n - 1)] == ' ' && prefixes[static_cast<std::size_t>(n - 1)] <= spaceLeft) {
+                breakAt = n;
+                break;
+            }
+        }
+        if (breakAt > 0) {
+            recordPrefix(static_cast<std::size_t>(breakAt), prefixes[static_cast<std::size_t>(breakAt - 1)]);
+            if (!continueOnNextLine(static_cast<std::size_t>(breakAt)))
+                return;
+            continue;
+        }
+
+        if (extent.width <= c.availableWidth && !lineEmpty) {
+            // The whole rest fits on a line of its own.
+            moveToNextLine();
+            continue;
+        }
+
+        // A word longer than a line: broken between characters.
+        int n = std::min(length, charactersPerLine);
+        while (n >= 1 && prefixes[static_cast<std::size_t>(n - 1)] > spaceLeft)
+            --n;
+        if (n == 0) {
+            if (!lineEmpty) {
+                moveToNextLine();
+                continue;
+            }
+            // Not one character fits on an empty line: one is placed all
+            // the same, so that the text moves on.
+            n = 1;
+        }
+        recordPrefix(static_cast<std::size_t>(n), prefixes[static_cast<std::size_t>(n - 1)]);
+        if (!continueOnNextLine(static_cast<std::size_t>(n)))
+            return;
+    }
+}
+
+void CParaLayout::LayoutTab(Pass& pass, CcsiTabFragment& fragment)
+{
+    CLayoutContext& c = pass.context;
+    const int count = pass.view.TabCountFor(&fragment, pass.repetition);
+    int fontLineHeight = 0;
+    {
+        SelectedFont font(pass.dc, pass.view.FontFor(&fragment, pass.repetition));
+        const platform::TextMetrics metrics = pass.dc.textMetrics();
+        fontLineHeight = metrics.height + metrics.externalLeading;
+    }
+    auto startTabLine = [&]() {
+        FinishLine(pass);
+        StartLine(pass);
+        pass.line().m_height = fontLineHeight;
+        pass.line().m_fragments.push_back(&fragment);
+    };
+    auto recordTo = [&](int target) {
+        c.pieceWidth = std::max(0, target - c.linePosition);
+        c.pieceFirst = 0;
+        c.pieceLast = 0;
+        RecordPiece(pass);
+    };
+
+    if (c.explicitTabs) {
+        const int stops = static_cast<int>(c.tabStops.size());
+        int wraps = count / stops;
+        int remainder = count % stops;
+        while (wraps != 0) {
+            if (wraps == 1 && remainder == 0) {
+                // A count of exactly the number of stops moves one stop on.
+                remainder = 1;
+                break;
+            }
+            recordTo(c.availableWidth);
+            startTabLine();
+            --wraps;
+        }
+        int index = remainder + c.tabsOnLine - 1;
+        if (index >= stops)
+            index -= stops;
+        if (index >= stops)
+            index = stops - 1;
+        index = std::max(index, 0);
+        // A stop left of the left indent brings the line back to its start,
+        // not before it.
+        const int target = std::max(0, c.tabStops[static_cast<std::size_t>(index)] - c.leftIndent);
+        ++c.tabsOnLine;
+        recordTo(target);
+        c.linePosition = target;
+        pass.line().m_height = std::max(pass.line().m_height, fontLineHeight);
+        return;
+    }
+
+    const int interval = std::max(1, c.defaultTabInterval);
+    const int passed = c.linePosition > 0 ? (c.linePosition - 1) / interval : 0;
+    long long target = (static_cast<long long>(count) + passed) * interval;
+    int lines = 0;
+    while (target > c.availableWidth) {
+        ++lines;
+        target -= interval;
+    }
+    while (lines != 0) {
+        recordTo(static_cast<int>(target));
+        startTabLine();
+        if (lines > c.defaultTabCount) {
+            lines -= c.defaultTabCount;
+        } else {
+            target = static_cast<long long>(lines) * interval - c.leftIndent;
+            lines = 0;
+        }
+    }
+    const int reached = std::max(0, static_cast<int>(target));
+    recordTo(reached);
+    c.linePosition = reached;
+    pass.line().m_height = std::max(pass.line().m_height, fontLineHeight);
+}
+
+void CParaLayout::LayoutOleItem(Pass& pass, CcsiOleFragment& fragment)
+{
+    CLayoutContext& c = pass.context;
+    ViewLayoutState& view = pass.view;
+    CcsiOleFragment::Rectangle rect = fragment.GetRect();
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    c.pieceFirst = 0;
+    c.pieceLast = 0;
+    if (width <= 0 || height <= 0) {
+        c.pieceWidth = 0;
+        RecordPiece(pass);
+        return;
+    }
+    if (width <= c.availableWidth - c.linePosition) {
+        c.pieceWidth = width;
+        RecordPiece(pass);
+        c.linePosition += width;
+        pass.line().m_height = std::max(pass.line().m_height, height);
+        return;
+    }
+    auto& fragments = pass.line().m_fragments;
+    if (!fragments.empty() && fragments.back() == &fragment)
+        fragments.pop_back();
+    FinishLine(pass);
+    StartLine(pass);
+    pass.line().m_fragments.push_back(&fragment);
+    c.pieceWidth = width;
+    if (width > c.availableWidth) {
+        // Squeezed to the text width: the line is full.
+        rect.left = static_cast<std::int16_t>(std::clamp(view.m_nLeftMargin, -32768, 32767));
+        rect.right = static_cast<std::int16_t>(std::clamp(view.m_nRightEdge, -32768, 32767));
+        fragment.SetRect(rect);
+        c.pieceWidth = rect.right - rect.left;
+        c.linePosition = view.m_nRightEdge;
+    } else {
+        c.linePosition += width;
+    }
+    RecordPiece(pass);
+    pass.line().m_height = std::max(pass.line().m_height, height);
+}
+
+void CParaLayout::FinishLine(Pass& pass)
+{
+    CLayoutContext& c = pass.context;
+    ViewLayoutState& view = pass.view;
+    std::unique_ptr<CParaMetrics> line = std::move(c.currentLine);
+    if (!line)
+        return;
+    if (c.alignment == CcsiParaStyle::Centred && line->m_totalWidth < c.availableWidth)
+        line->m_startOffset += static_cast<int>((c.availableWidth - line->m_totalWidth) / 2.0);
+    else if (c.alignment == CcsiParaStyle::Right && line->m_totalWidth < c.availableWidth)
+        line->m_startOffset += c.availableWidth - line->m_totalWidth;
+
+    bool addLeftIndent = true;
+    if (!c.centredOrRight) {
+        if (c.format.firstLineWord == 1) {
+            if (c.firstLine) {
+                line->m_startOffset = c.firstLineIndent;
+                c.availableWidth += c.firstLineIndent;
+                c.firstLine = false;
+            }
+        } else if (c.format.firstLineWord == 2) {
+            if (c.firstLine) {
+                c.firstLine = false;
+            } else {
+                const int textWidth = std::max(view.m_nTextWidth, c.minimumWidth);
+                c.hangingPosition = std::min(c.hangingPosition, textWidth - c.minimumWidth);
+                line->m_startOffset = c.hangingPosition;
+                c.availableWidth = textWidth - c.hangingPosition;
+                addLeftIndent = false;
+            }
+        }
+    }
+    if (addLeftIndent)
+        line->m_startOffset += c.leftIndent;
+
+    if (line->m_height != 0) {
+        line->m_height = static_cast<int>(static_cast<float>(line->m_height) * c.spacingFactor);
+        m_height += line->m_height;
+        CParaMetrics* kept = line.release();
+        AddTail(kept);
+        kept->Measure(view, pass.dc, pass.repetition);
+    }
+    // Emptied for every line, kept or not, so the next line's pieces start
+    // at index 0.
+    c.linePieceWidths.clear();
+    c.tabsOnLine = 0;
+    c.linePosition = 0;
+}
+
+// --- Drawing ----------------------------------------------------------------
+
+void CParaLayout::Draw(ViewLayoutState& view, DeviceContext& dc, std::uint16_t repetition)
+{
+    const CcsiParaStyle* style = view.ParaStyleFor(m_paragraph, repetition);
+    if (dc.isPrinting() && view.m_bPrintLetterhead && style && style->GetLetterhead() != 0) {
+        view.m_ptDrawPos.y += m_height;
+        return;
+    }
+
+    CParaMetrics* first = GetFirstLine();
+    const CParaMetrics* stop = nullptr;
+    if (dc.isPrinting() && view.m_printRange.pending) {
+        PrintedParagraphRange& range = view.m_printRange;
+        range.pending = false;
+        for (CParaMetrics* line = GetFirstLine(); line; line = GetNextLine(line)) {
+            if (line == range.startLine)
+                first = line;
+        }
+        if (!range.restFits)
+            stop = range.stopLine;
+    }
+
+    dc.setTextAlign(platform::TextAlign::Bottom | platform::TextAlign::Left);
+    for (CParaMetrics* line = first; line && line != stop; line = GetNextLine(line)) {
+        const int bottom = view.m_ptDrawPos.y + line->m_height;
+        view.m_ptDrawPos.x += line->m_startOffset;
+        for (int i = 0; i < line->GetPieceCount(); ++i) {
+            CcsiFragment* fragment = line->m_fragments[static_cast<std::size_t>(i)];
+            const int width = line->m_pieceWidths[static_cast<std::size_t>(i)];
+            switch (fragment->GetType()) {
+            case CcsiFragment::Tab:
+                view.m_ptDrawPos.x += width;
+                continue;
+            case CcsiFragment::Ole: {
+                auto& object = static_cast<CcsiOleFragment&>(*fragment);
+                DrawOleItem(view, dc, object);
+                view.m_ptDrawPos.x += object.GetRect().right - object.GetRect().left;
+                continue;
+            }
+            case CcsiFragment::Text:
+            case CcsiFragment::Entry:
+                break;
+            default:
+                continue;
+            }
+            const std::string* text = view.GetFragmentText(fragment, repetition);
+            const LayoutRange range = line->m_pieceRanges[static_cast<std::size_t>(i)];
+            if (!text || text->empty() || range.start < 0 || static_cast<std::size_t>(range.start) >= text->size())
+                continue;
+            const std::size_t end = std::min(text->size(), static_cast<std::size_t>(std::max(range.end, range.start)) + 1);
+            SelectedFont font(dc, view.FontFor(fragment, repetition));
+            dc.textOut(view.m_ptDrawPos.x, bottom,
+                       std::string_view(*text).substr(static_cast<std::size_t>(range.start),
+                                                      end - static_cast<std::size_t>(range.start)));
+            view.m_ptDrawPos.x += width;
+        }
+        view.m_ptDrawPos.y += line->m_height;
+        view.m_ptDrawPos.x = view.m_nLeftMargin;
+    }
+}
+
+void CParaLayout::DrawOleItem(ViewLayoutState& view, DeviceContext& dc, CcsiOleFragment& fragment)
+{
+    if (!view.m_pObjectPainter)
+        return;
+    const CcsiOleFragment::Rectangle& stored = fragment.GetRect();
+    view.m_pObjectPainter->DrawObject(dc, fragment, platform::Rect{stored.left, stored.top, stored.right, stored.bottom});
+}
