@@ -127,10 +127,15 @@ void CSectionLayout::Rebuild(ViewLayoutState& view, platform::DeviceContext& dc,
             CcsiParagraph* paragraph = m_paragraphs[i];
             if (!m_changed[i])
                 continue;
-            std::uint16_t addedIn = 0;
-            if (excludeAdded && editor->FindAddedParagraph(paragraph, addedIn) && addedIn != 0)
-                continue;
             CParaLayout* layout = paragraphLayoutOf(paragraph);
+            std::uint16_t addedIn = 0;
+            if (excludeAdded && editor->FindAddedParagraph(paragraph, addedIn) && addedIn != 0) {
+                // It shows in its own repetition only: nothing of it here.
+                if (layout)
+                    layout->Clear();
+                m_paragraphRanges[i] = LayoutRange{m_paragraphRanges[i].start, m_paragraphRanges[i].start};
+                continue;
+            }
             if (!layout) {
                 auto made = std::make_unique<CParaLayout>(paragraph);
                 layout = made.get();

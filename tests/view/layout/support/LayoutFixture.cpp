@@ -58,11 +58,34 @@ void LayoutStage::open(const std::function<void(TemplateBuilder&)>& build, const
     const auto path = doctest_support::csiFolder() / (name + ".CSI");
     ASSERT_EQ(builder.writeFile(path), platform::StorageStatus::Ok);
 
+    makeDocument();
+    ASSERT_TRUE(doctest_support::newDocumentFrom(*m_document, m_shell, path));
+}
+
+void LayoutStage::makeDocument()
+{
+    if (m_document)
+        m_document->SetDocumentView(nullptr);
+    m_view.reset();
+    m_state.reset();
+    m_document.reset();
     m_document = std::make_unique<CHomelexDoc>();
     m_state = std::make_unique<ViewLayoutState>(m_document.get());
     m_view = std::make_unique<LayoutView>(*m_state);
     m_document->SetDocumentView(m_view.get());
-    ASSERT_TRUE(doctest_support::newDocumentFrom(*m_document, m_shell, path));
+}
+
+void LayoutStage::save(const std::filesystem::path& path)
+{
+    ASSERT_TRUE(m_document->OnSaveDocument(path.string()));
+}
+
+void LayoutStage::openFile(const std::filesystem::path& path)
+{
+    makeDocument();
+    // The first New of a run only makes the empty document.
+    ASSERT_TRUE(m_document->OnNewDocument());
+    ASSERT_TRUE(m_document->OnOpenDocument(path.string()));
 }
 
 CDocLayout& LayoutStage::layout()

@@ -80,6 +80,11 @@ public:
     // Builds the template, writes it and makes a new document from it.
     void open(const std::function<void(TemplateBuilder&)>& build, const std::string& name = "LAYOUT");
 
+    // Saves the document as a file, and opens a saved one in a new
+    // document with a new view.
+    void save(const std::filesystem::path& path);
+    void openFile(const std::filesystem::path& path);
+
     CHomelexDoc& document() { return *m_document; }
     ViewLayoutState& state() { return *m_state; }
     CDocLayout& layout();
@@ -98,6 +103,8 @@ public:
     std::vector<std::string> lineTexts(const CParaLayout& paragraph, std::uint16_t repetition = 0);
 
 private:
+    void makeDocument();
+
     doctest_support::RecordingShell m_shell;
     std::unique_ptr<CHomelexDoc> m_document;
     std::unique_ptr<ViewLayoutState> m_state;
