@@ -433,9 +433,13 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
         }
 
         const std::vector<int> prefixes = dc.prefixExtents(rest);
+        // The characters that fit if the rest were of even width: the space
+        // left over the rest's width, times its length (in whole numbers, so
+        // that a fixed-pitch line is estimated exactly).
         int estimate = 0;
         if (spaceLeft > 0 && extent.width > 0)
-            estimate = std::min(length, static_cast<int>(static_cast<float>(spaceLeft) / extent.width * length));
+            estimate = static_cast<int>(
+                std::min<long long>(length, static_cast<long long>(spaceLeft) * length / extent.width));
 
         if (isEntry && !c.entryWrap) {
             // An unanswered entry's underscores are cut to the space left,
