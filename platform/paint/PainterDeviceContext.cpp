@@ -33,9 +33,11 @@ QColor toQColor(Color color)
     return QColor(color.red, color.green, color.blue);
 }
 
+// Half away from zero, as lround, without its library call: text is
+// measured a character at a time.
 int roundToInt(double value)
 {
-    return static_cast<int>(std::lround(value));
+    return static_cast<int>(value >= 0.0 ? value + 0.5 : value - 0.5);
 }
 
 // Removes '&' mnemonic markers ("&&" stands for one '&').
@@ -312,6 +314,14 @@ RealizedFontCache& realizedFontCache()
     return cache;
 }
 
+// Counts the times the cache was started afresh: what a context remembers
+// of an earlier generation is gone.
+std::uint64_t& realizedFontGeneration()
+{
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
 std::string fontKey(const FontDescription& d)
 {
     std::string key = d.faceName;
@@ -329,19 +339,40 @@ std::string fontKey(const FontDescription& d)
 
 const PainterDeviceContext::RealizedFont& PainterDeviceContext::realized() const
 {
-    if (!m_fontValid || !m_realized) {
+    if (!m_fontValid || !m_realized || m_realizedGeneration != realizedFontGeneration()) {
         double height = m_state.font.height * std::fabs(scaleY());
         if (m_state.font.height == 0)
             height = 16.0 * deviceLogicalPixels(true) / 96.0;
+        // The few fonts selected last answer without building a key: a line
+        // of text selects and restores the same two or three again and again.
+        const std::uint64_t generation = realizedFontGeneration();
+        for (const RecentFont& recent : m_recentFonts) {
+            if (recent.font && recent.generation == generation && recent.height == height &&
+                recent.description == m_state.font) {
+                m_realized = recent.font;
+                m_realizedGeneration = generation;
+                m_fontValid = true;
+                return *m_realized;
+            }
+        }
         RealizedFontCache& cache = realizedFontCache();
         // Bounded: a run that asks for ever new sizes starts the cache afresh.
-        if (cache.size() > 512)
+        if (cache.size() > 512) {
             cache.clear();
+            ++realizedFontGeneration();
+        }
         auto [at, added] = cache.try_emplace(std::make_pair(fontKey(m_state.font), height));
         if (added)
             at->second = std::make_unique<RealizedFont>(realizeFont(m_state.font, height));
         m_realized = at->second.get();
+        m_realizedGeneration = realizedFontGeneration();
         m_fontValid = true;
+        RecentFont& slot = m_recentFonts[m_nextRecent];
+        m_nextRecent = (m_nextRecent + 1) % m_recentFonts.size();
+        slot.description = m_state.font;
+        slot.height = height;
+        slot.font = m_realized;
+        slot.generation = realizedFontGeneration();
     }
     return *m_realized;
 }
@@ -394,10 +425,11 @@ std::vector<int> PainterDeviceContext::prefixExtents(std::string_view text) cons
     const RealizedFont& current = realized();
     std::vector<int> widths;
     widths.reserve(text.size());
+    const double scale = std::fabs(scaleX());
     double sum = 0.0;
     for (char c : text) {
         sum += current.advance(static_cast<unsigned char>(c));
-        widths.push_back(toLogicalX(sum));
+        widths.push_back(roundToInt(sum / scale));
     }
     return widths;
 }

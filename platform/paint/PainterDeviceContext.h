@@ -14,6 +14,8 @@
 #include <QFont>
 #include <QRegion>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -143,6 +145,15 @@ private:
 
     mutable bool m_fontValid = false;
     mutable const RealizedFont* m_realized = nullptr;
+    mutable std::uint64_t m_realizedGeneration = 0;
+    struct RecentFont {
+        FontDescription description;
+        double height = 0;
+        const RealizedFont* font = nullptr;
+        std::uint64_t generation = 0;
+    };
+    mutable std::array<RecentFont, 4> m_recentFonts;
+    mutable std::size_t m_nextRecent = 0;
 };
 
 // The toolkit font for a description at a device pixel height (its sign as

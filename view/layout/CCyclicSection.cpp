@@ -29,7 +29,7 @@ void CCyclicSection::Layout(ViewLayoutState& view, platform::DeviceContext& dc, 
         auto* paragraph = dynamic_cast<CcsiParagraph*>(leaf);
         if (!paragraph)
             continue;
-        if (!dynamic_cast<CParaLayout*>(paragraph->GetLineCache()))
+        if (!ParagraphLayoutOf(paragraph))
             paragraph->SetLineCache(std::make_unique<CParaLayout>(paragraph));
         std::uint16_t addedIn = 0;
         if (tellAdded && editor->FindAddedParagraph(paragraph, addedIn) && addedIn != repetition)

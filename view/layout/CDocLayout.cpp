@@ -24,11 +24,6 @@
 
 namespace {
 
-CParaLayout* paragraphLayoutOf(const CcsiParagraph* paragraph)
-{
-    return paragraph ? dynamic_cast<CParaLayout*>(paragraph->GetLineCache()) : nullptr;
-}
-
 CcsiParagraph* paragraphOf(const CcsiFragment* fragment)
 {
     return fragment ? dynamic_cast<CcsiParagraph*>(fragment->GetParent()) : nullptr;
@@ -195,41 +190,92 @@ void CDocLayout::RemoveRepeat(std::uint32_t fieldId, std::uint16_t repetition)
 
 // --- Tables -----------------------------------------------------------------
 
-void CDocLayout::RebuildLineTables()
+namespace {
+
+// Writes entry i of a table: over the entry there, or as a new last one.
+template <class T>
+void put(std::vector<T>& table, std::size_t i, const T& value)
 {
-    m_nodes.clear();
-    m_nodeRanges.clear();
-    m_nodeParagraphRanges.clear();
-    m_lines.clear();
-    m_lineRanges.clear();
-    m_lineParagraphs.clear();
-    m_paragraphs.clear();
-    m_paragraphRanges.clear();
-    m_paragraphLineRanges.clear();
-    m_paragraphRepetitions.clear();
+    if (i < table.size())
+        table[i] = value;
+    else
+        table.push_back(value);
+}
 
-    int y = m_view.m_nTopMargin;
-    for (CTleaf* child = GetHead(); child; child = GetNext(child)) {
-        auto* section = static_cast<CSectionLayout*>(child);
-        const int sectionNode = static_cast<int>(m_nodes.size());
-        section->m_nodeIndex = sectionNode;
-        m_nodes.push_back(section);
-        m_nodeRanges.push_back(LayoutRange{y, y + section->GetContentHeight()});
-        AddNodeLines(*section, sectionNode, y, 0);
-        y += section->GetContentHeight();
-        std::uint16_t repetition = 1;
-        for (CTleaf* r = section->GetHead(); r; r = section->GetNext(r), ++repetition) {
-            auto* node = static_cast<CCyclicSection*>(r);
-            const int nodeIndex = static_cast<int>(m_nodes.size());
-            node->m_nodeIndex = nodeIndex;
-            m_nodes.push_back(node);
-            m_nodeRanges.push_back(LayoutRange{y, y + node->GetHeight()});
-            AddNodeLines(*node, nodeIndex, y, repetition);
-            y += node->GetHeight();
+} // namespace
+
+void CDocLayout::RebuildLineTables(const CSectionLayout* from, Changed changed)
+{
+    const bool fromKnown = from && from->GetParent() == this && from->m_nodeIndex >= 0 &&
+                           static_cast<std::size_t>(from->m_nodeIndex) < m_nodes.size() &&
+                           m_nodes[static_cast<std::size_t>(from->m_nodeIndex)] == from;
+    if (fromKnown) {
+        // What lies above the section keeps its numbers. When the section
+        // still takes as many nodes, paragraphs and lines and as much room
+        // as before, what lies below keeps them too: only its own entries
+        // are written again.
+        const auto node = static_cast<std::size_t>(from->m_nodeIndex);
+        std::size_t next = node + 1;
+        while (next < m_nodes.size() && m_nodes[next]->GetParent() == from)
+            ++next;
+        const Cursor begin{node, static_cast<std::size_t>(m_nodeParagraphRanges[node].start),
+                           static_cast<std::size_t>(m_nodeFirstLines[node]), m_nodeRanges[node].start};
+        const Cursor old = next < m_nodes.size()
+                               ? Cursor{next, static_cast<std::size_t>(m_nodeParagraphRanges[next].start),
+                                        static_cast<std::size_t>(m_nodeFirstLines[next]), m_nodeRanges[next].start}
+                               : Cursor{m_nodes.size(), m_paragraphs.size(), m_lines.size(), m_documentBottom};
+        Cursor at = begin;
+        if (changed == Changed::ThisSectionOnly) {
+            WriteSection(*const_cast<CSectionLayout*>(from), at);
+            if (at.node == old.node && at.paragraph == old.paragraph && at.line == old.line && at.y == old.y) {
+                RecordSectionRanges();
+                return;
+            }
         }
+        Truncate(begin);
+        at = begin;
+        for (CTleaf* child = const_cast<CSectionLayout*>(from); child; child = GetNext(child))
+            WriteSection(*static_cast<CSectionLayout*>(child), at);
+        m_documentBottom = at.y;
+        RecordSectionRanges();
+        return;
     }
+    Cursor at{0, 0, 0, m_view.m_nTopMargin};
+    Truncate(at);
+    for (CTleaf* child = GetHead(); child; child = GetNext(child))
+        WriteSection(*static_cast<CSectionLayout*>(child), at);
+    m_documentBottom = at.y;
+    RecordSectionRanges();
+}
 
-    // Section ranges by index, heights with repetitions, from the top.
+void CDocLayout::Truncate(const Cursor& at)
+{
+    m_nodes.resize(at.node);
+    m_nodeRanges.resize(at.node);
+    m_nodeParagraphRanges.resize(at.node);
+    m_nodeFirstLines.resize(at.node);
+    m_paragraphs.resize(at.paragraph);
+    m_paragraphRanges.resize(at.paragraph);
+    m_paragraphLineRanges.resize(at.paragraph);
+    m_paragraphRepetitions.resize(at.paragraph);
+    m_lines.resize(at.line);
+    m_lineRanges.resize(at.line);
+    m_lineParagraphs.resize(at.line);
+}
+
+void CDocLayout::WriteSection(CSectionLayout& section, Cursor& at)
+{
+    WriteNode(section, at, section.GetContentHeight(), 0);
+    std::uint16_t repetition = 1;
+    for (CTleaf* r = section.GetHead(); r; r = section.GetNext(r), ++repetition) {
+        auto* node = static_cast<CCyclicSection*>(r);
+        WriteNode(*node, at, node->GetHeight(), repetition);
+    }
+}
+
+void CDocLayout::RecordSectionRanges()
+{
+    // By index, heights with repetitions, from the top.
     std::vector<const CcsiSection*> byIndex(m_sectionRanges.size(), nullptr);
     for (const auto& [section, index] : m_sectionIndex)
         byIndex[static_cast<std::size_t>(index)] = section;
@@ -242,35 +288,43 @@ void CDocLayout::RebuildLineTables()
     }
 }
 
-void CDocLayout::AddNodeLines(CTnode& node, int nodeIndex, int top, std::uint16_t repetition)
+void CDocLayout::WriteNode(CTnode& node, Cursor& at, int height, std::uint16_t repetition)
 {
-    (void)nodeIndex;
-    const int firstParagraph = static_cast<int>(m_paragraphs.size());
-    int y = top;
+    const std::size_t nodeIndex = at.node++;
+    if (auto* section = dynamic_cast<CSectionLayout*>(&node))
+        section->m_nodeIndex = static_cast<int>(nodeIndex);
+    else
+        static_cast<CCyclicSection&>(node).m_nodeIndex = static_cast<int>(nodeIndex);
+    put(m_nodes, nodeIndex, &node);
+    put(m_nodeRanges, nodeIndex, LayoutRange{at.y, at.y + height});
+    put(m_nodeFirstLines, nodeIndex, static_cast<int>(at.line));
+    const int firstParagraph = static_cast<int>(at.paragraph);
+    int y = at.y;
     auto add = [&](CParaLayout* layout) {
-        const int index = static_cast<int>(m_paragraphs.size());
-        layout->m_paragraphIndex = index;
-        m_paragraphs.push_back(layout);
-        m_paragraphRanges.push_back(LayoutRange{y, y + layout->GetHeight()});
-        m_paragraphRepetitions.push_back(repetition);
-        const int firstLine = static_cast<int>(m_lines.size());
+        const std::size_t index = at.paragraph++;
+        layout->m_paragraphIndex = static_cast<int>(index);
+        put(m_paragraphs, index, layout);
+        put(m_paragraphRanges, index, LayoutRange{y, y + layout->GetHeight()});
+        put(m_paragraphRepetitions, index, repetition);
+        const int firstLine = static_cast<int>(at.line);
         int lineTop = y;
         for (CParaMetrics* line = layout->GetFirstLine(); line; line = layout->GetNextLine(line)) {
-            line->m_lineNumber = static_cast<int>(m_lines.size());
-            m_lines.push_back(line);
-            m_lineRanges.push_back(LayoutRange{lineTop, lineTop + line->m_height});
-            m_lineParagraphs.push_back(index);
+            const std::size_t number = at.line++;
+            line->m_lineNumber = static_cast<int>(number);
+            put(m_lines, number, line);
+            put(m_lineRanges, number, LayoutRange{lineTop, lineTop + line->m_height});
+            put(m_lineParagraphs, number, static_cast<int>(index));
             lineTop += line->m_height;
         }
-        const int lastLine = static_cast<int>(m_lines.size()) - 1;
-        m_paragraphLineRanges.push_back(lastLine >= firstLine ? LayoutRange{firstLine, lastLine} : LayoutRange::none());
+        const int lastLine = static_cast<int>(at.line) - 1;
+        put(m_paragraphLineRanges, index, lastLine >= firstLine ? LayoutRange{firstLine, lastLine} : LayoutRange::none());
         y += layout->GetHeight();
     };
     if (auto* section = dynamic_cast<CSectionLayout*>(&node)) {
         if (CcsiSection* source = section->GetSection()) {
             for (CTleaf* p = source->GetHead(); p; p = source->GetNext(p)) {
                 // A paragraph without a layout yet has nothing to number.
-                if (CParaLayout* layout = paragraphLayoutOf(dynamic_cast<CcsiParagraph*>(p)))
+                if (CParaLayout* layout = ParagraphLayoutOf(AsParagraph(p)))
                     add(layout);
             }
         }
@@ -278,7 +332,8 @@ void CDocLayout::AddNodeLines(CTnode& node, int nodeIndex, int top, std::uint16_
         for (CTleaf* p = node.GetHead(); p; p = node.GetNext(p))
             add(static_cast<CParaLayout*>(p));
     }
-    m_nodeParagraphRanges.push_back(LayoutRange{firstParagraph, static_cast<int>(m_paragraphs.size()) - 1});
+    put(m_nodeParagraphRanges, nodeIndex, LayoutRange{firstParagraph, static_cast<int>(at.paragraph) - 1});
+    at.y += height;
 }
 
 CTnode* CDocLayout::GetNode(int index) const
@@ -403,6 +458,11 @@ void CDocLayout::RemoveParagraphEntry(const CParaLayout* layout)
         if (range.end >= index)
             --range.end;
     }
+    for (int& firstLine : m_nodeFirstLines) {
+        if (firstLine > firstLater)
+            firstLine -= removedLines;
+    }
+    m_documentBottom = m_paragraphRanges.empty() ? m_view.m_nTopMargin : m_paragraphRanges.back().end;
 }
 
 // --- Field offsets ----------------------------------------------------------
@@ -446,7 +506,7 @@ bool CDocLayout::LocateField(const CcsiField* field, std::uint16_t repetition, L
             }
         }
     } else {
-        located.paragraphNode = paragraphLayoutOf(paragraph);
+        located.paragraphNode = ParagraphLayoutOf(paragraph);
     }
     m_located = located;
     return true;
@@ -475,7 +535,7 @@ bool CDocLayout::GetFieldOffset(const CcsiField* field, std::uint16_t repetition
             offset += static_cast<CParaLayout*>(p)->GetHeight();
     } else {
         for (CTleaf* p = located.section->GetHead(); p && p != located.paragraph; p = located.section->GetNext(p)) {
-            if (const CParaLayout* before = paragraphLayoutOf(dynamic_cast<CcsiParagraph*>(p)))
+            if (const CParaLayout* before = ParagraphLayoutOf(dynamic_cast<CcsiParagraph*>(p)))
                 offset += before->GetHeight();
         }
     }

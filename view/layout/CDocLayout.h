@@ -50,8 +50,12 @@ public:
     // Indexes the sections of the document's body and records the ranges
     // of its control fields.
     void Build(CHomelexDoc& document);
-    // Numbers nodes, paragraphs and lines anew from the current layout.
-    void RebuildLineTables();
+    // Numbers nodes, paragraphs and lines anew from the current layout;
+    // from a section layout on when nothing above it changed since the
+    // last numbering, and that section's entries alone when nothing else
+    // changed.
+    enum class Changed { FromHereOn, ThisSectionOnly };
+    void RebuildLineTables(const CSectionLayout* from = nullptr, Changed changed = Changed::FromHereOn);
     void SetSectionRange(const CSectionLayout& section, int height);
 
     // Marking.
@@ -141,7 +145,18 @@ public:
     void RemoveParagraphEntry(const CParaLayout* layout);
 
 private:
-    void AddNodeLines(CTnode& node, int nodeIndex, int top, std::uint16_t repetition);
+    // Where the next entries of the tables go, and the y they start at.
+    struct Cursor {
+        std::size_t node = 0;
+        std::size_t paragraph = 0;
+        std::size_t line = 0;
+        int y = 0;
+    };
+    void Truncate(const Cursor& at);
+    // The entries of a section layout and its repetitions, or of one node.
+    void WriteSection(CSectionLayout& section, Cursor& at);
+    void WriteNode(CTnode& node, Cursor& at, int height, std::uint16_t repetition);
+    void RecordSectionRanges();
     int ColumnsOfPiece(const CParaMetrics& line, int piece) const;
 
     ViewLayoutState& m_view;
@@ -150,6 +165,9 @@ private:
     std::vector<CTnode*> m_nodes;
     std::vector<LayoutRange> m_nodeRanges;
     std::vector<LayoutRange> m_nodeParagraphRanges;
+    std::vector<int> m_nodeFirstLines;
+    // The y below the last node.
+    int m_documentBottom = 0;
 
     std::vector<CParaMetrics*> m_lines;
     std::vector<LayoutRange> m_lineRanges;

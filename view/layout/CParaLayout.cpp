@@ -73,9 +73,10 @@ float spacingFactorOf(std::uint16_t lineHeightWord)
     }
 }
 
+// A paragraph holds fragments only (CcsiParagraph::AcceptsChild).
 CcsiFragment* asFragment(CTleaf* leaf)
 {
-    return dynamic_cast<CcsiFragment*>(leaf);
+    return static_cast<CcsiFragment*>(leaf);
 }
 
 } // namespace
@@ -432,7 +433,6 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
             continue;
         }
 
-        const std::vector<int> prefixes = dc.prefixExtents(rest);
         // The characters that fit if the rest were of even width: the space
         // left over the rest's width, times its length (in whole numbers, so
         // that a fixed-pitch line is estimated exactly).
@@ -440,6 +440,9 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
         if (spaceLeft > 0 && extent.width > 0)
             estimate = static_cast<int>(
                 std::min<long long>(length, static_cast<long long>(spaceLeft) * length / extent.width));
+        // No search below looks further than this into the rest.
+        const int searched = std::max({1, estimate, std::min(length, charactersPerLine)});
+        const std::vector<int> prefixes = dc.prefixExtents(rest.substr(0, static_cast<std::size_t>(searched)));
 
         if (isEntry && !c.entryWrap) {
             // An unanswered entry's underscores are cut to the space left,

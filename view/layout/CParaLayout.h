@@ -106,3 +106,17 @@ private:
     CcsiParagraph* m_paragraph;
     int m_height = 0;
 };
+
+// The paragraph's own layout (repetition 0), null while it has none. Only
+// the layout attaches a paragraph's line cache, always a CParaLayout.
+inline CParaLayout* ParagraphLayoutOf(const CcsiParagraph* paragraph)
+{
+    return paragraph ? static_cast<CParaLayout*>(paragraph->GetLineCache()) : nullptr;
+}
+
+// The children of the body's nodes, whose classes the model keeps to one
+// kind each (a section holds paragraphs, a paragraph fragments).
+inline CcsiParagraph* AsParagraph(CTleaf* child)
+{
+    return static_cast<CcsiParagraph*>(child);
+}

@@ -16,15 +16,6 @@
 
 const platform::PersistentClass CSectionLayout::persistentClass = {"CSectionLayout", 0, nullptr};
 
-namespace {
-
-CParaLayout* paragraphLayoutOf(const CcsiParagraph* paragraph)
-{
-    return paragraph ? dynamic_cast<CParaLayout*>(paragraph->GetLineCache()) : nullptr;
-}
-
-} // namespace
-
 CSectionLayout* SectionLayoutOf(const CcsiSection* section)
 {
     return section ? static_cast<CSectionLayout*>(section->GetViewFirst()) : nullptr;
@@ -78,10 +69,7 @@ void CSectionLayout::SyncTables()
     bool same = true;
     if (m_section) {
         for (CTleaf* leaf = m_section->GetHead(); leaf && same; leaf = m_section->GetNext(leaf)) {
-            auto* paragraph = dynamic_cast<CcsiParagraph*>(leaf);
-            if (!paragraph)
-                continue;
-            same = i < m_paragraphs.size() && m_paragraphs[i] == paragraph;
+            same = i < m_paragraphs.size() && m_paragraphs[i] == leaf;
             ++i;
         }
     }
@@ -127,7 +115,7 @@ void CSectionLayout::Rebuild(ViewLayoutState& view, platform::DeviceContext& dc,
             CcsiParagraph* paragraph = m_paragraphs[i];
             if (!m_changed[i])
                 continue;
-            CParaLayout* layout = paragraphLayoutOf(paragraph);
+            CParaLayout* layout = ParagraphLayoutOf(paragraph);
             std::uint16_t addedIn = 0;
             if (excludeAdded && editor->FindAddedParagraph(paragraph, addedIn) && addedIn != 0) {
                 // It shows in its own repetition only: nothing of it here.
@@ -149,7 +137,7 @@ void CSectionLayout::Rebuild(ViewLayoutState& view, platform::DeviceContext& dc,
         }
         m_contentHeight = 0;
         for (CcsiParagraph* paragraph : m_paragraphs) {
-            if (const CParaLayout* layout = paragraphLayoutOf(paragraph))
+            if (const CParaLayout* layout = ParagraphLayoutOf(paragraph))
                 m_contentHeight += layout->GetHeight();
         }
     } else {
@@ -229,7 +217,7 @@ void CSectionLayout::Draw(ViewLayoutState& view, platform::DeviceContext& dc)
         return;
     view.m_ptDrawPos = platform::Point{view.m_nLeftMargin, range.start + view.m_nTopMargin};
     for (CcsiParagraph* paragraph : m_paragraphs) {
-        CParaLayout* layout = paragraphLayoutOf(paragraph);
+        CParaLayout* layout = ParagraphLayoutOf(paragraph);
         if (layout && layout->GetHeight() != 0)
             layout->Draw(view, dc, 0);
     }
@@ -243,7 +231,7 @@ void CSectionLayout::RemoveParagraphLayout(ViewLayoutState& view, CcsiParagraph*
     if (!paragraph || !m_section || paragraph->GetParent() != m_section)
         return;
     if (CDocLayout* root = view.GetLayout())
-        root->RemoveParagraphEntry(paragraphLayoutOf(paragraph));
+        root->RemoveParagraphEntry(ParagraphLayoutOf(paragraph));
     const int index = IndexOfParagraph(paragraph);
     if (index >= 0) {
         const auto at = static_cast<std::size_t>(index);

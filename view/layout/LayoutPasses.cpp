@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace LayoutPasses {
 
@@ -71,7 +72,9 @@ int totalHeight(ViewLayoutState& view)
     return height;
 }
 
-Outcome finish(ViewLayoutState& view, int height, CSectionLayout* firstChanged)
+// The pass is over: the index follows the sections laid out again (from
+// the first of them, or that one alone when it was the only one).
+Outcome finish(ViewLayoutState& view, int height, CSectionLayout* firstChanged, int changedSections)
 {
     Outcome outcome;
     view.m_nDocumentHeight = height;
@@ -79,7 +82,8 @@ Outcome finish(ViewLayoutState& view, int height, CSectionLayout* firstChanged)
     if (!firstChanged)
         return outcome;
     CDocLayout& root = *view.GetLayout();
-    root.RebuildLineTables();
+    root.RebuildLineTables(firstChanged, changedSections == 1 ? CDocLayout::Changed::ThisSectionOnly
+                                                              : CDocLayout::Changed::FromHereOn);
     outcome.changed = true;
     outcome.firstChanged = root.GetSectionRect(*firstChanged);
     root.SetDirty(false);
@@ -137,7 +141,7 @@ Outcome LayoutDocument(ViewLayoutState& view, platform::DeviceContext& dc)
         if (!first)
             first = &layout;
     });
-    Outcome outcome = finish(view, height, first);
+    Outcome outcome = finish(view, height, first, 2);
     if (!first)
         view.GetLayout()->RebuildLineTables();
     view.GetLayout()->SetDirty(false);
@@ -153,11 +157,13 @@ Outcome RelayoutFrom(ViewLayoutState& view, platform::DeviceContext& dc, std::ui
         return Outcome();
     int height = 0;
     CSectionLayout* first = nullptr;
+    int changed = 0;
     forEachSection(view, [&](CcsiSection& section) {
         if (root->IsSectionChanged(&section)) {
             CSectionLayout& layout = sectionLayoutFor(view, section);
             if (!first)
                 first = &layout;
+            ++changed;
             layout.Rebuild(view, dc, repetition);
         }
         if (const CSectionLayout* layout = SectionLayoutOf(&section))
@@ -165,7 +171,7 @@ Outcome RelayoutFrom(ViewLayoutState& view, platform::DeviceContext& dc, std::ui
     });
     view.m_changedSections.clear();
     view.m_changedSectionRepeats.clear();
-    return finish(view, height, first);
+    return finish(view, height, first, changed);
 }
 
 Outcome RefreshIfDirty(ViewLayoutState& view, platform::DeviceContext& dc)
@@ -189,13 +195,17 @@ Outcome RelayoutChanged(ViewLayoutState& view, platform::DeviceContext& dc)
     }
     int height = view.m_nDocumentHeight;
     CSectionLayout* first = nullptr;
+    std::vector<const CSectionLayout*> changed;
     for (std::size_t i = 0; i < view.m_changedSections.size(); ++i) {
         CcsiSection* section = view.m_changedSections[i];
         if (!section || section->IsEmpty())
             continue;
         CSectionLayout& layout = sectionLayoutFor(view, *section);
-        if (!first)
+        CDocLayout& root = *view.GetLayout();
+        if (!first || root.GetSectionIndex(section) < root.GetSectionIndex(first->GetSection()))
             first = &layout;
+        if (std::find(changed.begin(), changed.end(), &layout) == changed.end())
+            changed.push_back(&layout);
         height -= layout.GetHeight();
         const std::uint16_t repetition = i < view.m_changedSectionRepeats.size() ? view.m_changedSectionRepeats[i] : 0;
         layout.Rebuild(view, dc, repetition);
@@ -203,7 +213,7 @@ Outcome RelayoutChanged(ViewLayoutState& view, platform::DeviceContext& dc)
     }
     view.m_changedSections.clear();
     view.m_changedSectionRepeats.clear();
-    return finish(view, height, first);
+    return finish(view, height, first, static_cast<int>(changed.size()));
 }
 
 Outcome RelayoutChangedSections(ViewLayoutState& view, platform::DeviceContext& dc)
@@ -212,18 +222,20 @@ Outcome RelayoutChangedSections(ViewLayoutState& view, platform::DeviceContext& 
     if (!root)
         return Outcome();
     CSectionLayout* first = nullptr;
+    int changed = 0;
     forEachSection(view, [&](CcsiSection& section) {
         if (!root->IsSectionChanged(&section))
             return;
         CSectionLayout& layout = sectionLayoutFor(view, section);
         if (!first)
             first = &layout;
+        ++changed;
         rebuildAllRepetitions(view, dc, layout);
     });
     view.m_bRepeatRemoved = false;
     view.m_changedSections.clear();
     view.m_changedSectionRepeats.clear();
-    return finish(view, totalHeight(view), first);
+    return finish(view, totalHeight(view), first, changed);
 }
 
 CcsiSection* FindSectionOfItem(const CcsiField* item, CcsiParagraph*& paragraph)

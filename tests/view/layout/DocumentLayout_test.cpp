@@ -34,6 +34,24 @@ constexpr std::uint32_t Group = 120;
 constexpr std::uint32_t ChildName = 121;
 constexpr int LineHeight = 12;
 
+// Every line and paragraph of the index is where the index says, one
+// below the other, each line inside its paragraph's range.
+void expectConsistentIndex(const CDocLayout& layout)
+{
+    for (int n = 0; n < layout.GetLineCount(); ++n) {
+        ASSERT_EQ(layout.GetLineNumber(layout.GetLine(n)), n);
+        if (n > 0) {
+            EXPECT_GE(layout.GetLineRange(n).start, layout.GetLineRange(n - 1).end) << n;
+        }
+        const int paragraph = layout.GetLineParagraph(n);
+        EXPECT_TRUE(layout.GetParagraphLineRange(paragraph).contains(n)) << n;
+        EXPECT_GE(layout.GetLineRange(n).start, layout.GetParagraphRange(paragraph).start) << n;
+        EXPECT_LE(layout.GetLineRange(n).end, layout.GetParagraphRange(paragraph).end) << n;
+    }
+    for (int p = 0; p < layout.GetParagraphCount(); ++p)
+        ASSERT_EQ(layout.GetParagraphIndex(layout.GetParagraphEntry(p)), p);
+}
+
 class DocumentLayout : public ::testing::Test {
 protected:
     // "Children:", a repeating section of one paragraph per child (the
@@ -180,6 +198,7 @@ TEST_F(DocumentLayout, RemovingTheSecondOfThreeRepetitionsMovesTheThirdUp)
     EXPECT_EQ(stage.layout().GetNodeCount(), 5);
     update(2, ChildName);
     EXPECT_EQ(stage.lineTexts(), (Strings{"Children:", "Ann born", "Ben born", "Dan born", "End"}));
+    expectConsistentIndex(stage.layout());
 }
 
 TEST_F(DocumentLayout, FieldInRepetitionTwoScrollsBelowTheFirstRepetition)
@@ -338,6 +357,22 @@ TEST_F(DocumentLayout, AnswerChangeLaysOutOnlyTheParagraphThatShowsIt)
     EXPECT_EQ(result.outcome.firstChanged.top, stage.state().m_nTopMargin);
     // Lines are numbered and placed afresh below the one that grew.
     EXPECT_EQ(stage.layout().GetLineRange(4).start, stage.state().m_nTopMargin + 4 * LineHeight);
+    expectConsistentIndex(stage.layout());
+
+    // An answer that keeps the paragraph's two lines renumbers that section
+    // alone; the other section keeps its place.
+    stage.answer(2, Variant(std::string(119, 'M')));
+    update(0, 2);
+    EXPECT_EQ(stage.layout().GetLineText(2), std::string(35, 'M'));
+    EXPECT_EQ(stage.layout().GetLine(4), before[3]);
+    EXPECT_EQ(stage.layout().GetLineRange(4).start, stage.state().m_nTopMargin + 4 * LineHeight);
+    expectConsistentIndex(stage.layout());
+    // And one that takes the line back.
+    stage.answer(2, Variant("short"));
+    update(0, 2);
+    EXPECT_EQ(stage.layout().GetLineCount(), 4);
+    EXPECT_EQ(stage.layout().GetLine(3), before[3]);
+    expectConsistentIndex(stage.layout());
 }
 
 } // namespace

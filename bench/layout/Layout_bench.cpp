@@ -1,0 +1,220 @@
+// The layout a user waits for: the full layout of a will of about a hundred
+// pages (with forty children in its repeating section), on the screen and
+// on a printer, and the layout again after one answer changed, which lays
+// out only the paragraph that shows the answer.
+#include "bench/support/HundredPageWill.h"
+
+#include "view/layout/CDocLayout.h"
+#include "view/layout/LayoutPasses.h"
+#include "view/layout/ViewLayoutState.h"
+
+#include "document/CHomelexDoc.h"
+#include "document/DocumentShell.h"
+#include "document/DocumentView.h"
+#include "model/CAnswerValue.h"
+
+#include "platform/message/MessageBox.h"
+#include "platform/paint/DeviceContext.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/GuiApplication.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+class QuietShell : public DocumentShell {
+public:
+    std::string templatePath;
+    void SetEditMode(std::uint16_t) override {}
+    std::uint16_t GetEditMode() const override { return 1; }
+    void PostToMainWindow(unsigned, std::uintptr_t, std::intptr_t) override {}
+    void UpdateMainWindow() override {}
+    void ShowMainScreenAgain() override {}
+    int RunNewDocumentDialog(std::string& path) override
+    {
+        path = templatePath;
+        return 1;
+    }
+    bool RunPrintInterviewNotice() override { return false; }
+    std::string ApplicationTitle() const override { return "Homelex"; }
+};
+
+// What the document tells its view about changed answers, passed on to the
+// layout state.
+class ChangeListView : public DocumentView {
+public:
+    explicit ChangeListView(ViewLayoutState& state) : m_state(state) {}
+    void ResetDocumentState() override { m_state.ResetDocumentState(); }
+    void SetLayoutBuilt(bool built) override { m_state.SetLayoutBuilt(built); }
+    std::uint16_t GetLayoutState() const override { return m_state.m_nViewState; }
+    bool HasLayout() const override { return m_state.HasLayout(); }
+    void AppendChangedField(const CcsiField* field, std::uint16_t repeat) override
+    {
+        m_state.AppendChangedField(field, repeat);
+    }
+    void AnswerUpdated(std::uint16_t, const CcsiField*) override {}
+    void RemoveRepeat(std::uint32_t id, std::uint16_t repeat) override { m_state.RemoveRepeat(id, repeat); }
+    void SerializeCyclicEditorStream(platform::Storage& root, bool loading) override
+    {
+        m_state.SerializeCyclicEditorStream(root, loading);
+    }
+    void ClearRepeatTables() override { m_state.ClearRepeatTables(); }
+    void SetRepeatIndex(const CcsiSection* section, std::uint16_t index) override
+    {
+        m_state.SetRepeatIndex(section, index);
+    }
+    void AppendRepeatCount(std::uint16_t count) override { m_state.AppendRepeatCount(count); }
+    void Invalidate() override {}
+    void CheckSpelling() override {}
+    void RunFindDialog() override {}
+    void SearchAgain() override {}
+    bool HasLastSearch() const override { return false; }
+    int ClientWidth() const override { return 720; }
+
+private:
+    ViewLayoutState& m_state;
+};
+
+struct Stage {
+    Stage()
+    {
+        platform::ensureGuiApplication();
+        folder = std::filesystem::temp_directory_path() / ("homelex-layout-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "CSI");
+        ::setenv("HOMELEX_PROGRAM_DIR", folder.c_str(), 1);
+        platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return platform::IDNO; });
+        TemplateBuilder builder;
+        HundredPageWill::build(builder);
+        shell.templatePath = (folder / "CSI" / "BIGLAYOUT.CSI").string();
+        builder.writeFile(shell.templatePath);
+        setDocumentShell(&shell);
+        document = std::make_unique<CHomelexDoc>();
+        state = std::make_unique<ViewLayoutState>(document.get());
+        view = std::make_unique<ChangeListView>(*state);
+        document->SetDocumentView(view.get());
+        document->OnNewDocument();
+        document->OnNewDocument();
+        for (int a = 0; a < HundredPageWill::Articles; a += 2) {
+            for (int c = 0; c < HundredPageWill::ClausesPerArticle; ++c) {
+                answer(HundredPageWill::entryId(a, c, 0), platform::Variant("Beneficiary " + std::to_string(a)));
+                answer(HundredPageWill::entryId(a, c, 1), platform::Variant(1000.0 + a));
+            }
+        }
+        for (std::uint16_t k = 0; k < 40; ++k) {
+            if (k > 0)
+                answer(HundredPageWill::ChildrenGroup, platform::Variant(std::int16_t(1)), k);
+            answer(HundredPageWill::ChildName, platform::Variant("Child " + std::to_string(k + 1)), k);
+        }
+        display = platform::DeviceContext::createForDisplay();
+        printer = platform::Printer::openPdfFile((folder / "bench.pdf").string());
+    }
+
+    ~Stage()
+    {
+        document->SetDocumentView(nullptr);
+        view.reset();
+        state.reset();
+        document.reset();
+        setDocumentShell(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    void answer(std::uint32_t id, const platform::Variant& value, std::uint16_t repeat = 0)
+    {
+        document->SetAnswerById(std::make_unique<CAnswerValue>(value), id, repeat, true);
+    }
+
+    // A first paint on the device: metrics, fonts, the layout root, the
+    // repetitions counted from the answers, the full pass.
+    void prepare(platform::DeviceContext& dc)
+    {
+        state->DropLayout();
+        state->PrepareMapping(dc);
+        if (dc.isPrinting())
+            state->m_fFontScale = 1.0f;
+        else
+            state->SetScreenMetrics(dc);
+        state->ComputePageMetrics(dc);
+        LayoutPasses::BuildLayoutRoot(*state);
+        state->CreateStyleFonts(dc);
+        state->m_nViewState = ViewLayoutState::StateDisplay;
+        document->RenumberRepeats();
+        LayoutPasses::LayoutDocument(*state, dc);
+    }
+
+    double pages() const
+    {
+        const double page = 9.0 * state->m_nUnitsPerInchY;
+        return state->m_nDocumentHeight / page;
+    }
+
+    std::filesystem::path folder;
+    QuietShell shell;
+    std::unique_ptr<CHomelexDoc> document;
+    std::unique_ptr<ViewLayoutState> state;
+    std::unique_ptr<ChangeListView> view;
+    std::unique_ptr<platform::DeviceContext> display;
+    std::unique_ptr<platform::Printer> printer;
+};
+
+Stage& stage()
+{
+    static Stage instance;
+    return instance;
+}
+
+void fullLayout(benchmark::State& run, platform::DeviceContext& dc)
+{
+    Stage& s = stage();
+    s.prepare(dc);
+    for (auto _ : run) {
+        const LayoutPasses::Outcome outcome = LayoutPasses::LayoutDocument(*s.state, dc);
+        benchmark::DoNotOptimize(outcome);
+    }
+    run.counters["pages"] = s.pages();
+    run.counters["lines"] = s.state->GetLayout()->GetLineCount();
+}
+
+void BM_FullLayoutOnTheScreen(benchmark::State& run)
+{
+    fullLayout(run, *stage().display);
+}
+BENCHMARK(BM_FullLayoutOnTheScreen)->Unit(benchmark::kMillisecond);
+
+void BM_FullLayoutOnAPrinter(benchmark::State& run)
+{
+    fullLayout(run, stage().printer->deviceContext());
+}
+BENCHMARK(BM_FullLayoutOnAPrinter)->Unit(benchmark::kMillisecond);
+
+// One answer of a clause in the middle of the document changes (as the
+// interview stores it), then the layout follows: only that paragraph is
+// laid out again and the index renumbered.
+void BM_LayoutAfterOneAnswer(benchmark::State& run)
+{
+    Stage& s = stage();
+    platform::DeviceContext& dc = *s.display;
+    s.prepare(dc);
+    const std::uint32_t id = HundredPageWill::entryId(HundredPageWill::Articles / 2, 3, 0);
+    CcsiField* field = s.document->FindItemById(id);
+    int n = 0;
+    for (auto _ : run) {
+        s.answer(id, platform::Variant(n++ % 2 ? "A much longer name of a beneficiary" : "Short"));
+        const auto start = std::chrono::steady_clock::now();
+        const LayoutPasses::AnswerUpdate update = LayoutPasses::ApplyAnswerUpdate(*s.state, dc, 0, field);
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(update);
+        run.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    run.counters["lines"] = s.state->GetLayout()->GetLineCount();
+}
+BENCHMARK(BM_LayoutAfterOneAnswer)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
