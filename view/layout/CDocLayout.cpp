@@ -215,9 +215,18 @@ void CDocLayout::RebuildLineTables(const CSectionLayout* from, Changed changed)
         // as before, what lies below keeps them too: only its own entries
         // are written again.
         const auto node = static_cast<std::size_t>(from->m_nodeIndex);
-        std::size_t next = node + 1;
-        while (next < m_nodes.size() && m_nodes[next]->GetParent() == from)
-            ++next;
+        // Where the next section's entries begin: read from that section's
+        // layout, since the repetition nodes the old entries name may be
+        // gone already.
+        std::size_t next = m_nodes.size();
+        if (const auto* following = static_cast<const CSectionLayout*>(GetNext(from))) {
+            const int index = following->m_nodeIndex;
+            if (index > from->m_nodeIndex && static_cast<std::size_t>(index) < m_nodes.size() &&
+                m_nodes[static_cast<std::size_t>(index)] == following)
+                next = static_cast<std::size_t>(index);
+            else
+                changed = Changed::FromHereOn;
+        }
         const Cursor begin{node, static_cast<std::size_t>(m_nodeParagraphRanges[node].start),
                            static_cast<std::size_t>(m_nodeFirstLines[node]), m_nodeRanges[node].start};
         const Cursor old = next < m_nodes.size()

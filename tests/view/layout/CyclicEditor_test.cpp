@@ -26,6 +26,7 @@
 
 #include "platform/archive/Archive.h"
 #include "platform/archive/CArchiveException.h"
+#include "platform/archive/CFileException.h"
 #include "platform/archive/MemoryStream.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/Stream.h"
@@ -310,6 +311,25 @@ TEST_F(DamagedCyclicStream, EmptyStreamLoadsAsNoRepetitionValues)
 {
     openTwoGroups();
     load("");
+    EXPECT_EQ(editor().GetSlotCount(), 0);
+}
+
+TEST_F(DamagedCyclicStream, MissingStreamRaisesTheFileException)
+{
+    openTwoGroups();
+    std::shared_ptr<platform::Storage> root;
+    namespace mode = platform::StorageMode;
+    ASSERT_EQ(platform::CompoundFile::create(folder / "none.cfb", mode::Create | mode::ReadWrite | mode::ShareExclusive,
+                                             root),
+              platform::StorageStatus::Ok);
+    EXPECT_THROW(stage.state().SerializeCyclicEditorStream(*root, true), platform::CFileException);
+}
+
+TEST_F(CyclicEditor, WithNothingLaidOutTheStreamIsEmptyAndTheDocumentOpensAgain)
+{
+    stage.open([](TemplateBuilder& b) { b.addText(b.addParagraph(b.addSection(1)), "never laid out"); });
+    EXPECT_EQ(savedStream(), "");
+    stage.openFile(folder / "saved.hlx");
     EXPECT_EQ(editor().GetSlotCount(), 0);
 }
 

@@ -342,8 +342,16 @@ TEST_F(DocumentLayout, AnswerChangeLaysOutOnlyTheParagraphThatShowsIt)
     for (int n = 0; n < 4; ++n)
         before.push_back(stage.layout().GetLine(n));
 
+    auto* section = static_cast<CcsiSection*>(stage.document().GetDocInfo()->GetScreens()->GetHead());
+    const std::vector<LayoutRange> rangesBefore = SectionLayoutOf(section)->GetParagraphRanges();
     stage.answer(2, Variant(std::string(120, 'L')));
     const LayoutPasses::AnswerUpdate result = update(0, 2);
+    // In the section's own table only the grown paragraph's bottom moved;
+    // the one after it keeps its range until it is laid out again.
+    const std::vector<LayoutRange> rangesAfter = SectionLayoutOf(section)->GetParagraphRanges();
+    EXPECT_EQ(rangesAfter[0], rangesBefore[0]);
+    EXPECT_EQ(rangesAfter[1], (LayoutRange{LineHeight, 3 * LineHeight}));
+    EXPECT_EQ(rangesAfter[2], rangesBefore[2]);
     EXPECT_TRUE(result.outcome.changed);
     EXPECT_TRUE(result.hasOffset);
     EXPECT_EQ(result.offset, LineHeight);

@@ -369,6 +369,7 @@ struct AlignCase {
     const char* behaviour;
     std::uint16_t alignment;
     float leftIndent;
+    float rightIndent;
     // x of the text's first character from the left margin.
     int x;
 };
@@ -382,6 +383,7 @@ TEST_P(Alignment, PlacesTheLine)
         CcsiParaStyle* aligned = style(b, [&](CcsiParaStyle& s) {
             s.SetAlignment(c.alignment);
             s.GetFormat().leftIndent = CMeasurement::FromInches(c.leftIndent);
+            s.GetFormat().rightIndent = CMeasurement::FromInches(c.rightIndent);
         });
         b.addText(b.addParagraph(section, aligned), "abc");
     });
@@ -391,12 +393,14 @@ TEST_P(Alignment, PlacesTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Alignment,
-    ::testing::Values(AlignCase{"left", 0, 0.0f, 0}, AlignCase{"left with an indent", 0, 1.0f, 84},
-                      AlignCase{"centred", 1, 0.0f, (546 - 18) / 2},
+    ::testing::Values(AlignCase{"left", 0, 0.0f, 0.0f, 0}, AlignCase{"left with an indent", 0, 1.0f, 0.0f, 84},
+                      AlignCase{"centred", 1, 0.0f, 0.0f, (546 - 18) / 2},
                       // Between the left indent and the right margin: 84 + (462 - 18) / 2.
-                      AlignCase{"centred with a left indent", 1, 1.0f, 84 + 222},
-                      AlignCase{"right: ends at the right margin", 2, 0.0f, 546 - 18},
-                      AlignCase{"right with a left indent ends the indent past it", 2, 1.0f, 84 + 546 - 18}));
+                      AlignCase{"centred with a left indent", 1, 1.0f, 0.0f, 84 + 222},
+                      AlignCase{"centred ignores the right indent", 1, 1.0f, 2.0f, 84 + 222},
+                      AlignCase{"right: ends at the right margin", 2, 0.0f, 0.0f, 546 - 18},
+                      AlignCase{"right ignores the right indent", 2, 0.0f, 1.0f, 546 - 18},
+                      AlignCase{"right with a left indent ends the indent past it", 2, 1.0f, 0.0f, 84 + 546 - 18}));
 
 TEST_F(ParagraphLayout, FirstLineIndentAppliesToTheFirstLineOnly)
 {
@@ -475,6 +479,81 @@ TEST_F(ParagraphLayout, HideWhenEmptyRunShowsOnlyWithAnAnswer)
     stage.answer(50, platform::Variant("Who"));
     stage.layOut(*dc);
     EXPECT_EQ(lines(0), (Strings{"Dear Dr. Who, hello"}));
+}
+
+// --- Drawing ------------------------------------------------------------------------
+
+TEST_F(ParagraphLayout, TextIsDrawnOnTheBottomOfItsLineSoALargerFontRaisesTheLine)
+{
+    layOut([](TemplateBuilder& b, CcsiSection* section) {
+        CcsiParagraph* p = b.addParagraph(section);
+        b.addText(p, "small ");
+        b.addText(p, "LARGE", b.charStyle(TemplateBuilder::font("Times New Roman", 24)));
+        b.addText(b.addParagraph(section), "next");
+    });
+    EXPECT_EQ(line(0, 0).m_height, 24);
+    const std::vector<Drawn> drawn = draw();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].bottom, 24);
+    EXPECT_EQ(drawn[1].bottom, 24);
+    EXPECT_EQ(drawn[1].x, 6 * Char);
+    for (const auto& text : dc->drawnTexts())
+        EXPECT_EQ(text.align & platform::TextAlign::VerticalMask, platform::TextAlign::Bottom);
+    // Drawing moved the drawing position down by the paragraph's height.
+    EXPECT_EQ(stage.state().m_ptDrawPos.y, 24);
+}
+
+TEST_F(ParagraphLayout, LetterheadParagraphsAreLeftOutOfPrintsButKeepTheirRoom)
+{
+    auto printer = layouttest::fixedScreen();
+    printer.printing = true;
+    layOut(
+        [&](TemplateBuilder& b, CcsiSection* section) {
+            b.addText(b.addParagraph(section, style(b, [](CcsiParaStyle& s) { s.SetLetterhead(1); })), "Letterhead");
+            b.addText(b.addParagraph(section), "Body");
+        },
+        printer);
+    auto drawBoth = [&] {
+        dc->clearDrawnTexts();
+        stage.state().m_ptDrawPos = platform::Point{LeftMargin, 0};
+        paragraph(0).Draw(stage.state(), *dc, 0);
+        paragraph(1).Draw(stage.state(), *dc, 0);
+        Strings texts;
+        for (const auto& text : dc->drawnTexts())
+            texts.push_back(text.text + "@" + std::to_string(text.y));
+        return texts;
+    };
+    EXPECT_EQ(drawBoth(), (Strings{"Letterhead@12", "Body@24"}));
+    stage.state().m_bPrintLetterhead = true;
+    EXPECT_EQ(drawBoth(), (Strings{"Body@24"}));
+}
+
+TEST_F(ParagraphLayout, PrinterDrawsThePartOfASplitParagraphItWasGiven)
+{
+    layOut([](TemplateBuilder& b, CcsiSection* section) {
+        b.addText(b.addParagraph(section), std::string(91, 'a') + std::string(91, 'b') + std::string(91, 'c'));
+    });
+    auto printing = layouttest::fixedScreen();
+    printing.printing = true;
+    platform::FixedAdvanceDeviceContext printer(printing);
+    PrintedParagraphRange& range = stage.state().m_printRange;
+    auto drawn = [&] {
+        printer.clearDrawnTexts();
+        stage.state().m_ptDrawPos = platform::Point{LeftMargin, 0};
+        paragraph().Draw(stage.state(), printer, 0);
+        Strings texts;
+        for (const auto& text : printer.drawnTexts())
+            texts.push_back(text.text.substr(0, 1) + "@" + std::to_string(text.y));
+        return texts;
+    };
+    // The first page stops before the last line; the next one starts there.
+    range = PrintedParagraphRange{true, nullptr, &line(0, 2), false};
+    EXPECT_EQ(drawn(), (Strings{"a@12", "b@24"}));
+    EXPECT_FALSE(range.pending);
+    range = PrintedParagraphRange{true, &line(0, 2), nullptr, true};
+    EXPECT_EQ(drawn(), (Strings{"c@12"}));
+    // Without a range the whole paragraph is drawn.
+    EXPECT_EQ(drawn(), (Strings{"a@12", "b@24", "c@36"}));
 }
 
 // --- Embedded objects -----------------------------------------------------------------

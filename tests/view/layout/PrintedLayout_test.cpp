@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,14 @@ protected:
         }
         EXPECT_TRUE(printer->endPage());
         EXPECT_TRUE(printer->endDocument());
+        // HOMELEX_LAYOUT_PDF_DIR=<folder> keeps each printed file there, to
+        // be looked at.
+        if (const char* keep = std::getenv("HOMELEX_LAYOUT_PDF_DIR")) {
+            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            std::error_code ignored;
+            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / (std::string(test->name()) + ".pdf"),
+                                       std::filesystem::copy_options::overwrite_existing, ignored);
+        }
         return layouttest::pdfWords(pdf);
     }
 

@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -45,17 +44,26 @@ inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf)
 {
     const std::string html =
         testsupport::commandOutput("pdftotext -bbox " + testsupport::shellQuoted(pdf.string()) + " - 2>/dev/null");
+    // The value of one attribute of the element that starts at `at`.
+    auto attribute = [&](std::size_t at, const char* name) {
+        const std::string key = std::string(name) + "=\"";
+        const std::size_t begin = html.find(key, at);
+        if (begin == std::string::npos)
+            return 0.0;
+        const std::size_t value = begin + key.size();
+        return pdfNumber(html.substr(value, html.find('"', value) - value));
+    };
     std::vector<PdfWord> words;
-    const std::regex element(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
     int page = 0;
-    for (std::sregex_iterator it(html.begin(), html.end(), element), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        if (m.str(0) == "<page ") {
+    for (std::size_t at = 0; (at = html.find('<', at)) != std::string::npos; ++at) {
+        if (html.compare(at, 6, "<page ") == 0) {
             ++page;
-            continue;
+        } else if (html.compare(at, 6, "<word ") == 0) {
+            const std::size_t textBegin = html.find('>', at) + 1;
+            const std::size_t textEnd = html.find("</word>", textBegin);
+            words.push_back(PdfWord{page, attribute(at, "xMin"), attribute(at, "yMin"), attribute(at, "xMax"),
+                                    attribute(at, "yMax"), unescapeHtml(html.substr(textBegin, textEnd - textBegin))});
         }
-        words.push_back(PdfWord{page, pdfNumber(m.str(1)), pdfNumber(m.str(2)), pdfNumber(m.str(3)),
-                                pdfNumber(m.str(4)), unescapeHtml(m.str(5))});
     }
     return words;
 }
