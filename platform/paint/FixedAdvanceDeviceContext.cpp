@@ -2,6 +2,8 @@
 
 #include "platform/paint/FixedAdvanceDeviceContext.h"
 
+#include "platform/paint/Region.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -180,6 +182,12 @@ void FixedAdvanceDeviceContext::intersectClipRect(const Rect& rect)
 {
     m_state.clip = m_state.clipped ? m_state.clip.intersected(rect.normalized()) : clipBox().intersected(rect.normalized());
     m_state.clipped = true;
+}
+
+void FixedAdvanceDeviceContext::setClipRegion(const Region& region)
+{
+    m_state.clipped = true;
+    m_state.clip = region.boundingRect();
 }
 
 void FixedAdvanceDeviceContext::removeClip()

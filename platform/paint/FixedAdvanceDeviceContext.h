@@ -101,6 +101,8 @@ public:
 
     void setClipRect(const Rect& rect) override;
     void intersectClipRect(const Rect& rect) override;
+    // Keeps the region's bounding rectangle.
+    void setClipRegion(const Region& region) override;
     void removeClip() override;
     Rect clipBox() const override;
 
