@@ -44,10 +44,16 @@ Size DeviceContext::deviceToLogical(Size s) const
 std::vector<int> DeviceContext::prefixExtents(std::string_view text) const
 {
     std::vector<int> widths;
+    prefixExtents(text, widths);
+    return widths;
+}
+
+void DeviceContext::prefixExtents(std::string_view text, std::vector<int>& widths) const
+{
+    widths.clear();
     widths.reserve(text.size());
     for (std::size_t n = 1; n <= text.size(); ++n)
         widths.push_back(textExtent(text.substr(0, n)).width);
-    return widths;
 }
 
 namespace {

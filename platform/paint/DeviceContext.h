@@ -132,8 +132,10 @@ public:
     virtual std::vector<int> characterWidths(std::string_view text) const = 0;
     // The width of every prefix of text: entry i is textExtent of its first
     // i + 1 characters. Line layout measures character positions this way,
-    // in one call per piece instead of one per character.
-    virtual std::vector<int> prefixExtents(std::string_view text) const;
+    // in one call per piece instead of one per character; the second form
+    // fills a list the caller keeps.
+    std::vector<int> prefixExtents(std::string_view text) const;
+    virtual void prefixExtents(std::string_view text, std::vector<int>& widths) const;
     virtual void setTextColor(Color color) = 0;
     virtual Color textColor() const = 0;
     virtual void setBackgroundColor(Color color) = 0;

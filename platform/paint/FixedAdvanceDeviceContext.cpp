@@ -142,12 +142,11 @@ std::vector<int> FixedAdvanceDeviceContext::characterWidths(std::string_view tex
     return std::vector<int>(text.size(), m_setup.characterWidth);
 }
 
-std::vector<int> FixedAdvanceDeviceContext::prefixExtents(std::string_view text) const
+void FixedAdvanceDeviceContext::prefixExtents(std::string_view text, std::vector<int>& widths) const
 {
-    std::vector<int> widths(text.size());
+    widths.resize(text.size());
     for (std::size_t i = 0; i < widths.size(); ++i)
         widths[i] = static_cast<int>(i + 1) * m_setup.characterWidth;
-    return widths;
 }
 
 void FixedAdvanceDeviceContext::textOut(int x, int y, std::string_view text)

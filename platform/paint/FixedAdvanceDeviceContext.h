@@ -74,7 +74,8 @@ public:
     TextMetrics textMetrics() const override;
     Size textExtent(std::string_view text) const override;
     std::vector<int> characterWidths(std::string_view text) const override;
-    std::vector<int> prefixExtents(std::string_view text) const override;
+    using DeviceContext::prefixExtents;
+    void prefixExtents(std::string_view text, std::vector<int>& widths) const override;
     void setTextColor(Color color) override { m_state.textColor = color; }
     Color textColor() const override { return m_state.textColor; }
     void setBackgroundColor(Color color) override { m_state.backgroundColor = color; }

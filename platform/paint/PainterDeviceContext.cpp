@@ -252,6 +252,7 @@ int PainterDeviceContext::toLogicalX(double deviceLength) const
     return roundToInt(deviceLength / std::fabs(scaleX()));
 }
 
+
 int PainterDeviceContext::toLogicalY(double deviceLength) const
 {
     return roundToInt(deviceLength / std::fabs(scaleY()));
@@ -272,25 +273,30 @@ FontDescription PainterDeviceContext::selectFont(const FontDescription& font)
 // without kerning or shaping, so a text's width is the sum of its
 // characters' advances and every prefix of a text measures as it draws.
 struct PainterDeviceContext::RealizedFont {
+    // The toolkit keeps advances in 64ths of a pixel: held as whole numbers
+    // they add up exactly, in any order.
+    static constexpr double UnitsPerPixel = 64.0;
+
     explicit RealizedFont(QFont realized)
         : font(std::move(realized)), metrics(font), fixedPitch(QFontInfo(font).fixedPitch())
     {
-        advances.fill(-1.0);
+        advances.fill(-1);
     }
 
-    double advance(unsigned char c) const
+    std::int64_t advance(unsigned char c) const
     {
-        double& known = advances[c];
-        if (known < 0.0) {
+        std::int64_t& known = advances[c];
+        if (known < 0) {
             char32_t code = cp1252ToUnicode(c);
-            known = metrics.horizontalAdvance(QString::fromUcs4(&code, 1));
+            known = std::llround(metrics.horizontalAdvance(QString::fromUcs4(&code, 1)) * UnitsPerPixel);
         }
         return known;
     }
 
-    double width(std::string_view text) const
+    // In 64ths of a pixel.
+    std::int64_t width(std::string_view text) const
     {
-        double sum = 0.0;
+        std::int64_t sum = 0;
         for (char c : text)
             sum += advance(static_cast<unsigned char>(c));
         return sum;
@@ -299,8 +305,15 @@ struct PainterDeviceContext::RealizedFont {
     QFont font;
     QFontMetricsF metrics;
     bool fixedPitch;
-    mutable std::array<double, 256> advances;
+    mutable std::array<std::int64_t, 256> advances;
 };
+
+int PainterDeviceContext::logicalWidth(std::int64_t units) const
+{
+    // One expression for every text width, so that a text and each of its
+    // prefixes round alike.
+    return roundToInt(static_cast<double>(units) / (RealizedFont::UnitsPerPixel * std::fabs(scaleX())));
+}
 
 namespace {
 
@@ -406,7 +419,7 @@ TextMetrics PainterDeviceContext::textMetrics() const
 Size PainterDeviceContext::textExtent(std::string_view text) const
 {
     const RealizedFont& current = realized();
-    return Size{toLogicalX(current.width(text)),
+    return Size{logicalWidth(current.width(text)),
                 toLogicalY(current.metrics.ascent()) + toLogicalY(current.metrics.descent())};
 }
 
@@ -416,22 +429,20 @@ std::vector<int> PainterDeviceContext::characterWidths(std::string_view text) co
     std::vector<int> widths;
     widths.reserve(text.size());
     for (char c : text)
-        widths.push_back(toLogicalX(current.advance(static_cast<unsigned char>(c))));
+        widths.push_back(logicalWidth(current.advance(static_cast<unsigned char>(c))));
     return widths;
 }
 
-std::vector<int> PainterDeviceContext::prefixExtents(std::string_view text) const
+void PainterDeviceContext::prefixExtents(std::string_view text, std::vector<int>& widths) const
 {
     const RealizedFont& current = realized();
-    std::vector<int> widths;
+    widths.clear();
     widths.reserve(text.size());
-    const double scale = std::fabs(scaleX());
-    double sum = 0.0;
+    std::int64_t sum = 0;
     for (char c : text) {
         sum += current.advance(static_cast<unsigned char>(c));
-        widths.push_back(roundToInt(sum / scale));
+        widths.push_back(logicalWidth(sum));
     }
-    return widths;
 }
 
 void PainterDeviceContext::textOut(int x, int y, std::string_view text)
@@ -442,7 +453,7 @@ void PainterDeviceContext::textOut(int x, int y, std::string_view text)
     const QFont& font = current.font;
     const QFontMetricsF& metrics = current.metrics;
     QString string = toQString(text);
-    double width = current.width(text);
+    double width = static_cast<double>(current.width(text)) / RealizedFont::UnitsPerPixel;
     Point origin = logicalToDevice(Point{x, y});
     double left = origin.x;
     switch (m_state.textAlign & TextAlign::HorizontalMask) {

@@ -67,7 +67,8 @@ public:
     TextMetrics textMetrics() const override;
     Size textExtent(std::string_view text) const override;
     std::vector<int> characterWidths(std::string_view text) const override;
-    std::vector<int> prefixExtents(std::string_view text) const override;
+    using DeviceContext::prefixExtents;
+    void prefixExtents(std::string_view text, std::vector<int>& widths) const override;
     void setTextColor(Color color) override { m_state.textColor = color; }
     Color textColor() const override { return m_state.textColor; }
     void setBackgroundColor(Color color) override { m_state.backgroundColor = color; }
@@ -130,6 +131,8 @@ private:
     Size deviceSize() const;
     int toLogicalX(double deviceLength) const;
     int toLogicalY(double deviceLength) const;
+    // A text width in 64ths of a device pixel, in logical units.
+    int logicalWidth(std::int64_t units) const;
     void drawTextLine(const std::string& line, int x, int y, int width, unsigned format, int lineHeight);
 
     QPaintDevice* m_device;

@@ -51,6 +51,10 @@ struct CLayoutContext {
     std::vector<int> tabStops;
     // The widths of the pieces recorded on the line being filled.
     std::vector<int> linePieceWidths;
+    // Prefix widths of the text being broken, and of the piece being
+    // measured (kept to be reused).
+    std::vector<int> prefixes;
+    std::vector<int> measuredPrefixes;
 
     std::unique_ptr<CParaMetrics> currentLine;
     // Tab fragments already placed on the line being filled.

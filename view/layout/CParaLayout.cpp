@@ -306,7 +306,13 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
 
 void CParaLayout::StartLine(Pass& pass)
 {
-    pass.context.currentLine = std::make_unique<CParaMetrics>();
+    auto line = std::make_unique<CParaMetrics>();
+    // Room for the pieces of a usual line, so that filling it does not
+    // grow the lists again and again.
+    line->m_fragments.reserve(4);
+    line->m_pieceRanges.reserve(4);
+    line->m_pieceWidths.reserve(4);
+    pass.context.currentLine = std::move(line);
 }
 
 void CParaLayout::RecordPiece(Pass& pass)
@@ -442,7 +448,8 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
                 std::min<long long>(length, static_cast<long long>(spaceLeft) * length / extent.width));
         // No search below looks further than this into the rest.
         const int searched = std::max({1, estimate, std::min(length, charactersPerLine)});
-        const std::vector<int> prefixes = dc.prefixExtents(rest.substr(0, static_cast<std::size_t>(searched)));
+        std::vector<int>& prefixes = c.prefixes;
+        dc.prefixExtents(rest.substr(0, static_cast<std::size_t>(searched)), prefixes);
 
         if (isEntry && !c.entryWrap) {
             // An unanswered entry's underscores are cut to the space left,

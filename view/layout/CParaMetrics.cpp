@@ -48,8 +48,10 @@ void CParaMetrics::Measure(ViewLayoutState& view, platform::DeviceContext& dc, s
                 const platform::FontDescription previous = dc.selectFont(view.FontFor(fragment, repetition));
                 // Each character is as wide as the prefix that ends with it
                 // is wider than the one before.
-                const std::vector<int> prefixes = dc.prefixExtents(piece);
+                std::vector<int>& prefixes = view.m_layoutContext.measuredPrefixes;
+                dc.prefixExtents(piece, prefixes);
                 dc.selectFont(previous);
+                m_charPositions.reserve(m_charPositions.size() + prefixes.size());
                 int before = 0;
                 for (int prefix : prefixes) {
                     const int characterWidth = prefix - before;
