@@ -7,6 +7,10 @@
 // mapping modes whose y axis grows upward. Without a painter (an information
 // context, or a printer before its document starts) it measures but draws
 // nothing.
+//
+// Fonts are realised once per description and device size, for the whole
+// run, and unshaped: a text is as wide as the sum of its characters'
+// advances, which are kept per font as they are first measured.
 #pragma once
 
 #include "platform/paint/DeviceContext.h"

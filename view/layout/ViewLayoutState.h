@@ -9,10 +9,17 @@
 // (DocumentView) about the layout is answered here, so that the view only
 // forwards: ResetDocumentState, SetLayoutBuilt, HasLayout,
 // AppendChangedField, RemoveRepeat, SerializeCyclicEditorStream and the
-// repeat tables. The passes that lay the document out (LayoutPasses.h)
-// work on it too. The view itself keeps everything of its own: the window,
-// scrolling, caret, selection, cursors, invalidation and the state
-// changes that follow a layout pass.
+// repeat tables (GetLayoutState answers m_nViewState). The passes that lay
+// the document out (LayoutPasses.h) work on it too. The view itself keeps
+// everything of its own: the window, scrolling, caret, selection, cursors,
+// invalidation and the state changes that follow a layout pass; it sets
+// m_nViewState before a pass (the hidden ranges and the editor's values
+// depend on it) and the document's extent from the pass's outcome.
+//
+// Units: on the screen, 720 logical units across the display (84 to the
+// inch); on a printer, device pixels measured from the paper's top-left
+// corner at the printer's own pixels per inch, so that margins, indents
+// and tab stops land on paper where the template puts them.
 //
 // Printing: the page printer tells the paragraph drawing which lines of a
 // split paragraph to draw through m_printRange, and whether letterhead
