@@ -7,6 +7,7 @@
 #include "platform/message/MessageBox.h"
 #include "platform/text/Cp1252.h"
 #include "platform/paint/Bitmap.h"
+#include "platform/paint/PainterDeviceContext.h"
 #include "platform/ui/UpperCaseValidator.h"
 
 #include <QButtonGroup>
@@ -19,7 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
+#include <QVariant>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,6 +97,24 @@ public:
             setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     }
     void reject() override { m_dialog.onCommandMessage(DialogResult::Cancel); }
+    // Painting goes to the dialog's own onPaint, over the background.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QDialog::paintEvent(event);
+        QPainter painter(this);
+        PainterDeviceContext dc(this, &painter);
+        m_dialog.onPaint(dc);
+    }
+    // Template controls tell the dialog when they get the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            QVariant id = watched->property("homelexControlId");
+            if (id.isValid())
+                m_dialog.onControlFocus(id.toInt());
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
@@ -311,6 +332,10 @@ void Dialog::buildControls(QWidget* surface)
         }
         if (id != -1 && !c.byId.count(id))
             c.byId[id] = widget;
+        if (focusable && id != -1) {
+            widget->setProperty("homelexControlId", id);
+            widget->installEventFilter(surface);
+        }
     }
 }
 

@@ -71,6 +71,9 @@ public:
     // The widget of a control, for the platform layer and custom controls.
     QWidget* controlWidget(int id) const;
 
+    // A control of the template got the focus.
+    virtual void onControlFocus(int id) {}
+
     // Commands from a control; the default for 1 is onOK, for 2 onCancel.
     void onCommandMessage(int id) override;
 

@@ -367,6 +367,20 @@ LResult Window::dispatchMessage(unsigned message, WParam wParam, LParam lParam)
     return handler(wParam, lParam);
 }
 
+void Window::setQueryHandler(unsigned message, QueryHandler handler)
+{
+    m_queryHandlers[message] = std::move(handler);
+}
+
+std::vector<std::uint8_t> Window::sendQuery(unsigned message, WParam wParam, LParam lParam)
+{
+    auto it = m_queryHandlers.find(message);
+    if (it == m_queryHandlers.end())
+        return {};
+    QueryHandler handler = it->second;
+    return handler(wParam, lParam);
+}
+
 LResult Window::sendMessage(unsigned message, WParam wParam, LParam lParam)
 {
     return dispatchMessage(message, wParam, lParam);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -83,6 +84,13 @@ public:
     // destroyed first.
     void postMessage(unsigned message, WParam wParam = 0, LParam lParam = 0);
 
+    // Queries whose answer is a record rather than a number: the record is
+    // copied out by value (an empty one when nothing answers), so a reader
+    // of the answer never holds a pointer into the window's memory.
+    using QueryHandler = std::function<std::vector<std::uint8_t>(WParam, LParam)>;
+    void setQueryHandler(unsigned message, QueryHandler handler);
+    std::vector<std::uint8_t> sendQuery(unsigned message, WParam wParam = 0, LParam lParam = 0);
+
     // Timers: one per id; starting an id again restarts it.
     void startTimer(int id, int milliseconds);
     void killTimer(int id);
@@ -92,9 +100,9 @@ public:
     // Commands arrive here from menus, accelerators, bars and buttons.
     virtual void onCommandMessage(int id) { routeCommand(id); }
 
-    // Text, Windows-1252
-    void setText(const std::string& text);
-    std::string text() const;
+    // Text, Windows-1252: the caption, or a control's own text.
+    virtual void setText(const std::string& text);
+    virtual std::string text() const;
 
     // Geometry in pixels: the window's rectangle on the screen and its
     // client area.
@@ -201,6 +209,7 @@ private:
     Window* m_parent = nullptr;
     std::unique_ptr<WindowBridge> m_bridge;
     std::map<unsigned, MessageHandler> m_messageHandlers;
+    std::map<unsigned, QueryHandler> m_queryHandlers;
     std::map<int, int> m_timers;  // id -> toolkit timer id
     bool m_wantsAllKeys = false;
     // The frame rectangle a placement asked for, kept until the user moves

@@ -1,0 +1,113 @@
+// Run-time buttons over the toolkit's push, radio and check buttons.
+
+#include "platform/ui/ButtonControl.h"
+
+#include "platform/ui/ControlSupport.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace platform {
+
+namespace {
+
+template <typename Base>
+class ButtonWidget : public Base {
+public:
+    ButtonWidget(ButtonControl& owner, QWidget* parent) : Base(parent), m_owner(owner) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        Base::focusInEvent(event);
+        m_owner.onFocusGained();
+    }
+
+private:
+    ButtonControl& m_owner;
+};
+
+// A radio button that a click only ever checks.
+class AutoRadioWidget : public ButtonWidget<QRadioButton> {
+public:
+    using ButtonWidget::ButtonWidget;
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
+
+} // namespace
+
+ButtonControl::~ButtonControl()
+{
+    destroy();
+}
+
+bool ButtonControl::create(Window* parent, ButtonKind kind, const std::string& text, const Rect& rect, int id,
+                           unsigned style)
+{
+    if (exists() || !parent || !parent->widget())
+        return false;
+    m_kind = kind;
+    m_style = style;
+    QAbstractButton* button = nullptr;
+    switch (kind) {
+    case ButtonKind::Push:
+    case ButtonKind::DefaultPush: {
+        auto* push = new ButtonWidget<QPushButton>(*this, parent->widget());
+        push->setAutoDefault(false);
+        push->setDefault(kind == ButtonKind::DefaultPush);
+        button = push;
+        break;
+    }
+    case ButtonKind::AutoRadio: {
+        auto* radio = new AutoRadioWidget(*this, parent->widget());
+        radio->setAutoExclusive(false);
+        button = radio;
+        break;
+    }
+    case ButtonKind::CheckBox:
+        button = new ButtonWidget<QCheckBox>(*this, parent->widget());
+        break;
+    }
+    button->setText(toQtText(text));
+    button->setFocusPolicy((style & ButtonStyle::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+    QObject::connect(button, &QAbstractButton::clicked, button, [this] { onClicked(); });
+    adoptChild(button, parent, rect, id);
+    button->show();
+    return true;
+}
+
+void ButtonControl::setText(const std::string& text)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget()))
+        button->setText(toQtText(text));
+}
+
+std::string ButtonControl::text() const
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget());
+    return button ? fromQtText(button->text()) : std::string();
+}
+
+int ButtonControl::checkState() const
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget());
+    return button && button->isCheckable() && button->isChecked() ? 1 : 0;
+}
+
+void ButtonControl::setCheck(int state)
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget());
+    if (button && button->isCheckable())
+        button->setChecked(state != 0);
+}
+
+void ButtonControl::click()
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget()))
+        button->click();
+}
+
+} // namespace platform
