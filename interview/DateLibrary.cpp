@@ -11,20 +11,19 @@ namespace {
 
 constexpr int MonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+DateClock g_clock = nullptr;
+
 std::tm localNow() {
-  std::time_t now = std::time(nullptr);
+  std::time_t now = g_clock ? g_clock() : std::time(nullptr);
   std::tm parts{};
   localtime_r(&now, &parts);
   return parts;
 }
 
-// The year that a date typed without one falls in: taken from the clock once
-// and kept for the rest of the run.
-std::uint16_t cachedCurrentYear() {
-  static std::uint16_t year = 0;
-  if (year == 0)
-    year = static_cast<std::uint16_t>(localNow().tm_year + 1900);
-  return year;
+// The year that a date typed without one falls in: read from the clock on
+// every call, so that a program left running over New Year takes the new one.
+std::uint16_t currentYear() {
+  return static_cast<std::uint16_t>(localNow().tm_year + 1900);
 }
 
 // A token's leading decimal digits as a number; more digits than any date
@@ -128,6 +127,8 @@ void stepMonthEnd(CPackedDate* date) {
 
 } // namespace
 
+void SetDateClock(DateClock clock) { g_clock = clock; }
+
 CPackedDate MakePackedDate(std::uint16_t day, std::uint16_t month, std::uint16_t year) {
   return CPackedDate(static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month), year);
 }
@@ -217,7 +218,7 @@ bool ParseDate(std::string_view text, CPackedDate* date) {
   if (month < 1 || month > 12 || day < 1)
     return false;
   if (year == 0)
-    year = cachedCurrentYear();
+    year = currentYear();
   else if (year < 100)
     year += 1900;
   // A year the packed date cannot hold is refused rather than cut to 16 bits.

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <string_view>
 
 // FormatDateTo needs this many bytes: "%02d%c%02d%c%04d" of a five-digit
@@ -58,6 +59,10 @@ bool ParseDate(std::string_view text, CPackedDate* date);
 bool IsDateText(std::string_view text, bool resultForEmpty);
 
 void GetToday(CPackedDate* date);
+// The clock that today's date and the current year are read from: the
+// system's, unless another one is set (null sets the system's again).
+using DateClock = std::time_t (*)();
+void SetDateClock(DateClock clock);
 
 // The step of a shortcut key ("+", "=", "-", "T", "M", "H", "Y", "R" in
 // either case), -1 for any other character.

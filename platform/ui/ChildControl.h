@@ -23,7 +23,7 @@ public:
     int controlId() const { return m_controlId; }
     // The rectangle in the parent's client coordinates.
     Rect rectInParent() const;
-    void moveInParent(const Rect& rect);
+    virtual void moveInParent(const Rect& rect);
     // The font: a logical font whose height is in pixels.
     void setFont(const FontDescription& font);
     const FontDescription& font() const { return m_font; }
