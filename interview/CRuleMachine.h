@@ -75,6 +75,8 @@ public:
   const std::vector<std::uint16_t>& GetQuestionFields() const { return m_questionFields; }
   bool GetQuestionFlag() const { return m_questionFlag != 0; }
   StepKind GetStepKind() const { return static_cast<StepKind>(m_stepKind); }
+  // The interview panel resets the step kind once it has acted on it.
+  void SetStepKind(StepKind kind) { m_stepKind = kind; }
   std::uint16_t GetStepFlag() const { return m_stepFlag; }
   std::uint16_t GetStepCount() const { return m_stepCount; }
 

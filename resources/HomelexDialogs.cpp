@@ -181,6 +181,20 @@ void registerHomelexDialogs()
 
     Dialog::registerTemplate(dialog(DialogId::PreviewTitleBar, "", 376, 16,
                                     {label("", at(3, 2, 370, 10), 1027)}, DialogFlag::Child));
+
+    // The interview panel (dialog bar 105): its buttons; the panel places
+    // them itself in pixels and adds its labels and answer controls.
+    {
+        DialogControlTemplate disabledBack = button(1119, "<Back", at(150, 120, 40, 12));
+        disabledBack.flags |= ControlFlag::Disabled;
+        Dialog::registerTemplate(dialog(DialogId::InterviewPanel, "", 420, 133,
+                                        {button(1010, "Next>", at(200, 120, 40, 12), true),
+                                         button(1011, "<Back", at(150, 120, 40, 12)),
+                                         button(1020, "Help", at(10, 120, 40, 12)),
+                                         button(32807, "Close", at(60, 120, 40, 12)),
+                                         button(10032, "Finish", at(250, 120, 40, 12)), disabledBack},
+                                        DialogFlag::Child));
+    }
 }
 
 } // namespace resources

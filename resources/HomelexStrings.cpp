@@ -23,6 +23,32 @@ void registerHomelexStrings()
     registerString(platform::StringId::IndicatorNum, "NUM");
     registerString(platform::StringId::IndicatorScroll, "SCRL");
 
+    // The interview panel.
+    registerString(11000, "Each document requires different kinds of information.  Homelex provides a Before You Begin "
+                          "Checklist which tells you what information is needed to complete the document.  Select this "
+                          "option to view or print the checklist.");
+    registerString(11001, "For more help, press here:");
+    registerString(11004, "This question will repeat to allow additional entries.  Press Next to continue.");
+    registerString(11005, "Yes");
+    registerString(11006, "No");
+    registerString(11007, "The program has verified that some of your answers are incomplete.  Would you like to see "
+                          "those questions again?");
+    registerString(11009, "Select this option if you do not wish to view or print the checklist.");
+    registerString(11010, "Congratulations!");
+    registerString(11011, "Would you like to view the Before You Begin Checklist?");
+    registerString(11012, "You have answered the last question in the Interview.  Press Next to print, edit, or save "
+                          "your document.");
+    registerString(30020, "Press the 'Help' button for more information about this question from Document Information.");
+    registerString(30021, "Press the 'Close' button to close this document and return to the Main Menu.");
+    registerString(30022, "Press the 'Back' button to go to the previous question.");
+    registerString(30023, "Press the 'Next' button to go to the next question in the Interview.");
+    registerString(30024, "Press the 'Finish' button to end the Interview and view the document in the Editor.\n\nPressing "
+                          "'Finish' before answering all of the questions may affect the validity of the document.");
+    registerString(30401, "'%s' is not recognizable.\n\nPlease enter a valid date.");
+    registerString(30402, "'%s' is not recognizable.\n\nPlease enter a valid amount.");
+    registerString(30403, "Please enter a date between '%s' and '%s'.");
+    registerString(30404, "Please enter an amount between '%s' and '%s'.");
+
     // Help files of the Help menu's outside pages.
     registerString(30025, "TOUR.HLP");
     registerString(30027, "SHOWCASE.HLP");

@@ -108,8 +108,8 @@ bool CMainFrame::onCreate()
     if (!m_statusBar.create(this, platform::BarId::StatusBar, true)
         || !m_statusBar.setIndicators({0, IndicatorCaps, IndicatorNum, IndicatorScroll}))
         return false;
-    // The interview panel (template 105, id 105) is created here, between
-    // the status bar and the preview title bar, once it is part of the program.
+    if (!m_interviewBar.Create(this, resources::DialogId::InterviewPanel, 0x2800, resources::DialogId::InterviewPanel))
+        return false;
     if (!m_previewTitleBar.create(this, resources::DialogId::PreviewTitleBar, platform::BarAlign::Top,
                                   resources::DialogId::PreviewTitleBar))
         return false;
@@ -119,6 +119,7 @@ bool CMainFrame::onCreate()
     // The Tools menu's entries are inserted into the default menu and menu 2
     // here once the Tools menu is part of the program.
     m_previewTitleBar.hide();
+    m_interviewBar.hide();
     setMinimumTrackingSize(platform::Size{640, 480});
     return true;
 }
@@ -143,12 +144,14 @@ void CMainFrame::activateFrame(int showCommand)
 
 void CMainFrame::onSize(int type, int width, int height)
 {
-    // In mode 1 the interview panel follows the frame's size here.
+    if (editMode() == 1)
+        m_interviewBar.OnParentSize(type, width, height);
 }
 
 void CMainFrame::onActivateApp(bool active)
 {
-    // In mode 1 the focus goes to the interview panel here.
+    if (active && editMode() == 1)
+        m_interviewBar.setFocus();
 }
 
 bool CMainFrame::SetupToolBar()
@@ -209,10 +212,13 @@ void CMainFrame::redrawNow()
 void CMainFrame::showInterviewBars(bool shown)
 {
     // The interview panel is shown and hidden with the preview title bar.
-    if (shown)
+    if (shown) {
+        m_interviewBar.show();
         m_previewTitleBar.show();
-    else
+    } else {
+        m_interviewBar.hide();
         m_previewTitleBar.hide();
+    }
 }
 
 void CMainFrame::useEditorMenu()
@@ -246,21 +252,31 @@ void CMainFrame::registerMessages()
     setMessageHandler(WM_SHOWMAINSCREEN, [this](WParam w, LParam) -> LResult { return OnShowMainScreen(w); });
     setMessageHandler(WM_STARTINTERVIEW, [this](WParam, LParam) -> LResult {
         setEditMode(1);
+        showInterviewBars(true);
         redrawNow();
         m_previewTitleBar.UpdateTitle();
-        // The interview panel starts here.
+        m_interviewBar.StartInterview();
         return 0;
     });
     setMessageHandler(WM_ENDINTERVIEW, [this](WParam, LParam) -> LResult {
-        // The interview panel is reset here.
+        m_interviewBar.Reset();
         showInterviewBars(false);
         redrawNow();
         return 0;
     });
-    // Messages for the interview panel, forwarded in mode 1 only; dropped
-    // until the panel is part of the program.
-    for (unsigned message : {WM_ANSWERFOCUS, WM_ANSWERCHANGED, WM_PERSONPICKED, WM_PERSONLISTCHANGED})
-        setMessageHandler(message, [](WParam, LParam) -> LResult { return 0; });
+    // Messages for the interview panel, forwarded in mode 1 only.
+    auto inInterview = [this](auto forward) {
+        return [this, forward](WParam w, LParam l) -> LResult {
+            if (editMode() == 1)
+                forward(static_cast<int>(w & 0xFFFF), l);
+            return 0;
+        };
+    };
+    setMessageHandler(WM_ANSWERFOCUS, inInterview([this](int w, LParam l) { m_interviewBar.ShowControlHint(w, l); }));
+    setMessageHandler(WM_ANSWERCHANGED, inInterview([this](int w, LParam l) { m_interviewBar.CommitAnswer(w, l); }));
+    setMessageHandler(WM_PERSONPICKED,
+                      inInterview([this](int w, LParam l) { m_interviewBar.FillPersonFields(w, l); }));
+    setMessageHandler(WM_PERSONLISTCHANGED, inInterview([this](int, LParam) { m_interviewBar.RefreshPersonLists(); }));
     setMessageHandler(WM_SHOWEDITOR, [this](WParam w, LParam) -> LResult {
         setEditMode(2);
         useEditorMenu();
@@ -283,8 +299,9 @@ void CMainFrame::registerMessages()
     setMessageHandler(WM_RESUMEINTERVIEW, [this](WParam, LParam) -> LResult {
         setEditMode(1);
         showInterviewBars(true);
-        // The panel rebuilds its item list and takes the focus here.
+        m_interviewBar.RebuildItemList();
         redrawNow();
+        m_interviewBar.setFocus();
         return 0;
     });
     setMessageHandler(WM_TOOLBARSETTINGS, [this](WParam, LParam) -> LResult {
@@ -391,8 +408,23 @@ void CMainFrame::registerCommands()
     addCommand(Command::DocumentInformation, [this] { OnDocInfoHelp(0); });
     addCommand(Command::Showcase, [this] { ShowHelpById(this, 30027, platform::HelpCommand::Index, 0); });
     addCommand(Command::OnRamp, [this] { ShowHelpById(this, 30028, platform::HelpCommand::Index, 0); });
-    // Context help mode (57668), the panel's buttons (1010, 1011, 10032,
-    // 1020, 2, 10031), the Tools commands (301-308, 32788), Ask the Expert
+    // The interview panel's buttons; Help (and Escape in the panel, which
+    // gives IDCANCEL) only while the interview runs.
+    addCommand(CInterviewBar::NextId, [this] {
+        platform::WaitCursor wait;
+        m_interviewBar.OnNext();
+    });
+    addCommand(CInterviewBar::BackId, [this] {
+        platform::WaitCursor wait;
+        m_interviewBar.OnBack();
+    });
+    addCommand(CInterviewBar::FinishId, [this] { m_interviewBar.OnFinish(); });
+    for (int help : {CInterviewBar::HelpId, platform::DialogResult::Cancel, 10031})
+        addCommand(help, [this] {
+            if (editMode() == 1)
+                m_interviewBar.OnHelp(0);
+        });
+    // Context help mode (57668), the Tools commands (301-308, 32788), Ask the Expert
     // (32787), the legal dictionary (32815) and the Online pages
     // (32817-32825) are handled here as those parts join.
 }

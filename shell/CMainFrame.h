@@ -1,15 +1,16 @@
-// The program's main frame: the tool bar, the status bar, the preview
-// title bar (and the interview panel, once it is part of the program)
-// around the document view; the menus of the modes, switched by the
-// private messages; the frame's commands; the 640 x 480 minimum.
+// The program's main frame: the tool bar, the status bar, the interview
+// panel and the preview title bar around the document view; the menus of
+// the modes, switched by the private messages; the frame's commands; the
+// 640 x 480 minimum. The answer controls' notices reach the interview
+// panel through the frame, and only in mode 1.
 //
-// Parts of the program that come later join at marked places: the
-// interview panel (the mode-1 messages and the panel's buttons), the main
+// Parts of the program that come later join at marked places: the main
 // screen, the document-suggestions wizard, the Tools and Online menus and
 // the help viewer. Until then those messages are dropped and those
 // commands are not offered (greyed).
 #pragma once
 
+#include "interview/panel/CInterviewBar.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/StatusBar.h"
 #include "shell/CPersistWin.h"
@@ -37,6 +38,7 @@ public:
     CTipToolBar& GetToolBar() { return m_toolBar; }
     platform::StatusBar& GetStatusBar() { return m_statusBar; }
     CPreviewTitleBar& GetPreviewTitleBar() { return m_previewTitleBar; }
+    CInterviewBar& GetInterviewBar() { return m_interviewBar; }
     platform::Menu& GetMainMenu() { return m_mainMenu; }
 
     // The main screen: run modally by WM_SHOWMAINSCREEN; returns the
@@ -61,6 +63,7 @@ private:
 
     platform::StatusBar m_statusBar;
     CTipToolBar m_toolBar;
+    CInterviewBar m_interviewBar;
     CPreviewTitleBar m_previewTitleBar;
     platform::Menu m_mainMenu;
     std::unique_ptr<platform::Menu> m_embeddedEditorMenu;

@@ -4,9 +4,13 @@
 
 #include "platform/ui/FrameWindow.h"
 
+#include <QVariant>
 #include <QWidget>
 
 namespace platform {
+
+extern const char* const AcceleratorExceptionsProperty;
+const char* const AcceleratorExceptionsProperty = "homelexAcceleratorExceptions";
 
 DialogBar::DialogBar() : Dialog(DialogTemplate{}, nullptr) {}
 
@@ -37,6 +41,15 @@ bool DialogBar::create(FrameWindow* frame, int templateId, BarAlign align, int b
     frame->addControlBar(this, barId, align);
     updateData(false);
     return true;
+}
+
+void DialogBar::setAcceleratorExceptions(const std::vector<Key>& keys)
+{
+    QVariantList list;
+    for (const Key& key : keys)
+        list.append(QVariant::fromValue(key.virtualKey | static_cast<int>(key.modifiers << 16)));
+    if (QWidget* w = widget())
+        w->setProperty(AcceleratorExceptionsProperty, list);
 }
 
 void DialogBar::onCommandMessage(int id)

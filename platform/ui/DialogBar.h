@@ -5,6 +5,8 @@
 
 #include "platform/ui/Dialog.h"
 
+#include <vector>
+
 namespace platform {
 
 class FrameWindow;
@@ -22,6 +24,14 @@ public:
     FrameWindow* frame() const { return m_frame; }
 
     void onCommandMessage(int id) override;
+
+    // Keys (a virtual key with its KeyFlag modifiers) that reach the focused
+    // control of the bar even where the frame has accelerators for them.
+    struct Key {
+        int virtualKey = 0;
+        unsigned modifiers = 0;
+    };
+    void setAcceleratorExceptions(const std::vector<Key>& keys);
 
 private:
     FrameWindow* m_frame = nullptr;

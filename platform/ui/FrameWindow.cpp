@@ -12,6 +12,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowBridge.h"
+#include "platform/ui/ControlSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,12 +25,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QVariant>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace platform {
+
+extern const char* const AcceleratorExceptionsProperty;
 
 namespace {
 
@@ -121,7 +125,17 @@ public:
             for (QWidget* w = receiver; w && w != frameWidget; w = w->parentWidget())
                 if (qobject_cast<QDialog*>(w))
                     return false;
-        return m_frame.translateAccelerator(virtualKey, modifiersOf(key->modifiers()));
+        // A bar may keep some keys for its focused control.
+        const unsigned modifiers = modifiersOf(key->modifiers());
+        for (QWidget* w = receiver; w && w != frameWidget; w = w->parentWidget()) {
+            QVariant exceptions = w->property(AcceleratorExceptionsProperty);
+            if (!exceptions.isValid())
+                continue;
+            for (const QVariant& entry : exceptions.toList())
+                if (entry.toInt() == (virtualKey | static_cast<int>(keyFlagsOf(key) << 16)))
+                    return false;
+        }
+        return m_frame.translateAccelerator(virtualKey, modifiers);
     }
 
 private:

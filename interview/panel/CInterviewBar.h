@@ -1,0 +1,284 @@
+// The interview panel: the dialog bar docked at the top of the main frame
+// in which the user answers a document's interview. It shows one screen at
+// a time (a heading, question labels with one answer control per answer
+// slot, a help panel and five buttons), runs the screens' rule programs
+// through the interview flow, offers the Before You Begin checklist, repeats
+// the screens of repeated groups, offers a verify pass over incomplete
+// answers and shows a closing screen.
+//
+// The main frame owns the panel, creates it and calls its operations; the
+// answer controls report to the main frame, which forwards their notices
+// here while the interview runs. The panel tells the view of changed
+// answers through the document's view interface.
+//
+// The operations live in four files: this class's own (creation, hints,
+// help, focus, the testing tool's queries, resizing, reset, the worksheet's
+// screen reading), the navigation (CInterviewBarNavigation.cpp), the
+// screen layout (CInterviewBarLayout.cpp) and the answers
+// (CInterviewBarAnswers.cpp).
+#pragma once
+
+#include "interview/panel/AnswerControl.h"
+
+#include "platform/paint/Bitmap.h"
+#include "platform/paint/FontDescription.h"
+#include "platform/ui/DialogBar.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class CAnswerRadioButton;
+class CChoiceListBox;
+class CHomelexDoc;
+class CInterviewFlow;
+class CQuestionLabel;
+class CRuleMachine;
+class CcsiField;
+class InterviewEngine;
+
+namespace platform {
+class FrameWindow;
+}
+
+class CInterviewBar : public platform::DialogBar {
+public:
+    // Panel states.
+    enum State : std::int16_t { Begin = 1, Intro = 2, Question = 3, RepeatingQuestion = 4, VerifyOffer = 5, Finished = 6 };
+    // Button and control ids.
+    static constexpr int NextId = 1010;
+    static constexpr int BackId = 1011;
+    static constexpr int HelpId = 1020;
+    static constexpr int CloseId = 32807;
+    static constexpr int FinishId = 10032;
+    static constexpr int DisabledBackId = 1119;
+    static constexpr int FirstLabelId = 1022;
+    static constexpr int LabelCount = 15;
+    static constexpr int FirstAnswerId = 1037;
+    static constexpr int FirstVerifyId = 1032;
+    static constexpr int CheckListId = 10300;
+    static constexpr std::uint16_t NoHelpSlot = 65000;
+    static constexpr int MarkLimit = 14;
+    static constexpr int NextButtonTop = 195;
+
+    CInterviewBar();
+    ~CInterviewBar() override;
+
+    // The frame's calls.
+    bool Create(platform::FrameWindow* parent, int templateId, int style, int barId);
+    void StartInterview();
+    void OnNext();
+    void OnBack();
+    void OnHelp(int checklist);
+    void OnFinish();
+    void Reset();
+    void ShowControlHint(int controlIndex, platform::LParam control);
+    void CommitAnswer(int slot, platform::LParam control);
+    void FillPersonFields(int slot, platform::LParam person);
+    void RefreshPersonLists();
+    void OnParentSize(int sizeType, int width, int height);
+    void RebuildItemList();
+
+    // The blank-interview worksheet's reading of screens.
+    int GetScreenCount() const;
+    bool GetScreenText(std::string& name, std::string& heading, std::string& layoutText, int& screenNumber,
+                       std::vector<std::uint16_t>& fields);
+
+    // What the panel shows, for its callers and tests.
+    State GetState() const { return static_cast<State>(m_state); }
+    State GetPreviousState() const { return static_cast<State>(m_previousState); }
+    bool IsRepeatMode() const { return m_repeatMode != 0; }
+    std::uint16_t GetRepeatIndex() const { return m_repeatIndex; }
+    bool IsVerifyPass() const { return m_verifyPass != 0; }
+    bool IsChecklistPending() const { return m_checklistPending != 0; }
+    const std::string& GetQuestionName() const { return m_questionName; }
+    const std::string& GetHeading() const { return m_heading; }
+    const std::string& GetHelpText() const { return m_helpText; }
+    bool IsHelpButtonShown() const { return m_helpButtonShown != 0; }
+    std::size_t GetAnswerControlCount() const { return m_controls.size(); }
+    AnswerControl* GetAnswerControl(std::size_t index) const;
+    AnswerControl* FindAnswerControl(platform::LParam controlId) const;
+    CQuestionLabel* GetLabel(int index) const;
+    const std::vector<CcsiField*>& GetFieldItems() const { return m_fieldItems; }
+    int GetLabelColumn() const { return m_labelColumn; }
+    int GetLayoutWidth() const { return m_width; }
+    platform::Rect GetHelpArea() const { return m_helpArea; }
+    platform::Rect GetHelpTextRect() const { return m_helpTextRect; }
+    platform::Rect GetHeadingRect() const { return m_headingRect; }
+    platform::Rect GetMoreHelpRect() const { return m_moreHelpRect; }
+    std::uint16_t GetHelpTopic() const { return m_helpTopic; }
+    int GetMarkCount() const { return m_markCount; }
+    platform::Point GetMarkPoint(int index) const { return m_marks[static_cast<std::size_t>(index)].point; }
+    int GetMarkKind(int index) const { return m_marks[static_cast<std::size_t>(index)].kind; }
+    bool IsBusy() const { return m_busy != 0; }
+    bool HasPicture() const { return !m_picture.isNull(); }
+
+    // The testing tool's state query: the four characters packed first in
+    // the lowest byte.
+    std::uint32_t QueryState() const;
+    // The focus record (94 bytes: the label text, the field's five words and
+    // its id); empty when no answer control has the focus or its field is
+    // unknown.
+    std::vector<std::uint8_t> QueryFocusInfo() const;
+    static constexpr std::size_t FocusInfoSize = 94;
+
+    // Window events.
+    void onPaint(platform::DeviceContext& dc) override;
+    void onLeftButtonUp(unsigned flags, platform::Point point) override;
+    void onSetFocus() override;
+    void onControlFocus(int id) override;
+    void onCommandMessage(int id) override;
+
+private:
+    struct Mark {
+        platform::Point point;
+        int kind = 0;  // 1 "$", 0 "%"
+    };
+
+    // Navigation (CInterviewBarNavigation.cpp).
+    void ShowScreen(bool allowIntro, bool rebuild);
+    bool Navigate(bool forward);
+    bool ValidateScreen();
+    void UpdateFlowMarks(bool all, bool clear);
+    bool MarkGroupMembers(bool clear);
+    bool AnyAnswerGiven();
+    void NoteRepetitionItems();
+    void ShowChecklistOffer(bool resetPrevious);
+    void OnCheckListAnswer();
+    void ShowIntro();
+    void LeaveIntro(bool keepState);
+    void ShowVerifyOffer();
+    bool ReadVerifyAnswer();
+    void ShowFinished();
+    void LeaveFinished();
+    void DropPicture();
+    void EndInterviewScreen();
+    void MakeYesNo(int firstId, bool yesChecked);
+    bool Run(std::uint16_t allowStep, std::uint16_t suppressStep);
+    void MoveOn(bool& wrapSeen);
+    void PlainMove2(bool flag);
+    CcsiField* ScreenGroup() const;
+    void RemoveGroupAnswer(CcsiField* group, std::uint16_t repeatIndex);
+    void StoreGroupEntry(CcsiField* group, std::uint16_t repeatIndex);
+    void TellViewFirstField();
+    void ShowBack(bool shown);
+
+    // Layout (CInterviewBarLayout.cpp).
+    void LayOutScreen(int slotCount);
+    void ShowSlotHelp(int slotIndex, int half);
+    void AlignColumns();
+    void PaintHeadingWords(platform::DeviceContext& dc);
+    CQuestionLabel* NextLabel();
+    CQuestionLabel* PlaceLabel(const std::string& run, CAnswerRadioButton* pendingButton);
+    void LayOutCheckList(std::size_t& pos, const std::string& layout);
+
+    // Answers (CInterviewBarAnswers.cpp).
+    AnswerControl* MakeTextControl(bool required, int line, bool labelPlaced, CQuestionLabel* label,
+                                   CAnswerRadioButton* option, bool multiLine);
+    AnswerControl* MakeDateControl(bool required, int line, bool labelPlaced, CQuestionLabel* label,
+                                   CAnswerRadioButton* option);
+    AnswerControl* MakeAmountControl(bool required, int line, bool labelPlaced, CQuestionLabel* label,
+                                     CAnswerRadioButton* option, bool percent, int markKind);
+    AnswerControl* MakePickListControl(bool required, int line, bool labelPlaced, CQuestionLabel* label,
+                                       CAnswerRadioButton* option, bool dropOnly, bool personList);
+    AnswerControl* MakeMaskedControl(bool required, int line, bool labelPlaced, CQuestionLabel* label,
+                                     CAnswerRadioButton* option, int kind);
+    AnswerControl* MakeOptionButton(CQuestionLabel*& pendingLabelOwner);
+    void AdoptControl(std::unique_ptr<AnswerControl> control, int line, bool labelPlaced, CQuestionLabel* label,
+                      CAnswerRadioButton* option);
+    bool FillAnswers();
+    void CommitAllAnswers();
+    bool FillPersonList();
+    void SavePersonFromScreen(CcsiField* personField, AnswerControl* control);
+    bool IsRequiredEmpty(CcsiField* field);
+    bool IsPersonField(const CcsiField* field) const;
+    void TellView(CcsiField* field, bool post = false);
+    std::string ControlText(const AnswerControl& control) const;
+    int ControlIndexOf(const AnswerControl* control) const;
+
+    void DestroyAnswerControls(bool deleteLabels);
+    void FocusFirstAnswer();
+    void RepaintHelpArea();
+    CRuleMachine* Machine() const;
+    CInterviewFlow* Flow() const;
+    int FieldKind(const CcsiField* field) const;
+    static std::string LoadText(int id);
+
+    // State, in the order the panel has always kept it.
+    std::string m_questionName;
+    std::int16_t m_validationFailed = 0;
+    std::string m_layoutText;
+    std::uint16_t m_slotCounter = 0;
+    platform::FontDescription m_labelFont;
+    platform::FontDescription m_headingFont;
+    platform::FontDescription m_titleFont;
+    std::vector<std::unique_ptr<AnswerControl>> m_controls;
+    std::vector<std::unique_ptr<CQuestionLabel>> m_labels;
+    std::vector<std::uint16_t> m_screenFields;
+    std::vector<std::uint16_t> m_repetitionItems;
+    std::uint16_t m_helpSlot = NoHelpSlot;
+    std::vector<CcsiField*> m_fieldItems;
+    const std::vector<std::string>* m_helpTexts = nullptr;
+    std::string m_headingSource;
+    std::string m_heading;
+    std::string m_moreHelpCaption;
+    std::string m_helpText;
+    platform::Bitmap m_picture;
+    std::vector<std::string> m_personNames;
+    std::vector<std::uint16_t> m_personIds;
+    bool m_hasPersonNames = false;
+    std::uint16_t m_repeatIndex = 0;
+    std::int16_t m_repeatMode = 0;
+    std::int16_t m_radioList = 0;
+    std::int16_t m_helpHalf = 0;
+    platform::Rect m_placement;
+    std::int16_t m_busy = 0;
+    std::int16_t m_verifyPass = 0;
+    std::int16_t m_wrapped = 0;
+    std::unique_ptr<platform::Window> m_helpButton;
+    CcsiField* m_currentField = nullptr;
+    int m_lineHeight = 16;
+    int m_averageCharWidth = 7;
+    bool m_created = false;
+    int m_labelColumn = 0;
+    int m_width = 0;
+    platform::Rect m_barRect;
+    InterviewEngine* m_engine = nullptr;
+    CHomelexDoc* m_document = nullptr;
+    std::span<const std::uint8_t> m_currentScreen;
+    bool m_haveScreen = false;
+    std::int16_t m_lastRun = 0;
+    std::int16_t m_state = Begin;
+    std::int16_t m_previousState = 0;
+    std::int16_t m_introShown = 0;
+    platform::Rect m_helpArea;
+    platform::Rect m_moreHelpRect;
+    platform::Rect m_helpTextRect;
+    platform::Rect m_headingRect;
+    std::int16_t m_completenessChecks = 0;
+    std::int16_t m_hasIntro = 0;
+    int m_valueColumn = 0;
+    std::int16_t m_helpButtonShown = 0;
+    std::int16_t m_fullPicture = 0;
+    std::vector<Mark> m_marks = std::vector<Mark>(MarkLimit);
+    int m_markCount = 0;
+    std::int16_t m_verifyDefault = 1;
+    std::int16_t m_checklistDefault = 1;
+    std::uint16_t m_helpTopic = 0;
+    bool m_focusFrameOn = false;
+    platform::Rect m_focusFrame;
+    std::int16_t m_checklistPending = 0;
+    std::uint16_t m_repeatPass = 0;
+    std::int16_t m_restart = 0;
+    int m_firstOptionId = 0;
+    int m_lastOptionId = 0;
+    int m_nextControlId = FirstAnswerId;
+    std::int16_t m_focusFromPanel = 0;
+    std::int16_t m_worksheet = 0;
+    std::int16_t m_firstEntry = 0;
+    std::vector<std::uint16_t> m_scanFields;
+    // While a screen is laid out: the next label to use.
+    int m_nextLabel = 0;
+};
