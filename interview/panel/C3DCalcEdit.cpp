@@ -83,6 +83,9 @@ void C3DCalcEdit::StepValue(int direction)
 
 bool C3DCalcEdit::onEditCharacter(unsigned char character)
 {
+    // Enter, Escape and Tab belong to the panel; Backspace to the edit.
+    if (character < ' ')
+        return false;
     if (character > ' ') {
         if (character == amountSettings().decimalSign && m_nPrecision == 0)
             return true;

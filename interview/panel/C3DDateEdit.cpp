@@ -63,6 +63,9 @@ void C3DDateEdit::ReportInvalid()
 
 bool C3DDateEdit::onEditCharacter(unsigned char character)
 {
+    // Enter, Escape and Tab belong to the panel; Backspace to the edit.
+    if (character < ' ')
+        return false;
     if (character > '*') {
         int step = DateKeyToStep(character);
         if (step >= 0) {

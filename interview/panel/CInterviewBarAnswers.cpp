@@ -499,9 +499,16 @@ void CInterviewBar::CommitAllAnswers()
                 v = v ? 0 : 1;
             value = std::make_unique<CAnswerValue>(static_cast<std::int16_t>(v));
             changed = !stored || storedInt16(stored.get()) != static_cast<std::int16_t>(v);
-            // Of a field shown as two buttons the checked one speaks.
-            if (m_radioList && !button->checkState())
-                changed = false;
+            // Of a field shown as two buttons the checked one speaks (the
+            // first, for No, while neither is checked).
+            if (m_radioList && !button->checkState()) {
+                bool otherChecked = false;
+                for (auto& other : m_controls)
+                    if (auto* b = dynamic_cast<CAnswerRadioButton*>(other.get()); b && b != button && b->checkState())
+                        otherChecked = true;
+                if (otherChecked || !button->m_bFirstOfGroup)
+                    changed = false;
+            }
         } else {
             std::string text;
             if (auto* masked = dynamic_cast<CPicEdit*>(control))

@@ -137,8 +137,9 @@ void CInterviewBar::StartInterview()
     m_engine = dynamic_cast<InterviewEngine*>(documentInterview());
     if (!m_document || !m_engine)
         return;
-    if (m_engine->GetDocument() != m_document || !m_engine->GetInterviewFlow())
-        m_engine->SetDocument(m_document);
+    // The flow is made anew over the document's table: a document opened
+    // into the same document object has a table of its own.
+    m_engine->SetDocument(m_document);
     if (!Flow())
         return;
     Flow()->EvaluateOnce(*Machine());
@@ -714,6 +715,9 @@ void CInterviewBar::ShowScreen(bool allowIntro, bool rebuild)
     if (m_state == Intro || m_state == Finished) {
         invalidate();
         FocusFirstAnswer();
+        // A screen without answers leaves the keys on Next.
+        if (m_controls.empty())
+            focusControl(NextId);
         return;
     }
     if (m_state == Question || m_state == RepeatingQuestion) {
@@ -1034,6 +1038,8 @@ void CInterviewBar::ShowFinished()
     m_picture = platform::Bitmap::fromResource(FinishedBitmap);
     if (m_helpButton)
         m_helpButton->hide();
+    // Nothing to answer here: the keys go to Next.
+    focusControl(NextId);
     invalidate();
 }
 

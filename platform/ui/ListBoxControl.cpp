@@ -30,7 +30,8 @@ struct ListBoxControl::Impl : public QObject {
             && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress)) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             QPoint global = mouse->globalPosition().toPoint();
-            if (!list->frameGeometry().contains(global) && watched->isWidgetType()) {
+            const QRect onScreen(list->mapToGlobal(QPoint(0, 0)), list->size());
+            if (!onScreen.contains(global) && watched->isWidgetType()) {
                 // Once per press: only the widget that receives it first.
                 if (static_cast<QWidget*>(watched)->isWindow() || !m_seen) {
                     m_seen = true;
@@ -170,14 +171,16 @@ bool ListBoxControl::createPopup(Window* owner, const Rect& screenRect, unsigned
 {
     if (exists())
         return false;
+    QWidget* top = owner && owner->widget() ? owner->widget()->window() : nullptr;
+    if (!top)
+        return false;
     m_style = style;
     m_popup = true;
-    QWidget* ownerWidget = owner && owner->widget() ? owner->widget()->window() : nullptr;
-    auto* list = new ListWidget(*m_impl, ownerWidget);
+    // A child of the owner's top-level window, raised over its other
+    // children: it shows over them and never takes the activation (or the
+    // focus) from the window that opened it.
+    auto* list = new ListWidget(*m_impl, top);
     m_impl->list = list;
-    list->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                         | Qt::WindowDoesNotAcceptFocus);
-    list->setAttribute(Qt::WA_ShowWithoutActivating);
     list->setFocusPolicy(Qt::NoFocus);
     list->setFrameShape(QFrame::Box);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -185,9 +188,10 @@ bool ListBoxControl::createPopup(Window* owner, const Rect& screenRect, unsigned
     list->setUniformItemSizes(true);
     QObject::connect(list, &QObject::destroyed, list, [this] { m_impl->list = nullptr; });
     attachWidget(list, owner);
-    list->setGeometry(screenRect.left, screenRect.top, std::max(1, screenRect.width()),
-                      std::max(1, screenRect.height()));
+    QPoint topLeft = top->mapFromGlobal(QPoint(screenRect.left, screenRect.top));
+    list->setGeometry(topLeft.x(), topLeft.y(), std::max(1, screenRect.width()), std::max(1, screenRect.height()));
     qApp->installEventFilter(m_impl.get());
+    list->raise();
     list->show();
     return true;
 }
