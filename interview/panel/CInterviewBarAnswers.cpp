@@ -365,7 +365,7 @@ void CInterviewBar::CommitAnswer(int slot, platform::LParam controlId)
     } else if (auto* amount = dynamic_cast<C3DCalcEdit*>(control)) {
         const std::string text = amount->text();
         double exact = 0.0;
-        if (!text.empty() && (!IsAmountText(text) || !ReadAmountExactly(text, &exact) || exact < amount->m_dMinimum
+            if (!text.empty() && (!IsAmountText(text) || !ReadAmountExactly(text, &exact) || exact < amount->m_dMinimum
                               || exact > amount->m_dMaximum))
             return;  // kept as typed; Next reports it
         value = std::make_unique<CAnswerValue>(Variant(exact));

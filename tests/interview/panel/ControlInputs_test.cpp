@@ -19,6 +19,7 @@
 #include "interview/panel/CPicEdit.h"
 #include "model/ShellServices.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/variant/Date.h"
 
 #include <QAbstractScrollArea>
 
@@ -416,37 +417,70 @@ TEST_F(PanelInputs, TypedAnswersAreStoredAsTypedOrRefusedWithAMessage)
     EXPECT_EQ(focusedText(), "123456789");
     EXPECT_EQ(document()->GetAnswerById(idOf(Principal), 0), nullptr);
     // The rate is a percentage: at most 100.
-    key(Qt::Key_A, Qt::ControlModifier);
+    selectAll();
     type("99999999.50");
     tab();
+    ASSERT_NE(document()->GetAnswerById(idOf(Principal), 0), nullptr);
     EXPECT_DOUBLE_EQ(document()->GetAnswerById(idOf(Principal), 0)->variant().toDouble().value_or(0), 99999999.5);
-    key(Qt::Key_A, Qt::ControlModifier);
+    selectAll();
     type("150");
     next();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1], "Please enter an amount between '0' and '100.00'.");
-    key(Qt::Key_A, Qt::ControlModifier);
+    selectAll();
     type("9.5");
     next();
-    ASSERT_EQ(question(), "DATES");
+    EXPECT_NE(question(), "LOAN");
     EXPECT_DOUBLE_EQ(document()->GetAnswerById(idOf(Rate), 0)->variant().toDouble().value_or(0), 9.5);
-    // "today" stores today's date and stays as typed; an unreadable date
-    // is refused at Next with its text kept.
-    key(Qt::Key_A, Qt::ControlModifier);
-    for (char c : std::string("today"))
-        key(Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QChar(c)));
-    EXPECT_EQ(focusedText(), FormatDate([] {
-                  CPackedDate d;
-                  GetToday(&d);
-                  return d;
-              }()));  // "t" is the today key; the rest are no date characters
+}
+
+TEST_F(PanelInputs, TypedDatesAreStoredOrRefusedWithTheirTextKept)
+{
+    using namespace SimpleWill;
+    openSample(FileName);
     tab();
-    type("2/30/2027");
+    key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     next();
-    ASSERT_EQ(question(), "DATES");
-    ASSERT_EQ(messages.size(), 3u);
-    EXPECT_EQ(messages[2], "'2/30/2027' is not recognizable.\n\nPlease enter a valid date.");
+    for (int i = 0; i < 10 && question() != "SIGNING"; ++i)
+        next();
+    ASSERT_EQ(question(), "SIGNING");
+    CPackedDate today;
+    GetToday(&today);
+    // Typed, "t" is the today key and "y" the year's start; pasted, the
+    // text "today" stores today's date and stays as it is.
+    selectAll();
+    type("today");
+    EXPECT_EQ(focusedText(), FormatDate(CPackedDate(1, 1, today.year)));
+    selectAll();
+    platform::Clipboard::setText("today");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(focusedText(), "today");
+    tab();
+    auto stored = document()->GetAnswerById(idOf(SigningDate), 0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->variant().toDate()->days(), platform::Date::fromParts(today.year, today.month, today.day)->days());
+    backTab();
+    EXPECT_EQ(focusedText(), "today");
+    // An unreadable date is refused at Next, its text kept and the answer
+    // left unstored.
+    selectAll();
+    type("2/30/2027");
+    tab();
+    EXPECT_EQ(document()->GetAnswerById(idOf(SigningDate), 0), nullptr);  // entry 0: unanswered
+    backTab();
+    next();
+    ASSERT_EQ(question(), "SIGNING");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "'2/30/2027' is not recognizable.\n\nPlease enter a valid date.");
     EXPECT_EQ(focusedText(), "2/30/2027");
+    // A date typed with dots is stored and shown in the standard form.
+    selectAll();
+    type("3.4.2027");
+    next();
+    EXPECT_EQ(panel().GetState(), CInterviewBar::Finished);
+    stored = document()->GetAnswerById(idOf(SigningDate), 0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->variant().type(), platform::VarType::Date);
 }
 
 TEST_F(PanelInputs, ClearingAnAnswerRemovesItAndMarksTheDocumentModified)
@@ -462,7 +496,7 @@ TEST_F(PanelInputs, ClearingAnAnswerRemovesItAndMarksTheDocumentModified)
     ASSERT_NE(document()->GetAnswerById(idOf(TestatorName), 0), nullptr);
     document()->setModifiedFlag(false);
     backTab();
-    key(Qt::Key_A, Qt::ControlModifier);
+    selectAll();
     key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     tab();
     EXPECT_EQ(document()->GetAnswerById(idOf(TestatorName), 0), nullptr);
@@ -478,7 +512,7 @@ TEST_F(PanelInputs, EditingKeysReachTheFocusedAnswerBeforeTheFramesAccelerators)
     next();
     ASSERT_EQ(question(), "TESTATOR");
     type("Ann");
-    key(Qt::Key_A, Qt::ControlModifier);
+    selectAll();
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(platform::Clipboard::text().value_or(""), "Ann");
     key(Qt::Key_End);

@@ -55,7 +55,7 @@ protected:
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (i > 0)
                 tab();
-            key(Qt::Key_A, Qt::ControlModifier);  // the old text goes
+            selectAll();  // the old text goes (Ctrl+A is the frame's Select All)
             type(texts[i]);
         }
         next();
@@ -108,7 +108,7 @@ TEST_F(InterviewRun, TheWillWithThreeChildrenIsAnsweredByKeysAndSavedWithEveryAn
     answer("BENEFICIARY", {"Bob Testator", "Carl Testator"});
     // Back and Next again keep what was typed.
     ASSERT_EQ(question(), "EXECUTOR");
-    key(Qt::Key_A, Qt::ControlModifier);
+    selectAll();
     type("Bob Testator");
     frame->onCommandMessage(CInterviewBar::BackId);
     uitest::processEvents();
@@ -182,10 +182,10 @@ TEST_F(InterviewRun, ThePromissoryNoteGetsItsPaymentFromAmortaAndReopensAtItsScr
     ASSERT_EQ(question(), "LOAN");
     type("10000");
     tab();
-    key(Qt::Key_A, Qt::ControlModifier);
+    selectAll();
     type("12");
     tab();
-    key(Qt::Key_A, Qt::ControlModifier);
+    selectAll();
     type("12");
     tab();
     // A closed pick list: typing opens its list and selects there; Enter

@@ -154,6 +154,13 @@ protected:
     }
 
     void tab() { key(Qt::Key_Tab); }
+    // The whole text of the focused edit selected, as a user does it with
+    // the keys (Ctrl+A is the frame's Select All).
+    void selectAll()
+    {
+        key(Qt::Key_Home);
+        key(Qt::Key_End, Qt::ShiftModifier);
+    }
     void backTab() { key(Qt::Key_Backtab, Qt::ShiftModifier); }
     // Enter presses the panel's default button, Next.
     void next()
