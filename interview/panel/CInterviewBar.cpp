@@ -151,14 +151,6 @@ bool CInterviewBar::Create(platform::FrameWindow* parent, int templateId, int st
     m_helpTextRect = platform::Rect{m_helpArea.left + 5, 58, m_helpArea.right, 175};
     m_moreHelpRect = platform::Rect{m_helpTextRect.left, 175, m_helpTextRect.left + 154, 208};
 
-    auto helpButton = std::make_unique<HelpBitmapButton>(*this);
-    if (!helpButton->createPlainWindow(this))
-        return false;
-    m_helpButton = std::move(helpButton);
-    platform::Point helpAt = clientToScreen(platform::Point{m_helpArea.left + 165, 175});
-    m_helpButton->moveWindow(platform::Rect::fromPositionAndSize(helpAt.x, helpAt.y, 30, 33));
-    m_helpButton->hide();
-
     m_headingRect = platform::Rect{30, 15, width - 32, 50};
 
     for (int i = 0; i < LabelCount; ++i) {
@@ -172,6 +164,15 @@ bool CInterviewBar::Create(platform::FrameWindow* parent, int templateId, int st
     m_lineHeight = metrics.height;
     m_averageCharWidth = std::max(1, metrics.averageCharWidth);
 
+    auto helpButton = std::make_unique<HelpBitmapButton>(*this);
+    if (!helpButton->createPlainWindow(this))
+        return false;
+    m_helpButton = std::move(helpButton);
+    platform::Point helpAt = clientToScreen(platform::Point{HelpButtonLeft(165), 175});
+    m_helpButton->moveWindow(platform::Rect::fromPositionAndSize(helpAt.x, helpAt.y, 30, 33));
+    m_helpButton->hide();
+
+
     // Editing keys belong to the focused answer control.
     using platform::KeyFlag::Control;
     using platform::KeyFlag::Shift;
@@ -180,6 +181,15 @@ bool CInterviewBar::Create(platform::FrameWindow* parent, int templateId, int st
                               {platform::VirtualKey::Delete, Shift}, {platform::VirtualKey::Insert, Shift}});
     showControl(DisabledBackId, false);
     return true;
+}
+
+int CInterviewBar::HelpButtonLeft(int offset) const
+{
+    // Never over the more-help text, whose width is the font's.
+    int captionRight = m_helpTextRect.left + 4;
+    if (!m_labels.empty())
+        captionRight += m_labels.front()->textWidth(m_moreHelpCaption);
+    return std::max(m_helpArea.left + offset, captionRight);
 }
 
 AnswerControl* CInterviewBar::GetAnswerControl(std::size_t index) const
@@ -309,8 +319,17 @@ void CInterviewBar::OnHelp(int checklist)
         main->postMessage(PanelMessage::DocInfoHelp, 0, 0);
 }
 
+void CInterviewBar::ChainTabOrder()
+{
+    std::vector<platform::Window*> windows;
+    for (auto& control : m_controls)
+        windows.push_back(&control->window());
+    chainTabOrder(windows, {NextId, BackId, DisabledBackId, HelpId, CloseId, FinishId});
+}
+
 void CInterviewBar::FocusFirstAnswer()
 {
+    ChainTabOrder();
     if (m_controls.empty())
         return;
     AnswerControl* chosen = nullptr;
@@ -442,7 +461,7 @@ void CInterviewBar::OnParentSize(int sizeType, int width, int height)
     m_helpTextRect = platform::Rect{m_helpArea.left + 5, 58, m_helpArea.right - 10, 175};
     m_moreHelpRect = platform::Rect{m_helpTextRect.left, 175, m_helpTextRect.left + 154, 208};
     if (m_helpButton && m_helpButton->exists()) {
-        platform::Point at = clientToScreen(platform::Point{m_helpArea.left + 162, 175});
+        platform::Point at = clientToScreen(platform::Point{HelpButtonLeft(162), 175});
         m_helpButton->moveWindow(platform::Rect::fromPositionAndSize(at.x, at.y, 30, 33));
     }
     m_headingRect.right = width - 10;

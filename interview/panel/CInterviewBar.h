@@ -200,7 +200,10 @@ private:
 
     void DestroyAnswerControls(bool deleteLabels);
     void FocusFirstAnswer();
+    // Tab goes through the answer controls in slot order, then the buttons.
+    void ChainTabOrder();
     void RepaintHelpArea();
+    int HelpButtonLeft(int offset) const;
     CRuleMachine* Machine() const;
     CInterviewFlow* Flow() const;
     int FieldKind(const CcsiField* field) const;

@@ -379,6 +379,10 @@ void CInterviewBar::AlignColumns()
             if (control->m_pLabel)
                 control->m_pLabel->moveInParent(control->m_pLabel->rectInParent().translated(shift, 0));
         }
+        // Moved into the column, a control still ends at the label column.
+        const int limit = m_labelColumn - (kind == AnswerControlKind::PickList ? 19 : 0);
+        if (rect.right > limit)
+            rect.right = std::max(rect.left + 2 * m_averageCharWidth, limit);
         window.moveInParent(rect);
         if (auto* amount = dynamic_cast<C3DCalcEdit*>(control.get())) {
             for (int i = 0; i < m_markCount; ++i) {

@@ -236,7 +236,7 @@ void CInterviewBar::OnNext()
             NoteRepetitionItems();
         UpdateFlowMarks(repeating, true);
         if (!Navigate(true)) {
-            m_busy = 0;
+                m_busy = 0;
             return;
         }
         if (m_state == VerifyOffer)
@@ -903,6 +903,7 @@ void CInterviewBar::MakeYesNo(int firstId, bool yesChecked)
         }
         m_controls.push_back(std::move(button));
     }
+    ChainTabOrder();
     if (chosen)
         chosen->setFocus();
 }

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVariant>
+
+#include <vector>
 
 namespace platform {
 
@@ -28,13 +31,49 @@ private:
     ButtonControl& m_owner;
 };
 
-// A radio button that a click only ever checks.
+const char* const GroupStartProperty = "homelexGroupStart";
+
+// A radio button that a click only ever checks; the others of its group
+// (the sibling radio buttons from the group's first, which carries the
+// group style, up to the next group's first) are unchecked, as automatic
+// option buttons are.
 class AutoRadioWidget : public ButtonWidget<QRadioButton> {
 public:
     using ButtonWidget::ButtonWidget;
 
+    void uncheckOthersOfGroup()
+    {
+        QWidget* parent = parentWidget();
+        if (!parent)
+            return;
+        std::vector<AutoRadioWidget*> group;
+        bool mine = false;
+        for (QObject* child : parent->children()) {
+            auto* radio = dynamic_cast<AutoRadioWidget*>(child);
+            if (!radio)
+                continue;
+            if (radio->property(GroupStartProperty).toBool()) {
+                if (mine)
+                    break;
+                group.clear();
+            }
+            group.push_back(radio);
+            if (radio == this)
+                mine = true;
+        }
+        if (!mine)
+            return;
+        for (AutoRadioWidget* radio : group)
+            if (radio != this)
+                radio->setChecked(false);
+    }
+
 protected:
-    void nextCheckState() override { setChecked(true); }
+    void nextCheckState() override
+    {
+        setChecked(true);
+        uncheckOthersOfGroup();
+    }
 };
 
 } // namespace
@@ -64,6 +103,7 @@ bool ButtonControl::create(Window* parent, ButtonKind kind, const std::string& t
     case ButtonKind::AutoRadio: {
         auto* radio = new AutoRadioWidget(*this, parent->widget());
         radio->setAutoExclusive(false);
+        radio->setProperty(GroupStartProperty, (style & ButtonStyle::Group) != 0);
         button = radio;
         break;
     }

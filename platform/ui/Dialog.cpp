@@ -596,6 +596,19 @@ Rect Dialog::controlRect(int id) const
     return Rect::fromPositionAndSize(g.x(), g.y(), g.width(), g.height());
 }
 
+void Dialog::chainTabOrder(const std::vector<Window*>& windows, const std::vector<int>& controlIds)
+{
+    std::vector<QWidget*> chain;
+    for (Window* window : windows)
+        if (window && window->widget())
+            chain.push_back(window->widget());
+    for (int id : controlIds)
+        if (QWidget* control = controlWidget(id))
+            chain.push_back(control);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
 void Dialog::moveControl(int id, const Rect& clientRect)
 {
     if (QWidget* widget = controlWidget(id))

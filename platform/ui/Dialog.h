@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -70,6 +71,10 @@ public:
     std::string listItemText(int id, int index) const;
     // The widget of a control, for the platform layer and custom controls.
     QWidget* controlWidget(int id) const;
+
+    // The Tab order: the windows (run-time controls of the dialog) in the
+    // order given, then the template's controls with those ids.
+    void chainTabOrder(const std::vector<Window*>& windows, const std::vector<int>& controlIds);
 
     // A control of the template got the focus.
     virtual void onControlFocus(int id) {}
