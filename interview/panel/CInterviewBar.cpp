@@ -13,6 +13,7 @@
 #include "document/DocumentView.h"
 #include "interview/CInterviewFlow.h"
 #include "interview/InterviewEngine.h"
+#include "interview/ScreenProgramScan.h"
 #include "model/CIVQTemplate.h"
 #include "model/CcsiField.h"
 #include "platform/paint/DeviceContext.h"
@@ -533,42 +534,12 @@ bool CInterviewBar::GetScreenText(std::string& name, std::string& heading, std::
     const int count = flow->GetScreenCount();
     std::span<const std::uint8_t> program =
         flow->GetScreenData(static_cast<std::uint16_t>(flow->GetFirstScreen() + screenNumber));
-    m_scanFields.clear();
-    std::size_t p = 0;
-    auto at = [&](std::size_t offset) -> int { return offset < program.size() ? program[offset] : -1; };
-    if (at(0) == 64) {
-        if (++screenNumber >= count)
-            return false;
-        p = 1;
-    } else if (at(3) == 65) {
-        if (++screenNumber >= count)
-            return false;
-        p = 4;
-        if (at(p + 2) == 64) {
-            ++screenNumber;
-            p += 2;
-        }
-    }
-    if (at(p) == 6)
-        ++p;
-    if (at(p) != 3) {
-        while (p < program.size() && program[p] != 55)
-            ++p;
-        p += 5;
-    }
-    while (p < program.size() && program[p] != 3)
-        ++p;
-    if (p >= program.size())
+    ScreenQuestion question;
+    const bool found = ScanScreenProgram(program, screenNumber, count, question);
+    m_scanFields = question.fields;
+    if (!found)
         return false;
-    ++p;
-    name.clear();
-    while (p < program.size() && program[p] != 0)
-        name += static_cast<char>(program[p++]);
-    ++p;
-    while (at(p) == 4 && p + 2 < program.size()) {
-        m_scanFields.push_back(static_cast<std::uint16_t>(program[p + 1] | (program[p + 2] << 8)));
-        p += 3;
-    }
+    name = question.name;
     fields = m_scanFields;
     CIVQTemplate* questionTemplate = nullptr;
     if (!m_document->LookupQuestionTemplate(name, questionTemplate) || !questionTemplate)
