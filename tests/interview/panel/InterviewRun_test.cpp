@@ -77,6 +77,11 @@ TEST_F(InterviewRun, TheWillWithThreeChildrenIsAnsweredByKeysAndSavedWithEveryAn
     using namespace SimpleWill;
     openSample(FileName);
     declineChecklist();
+    // A copy for a person to open in the program (it resumes the interview).
+    const char* binary = std::getenv("HOMELEX_BINARY_DIR");
+    std::filesystem::path copies = std::filesystem::path(binary && *binary ? binary : HOMELEX_TEST_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(copies);
+    EXPECT_TRUE(document()->OnSaveDocument((copies / "will-interview.hlx").string()));
     answer("TESTATOR", {"Ann Testator", "Springfield", "Illinois"});
     answer("SPOUSE", {"Bob Testator"});
 
