@@ -268,6 +268,8 @@ void CInterviewBar::ShowControlHint(int controlIndex, platform::LParam control)
         RepaintHelpArea();
         return;
     }
+    // Enter in an answer presses Next again, whichever button had the focus.
+    setDefaultButton(NextId);
     const bool questionScreen = (m_state == Question || m_state == RepeatingQuestion)
                                 && (m_previousState == Question || m_previousState == RepeatingQuestion);
     if (!questionScreen) {
@@ -326,6 +328,7 @@ void CInterviewBar::ChainTabOrder()
     for (auto& control : m_controls)
         windows.push_back(&control->window());
     chainTabOrder(windows, {NextId, BackId, DisabledBackId, HelpId, CloseId, FinishId});
+    setDefaultButton(NextId);
 }
 
 void CInterviewBar::FocusFirstAnswer()

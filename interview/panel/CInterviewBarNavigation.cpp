@@ -160,6 +160,7 @@ void CInterviewBar::StartInterview()
 
     Flow()->ReplayHistory(*Machine());
     OnNext();
+    setDefaultButton(NextId);
     invalidate();
 }
 

@@ -577,6 +577,16 @@ void Dialog::setTextLimit(int id, int maximum)
         edit->setMaxLength(std::max(1, maximum));
 }
 
+void Dialog::setDefaultButton(int id)
+{
+    // A bar lies in a frame, not in a dialog window, so the toolkit does
+    // not hand the default back when another button had the focus: every
+    // other push button is made plain again here.
+    for (const auto& [controlId, widget] : m_controls->byId)
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            button->setDefault(controlId == id);
+}
+
 int Dialog::defaultButton() const
 {
     // The button Enter would press: the focused push button, else the default.

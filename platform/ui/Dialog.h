@@ -58,6 +58,9 @@ public:
     int focusedControl() const;  // -1 when no control of this dialog has the focus
     void setTextLimit(int id, int maximum);
     int defaultButton() const;
+    // Makes the push button with that id the one Enter presses, the others
+    // plain push buttons.
+    void setDefaultButton(int id);
     // The control's rectangle in pixels, client coordinates of the dialog.
     Rect controlRect(int id) const;
     void moveControl(int id, const Rect& clientRect);

@@ -142,7 +142,8 @@ void writeQuestions(TemplateBuilder& b)
                           {"The schedule lists every payment with its interest, principal and the balance left. "
                            "[HELP][NO]Only the note itself is printed. [HELP]"},
                           "@ Yes, print a payment schedule\\n@ No", "SCHD");
-    b.addPickList(FrequencyList, {"MONTHLY", "QUARTERLY", "SEMI-ANNUALLY", "ANNUALLY", "WEEKLY", "BIWEEKLY"});
+    // The first string is the list's caption; the items follow.
+    b.addPickList(FrequencyList, {"How often a payment is due", "MONTHLY", "QUARTERLY", "SEMI-ANNUALLY", "ANNUALLY", "WEEKLY", "BIWEEKLY"});
 }
 
 void writeExternalMethods(TemplateBuilder& b)

@@ -247,3 +247,31 @@ TEST_F(InterviewRun, ThePromissoryNoteGetsItsPaymentFromAmortaAndReopensAtItsScr
 }
 
 } // namespace
+
+namespace {
+
+// Close, then a new document in the same run: Enter still presses Next,
+// also after the focus was on a button of the panel.
+TEST_F(InterviewRun, AfterCloseTheNextDocumentsInterviewGoesOnByKeys)
+{
+    openSample(PromissoryNote::FileName);
+    declineChecklist();
+    for (int i = 0; i < 10 && panel().GetState() != CInterviewBar::Finished; ++i)
+        next();
+    ASSERT_EQ(panel().GetState(), CInterviewBar::Finished);
+    document()->setModifiedFlag(false);
+    frame->onCommandMessage(DocumentCommandId::Close);
+    uitest::processEvents(20);
+    openSample(SimpleWill::FileName);
+    declineChecklist();
+    ASSERT_EQ(question(), "TESTATOR");
+    panel().focusControl(CInterviewBar::CloseId);
+    uitest::processEvents();
+    panel().GetAnswerControl(0)->window().setFocus();
+    uitest::processEvents();
+    type("Ann");
+    next();
+    EXPECT_EQ(question(), "SPOUSE");
+}
+
+} // namespace
