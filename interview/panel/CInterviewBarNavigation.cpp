@@ -959,6 +959,9 @@ void CInterviewBar::ShowIntro()
     label->setText(at == std::string::npos ? std::string() : m_headingSource.substr(at + 8));
     label->show();
     m_fullPicture = 1;
+    // Nothing to answer here: the keys go to Next.
+    ChainTabOrder();
+    focusControl(NextId);
 }
 
 void CInterviewBar::LeaveIntro(bool keepState)
