@@ -17,6 +17,7 @@
 #include "model/CIVQTemplate.h"
 #include "model/CcsiField.h"
 #include "platform/paint/DeviceContext.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/StringTable.h"
@@ -95,6 +96,16 @@ CInterviewBar::CInterviewBar()
                       [this](platform::WParam, platform::LParam) -> platform::LResult { return m_repeatMode; });
     setQueryHandler(PanelMessage::QueryFocusInfo,
                     [this](platform::WParam, platform::LParam) { return QueryFocusInfo(); });
+    // Context help: the help id of the button under the point (x in the
+    // low word of lParam, y in the high word), and the help it asks for.
+    setMessageHandler(platform::Message::HelpHitTest, [this](platform::WParam, platform::LParam point) -> platform::LResult {
+        return HelpHitTest(platform::Point{static_cast<int>(point & 0xFFFF), static_cast<int>((point >> 16) & 0xFFFF)});
+    });
+    setMessageHandler(platform::Message::HelpRequest, [](platform::WParam, platform::LParam context) -> platform::LResult {
+        if (auto* application = platform::Application::instance())
+            application->showHelp(static_cast<unsigned>(context ? context : PanelHelpId), 0);
+        return 1;
+    });
 }
 
 CInterviewBar::~CInterviewBar()
@@ -398,6 +409,17 @@ void CInterviewBar::onLeftButtonUp(unsigned flags, platform::Point point)
         }
         return;
     }
+}
+
+platform::LResult CInterviewBar::HelpHitTest(platform::Point point) const
+{
+    platform::LResult id = PanelHelpId;
+    const std::pair<int, platform::LResult> buttons[] = {
+        {HelpId, 0x103F4}, {CloseId, 0x18027}, {BackId, 0x103F3}, {NextId, 0x103F2}, {FinishId, 0x20601}};
+    for (const auto& [control, help] : buttons)
+        if (isControlVisible(control) && controlRect(control).contains(point))
+            id = help;
+    return id;
 }
 
 std::uint32_t CInterviewBar::QueryState() const

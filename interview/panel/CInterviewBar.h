@@ -62,6 +62,8 @@ public:
     static constexpr std::uint16_t NoHelpSlot = 65000;
     static constexpr int MarkLimit = 14;
     static constexpr int NextButtonTop = 195;
+    // The help id of the panel itself in context-help mode.
+    static constexpr platform::LResult PanelHelpId = 0x20069;
 
     CInterviewBar();
     ~CInterviewBar() override;
@@ -118,6 +120,8 @@ public:
     // The testing tool's state query: the four characters packed first in
     // the lowest byte.
     std::uint32_t QueryState() const;
+    // Context help: the help id at a point of the panel.
+    platform::LResult HelpHitTest(platform::Point point) const;
     // The focus record (94 bytes: the label text, the field's five words and
     // its id); empty when no answer control has the focus or its field is
     // unknown.

@@ -165,6 +165,14 @@ TEST_F(PanelScreens, AQuestionScreenWithItsMarksHelpAndHints)
     panel().focusControl(CInterviewBar::NextId);
     uitest::processEvents();
     EXPECT_TRUE(panel().sendQuery(PanelMessage::QueryFocusInfo).empty());
+
+    // Context help over the buttons and elsewhere.
+    auto at = [](platform::Point p) { return static_cast<platform::LParam>(p.x | (p.y << 16)); };
+    const platform::Rect next = panel().controlRect(CInterviewBar::NextId);
+    EXPECT_EQ(panel().sendMessage(platform::Message::HelpHitTest, 0, at({next.left + 40, next.top + 5})), 0x103F2);
+    const platform::Rect finish = panel().controlRect(CInterviewBar::FinishId);
+    EXPECT_EQ(panel().sendMessage(platform::Message::HelpHitTest, 0, at({finish.left + 5, finish.top + 5})), 0x20601);
+    EXPECT_EQ(panel().sendMessage(platform::Message::HelpHitTest, 0, at({5, 5})), 0x20069);
 }
 
 TEST_F(PanelScreens, TheVerifyOfferFlagsTheRequiredEmptyAnswersAndTheClosingScreenEndsIt)
