@@ -13,6 +13,7 @@
 #include "interview/panel/FrameDrawing.h"
 
 #include "document/CHomelexDoc.h"
+#include "interview/LayoutText.h"
 #include "model/CcsiEntryField.h"
 #include "model/CcsiField.h"
 #include "platform/paint/DeviceContext.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr int LeftMargin = 30;
 constexpr int LineGap = 4;
 constexpr int CheckListItemHeight = 17;
-
-bool isLineBreak(const std::string& text, std::size_t pos)
-{
-    return text[pos] == '\\' && pos + 1 < text.size() && text[pos + 1] == 'n';
-}
 
 } // namespace
 
@@ -91,6 +87,7 @@ void CInterviewBar::LayOutScreen(int slotCount)
     CAnswerRadioButton* pending = nullptr;
     bool noAlign = false;
     bool hasOptions = false;
+    bool checkListMade = false;
     m_hasPersonNames = false;
     m_personNames.clear();
     m_personIds.clear();
@@ -104,74 +101,56 @@ void CInterviewBar::LayOutScreen(int slotCount)
     const std::string layout = m_layoutText;
     bool labelPlaced = false;
     CQuestionLabel* lastLabel = nullptr;
-    std::size_t pos = 0;
-    std::size_t start = 0;
-    bool stopped = false;
-    while (pos < layout.size() && !stopped) {
-        const bool lineBreak = isLineBreak(layout, pos);
-        const bool slot = layout[pos] == '@';
-        if (!lineBreak && !slot) {
-            ++pos;
-            continue;
-        }
-        int markKind = -1;  // 1 "$", 0 "%"
-        bool endsLink = false;
-        if (pos > start) {
-            std::string run = layout.substr(start, pos - start);
-            const int width = measure(run);
-            if (slot && run.back() == '^') {
-                run.pop_back();
-                endsLink = true;
-            } else if (slot && run.back() == '$') {
-                run.pop_back();
-                markKind = 1;
+    const std::vector<LayoutToken> tokens = SplitLayoutText(layout);
+    for (std::size_t t = 0; t < tokens.size(); ++t) {
+        const LayoutToken& token = tokens[t];
+        if (token.kind == LayoutToken::Run) {
+            if (token.trailing) {
+                // A rest of more than two characters is one more label.
+                if (token.text.size() > 2) {
+                    m_placement.right = std::min(m_placement.left + measure(token.text), limit);
+                    PlaceLabel(token.text, pending);
+                    pending = nullptr;
+                }
+                break;
             }
+            const int width = measure(token.measured);
             m_placement.right = m_placement.left + width;
             const int firstRight = m_placement.right;
-            if (markKind < 0 && m_placement.right > limit) {
+            if (!token.dollar && m_placement.right > limit) {
                 m_placement.bottom += (static_cast<unsigned>(m_placement.right) / static_cast<unsigned>(limit))
                                       * static_cast<unsigned>(m_lineHeight);
                 m_placement.right = limit;
-            } else if (markKind == 1) {
-                m_placement.right = m_placement.left + measure(run);
+            } else if (token.dollar) {
+                m_placement.right = m_placement.left + measure(token.text);
             }
-            if (run.size() > 1) {
-                lastLabel = PlaceLabel(run, pending);
+            if (token.text.size() > 1) {
+                lastLabel = PlaceLabel(token.text, pending);
                 labelPlaced = lastLabel != nullptr;
             }
-            if (markKind >= 0)
+            if (token.dollar)
                 m_placement.right = firstRight + 1;
-            if (endsLink)
+            if (token.endsLink)
                 pending = nullptr;
             m_placement.left = m_placement.right;
+            continue;
         }
-        start = pos + 1;
-        if (lineBreak) {
+        if (token.kind == LayoutToken::LineBreak) {
             ++line;
             m_placement.left = LeftMargin;
             m_placement.top = m_placement.bottom + LineGap;
             m_placement.bottom = m_placement.top + m_lineHeight;
             pending = nullptr;
-            pos += 2;
-            start = pos;
             labelPlaced = false;
             if (m_placement.bottom > NextButtonTop)
-                stopped = true;
+                break;  // the rest would reach the buttons
             continue;
         }
         // An answer slot.
-        std::size_t next = pos + 1;
-        if (next < layout.size() && layout[next] == '&') {
+        const int markKind = t > 0 && tokens[t - 1].kind == LayoutToken::Run && tokens[t - 1].dollar ? 1 : -1;
+        if (token.noAlign)
             noAlign = true;
-            ++next;
-        } else if (next < layout.size() && layout[next] == '~') {
-            ++next;
-        }
-        bool percent = false;
-        if (next < layout.size() && layout[next] == '%') {
-            percent = true;
-            ++next;
-        }
+        const bool percent = token.percent;
         if (m_screenFields.empty())
             break;
         std::uint16_t number;
@@ -246,27 +225,19 @@ void CInterviewBar::LayOutScreen(int slotCount)
                 if (made)
                     pending = static_cast<CAnswerRadioButton*>(made);
             } else {
-                LayOutCheckList(pos, layout);
-                pos = layout.size();
-                start = pos;
-                stopped = true;
-                continue;
+                std::size_t at = token.position;
+                LayOutCheckList(at, layout);
+                checkListMade = true;
             }
             break;
         }
         default:
             break;
         }
+        if (checkListMade)
+            break;  // the list took the rest of the text
         labelPlaced = false;
         m_placement.left = m_placement.right;
-        pos = next;
-        start = next;
-    }
-    if (!stopped && layout.size() > start + 2) {
-        std::string rest = layout.substr(start);
-        m_placement.right = std::min(m_placement.left + measure(rest), limit);
-        PlaceLabel(rest, pending);
-        pending = nullptr;
     }
     FillAnswers();
     if (!hasOptions && !noAlign && m_slotCounter > 1 && (lastFieldLine > 1 || line > 1))
