@@ -2,6 +2,8 @@
 
 #include "interview/panel/AmountText.h"
 
+#include "platform/profile/Profile.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +92,39 @@ double readKept(const std::string& text)
 }
 
 } // namespace
+
+void ReadAmountSettings()
+{
+    const auto winIni = platform::Profile::winIniPath();
+    AmountSettings& settings = amountSettings();
+    settings.currencySign = platform::Profile::getString(winIni, "intl", "sCurrency", "$").substr(0, 1);
+    const std::string thousands = platform::Profile::getString(winIni, "intl", "sThousand", ",");
+    const std::string decimal = platform::Profile::getString(winIni, "intl", "sDecimal", ".");
+    settings.thousandsSign = thousands.empty() ? ',' : thousands[0];
+    settings.decimalSign = decimal.empty() ? '.' : decimal[0];
+}
+
+void SetAmountOptions(bool showDecimals, bool negativeInParentheses)
+{
+    amountSettings().showDecimals = showDecimals;
+    amountSettings().negativeInParentheses = negativeInParentheses;
+    ReadAmountSettings();
+}
+
+const std::string& GetCurrencySign()
+{
+    static bool read = false;
+    if (!read) {
+        ReadAmountSettings();
+        read = true;
+    }
+    return amountSettings().currencySign;
+}
+
+char* FormatAmountDefault(char* buffer, double value)
+{
+    return FormatAmount(buffer, value, amountSettings().showDecimals ? 2 : 0);
+}
 
 bool ParseAmount(const std::string& text, double* value)
 {

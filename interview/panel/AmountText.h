@@ -48,6 +48,18 @@ void StepAmount(double* value, int direction);
 // "+" gives 0, "-" gives 1, anything else -1.
 int AmountKeyToStep(int character);
 
+// Offered beside the routines above; nothing in the program calls them, so
+// amounts always use "," and "." and a leading "-".
+// Reads "sCurrency" (default "$"), "sThousand" (",") and "sDecimal" (".")
+// of WIN.INI's section "intl", one character each, into the settings.
+void ReadAmountSettings();
+// Sets the two display flags, then reads the settings.
+void SetAmountOptions(bool showDecimals, bool negativeInParentheses);
+// The currency sign, the settings read on first use.
+const std::string& GetCurrencySign();
+// FormatAmount with precision 2 while decimals are shown, else 0.
+char* FormatAmountDefault(char* buffer, double value);
+
 // An amount with its display precision.
 class CAmountValue {
 public:

@@ -268,6 +268,25 @@ TEST_F(ControlInputs, AmountsAreTypedReadCheckedAndNeverQuietlyChanged)
     EXPECT_DOUBLE_EQ(stepped, 50.0);
 }
 
+TEST(AmountSettingsTest, WinIniSignsAndNegativesInParenthesesChangeTheText)
+{
+    uitest::ScratchProgramFolder folder;
+    platform::Profile::writeString(platform::Profile::winIniPath(), "intl", "sThousand", ".");
+    platform::Profile::writeString(platform::Profile::winIniPath(), "intl", "sDecimal", ",");
+    platform::Profile::writeString(platform::Profile::winIniPath(), "intl", "sCurrency", "\x80");
+    const AmountSettings saved = amountSettings();
+    SetAmountOptions(true, true);
+    char buffer[AmountTextSize];
+    EXPECT_STREQ(FormatAmount(buffer, -1234.5, 2), "(1.234,50)");
+    double read = 0;
+    ParseAmount("(1.234,50)", &read);
+    EXPECT_DOUBLE_EQ(read, -1234.5);
+    EXPECT_EQ(amountSettings().currencySign, "\x80");
+    amountSettings().showDecimals = false;
+    EXPECT_STREQ(FormatAmountDefault(buffer, 1234.5), "1.234");  // ties to even: %.0f
+    amountSettings() = saved;
+}
+
 TEST_F(ControlInputs, DatesTakeTheirShortcutKeysAndCheckTheirRange)
 {
     CPackedDate today;
