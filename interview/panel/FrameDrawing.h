@@ -10,6 +10,10 @@
 #include "platform/paint/Geometry.h"
 
 namespace platform {
+class Bitmap;
+}
+
+namespace platform {
 class DeviceContext;
 }
 
@@ -27,3 +31,23 @@ void DrawLine(platform::DeviceContext& dc, int x1, int y1, int x2, int y2, platf
 // along its bottom.
 void Draw3DFrameAround(platform::DeviceContext& dc, const platform::Rect& control, bool verticalScrollBar,
                        bool flagged);
+
+// Offered beside the frames; nothing in the program calls them.
+void FillClipBox(platform::DeviceContext& dc, platform::Color color);
+void DrawTopLeftEdges(platform::DeviceContext& dc, const platform::Rect& rect, platform::Color color);
+void DrawBottomRightEdges(platform::DeviceContext& dc, const platform::Rect& rect, platform::Color color);
+// A shadow of the width and depth below and right of a rectangle; as a
+// diagonal band when slanted.
+void DrawDropShadow(platform::DeviceContext& dc, const platform::Rect& rect, int width, int depth, bool slanted);
+// The outline of the rectangle with its right end a point.
+void DrawTabShape(platform::DeviceContext& dc, const platform::Rect& rect, platform::Color color);
+namespace BitmapAlign {
+inline constexpr unsigned Top = 0x1, Left = 0x2, Bottom = 0x4, Right = 0x8, VerticalCenter = 0x10,
+                          HorizontalCenter = 0x20, Stretch = 0x40;
+}
+// Where DrawBitmapAligned puts a bitmap of that size in the rectangle.
+platform::Rect AlignedBitmapRect(platform::Size bitmap, const platform::Rect& rect, unsigned flags);
+void DrawBitmapAligned(const platform::Bitmap& bitmap, platform::DeviceContext& dc, const platform::Rect& rect,
+                       unsigned flags);
+// The screen font's character height, times 5/4 for kind 2.
+int SystemLineHeight(int kind);

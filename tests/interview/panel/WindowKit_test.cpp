@@ -2,6 +2,7 @@
 // unchained in any order, the 200-window table, the tone and the greyed
 // picture.
 #include "interview/panel/EmbossedDrawing.h"
+#include "interview/panel/FrameDrawing.h"
 #include "interview/panel/SpeakerTone.h"
 #include "interview/panel/SubclassChain.h"
 
@@ -101,6 +102,24 @@ TEST_F(WindowKit, AGreyedBitmapShowsThePictureInShadowAndHighlight)
     EXPECT_EQ(grey.pixel(4, 4), platform::Color::white());
     EXPECT_EQ(grey.pixel(7, 7), (platform::Color{192, 192, 192}));
     EXPECT_TRUE(MakeGrayedBitmap(platform::Bitmap()).isNull());
+}
+
+TEST(FrameDrawingKit, BitmapsAlignInTheirRectangleByTheFlags)
+{
+    using namespace BitmapAlign;
+    const platform::Rect area{10, 20, 110, 70};
+    const platform::Size bitmap{20, 10};
+    const std::vector<std::pair<unsigned, platform::Rect>> cases = {
+        {Top | Left, {10, 20, 30, 30}},
+        {Bottom | Right, {90, 60, 110, 70}},
+        {VerticalCenter | HorizontalCenter, {50, 40, 70, 50}},
+        {Stretch, {10, 20, 30, 30}},                 // large enough: copied
+    };
+    for (const auto& [flags, expected] : cases)
+        EXPECT_EQ(AlignedBitmapRect(bitmap, area, flags), expected) << flags;
+    EXPECT_EQ(AlignedBitmapRect({200, 10}, area, Stretch), area);  // too large: stretched
+    platform::ensureGuiApplication();
+    EXPECT_GT(SystemLineHeight(2), SystemLineHeight(1));
 }
 
 } // namespace
