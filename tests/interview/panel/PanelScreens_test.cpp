@@ -152,6 +152,18 @@ TEST_F(PanelScreens, AQuestionScreenWithItsMarksHelpAndHints)
     EXPECT_EQ(panel().GetHelpText(), "The yearly interest rate, in percent. Type 0 for a loan without interest. ");
     EXPECT_GT(grabInto(frame->widget(), "interview-question.png"), 8);
 
+    // A resize moves the help area, its button and the heading's right
+    // edge; the controls of the screen keep their places.
+    const platform::Rect before = panel().GetAnswerControl(0)->window().rectInParent();
+    panel().OnParentSize(platform::SizeType::Restored, 1000, 300);
+    EXPECT_EQ(panel().GetLabelColumn(), 500);
+    EXPECT_EQ(panel().GetHelpArea(), (platform::Rect{525, 53, 990, 210}));
+    EXPECT_EQ(panel().GetHelpTextRect(), (platform::Rect{530, 58, 980, 175}));
+    EXPECT_EQ(panel().GetHeadingRect().right, 990);
+    EXPECT_EQ(panel().GetAnswerControl(0)->window().rectInParent(), before);
+    panel().OnParentSize(3, 400, 300);  // neither restored, minimised nor maximised: nothing
+    EXPECT_EQ(panel().GetLabelColumn(), 500);
+
     // The testing tool's queries: the state's four characters and the
     // focused control's record, by value.
     EXPECT_EQ(panel().sendMessage(PanelMessage::QueryState), 0x4E414F4C);  // "LOAN"
