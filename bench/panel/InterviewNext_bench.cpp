@@ -62,6 +62,8 @@ void NextOnAFifteenSlotScreen(benchmark::State& state)
     platform::ensureGuiApplication();
     resources::registerHomelexResources();
     uitest::ScratchProgramFolder folder;
+    // Everything installed beside the program: no prompt for the disc.
+    platform::Profile::writeString(platform::Profile::programProfilePath(), "Customer Information", "INSTALL", "Custom");
     std::filesystem::create_directories(folder.path() / "CSI");
     TemplateBuilder builder;
     buildTemplate(builder);

@@ -5,7 +5,7 @@
 // answer store holds as python3-olefile reads it.
 #pragma once
 
-#include "../../platform/ui/UiTestSupport.h"
+#include "../../shell/ShellTestSupport.h"
 
 #include "tools/sample-templates/SampleSet.h"
 
@@ -193,7 +193,9 @@ protected:
         return "(no answer control has the focus)";
     }
 
-    uitest::ScratchProgramFolder folder;
+    // Everything installed beside the program: the start-up's catalogue
+    // does not ask for the program disc.
+    shelltest::ProgramFolder folder;
     std::vector<std::string> messages;
     platform::ScopedMessageBoxHandler recorder{[this](const platform::MessageBoxRequest& request) {
         messages.push_back(request.text);

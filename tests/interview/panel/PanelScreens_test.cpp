@@ -110,8 +110,18 @@ TEST_P(EverySampleScreen, HasEverySlotInSightAndReachedByTab)
     EXPECT_GT(grabInto(frame->widget(), std::string("interview-finished-") + GetParam() + ".png"), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, EverySampleScreen,
-                         ::testing::Values(PromissoryNote::FileName, SimpleWill::FileName));
+// Every sample that the panel interviews (the questionnaire runs in the
+// document-suggestions wizard instead).
+std::vector<const char*> interviewedSamples()
+{
+    std::vector<const char*> names;
+    for (const auto& sample : SampleSet::templates())
+        if (std::string(sample.fileName) != "QUESTN.CSI")
+            names.push_back(sample.fileName);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, EverySampleScreen, ::testing::ValuesIn(interviewedSamples()));
 
 TEST_F(PanelScreens, AQuestionScreenWithItsMarksHelpAndHints)
 {
