@@ -11,6 +11,7 @@
 #include "interview/RuleProgramBuilder.h"
 #include "interview/panel/CInterviewBar.h"
 #include "platform/message/MessageBox.h"
+#include "platform/ui/ButtonControl.h"
 #include "platform/ui/Dialog.h"
 #include "resources/HomelexResources.h"
 #include "shell/CHomelexApp.h"
@@ -72,7 +73,7 @@ void NextOnAFifteenSlotScreen(benchmark::State& state)
         state.SkipWithError("the template could not be written");
         return;
     }
-    platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return platform::IDOK; });
+    platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return platform::IDCANCEL; });
     platform::Dialog::setModalHook([](platform::Dialog& d) { d.endDialog(platform::DialogResult::OK); });
     CHomelexApp app;
     if (!app.initInstance()) {
@@ -86,7 +87,11 @@ void NextOnAFifteenSlotScreen(benchmark::State& state)
     app.onFileNew();
     CInterviewBar& panel = frame.GetInterviewBar();
     uitest::waitFor([&] { return panel.GetAnswerControlCount() == 2; });
-    panel.OnNext();  // past the checklist offer
+    // Past the checklist offer with No (Yes would open the template's
+    // checklist help).
+    if (auto* no = dynamic_cast<platform::ButtonControl*>(&panel.GetAnswerControl(1)->window()))
+        no->click();
+    panel.OnNext();
     if (panel.GetAnswerControlCount() != Slots) {
         state.SkipWithError(("the screen has " + std::to_string(panel.GetAnswerControlCount()) + " slots in state " + std::to_string(panel.GetState()) + " " + panel.GetQuestionName()).c_str());
         return;
