@@ -37,9 +37,14 @@ bool isSwitch(const std::string& argument, std::string_view name)
         && equalsNoCase(std::string_view(argument).substr(1), name);
 }
 
-ClassFactory appObjectFactory()
+bool asksForUsage(const std::string& argument)
 {
-    return ClassFactory{CAppObject::ProgId, [] { return std::make_unique<CAppObject>(); }};
+    return argument == "--help" || isSwitch(argument, "help") || isSwitch(argument, "h") || isSwitch(argument, "?");
+}
+
+ClassFactory appObjectFactory(CAmortaDlg::Presentation notice)
+{
+    return ClassFactory{CAppObject::ProgId, [notice] { return std::make_unique<CAppObject>(notice); }};
 }
 
 } // namespace
@@ -53,6 +58,11 @@ CAmortaApp::~CAmortaApp() = default;
 
 CAmortaApp::StartMode CAmortaApp::startModeOf(const std::vector<std::string>& arguments)
 {
+    // A person asking how to start the server is never registered instead.
+    for (const auto& argument : arguments) {
+        if (asksForUsage(argument))
+            return StartMode::ShowUsage;
+    }
     for (const auto& argument : arguments) {
         if (isSwitch(argument, "Embedding") || isSwitch(argument, "Automation"))
             return StartMode::Serve;
@@ -97,6 +107,14 @@ bool CAmortaApp::UpdateRegistry(std::string* error) const
 bool CAmortaApp::InitInstance()
 {
     m_exitCode = 0;
+    const StartMode mode = startModeOf(m_arguments);
+    if (mode == StartMode::ShowUsage) {
+        std::fputs(UsageText, stdout);
+        std::fflush(stdout);
+        return false;
+    }
+    const auto notice = m_windowsVisible ? CAmortaDlg::Presentation::OnScreen : CAmortaDlg::Presentation::OnStandardError;
+
     AutomationWire::registerTypes();
     // The session bus stands where OLE's libraries stood.
     if (!QDBusConnection::sessionBus().isConnected()) {
@@ -105,9 +123,8 @@ bool CAmortaApp::InitInstance()
         return false;
     }
 
-    const StartMode mode = startModeOf(m_arguments);
     if (mode == StartMode::Serve || mode == StartMode::RegisterQuietly) {
-        m_server = std::make_unique<AutomationServer>(appObjectFactory());
+        m_server = std::make_unique<AutomationServer>(appObjectFactory(notice));
         std::string error;
         if (!m_server->start(&error)) {
             std::fprintf(stderr, "amorta: %s\n", error.c_str());
@@ -128,8 +145,7 @@ bool CAmortaApp::InitInstance()
         m_exitCode = 1;
         return false;
     }
-    CAmortaDlg notice;
-    notice.doModal();
+    CAmortaDlg::present(notice);
     return false;
 }
 

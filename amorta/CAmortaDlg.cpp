@@ -1,6 +1,8 @@
 // The notice dialog of the Amorta server.
 #include "amorta/CAmortaDlg.h"
 
+#include "platform/text/Cp1252.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -28,6 +30,27 @@ const QIcon& CAmortaDlg::icon()
         return icon;
     }();
     return made;
+}
+
+void CAmortaDlg::present(Presentation where)
+{
+    if (where == Presentation::OnStandardError) {
+        std::fputs(noticeText().c_str(), stderr);
+        std::fflush(stderr);
+        return;
+    }
+    CAmortaDlg notice;
+    notice.doModal();
+}
+
+std::string CAmortaDlg::noticeText()
+{
+    std::string text;
+    for (const auto& control : dialogTemplate().controls) {
+        if (control.kind == ControlKind::Label)
+            text += cp1252ToUtf8(control.text) + "\n";
+    }
+    return text;
 }
 
 bool CAmortaDlg::onInitDialog()

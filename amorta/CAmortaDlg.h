@@ -1,11 +1,15 @@
 // The server's notice (dialog 102): "The automation server has registered
 // itself." with the maker's notices and an OK button. Shown when the server
-// registers itself and by the ShowCalculator method.
+// registers itself and by the ShowCalculator method; where nobody could see
+// or close a window (no display), its texts go to standard error instead.
 #pragma once
 
 #include "platform/ui/Dialog.h"
 
 #include <QIcon>
+
+#include <cstdio>
+#include <string>
 
 class CAmortaDlg : public platform::Dialog {
 public:
@@ -18,6 +22,13 @@ public:
     static constexpr int IconId = 128;
 
     explicit CAmortaDlg(platform::Window* parent = nullptr);
+
+    enum class Presentation { OnScreen, OnStandardError };
+    // Shows the notice modally, or writes its texts to standard error, and
+    // returns when it has been closed or written.
+    static void present(Presentation where);
+    // The notice's texts in order, one line each, in UTF-8.
+    static std::string noticeText();
 
     // The dialog as resource data.
     static platform::DialogTemplate dialogTemplate();

@@ -1,14 +1,13 @@
 // The Amorta automation object: its dispatch table and its five methods.
 #include "amorta/CAppObject.h"
 
-#include "amorta/CAmortaDlg.h"
 #include "amorta/LoanArithmetic.h"
 #include "amorta/ScheduleReport.h"
 #include "platform/text/CaseMapping.h"
 
 using namespace platform;
 
-CAppObject::CAppObject() = default;
+CAppObject::CAppObject(CAmortaDlg::Presentation notice) : m_notice(notice) {}
 CAppObject::~CAppObject() = default;
 
 const std::vector<DispatchMethod>& CAppObject::dispatchMethods() const
@@ -32,11 +31,9 @@ const std::vector<DispatchMethod>& CAppObject::dispatchMethods() const
 DispatchOutcome CAppObject::invokeMethod(std::size_t index, const std::vector<Variant>& a)
 {
     switch (static_cast<int>(index) + 1) {
-    case ShowCalculator: {
-        CAmortaDlg dialog;
-        dialog.doModal();
+    case ShowCalculator:
+        CAmortaDlg::present(m_notice);
         return DispatchOutcome::success(Variant(true));
-    }
     case LastPaymentDate:
     case FirstPaymentDate: {
         const std::int16_t count = index + 1 == LastPaymentDate ? a[4].int16Value() : std::int16_t(1);

@@ -6,6 +6,7 @@
 // last printed (and the object's report fonts) for its print job.
 #pragma once
 
+#include "amorta/CAmortaDlg.h"
 #include "amorta/CFontCache.h"
 #include "platform/automation/AutomationObject.h"
 #include "platform/variant/Currency.h"
@@ -24,7 +25,8 @@ public:
     static constexpr char ClassId[] = "{7B0E3F52-1C4D-4A8E-9F26-3D5B8C1A7E40}";
     static constexpr char InterfaceId[] = "{C4A91D07-6E2B-4F35-8B1C-52E9D0A4F613}";
 
-    CAppObject();
+    // notice: where ShowCalculator shows the server's notice.
+    explicit CAppObject(CAmortaDlg::Presentation notice = CAmortaDlg::Presentation::OnScreen);
     ~CAppObject() override;
 
     const std::vector<platform::DispatchMethod>& dispatchMethods() const override;
@@ -47,6 +49,7 @@ protected:
     platform::DispatchOutcome invokeMethod(std::size_t index, const std::vector<platform::Variant>& arguments) override;
 
 private:
+    CAmortaDlg::Presentation m_notice;
     CFontCache m_fontCache;
     std::string m_firstString; // kept, not used
     std::string m_printerName;

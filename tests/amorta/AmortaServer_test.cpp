@@ -239,6 +239,14 @@ TEST_F(AmortaServer, SwitchesChooseTheStartMode)
         {{"/reg"}, Mode::RegisterAndNotify},
         {{"/REG"}, Mode::RegisterAndNotify},
         {{"Reg"}, Mode::RegisterAndNotify},
+        {{"--help"}, Mode::ShowUsage},
+        {{"/?"}, Mode::ShowUsage},
+        {{"-h"}, Mode::ShowUsage},
+        {{"/HELP"}, Mode::ShowUsage},
+        // Asking for help wins over every other switch.
+        {{"/Automation", "--help"}, Mode::ShowUsage},
+        {{"/RegServer", "-?"}, Mode::ShowUsage},
+        {{"--helpful"}, Mode::RegisterAndNotify},
     };
     for (const auto& c : cases) {
         std::string line;

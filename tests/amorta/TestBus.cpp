@@ -40,7 +40,7 @@ void stopDaemon()
 
 } // namespace
 
-const Folders& start()
+const Folders& start(ActivatedDisplay display)
 {
     if (g_daemon > 0)
         return g_folders;
@@ -79,6 +79,10 @@ const Folders& start()
     g_daemon = ::fork();
     if (g_daemon == 0) {
         ::close(fds[0]);
+        if (display == ActivatedDisplay::None) {
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                ::unsetenv(name);
+        }
         const std::string printAddress = "--print-address=" + std::to_string(fds[1]);
         const std::string configFile = "--config-file=" + config.string();
         ::execlp("dbus-daemon", "dbus-daemon", configFile.c_str(), "--nofork", printAddress.c_str(),

@@ -25,8 +25,16 @@ struct Folders {
     std::filesystem::path serviceFolder() const { return data / "dbus-1" / "services"; }
 };
 
-// Sets the variables and starts the daemon (once per process); stopped at exit.
-const Folders& start();
+// What the programs that the bus starts find of a display: the offscreen
+// window system, or nothing at all (no DISPLAY, WAYLAND_DISPLAY or
+// QT_QPA_PLATFORM in the daemon's environment), as when a headless session
+// starts the server.
+enum class ActivatedDisplay { Offscreen, None };
+
+// Sets the variables and starts the daemon (once per process: the first
+// call's display holds); stopped at exit. This process itself always uses
+// the offscreen window system.
+const Folders& start(ActivatedDisplay display = ActivatedDisplay::Offscreen);
 const std::string& address();
 // Ends the daemon now (the folders stay until exit).
 void stopBus();
