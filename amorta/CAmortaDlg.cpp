@@ -68,16 +68,18 @@ DialogTemplate CAmortaDlg::dialogTemplate()
     t.caption = "Amorta";
     t.bounds = Rect{0, 0, 220, 110};
     t.flags = DialogFlag::Centered | DialogFlag::SystemMenu;
+    // Each text has the lines it wraps to in the dialog font: the two notices
+    // that wrap get two.
     t.controls = {
-        {ControlKind::Label, NoticeTextId, "The automation server has registered itself.", Rect{10, 10, 210, 22},
+        {ControlKind::Label, NoticeTextId, "The automation server has registered itself.", Rect{10, 8, 210, 18},
          ControlFlag::Center},
         {ControlKind::Label, -1, "Amorta computes loan payments, payment dates and amortization schedules for Homelex.",
-         Rect{10, 28, 210, 48}, ControlFlag::Center},
-        {ControlKind::Label, -1, "Copyright \xA9 the Homelex developers. All rights reserved.", Rect{10, 52, 210, 62},
+         Rect{10, 24, 210, 42}, ControlFlag::Center},
+        {ControlKind::Label, -1, "Copyright \xA9 the Homelex developers. All rights reserved.", Rect{10, 46, 210, 56},
          ControlFlag::Center},
-        {ControlKind::Label, -1, "The figures it computes are estimates and no financial advice.", Rect{10, 64, 210, 74},
+        {ControlKind::Label, -1, "The figures it computes are estimates and no financial advice.", Rect{10, 60, 210, 78},
          ControlFlag::Center},
-        {ControlKind::DefaultPushButton, 1, "OK", Rect{85, 86, 135, 100}, ControlFlag::TabStop | ControlFlag::Group},
+        {ControlKind::DefaultPushButton, 1, "OK", Rect{85, 88, 135, 102}, ControlFlag::TabStop | ControlFlag::Group},
     };
     return t;
 }
