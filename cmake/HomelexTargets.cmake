@@ -7,6 +7,14 @@ set(HOMELEX_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter)
 # build of sound code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND HOMELEX_WARNINGS -Wno-restrict)
+  # With AddressSanitizer's instrumentation GCC 12 reports "maybe
+  # uninitialized" members inside <regex> and <functional> that are always
+  # set (the instrumented code hides the initialisation from the analysis).
+  # The plain build keeps the warning; the sanitized run finds real
+  # uninitialised reads anyway.
+  if(HOMELEX_SANITIZE)
+    list(APPEND HOMELEX_WARNINGS -Wno-maybe-uninitialized)
+  endif()
 endif()
 
 # The layers, lowest first. A folder may include its own layer and the ones
