@@ -80,6 +80,43 @@ function(homelex_add_subdirectories dir)
   endforeach()
 endfunction()
 
+# The targets of a folder and of every folder below it.
+function(_homelex_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    _homelex_targets_below(${child} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# homelex_add_programs_target(<name> EXCLUDE <folders>...): a target that
+# builds every target the default build would build in the folders added so
+# far, except those below the excluded top-level folders. A folder's new
+# program, picture or help file joins it without a list to edit.
+function(homelex_add_programs_target name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  add_custom_target(${name})
+  get_property(folders DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+  foreach(folder IN LISTS folders)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${folder})
+    string(REGEX MATCH "^[^/]+" top "${rel}")
+    if(top IN_LIST ARG_EXCLUDE)
+      continue()
+    endif()
+    _homelex_targets_below(${folder} targets)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+      if(type STREQUAL "INTERFACE_LIBRARY" OR excluded)
+        continue()
+      endif()
+      add_dependencies(${name} ${target})
+    endforeach()
+  endforeach()
+endfunction()
+
 # homelex_add_library(NAME <target> [DEPS <targets>...])
 # The sources are every .cpp/.h of the folder except main.cpp.
 function(homelex_add_library)
