@@ -127,16 +127,18 @@ TEST_F(AmortaHeadless, ActivatedServerPrintsToPdfAndShowsTheNoticeWithoutAWindow
 TEST_F(AmortaHeadless, ProgramStartedWithoutDisplayRegistersOrHelpsAndEnds)
 {
     const struct {
-        const char* display; // the DISPLAY it is given, or none
+        const char* environment; // added to one that names no display
         const char* option;
         bool writesRegistration;
         const char* mustSay; // on standard output or error
     } cases[] = {
-        {nullptr, "", true, "The automation server has registered itself."},
-        {":1234", "", true, "The automation server has registered itself."}, // named, but nobody serves it
-        {nullptr, "--help", false, "Usage: amorta"},
-        {nullptr, "/?", false, "Usage: amorta"},
-        {":1234", "-h", false, "Usage: amorta"},
+        {"", "", true, "The automation server has registered itself."},
+        {"DISPLAY=:1234", "", true, "The automation server has registered itself."}, // nobody serves it
+        // As the README's run command registers it, in a terminal of a desktop.
+        {"DISPLAY=:1234 QT_QPA_PLATFORM=offscreen", "", true, "The automation server has registered itself."},
+        {"", "--help", false, "Usage: amorta"},
+        {"", "/?", false, "Usage: amorta"},
+        {"DISPLAY=:1234", "-h", false, "Usage: amorta"},
     };
     int row = 0;
     for (const auto& c : cases) {
@@ -146,17 +148,18 @@ TEST_F(AmortaHeadless, ProgramStartedWithoutDisplayRegistersOrHelpsAndEnds)
         int status = -1;
         const auto started = std::chrono::steady_clock::now();
         const std::string out = commandOutput(
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                + (c.display ? "DISPLAY=" + std::string(c.display) + " " : std::string()) + "HOMELEX_CONFIG_DIR="
-                + shellQuoted((root / "config").string()) + " XDG_DATA_HOME=" + shellQuoted((root / "data").string())
+            std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") + c.environment
+                + " HOMELEX_CONFIG_DIR=" + shellQuoted((root / "config").string())
+                + " XDG_DATA_HOME=" + shellQuoted((root / "data").string())
                 + " timeout 30 " + shellQuoted(testbus::amortaProgram().string()) + " " + c.option + " 2>&1",
             &status);
-        EXPECT_EQ(status, 0) << c.option << "\n" << out;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20)) << c.option;
-        EXPECT_NE(out.find(c.mustSay), std::string::npos) << c.option << "\n" << out;
+        const std::string line = std::string(c.environment) + " amorta " + c.option;
+        EXPECT_EQ(status, 0) << line << "\n" << out;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20)) << line;
+        EXPECT_NE(out.find(c.mustSay), std::string::npos) << line << "\n" << out;
         EXPECT_EQ(fs::exists(root / "data" / "dbus-1" / "services" / "AMORTA.APPOBJ.service"), c.writesRegistration)
-            << c.option;
-        EXPECT_EQ(fs::is_empty(root / "config"), !c.writesRegistration) << c.option;
+            << line;
+        EXPECT_EQ(fs::is_empty(root / "config"), !c.writesRegistration) << line;
     }
     EXPECT_FALSE(testbus::hasOwner(ProgId));
 }

@@ -356,6 +356,44 @@ TEST_F(AmortaServer, DesignExampleAnswersTheDocumentedPayment)
     gdbusRelease(path);
 }
 
+// The README's gdbus lines, typed as a new user types them: the create
+// command, then the invoke command on the path it answered, which must
+// answer what the README says. Each is a one-shot connection, as there.
+TEST_F(AmortaServer, ReadmeGdbusLinesAnswerWhatTheyPromise)
+{
+    std::ifstream file(fs::path(std::getenv("HOMELEX_SOURCE_DIR")) / "README.md");
+    std::stringstream content;
+    content << file.rdbuf();
+    const std::string readme = content.str();
+    std::vector<std::string> spans;
+    const std::regex inlineCode("`([^`\n]+)`");
+    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), inlineCode); it != std::sregex_iterator(); ++it)
+        spans.push_back((*it)[1]);
+    auto findSpan = [&](std::size_t from, const std::string& start, const std::string& containing) {
+        for (std::size_t i = from; i < spans.size(); ++i) {
+            if (spans[i].rfind(start, 0) == 0 && spans[i].find(containing) != std::string::npos)
+                return i;
+        }
+        return spans.size();
+    };
+    const std::size_t create = findSpan(0, "gdbus call ", "Factory.CreateObject");
+    ASSERT_LT(create, spans.size()) << "the README shows no CreateObject call";
+    const std::size_t invoke = findSpan(create + 1, "gdbus call ", "Dispatch.Invoke");
+    ASSERT_LT(invoke, spans.size()) << "the README shows no Invoke call";
+    const std::size_t answer = findSpan(invoke + 1, "((", "");
+    ASSERT_LT(answer, spans.size()) << "the README shows no answer";
+
+    const std::string created = commandOutput(spans[create] + " 2>&1");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(created, match, std::regex("objectpath '([^']+)'"))) << created;
+    std::string command = spans[invoke];
+    const std::string shownPath = "--object-path /object/1 ";
+    const auto at = command.find(shownPath);
+    ASSERT_NE(at, std::string::npos) << command;
+    command.replace(at, shownPath.size(), "--object-path " + match[1].str() + " ");
+    EXPECT_EQ(commandOutput(command + " 2>&1"), spans[answer] + "\n");
+}
+
 TEST_F(AmortaServer, OutsideClientGetsPaymentDatesThatMatchGnuDate)
 {
     const struct {
