@@ -157,8 +157,48 @@ set(HOMELEX_TEST_ENVIRONMENT
   "HOMELEX_BINARY_DIR=${CMAKE_BINARY_DIR}"
   "ASAN_OPTIONS=detect_leaks=0")
 
-# homelex_add_tests([LIBS <targets>...]): one GoogleTest program per
-# *_test.cpp of the folder, its tests registered with CTest.
+# The environment source that every test program carries, compiled once.
+# An object library, so that its start-up code is linked into each program
+# although nothing calls it.
+function(_homelex_test_environment_target out)
+  if(NOT TARGET homelex_test_environment)
+    add_library(homelex_test_environment OBJECT ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
+    target_compile_options(homelex_test_environment PRIVATE ${HOMELEX_WARNINGS})
+    target_compile_definitions(homelex_test_environment PRIVATE ${HOMELEX_TEST_DEFINITIONS})
+  endif()
+  set(${out} homelex_test_environment PARENT_SCOPE)
+endfunction()
+
+# A folder's support sources (SOURCES), compiled once for all its test
+# programs, and once for every folder that names the same sources with the
+# same libraries. An object library, so that the programs get every object
+# as they would get the sources themselves (start-up code and test cases
+# in a support source are kept).
+function(_homelex_test_support_target prefix sources libs out)
+  set(key_sources "")
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source NORMALIZE)
+    list(APPEND key_sources ${source})
+  endforeach()
+  set(key_libs ${libs})
+  list(SORT key_sources)
+  list(SORT key_libs)
+  string(SHA1 key "${key_sources}|${key_libs}")
+  get_property(support GLOBAL PROPERTY HOMELEX_TEST_SUPPORT_${key})
+  if(NOT support)
+    set(support test_support_${prefix})
+    add_library(${support} OBJECT ${sources})
+    target_compile_options(${support} PRIVATE ${HOMELEX_WARNINGS})
+    target_compile_definitions(${support} PRIVATE ${HOMELEX_TEST_DEFINITIONS})
+    target_link_libraries(${support} PUBLIC ${libs} GTest::gtest GTest::gmock)
+    set_property(GLOBAL PROPERTY HOMELEX_TEST_SUPPORT_${key} ${support})
+  endif()
+  set(${out} ${support} PARENT_SCOPE)
+endfunction()
+
+# homelex_add_tests([LIBS <targets>...] [SOURCES <files>...]): one GoogleTest
+# program per *_test.cpp of the folder, its tests registered with CTest.
+# SOURCES are support files that every program of the folder uses.
 function(homelex_add_tests)
   if(HOMELEX_FUZZ)
     return()
@@ -167,13 +207,18 @@ function(homelex_add_tests)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix "${rel}")
+  _homelex_test_environment_target(environment)
+  set(support "")
+  if(ARG_SOURCES AND tests)
+    _homelex_test_support_target(${prefix} "${ARG_SOURCES}" "${ARG_LIBS}" support)
+  endif()
   foreach(test IN LISTS tests)
     get_filename_component(base ${test} NAME_WE)
     set(target test_${prefix}_${base})
-    add_executable(${target} ${test} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
+    add_executable(${target} ${test})
     target_compile_options(${target} PRIVATE ${HOMELEX_WARNINGS})
     target_compile_definitions(${target} PRIVATE ${HOMELEX_TEST_DEFINITIONS})
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE ${support} ${environment} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
