@@ -98,7 +98,10 @@ TEST(ErrorReporter, AnswerStoreCodesHaveTheirTexts) {
       {18, Unexpected},
       {0, Unexpected},
   };
-  for (const auto& [code, text] : cases) {
+  // Plain names, not a structured binding: clang 14 cannot capture one.
+  for (const auto& row : cases) {
+    const auto code = row.first;
+    const std::string& text = row.second;
     SCOPED_TRACE(code);
     EXPECT_EQ(shownBy([&] { return ReportError(2, code, "F.HLX"); }).text, text);
   }
@@ -143,7 +146,9 @@ TEST(ErrorReporter, StorageStatusesHaveTheirTexts) {
       // The facility is masked with 0x800F: 0x8013 counts as 0x8003.
       {std::int32_t(0x80130002u), "personal.dat could not be found."},
   };
-  for (const auto& [code, text] : cases) {
+  for (const auto& row : cases) {
+    const std::int32_t code = row.first;
+    const std::string& text = row.second;
     SCOPED_TRACE(code);
     const Shown shown = shownBy([&] { return ReportStorageError(code, "personal.dat"); });
     EXPECT_EQ(shown.text, text);
@@ -178,7 +183,9 @@ TEST(ErrorReporter, CaughtExceptionsHaveTheirTexts) {
       {CFileException::endOfFile, Unexpected},
       {CFileException::hardIO, Unexpected},
   };
-  for (const auto& [cause, text] : fileCases) {
+  for (const auto& row : fileCases) {
+    const auto cause = row.first;
+    const std::string& text = row.second;
     SCOPED_TRACE(text);
     EXPECT_EQ(shownBy([&] { return ReportException(CFileException(cause), "A.HLX"); }).text, text);
   }
