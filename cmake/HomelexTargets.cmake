@@ -154,8 +154,7 @@ set(HOMELEX_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
   "HOMELEX_PROGRAM_DIR=${HOMELEX_PROGRAM_DIR}"
   "HOMELEX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-  "HOMELEX_BINARY_DIR=${CMAKE_BINARY_DIR}"
-  "ASAN_OPTIONS=detect_leaks=0")
+  "HOMELEX_BINARY_DIR=${CMAKE_BINARY_DIR}")
 
 # The environment source that every test program carries, compiled once.
 # An object library, so that its start-up code is linked into each program

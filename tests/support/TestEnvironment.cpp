@@ -16,6 +16,7 @@ const bool environmentReady = [] {
 
 }  // namespace
 
-// Leak reports would fail tests over Qt's and fontconfig's process-lifetime
-// caches; the sanitizers' other checks stay on.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+// Leak detection stays on in sanitized builds. Only fontconfig's
+// process-lifetime caches, which it never frees and keeps no pointer to
+// that the leak checker can see, are not reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
