@@ -117,6 +117,12 @@ bool CRuleMachine::Run(std::span<const std::uint8_t> program, CInterviewFlow* fl
   }
 }
 
+void CRuleMachine::chargeSteps(std::size_t steps) {
+  m_steps += steps;
+  if (m_steps > m_stepBudget)
+    throw RuleFault(RuleFaultKind::TooManySteps, "the rule program does not end");
+}
+
 bool CRuleMachine::runChecked() {
   for (;;) {
     for (;;) {
@@ -564,6 +570,7 @@ bool CRuleMachine::repeatedMultiply() {
   m_floating1 = 0.0;
   const std::uint16_t targetNumber = takeTargetReference();
   const RuleField& target = field(targetNumber);
+  chargeSteps(entries);
   for (std::uint16_t i = 0; i < entries; ++i) {
     auto rightValue = m_document->GetAnswerById(right.id, i);
     auto leftValue = m_document->GetAnswerById(left.id, i);
@@ -642,10 +649,12 @@ void CRuleMachine::assign(bool inRepeat) {
     entryByEntry = true;
     const RuleField& source = field(*m_sourceField);
     std::uint16_t count = std::max<std::uint16_t>(1, m_document->GetAnswerCount(source.id));
+    chargeSteps(count);
     for (std::uint16_t i = 0; i < count; ++i)
       entries.push_back({i, i == 0 ? newAnswer : m_document->GetAnswerById(source.id, i)});
   } else if (target.extraWord != 0) {
     std::uint16_t count = std::max<std::uint16_t>(1, m_document->GetAnswerCount(target.id));
+    chargeSteps(count);
     for (std::uint16_t i = 0; i < count; ++i)
       entries.push_back({i, newAnswer});
   } else {

@@ -134,6 +134,10 @@ private:
   // Fields and answers; an unknown field number is a fault.
   const RuleField& field(std::size_t fieldNumber) const;
   std::optional<platform::Variant> answer(std::size_t fieldNumber, std::uint16_t repeatIndex);
+  // Counts the entries a built-in function is about to walk against the
+  // step budget: a count taken from the program or from the stored answers
+  // can reach 65,535 within one step.
+  void chargeSteps(std::size_t steps);
   bool store(const platform::Variant& value, std::size_t fieldNumber, std::uint16_t repeatIndex);
   void markDone(const RuleField& target);
   bool isAmongQuestionFields(std::uint16_t fieldNumber) const;

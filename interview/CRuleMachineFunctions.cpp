@@ -46,6 +46,7 @@ void CRuleMachine::numberEntries() {
     }
     if (m_document->HasUnansweredParent(number, 0))
       continue;
+    chargeSteps(entries);
     for (std::uint16_t entry = 0; entry < entries; ++entry) {
       ++counter;
       m_text1 = NumberingText(counter, style);
@@ -88,6 +89,7 @@ void CRuleMachine::textsForFlaggedFields() {
     }
     if (condition != 1)
       continue;
+    chargeSteps(entries);
     for (std::uint16_t entry = entries; entry-- > 0;) {
       const std::string& text = texts[std::min(assigned, 2)];
       ++assigned;
@@ -129,6 +131,7 @@ bool CRuleMachine::timeBetweenDates() {
   if (asOfIsReference)
     asOf = answer(asOfNumber, 0);
   m_text1.clear();
+  chargeSteps(entries);
   for (std::uint16_t i = 0; i < entries; ++i) {
     auto startDate = m_document->GetAnswerById(start.id, i);
     if (startDate && asOf)
@@ -209,6 +212,7 @@ void CRuleMachine::sumRepeated() {
   const RuleField& summed = field(m_integer1);
   const std::uint16_t entries = m_document->GetAnswerCount(summed.id);
   double sum = 0.0;
+  chargeSteps(entries);
   for (std::uint16_t i = 0; i < entries; ++i) {
     if (auto value = m_document->GetAnswerById(summed.id, i))
       sum += AnswerNumber(*value);
@@ -229,6 +233,7 @@ void CRuleMachine::conditionalSum() {
   Pop(PopMode::Value);
   const std::string key = m_text1;
   double sum = 0.0;
+  chargeSteps(times);
   for (std::uint16_t i = 0; i < times; ++i) {
     auto flag = answer(numbers[0], 0);
     if (!flag || AnswerWord(*flag) == 0)
@@ -261,6 +266,7 @@ void CRuleMachine::sumByText() {
     const RuleField& amounts = field(numbers[0]);
     const RuleField& names = field(numbers[1]);
     const std::uint16_t entries = m_document->GetAnswerCount(names.id);
+    chargeSteps(entries);
     for (std::uint16_t q = 0; q < entries; ++q) {
       auto text = m_document->GetAnswerById(names.id, q);
       if (!text || text->type() != platform::VarType::String || platform::toUpper(text->stringValue()) != key)
@@ -269,6 +275,7 @@ void CRuleMachine::sumByText() {
         sum += AnswerNumber(*value);
     }
   } else {
+    chargeSteps(mode);
     for (std::uint16_t q = 0; q < mode; ++q) {
       std::size_t amountNumber = numbers[0] + std::size_t(q) * stride;
       std::size_t nameNumber = numbers[1] + std::size_t(q) * stride;

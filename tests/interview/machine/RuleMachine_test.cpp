@@ -622,6 +622,14 @@ TEST_F(RuleMachineTest, ProgramsThatBreakTheirBoundsAreUndone) {
       {"field that does not exist", prefix().PushReference(999).Op(Op::NumberOf).Finish(), RuleFaultKind::NoSuchField},
       {"assignment to no field", prefix().PushInteger(1).AssignTo(999).Finish(), RuleFaultKind::NoSuchField},
       {"endless jump", prefix().Label("loop").Jump("loop").Finish(), RuleFaultKind::TooManySteps},
+      // Each sum walks 65,535 rows (a stride of 0) in one step: the rows count against the
+      // budget, or the loop would run for hours within it.
+      {"endless loop of long sums",
+       prefix().Label("loop")
+           .PushInteger(0).PushReference(Placeholder).PushReference(Text).PushReference(NumberA)
+           .PushText("K").PushInteger(65535).Op(Op::SumByText).AssignTo(NumberTarget)
+           .Jump("loop").Finish(),
+       RuleFaultKind::TooManySteps},
       {"question of no field", prefix().Ask("Q", {999}).Finish(), RuleFaultKind::NoSuchField},
   };
   put(TextTarget, text("before"));
