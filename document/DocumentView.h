@@ -47,6 +47,10 @@ public:
     virtual void AppendRepeatCount(std::uint16_t count) = 0;
     // Posts a paint of the view.
     virtual void Invalidate() = 0;
+    // WM_EDITMODECHANGED, sent by the application each time it stores the
+    // application mode: the view takes its state from the mode (2 the
+    // editor, 1 the read-only display, 0 idle).
+    virtual void EditModeChanged() {}
 
     // The editing services of the document's commands.
     virtual void CheckSpelling() = 0;

@@ -12,6 +12,8 @@
 #include "platform/storage/Stream.h"
 #include "platform/storage/StorageMode.h"
 
+#include <utility>
+
 HOMELEX_IMPLEMENT_PERSISTENT(CcsiDocInfo, "CcsiDocInfo", 0)
 
 CTemplateStreamMaps* StreamMapsOf(platform::Archive& ar)
@@ -179,6 +181,17 @@ void CcsiDocInfo::SerializeFields(platform::Storage& storage, bool loading)
 void CcsiDocInfo::PrepareStringsMapForLoading()
 {
     m_maps.strings = CNodeIndexMap::Build(false, m_strings.get());
+}
+
+void CcsiDocInfo::ExchangeEditableParts(CcsiDocInfo& other)
+{
+    m_maps = CTemplateStreamMaps();
+    other.m_maps = CTemplateStreamMaps();
+    std::swap(m_body, other.m_body);
+    std::swap(m_fields, other.m_fields);
+    std::swap(m_paraStyles, other.m_paraStyles);
+    std::swap(m_charStyles, other.m_charStyles);
+    std::swap(m_strings, other.m_strings);
 }
 
 void CcsiDocInfo::SerializeFlowStream(platform::Storage& storage, bool loading)

@@ -124,6 +124,11 @@ public:
     // Replaces the strings map with a loading map over the string pool, as
     // reading stream 1 leaves it.
     void PrepareStringsMapForLoading();
+    // Exchanges the parts the document's editor changes (body, fields and
+    // the three pools, which refer only to one another) with those of
+    // another root, so that a set read elsewhere replaces them at once.
+    // Nothing else may hold a layout or a stream map over either set.
+    void ExchangeEditableParts(CcsiDocInfo& other);
 
     // Stream 1's form, through any archive.
     void Serialize(platform::Archive& ar) override;

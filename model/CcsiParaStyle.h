@@ -59,6 +59,13 @@ public:
     std::uint16_t GetWordD() const { return m_wordD; }
     std::uint16_t GetWordE() const { return m_wordE; }
     void SetCarriedWords(std::uint16_t b, std::uint16_t c, std::uint16_t d, std::uint16_t e);
+    // What printing reads of words B to E (each 1 for on): the paragraph
+    // starts a new page, is kept together on one page, is kept on the page
+    // of the paragraph after it, restarts the page numbering at 1.
+    std::uint16_t GetPageBreakBefore() const { return m_wordB; }
+    std::uint16_t GetKeepTogether() const { return m_wordC; }
+    std::uint16_t GetKeepWithNext() const { return m_wordD; }
+    std::uint16_t GetRestartNumbering() const { return m_wordE; }
     const CTabList& GetTabList() const { return m_tabs; }
     CTabList& GetTabList() { return m_tabs; }
 

@@ -8,6 +8,12 @@
 
 #include <string>
 
+class CcsiDocInfo;
+
+namespace platform {
+class Window;
+}
+
 class ShellServices {
 public:
   virtual ~ShellServices() = default;
@@ -22,6 +28,20 @@ public:
   // `path`; TRUE when it exists there or, after asking for the program
   // disc, on the disc.
   virtual bool FindMediaFile(std::string& path, const std::string& name, int kind) = 0;
+  // The preferences that the document view reads at each use, each TRUE
+  // only when its stored integer is exactly 1: "AutoScroll" (a missing key
+  // counts as 1), "PrintInitial", "PrintLetterHead" and "PrintDraft" (a
+  // missing key counts as 0). The defaults answer as missing keys do.
+  virtual bool GetPrefAutoScroll() { return true; }
+  virtual bool GetPrefPrintInitial() { return false; }
+  virtual bool GetPrefPrintLetterHead() { return false; }
+  virtual bool GetPrefPrintDraft() { return false; }
+  // After File Print, printed or cancelled: with the preference
+  // "PrintSigning" on, the template's signing instructions in the help
+  // viewer (its help file at its signing context); nothing when the
+  // template names no help file. The owner is the caller's window. The
+  // default shows nothing.
+  virtual void ShowSigningHelp(platform::Window* owner, const CcsiDocInfo& docInfo) {}
 };
 
 // The installed services, or the default.

@@ -27,13 +27,13 @@
 #include "platform/ui/DocumentTemplate.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWindow.h"
-#include "platform/ui/View.h"
 #include "resources/ResourceIds.h"
 #include "shell/CMainFrame.h"
 #include "shell/CPrintInterviewDlg.h"
 #include "shell/Preferences.h"
 #include "shell/ShellMessages.h"
 #include "shell/screens/MediaLocator.h"
+#include "view/CHomelexView.h"
 
 #include <QCoreApplication>
 
@@ -76,11 +76,11 @@ bool CHomelexApp::initInstance()
     setHelpFilePath((platform::kindFolder("HLP") / "HLX.HLP").string());
     loadStandardProfileSettings();
 
-    // One document type: the template document in the main frame. The
-    // framework's plain view stands in until the document view joins.
+    // One document type: the template document in the main frame, shown
+    // by the document view.
     setDocumentTemplate(std::make_unique<platform::SingleDocumentTemplate>(
         resources::MenuId::Editor, [] { return std::make_unique<CHomelexDoc>(); },
-        [] { return std::make_unique<CMainFrame>(); }, [] { return std::make_unique<platform::View>(); }));
+        [] { return std::make_unique<CMainFrame>(); }, [] { return std::make_unique<CHomelexView>(); }));
 
     if (m_startedForOle) {
         // No container program can drive this one on this system: a start
@@ -347,4 +347,24 @@ bool CHomelexApp::GetPrefAutoCorrect()
 bool CHomelexApp::FindMediaFile(std::string& path, const std::string& name, int kind)
 {
     return shell::FindMediaFile(path, name, kind);
+}
+
+bool CHomelexApp::GetPrefAutoScroll()
+{
+    return shell::GetPrefAutoScroll();
+}
+
+bool CHomelexApp::GetPrefPrintInitial()
+{
+    return shell::GetPrefPrintInitial();
+}
+
+bool CHomelexApp::GetPrefPrintLetterHead()
+{
+    return shell::GetPrefPrintLetterHead();
+}
+
+bool CHomelexApp::GetPrefPrintDraft()
+{
+    return shell::GetPrefPrintDraft();
 }

@@ -76,6 +76,10 @@ public:
     bool GetPrefDisplay16() override;
     bool GetPrefAutoCorrect() override;
     bool FindMediaFile(std::string& path, const std::string& name, int kind) override;
+    bool GetPrefAutoScroll() override;
+    bool GetPrefPrintInitial() override;
+    bool GetPrefPrintLetterHead() override;
+    bool GetPrefPrintDraft() override;
 
     InterviewEngine& GetInterviewEngine() { return m_interview; }
 

@@ -24,7 +24,7 @@ void CCyclicSection::Layout(ViewLayoutState& view, platform::DeviceContext& dc, 
     if (!section)
         return;
     CCyclicEditor* editor = view.GetCyclicEditor();
-    const bool tellAdded = view.m_nViewState == ViewLayoutState::StateEditor && section->IsRepeating() && editor;
+    const bool tellAdded = view.ShowsEditorValues() && section->IsRepeating() && editor;
     for (CTleaf* leaf = section->GetHead(); leaf; leaf = section->GetNext(leaf)) {
         auto* paragraph = dynamic_cast<CcsiParagraph*>(leaf);
         if (!paragraph)

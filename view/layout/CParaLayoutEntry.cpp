@@ -29,7 +29,7 @@ void CParaLayout::LayoutEntry(Pass& pass, CcsiEntryFragment& fragment)
     ViewLayoutState& view = pass.view;
     CLayoutContext& c = pass.context;
     c.entryWrap = false;
-    const bool inEditor = view.m_nViewState == ViewLayoutState::StateEditor;
+    const bool inEditor = view.ShowsEditorValues();
     std::string* kept = nullptr;
     bool computeAfresh = true;
     if (pass.repetition == 0) {

@@ -109,7 +109,7 @@ void CSectionLayout::Rebuild(ViewLayoutState& view, platform::DeviceContext& dc,
     if (repetition == 0) {
         SyncTables();
         CCyclicEditor* editor = view.GetCyclicEditor();
-        const bool excludeAdded = view.m_nViewState == ViewLayoutState::StateEditor && m_section &&
+        const bool excludeAdded = view.ShowsEditorValues() && m_section &&
                                   m_section->IsRepeating() && editor;
         for (std::size_t i = 0; i < m_paragraphs.size(); ++i) {
             CcsiParagraph* paragraph = m_paragraphs[i];

@@ -43,12 +43,14 @@ CcsiDocInfo* ViewLayoutState::GetDocInfo() const
 void ViewLayoutState::DropLayout()
 {
     m_pLayout.reset();
-    m_answerTexts.clear();
+    if (!m_bEditorValues)
+        m_answerTexts.clear();
     m_bLayoutBuilt = false;
 }
 
 void ViewLayoutState::ResetDocumentState()
 {
+    m_bEditorValues = false;
     DropLayout();
     m_pCyclicEditor = std::make_unique<CCyclicEditor>(this);
     m_bLayoutBuilt = false;

@@ -112,7 +112,8 @@ public:
     void AppendRepeatCount(std::uint16_t count);
 
     // The layout root: deletes it (detaching every paragraph layout of the
-    // body and the answer texts it kept).
+    // body and, unless the editor's values are kept, the answer texts it
+    // kept).
     void DropLayout();
 
     // Metrics. The screen maps 720 logical units onto its full width; a
@@ -138,8 +139,14 @@ public:
     std::uint16_t TabCountFor(const CcsiTabFragment* fragment, std::uint16_t repetition) const;
     bool UsesRepetitionValues(std::uint16_t repetition) const
     {
-        return m_nViewState == StateEditor && repetition > 0 && m_pCyclicEditor;
+        return ShowsEditorValues() && repetition > 0 && m_pCyclicEditor;
     }
+    // The layout shows what the editor shows: the kept entry texts as they
+    // were edited, each repetition's own values, and paragraphs added in a
+    // repetition in that repetition only. True in the editor state, and
+    // while the view prints from the editor and returns to it
+    // (m_bEditorValues), when its state word says otherwise.
+    bool ShowsEditorValues() const { return m_nViewState == StateEditor || m_bEditorValues; }
 
     // The text a fragment shows in a repetition: a text fragment's own text
     // or an entry's kept answer text in repetition 0, the repetition's text
@@ -168,6 +175,10 @@ public:
     std::uint16_t m_nViewState = StateIdle;
     bool m_bLayoutBuilt = false;
     bool m_bRepeatRemoved = false;
+    // Printing from the editor: the layouts for the printer and the one
+    // that returns to the editor afterwards show the editor's values, and
+    // the kept answer texts outlive the layout roots replaced on the way.
+    bool m_bEditorValues = false;
 
     std::unique_ptr<CDocLayout> m_pLayout;
     std::unique_ptr<CCyclicEditor> m_pCyclicEditor;

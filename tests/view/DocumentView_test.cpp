@@ -1,0 +1,147 @@
+// The document view in its frame: the page metrics on the screen, the
+// document's extent before and after the first paint, what a paint draws
+// (nothing while there is nothing to show), the sample will laid out with
+// its answers and children, and the commands the view takes.
+
+#include "tests/view/support/ViewStage.h"
+
+#include "view/layout/CDocLayout.h"
+
+#include "tools/sample-templates/SimpleWillTemplate.h"
+
+#include "document/CHomelexDoc.h"
+#include "resources/ResourceIds.h"
+
+#include "platform/message/MessageBoxRecorder.h"
+#include "platform/paint/DeviceContext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using platform::Variant;
+using viewtest::ViewStage;
+
+namespace {
+
+// The pixels of the picture that are not white.
+int inkedPixels(const platform::Bitmap& picture)
+{
+    int inked = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            if (!(picture.pixel(x, y) == platform::Color::white()))
+                ++inked;
+    return inked;
+}
+
+void oneParagraph(TemplateBuilder& b)
+{
+    b.addText(b.addParagraph(b.addSection()), "A single paragraph of plain text.");
+}
+
+TEST(DocumentView, PageMetricsOnTheScreen)
+{
+    ViewStage stage;
+    stage.open(oneParagraph);
+    stage.paint();
+    const ViewLayoutState& state = stage.state();
+    // 720 units span the display's width: a page of 8.5 inches is 714.
+    EXPECT_EQ(state.m_nUnitsPerInchX, 84);
+    EXPECT_EQ(state.m_nLeftMargin, 84);
+    EXPECT_EQ(state.m_nPageWidth, 714);
+    EXPECT_EQ(state.m_nRightEdge, 630);
+    EXPECT_EQ(state.m_nTextWidth, 546);
+    EXPECT_EQ(state.m_sizeWindowExt, (platform::Size{720, 720}));
+    // Down, a unit is a 720th of the display's height; the fonts are scaled
+    // so that a 12-point style keeps its size on any display.
+    const int vertical = state.m_sizeDevice.height;
+    ASSERT_GT(vertical, 0);
+    EXPECT_FLOAT_EQ(state.m_fFontScale, 768.0f / static_cast<float>(vertical));
+    ASSERT_FALSE(state.m_styleFonts.empty());
+    const int expected = -static_cast<int>(120.0f / 720.0f * state.m_nUnitsPerInchY * state.m_fFontScale);
+    EXPECT_EQ(state.m_styleFonts.front().height, expected);
+}
+
+TEST(DocumentView, TheExtentIsOnePageUntilTheFirstPaintThenTheLaidOutHeight)
+{
+    ViewStage stage;
+    stage.open(oneParagraph);
+    const ViewLayoutState& state = stage.state();
+    EXPECT_EQ(stage.view().GetDocumentSize(),
+              (platform::Size{static_cast<int>(84 * 8.5), static_cast<int>(state.m_nUnitsPerInchY * 11.0)}));
+    stage.paint();
+    ASSERT_TRUE(state.HasLayout());
+    EXPECT_EQ(stage.view().GetDocumentSize(),
+              (platform::Size{0, state.m_nDocumentHeight + 3 * state.m_nTopMargin}));
+    EXPECT_GT(state.m_nDocumentHeight, 0);
+    EXPECT_EQ(stage.view().GetViewState(), ViewLayoutState::StateDisplay) << "a full pass shows the document";
+}
+
+TEST(DocumentView, APaintDrawsTheDocumentAndNothingWhileThereIsNothingToShow)
+{
+    ViewStage stage;
+    EXPECT_EQ(inkedPixels(stage.paint()), 0) << "the start's empty document";
+    stage.open(oneParagraph);
+    EXPECT_GT(inkedPixels(stage.paint()), 20);
+
+    stage.document().SetConverting(1);
+    EXPECT_EQ(inkedPixels(stage.paint()), 0) << "while an older file is converted";
+    stage.document().SetConverting(0);
+    EXPECT_GT(inkedPixels(stage.paint()), 20);
+}
+
+TEST(DocumentView, ShowsTheSampleWillWithItsAnswersAndEachChildOnce)
+{
+    using namespace SimpleWill;
+    ViewStage stage;
+    stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
+    stage.interview();
+    stage.paint();
+    viewtest::answerSampleWill(stage);
+    stage.paint();
+    const std::vector<std::string> lines = stage.lineTexts();
+    const std::vector<std::string> children = {"1. Ann Doe, born May 04, 2010", "2. Ben Doe, born May 05, 2011",
+                                               "3. Cal Doe, born May 06, 2012"};
+    auto first = std::find(lines.begin(), lines.end(), children[0]);
+    ASSERT_NE(first, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_GE(std::distance(first, lines.end()), 3);
+    EXPECT_EQ(std::vector<std::string>(first, first + 3), children);
+    EXPECT_EQ(*(first - 1), "I have the following children:");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "OF Jane Doe"), lines.end());
+    EXPECT_EQ(stage.view().GetDocumentSize().height,
+              stage.state().m_nDocumentHeight + 3 * stage.state().m_nTopMargin);
+}
+
+TEST(DocumentView, CommandsItTakes)
+{
+    namespace Command = resources::Command;
+    ViewStage stage;
+    auto enabled = [&](int id) {
+        platform::CommandState state;
+        state.id = id;
+        stage.view().routeUpdate(state);
+        return state.enabled;
+    };
+    EXPECT_FALSE(enabled(Command::Print)) << "nothing loaded";
+    stage.open(oneParagraph);
+    EXPECT_TRUE(enabled(Command::Print));
+    EXPECT_EQ(stage.view().sendMessage(platform::Message::HelpHitTest), CHomelexView::HelpHitTestContext);
+
+    stage.interview();
+    stage.paint();
+    platform::MessageBoxRecorder boxes;
+    EXPECT_FALSE(enabled(Command::Undo)) << "in the interview";
+    EXPECT_TRUE(stage.view().routeCommand(Command::Undo));
+    EXPECT_TRUE(boxes.requests().empty());
+    stage.editor();
+    EXPECT_TRUE(enabled(Command::Undo));
+    const std::vector<std::string> before = stage.lineTexts();
+    EXPECT_TRUE(stage.view().routeCommand(Command::Undo));
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, "Undo under construction.");
+    stage.paint();
+    EXPECT_EQ(stage.lineTexts(), before) << "Undo changes nothing";
+}
+
+} // namespace

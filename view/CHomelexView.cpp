@@ -1,0 +1,337 @@
+// The document view: construction, its commands and messages, the
+// mapping and metrics, drawing and the layout passes (see CHomelexView.h).
+#include "view/CHomelexView.h"
+
+#include "view/layout/CCyclicEditor.h"
+#include "view/layout/CDocLayout.h"
+#include "view/layout/LayoutPasses.h"
+
+#include "document/CHomelexDoc.h"
+#include "document/DocumentMessages.h"
+#include "document/DocumentShell.h"
+#include "model/ErrorReporter.h"
+#include "resources/ResourceIds.h"
+
+#include "platform/paint/DeviceContext.h"
+#include "platform/ui/Messages.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using platform::DeviceCapability;
+using platform::DeviceContext;
+
+namespace Command = resources::Command;
+
+CHomelexView::CHomelexView()
+{
+    RegisterHandlers();
+}
+
+CHomelexView::~CHomelexView()
+{
+    // The layout lets go of the document's body before the document goes.
+    m_pPagePrinter.reset();
+    m_state.DropLayout();
+    if (m_attachedDocument && m_attachedDocument->GetFirstView() == this)
+        m_attachedDocument->SetDocumentView(nullptr);
+}
+
+CHomelexDoc* CHomelexView::GetDocument() const
+{
+    return dynamic_cast<CHomelexDoc*>(document());
+}
+
+void CHomelexView::AttachToDocument()
+{
+    CHomelexDoc* current = GetDocument();
+    if (current == m_attachedDocument)
+        return;
+    if (m_attachedDocument && m_attachedDocument->GetFirstView() == this)
+        m_attachedDocument->SetDocumentView(nullptr);
+    m_attachedDocument = current;
+    m_state.SetDocument(current);
+    if (current)
+        current->SetDocumentView(this);
+}
+
+void CHomelexView::RegisterHandlers()
+{
+    using platform::LParam;
+    using platform::LResult;
+    using platform::WParam;
+    setMessageHandler(WM_EDITMODECHANGED, [this](WParam, LParam) -> LResult {
+        OnEditModeChanged();
+        return 0;
+    });
+    // The field travels as its id, which the document looks up.
+    setMessageHandler(WM_ANSWERUPDATED, [this](WParam repeatIndex, LParam fieldId) -> LResult {
+        CHomelexDoc* document = GetDocument();
+        const CcsiField* field =
+            document && fieldId > 0 ? document->FindItemById(static_cast<std::uint32_t>(fieldId)) : nullptr;
+        OnAnswerUpdated(static_cast<std::uint16_t>(repeatIndex), field);
+        return 0;
+    });
+    setMessageHandler(platform::Message::HelpHitTest,
+                      [](WParam, LParam) -> LResult { return HelpHitTestContext; });
+
+    auto whenLoaded = [this](platform::CommandState& state) {
+        CHomelexDoc* document = GetDocument();
+        state.enabled = document && document->IsLoaded();
+    };
+    addCommand(Command::Print, [this] { OnFilePrint(); });
+    addUpdateHandler(Command::Print, whenLoaded);
+    addCommand(Command::Restore, [this] { OnFormatRestore(); });
+    addCommand(Command::Undo, [this] {
+        if (m_state.m_nViewState == ViewLayoutState::StateEditor)
+            ShowErrorText(UndoText);
+    });
+    addUpdateHandler(Command::Undo, [this](platform::CommandState& state) {
+        state.enabled = m_state.m_nViewState == ViewLayoutState::StateEditor;
+    });
+    addCommand(Command::ViewEscape, [this] {
+        if (m_state.m_nViewState == ViewLayoutState::StateEditor)
+            RemoveSelectionHighlight();
+    });
+}
+
+// --- Set-up -----------------------------------------------------------------
+
+void CHomelexView::OnInitialUpdate()
+{
+    AttachToDocument();
+    setScrollSizes(platform::Size{0, 0});
+    if (!m_state.m_pCyclicEditor)
+        m_state.m_pCyclicEditor = std::make_unique<CCyclicEditor>(&m_state);
+
+    // The display the view maps onto, whatever the size of its window.
+    if (std::unique_ptr<DeviceContext> display = DeviceContext::createForDisplay()) {
+        m_screenSize = platform::Size{display->deviceCapability(DeviceCapability::HorizontalResolution),
+                                      display->deviceCapability(DeviceCapability::VerticalResolution)};
+        m_screenPixelsY = display->deviceCapability(DeviceCapability::LogicalPixelsY);
+    }
+    if (m_screenSize.width <= 0 || m_screenSize.height <= 0)
+        m_screenSize = platform::Size{1024, 768};
+    if (m_screenPixelsY <= 0)
+        m_screenPixelsY = 96;
+    SetScreenMetrics();
+    m_sizeDoc = platform::Size{static_cast<int>(m_state.m_nUnitsPerInchX * 8.5),
+                               static_cast<int>(m_state.m_nUnitsPerInchY * 11.0)};
+    UpdateScrollSizes();
+    invalidate();
+
+    CHomelexDoc* document = GetDocument();
+    if (document && !m_bReturnToEditor)
+        document->PostStartMessages();
+}
+
+void CHomelexView::ResetDocumentState()
+{
+    m_state.ResetDocumentState();
+    m_nSnapshotState = SnapshotNotTaken;
+    m_bCaretSaved = false;
+    m_posCaret = CDocPosition();
+    m_posAnchor = CDocPosition();
+    m_posTrack = CDocPosition();
+}
+
+// --- Mapping and metrics ----------------------------------------------------
+
+void CHomelexView::OnPrepareDC(DeviceContext& dc, PrintInfo*)
+{
+    if (dc.isPrinting()) {
+        m_state.PrepareMapping(dc);
+        return;
+    }
+    ScrollView::onPrepareDC(dc);
+    m_state.m_sizeDevice = m_screenSize;
+    dc.setMappingMode(platform::MappingMode::Anisotropic);
+    dc.setWindowOrigin(platform::Point{0, 0});
+    dc.setWindowExtent(m_state.m_sizeWindowExt);
+    dc.setViewportExtent(m_screenSize);
+}
+
+std::unique_ptr<DeviceContext> CHomelexView::GetPreparedContext()
+{
+    std::unique_ptr<DeviceContext> dc = DeviceContext::createForDisplay();
+    if (dc)
+        OnPrepareDC(*dc, nullptr);
+    return dc;
+}
+
+void CHomelexView::SetScreenMetrics()
+{
+    m_state.m_fFontScale = 768.0f / static_cast<float>(m_screenSize.height);
+    m_state.m_nUnitsPerInchX = static_cast<int>(m_state.m_sizeWindowExt.width / 8.5);
+    m_state.m_nUnitsPerInchY = m_screenPixelsY;
+}
+
+void CHomelexView::ComputePageMetrics(DeviceContext& dc)
+{
+    m_state.ComputePageMetrics(dc);
+}
+
+void CHomelexView::UpdateScrollSizes()
+{
+    std::unique_ptr<DeviceContext> dc = DeviceContext::createForDisplay();
+    if (!dc)
+        return;
+    OnPrepareDC(*dc, nullptr);
+    const int x = std::max(1, m_state.m_nUnitsPerInchX);
+    const int y = std::max(1, m_state.m_nUnitsPerInchY);
+    auto device = [&](platform::Size logical) {
+        platform::Size size = dc->logicalToDevice(logical);
+        return platform::Size{std::abs(size.width), std::abs(size.height)};
+    };
+    setScrollSizes(device(m_sizeDoc), device(platform::Size{2 * x, 2 * y}),
+                   device(platform::Size{static_cast<int>(x / 4.0), static_cast<int>(y / 4.0)}));
+}
+
+// --- Drawing ----------------------------------------------------------------
+
+void CHomelexView::OnDraw(DeviceContext& dc)
+{
+    CHomelexDoc* document = GetDocument();
+    if (!document || document->GetConverting() || m_bPrinting)
+        return;
+    m_state.m_fFontScale = 768.0f / static_cast<float>(m_screenSize.height);
+    if (m_bReturnToEditor) {
+        dc.fillRect(dc.clipBox(), platform::Color{255, 255, 255});
+        OnInitialUpdate();
+    }
+    if (!document->IsLoaded())
+        return;
+
+    // Layout measures on the display the view maps onto; the paint's
+    // context only draws.
+    std::unique_ptr<DeviceContext> measure = GetPreparedContext();
+    if (!measure)
+        return;
+    bool madeRoot = false;
+    if (!m_state.m_bLayoutBuilt || !m_state.HasLayout()) {
+        platform::WaitCursor wait;
+        LayoutPasses::BuildLayoutRoot(m_state);
+        madeRoot = true;
+        // A new root without counts kept from the layout before it takes
+        // the repetitions that the answers hold.
+        if (!m_state.m_bRepeatCountsPending)
+            document->RenumberRepeats();
+    }
+    dc.setBackgroundMode(platform::BackgroundMode::Transparent);
+    ComputePageMetrics(*measure);
+    if (!m_state.HasLayout())
+        return;
+    if (m_state.m_nViewState == ViewLayoutState::StateIdle ||
+        m_state.m_nViewState == ViewLayoutState::StateRestorePending) {
+        m_state.ResetFonts();
+        m_state.CreateStyleFonts(*measure);
+    }
+    if (m_state.m_bRepeatCountsPending || m_bReturnToEditor || madeRoot)
+        LayoutDocument(*measure);
+    else
+        RefreshIfDirty(*measure);
+    DrawDocument(dc, dc.clipBox());
+
+    if (m_state.m_nViewState == ViewLayoutState::StateEditor) {
+        if (!m_pSelRgn)
+            m_pSelRgn = std::make_unique<platform::Region>();
+        else if (!m_pSelRgn->isEmpty())
+            dc.invertRegion(m_pSelRgn->intersected(dc.clipBox()));
+    }
+}
+
+void CHomelexView::DrawDocument(DeviceContext& dc, const platform::Rect& area)
+{
+    if (!m_state.HasLayout())
+        return;
+    LayoutPasses::DrawSections(m_state, dc, area);
+}
+
+// --- Layout passes ----------------------------------------------------------
+
+void CHomelexView::FinishPass(const LayoutPasses::Outcome& outcome, DeviceContext& dc)
+{
+    const int previousHeight = m_sizeDoc.height;
+    m_sizeDoc = platform::Size{0, outcome.documentExtent};
+    if (outcome.changed)
+        InvalidateFrom(outcome.firstChanged.top, dc, previousHeight);
+    if (!dc.isPrinting())
+        UpdateScrollSizes();
+}
+
+void CHomelexView::InvalidateFrom(int top, DeviceContext& dc, int previousHeight)
+{
+    // Down to the document's end, or to where it ended before when it got
+    // shorter, so that nothing of the old end stays on the screen.
+    const int bottom = std::max(m_sizeDoc.height, previousHeight);
+    const platform::Rect logical{m_state.m_nLeftMargin, top, m_state.m_nPageWidth, bottom};
+    invalidateRect(dc.logicalToDevice(logical).normalized());
+}
+
+void CHomelexView::LayoutDocument(DeviceContext& dc)
+{
+    platform::WaitCursor wait;
+    const LayoutPasses::Outcome outcome = LayoutPasses::LayoutDocument(m_state, dc);
+    m_sizeDoc = platform::Size{0, outcome.documentExtent};
+    if (!dc.isPrinting())
+        UpdateScrollSizes();
+    SettleStateAfterLayout();
+}
+
+void CHomelexView::SettleStateAfterLayout()
+{
+    auto reenterEditor = [this] {
+        m_nSnapshotState = SnapshotKeptOnReentry;
+        m_state.m_nViewState = ViewLayoutState::StateEditor;
+        // The application tells the view of the mode, which takes the
+        // editor state without a new snapshot.
+        documentShell().SetEditMode(EditMode::Editor);
+    };
+    if (m_bReturnToEditor) {
+        reenterEditor();
+        m_bPrintFromEditor = false;
+        m_bReturnToEditor = false;
+        m_state.m_bEditorValues = false;
+    } else if (m_state.m_nViewState == ViewLayoutState::StateRestorePending && m_nSnapshotState != SnapshotNotTaken) {
+        reenterEditor();
+    } else {
+        m_state.m_nViewState = ViewLayoutState::StateDisplay;
+    }
+}
+
+void CHomelexView::RefreshIfDirty(DeviceContext& dc)
+{
+    CDocLayout* root = m_state.GetLayout();
+    if (!root || !root->IsDirty())
+        return;
+    FinishPass(LayoutPasses::RefreshIfDirty(m_state, dc), dc);
+}
+
+void CHomelexView::RelayoutFrom(DeviceContext* dc, std::uint16_t repetition)
+{
+    CDocLayout* root = m_state.GetLayout();
+    if (!root || !root->IsDirty())
+        return;
+    std::unique_ptr<DeviceContext> own;
+    if (!dc) {
+        own = GetPreparedContext();
+        dc = own.get();
+    }
+    if (!dc)
+        return;
+    FinishPass(LayoutPasses::RelayoutFrom(m_state, *dc, repetition), *dc);
+}
+
+void CHomelexView::RelayoutChanged()
+{
+    if (!m_state.HasLayout() || m_state.m_changedSections.empty()) {
+        m_state.m_changedSections.clear();
+        m_state.m_changedSectionRepeats.clear();
+        return;
+    }
+    platform::WaitCursor wait;
+    std::unique_ptr<DeviceContext> dc = GetPreparedContext();
+    if (!dc)
+        return;
+    FinishPass(LayoutPasses::RelayoutChanged(m_state, *dc), *dc);
+}

@@ -1,0 +1,207 @@
+// The document view: the one view of the single document, a scrolling
+// window in the main frame that shows the assembled document as pages 8.5
+// inches wide, with the answers in its fields and the repeated sections
+// expanded. It is the read-only display while the interview runs and the
+// editor afterwards; its state word follows the application's mode.
+//
+// The view drives the layout engine over its layout state (metrics, fonts,
+// the layout root, the repeating-section editor, the change lists): a full
+// layout at the first paint and after every new layout root, the marked
+// sections after an answer was stored, and it invalidates only from the
+// first changed section down. On the screen 720 logical units span the
+// display's full width, so a page is 714 units (84 to the inch) across,
+// and a unit down is the display's height over 720 pixels; on a printer a
+// unit is a printer pixel.
+//
+// Its files: set-up, metrics, drawing and the layout passes here
+// (CHomelexView.cpp); the states, the interview's answer updates, focus
+// and the editor snapshot (CHomelexViewStates.cpp); printing and File
+// Print (CHomelexViewPrinting.cpp). The caret, selection, typing and the
+// editing commands are not here.
+#pragma once
+
+#include "view/EditorSnapshot.h"
+#include "view/layout/CDocPosition.h"
+#include "view/layout/LayoutPasses.h"
+#include "view/layout/ViewLayoutState.h"
+#include "view/output/CPagePrinter.h"
+#include "view/output/PrintJob.h"
+
+#include "document/DocumentView.h"
+
+#include "platform/paint/Geometry.h"
+#include "platform/paint/Region.h"
+#include "platform/ui/ScrollView.h"
+
+#include <cstdint>
+#include <memory>
+
+class CHomelexDoc;
+class CcsiField;
+
+namespace platform {
+class DeviceContext;
+}
+
+class CHomelexView : public platform::ScrollView, public DocumentView, public PrintableView {
+public:
+    // Snapshot words.
+    static constexpr std::uint16_t SnapshotNotTaken = 5;
+    static constexpr std::uint16_t SnapshotTaken = 1;
+    static constexpr std::uint16_t SnapshotKeptOnReentry = 3;
+
+    // The private messages the view receives.
+    static constexpr unsigned WM_ANSWERUPDATED = 0x70e;
+    static constexpr unsigned WM_EDITMODECHANGED = 0x71a;
+    // The interview panel's bar id in the frame, where the focus goes in
+    // every state but the editor.
+    static constexpr int InterviewPanelBarId = 105;
+    // What the view answers to the help hit test.
+    static constexpr long HelpHitTestContext = 0x1801A;
+
+    static constexpr const char* UndoText = "Undo under construction.";
+
+    CHomelexView();
+    ~CHomelexView() override;
+
+    CHomelexDoc* GetDocument() const;
+    ViewLayoutState& LayoutState() { return m_state; }
+    const ViewLayoutState& LayoutState() const { return m_state; }
+    std::uint16_t GetViewState() const { return m_state.m_nViewState; }
+    std::uint16_t GetSnapshotState() const { return m_nSnapshotState; }
+    const EditorSnapshot& GetSnapshot() const { return m_snapshot; }
+    // The document's extent in the view's units (the document's m_sizeDoc).
+    platform::Size GetDocumentSize() const { return m_sizeDoc; }
+    bool IsPrinting() const { return m_bPrinting; }
+
+    // --- Set-up, metrics, drawing -------------------------------------
+    void onInitialUpdate() override { OnInitialUpdate(); }
+    void onPrepareDC(platform::DeviceContext& dc) override { OnPrepareDC(dc, nullptr); }
+    void onDraw(platform::DeviceContext& dc) override { OnDraw(dc); }
+    void onSetFocus() override { OnSetFocus(); }
+    void onKillFocus() override { OnKillFocus(); }
+
+    void OnInitialUpdate();
+    // The mapping of a context for the view: on the screen the window
+    // extent (720 by 720) over the display's size, after the scroll
+    // origin; when printing one unit per printer pixel from the paper's
+    // corner.
+    void OnPrepareDC(platform::DeviceContext& dc, PrintInfo* info) override;
+    void OnDraw(platform::DeviceContext& dc);
+    // A context on the display prepared as paints are: what the view
+    // measures and lays out with outside a paint.
+    std::unique_ptr<platform::DeviceContext> GetPreparedContext();
+
+    void SetScreenMetrics();
+    void ComputePageMetrics(platform::DeviceContext& dc);
+    void DrawDocument(platform::DeviceContext& dc, const platform::Rect& area);
+    // The passes: each sets the document's extent, invalidates from the
+    // first changed section down and updates the scroll sizes on the
+    // screen.
+    void LayoutDocument(platform::DeviceContext& dc);
+    void RefreshIfDirty(platform::DeviceContext& dc);
+    void RelayoutFrom(platform::DeviceContext* dc, std::uint16_t repetition);
+    void RelayoutChanged();
+    void UpdateScrollSizes();
+
+    // --- States and interview updates ---------------------------------
+    void OnEditModeChanged();
+    void OnAnswerUpdated(std::uint16_t repeatIndex, const CcsiField* item);
+    void OnSetFocus();
+    void OnKillFocus();
+    // The scroll position (device pixels) that shows the field's line at
+    // the view's top; false when the field shows nowhere.
+    bool ScrollTargetOf(const CcsiField* item, std::uint16_t repeatIndex, platform::DeviceContext& dc, int& y);
+
+    // --- Editor snapshot ------------------------------------------------
+    bool SaveStylesToStream();
+    void OnFormatRestore();
+    bool RestoreFromSnapshot();
+
+    // --- Printing ---------------------------------------------------------
+    // File Print: the print loop, then the template's print methods and
+    // the signing help, whether it printed or not.
+    void OnFilePrint();
+    bool OnPreparePrinting(PrintInfo& info) override;
+    void OnBeginPrinting(platform::DeviceContext& dc, PrintInfo& info) override;
+    void OnPrint(platform::DeviceContext& dc, PrintInfo& info) override;
+    void OnEndPrinting(platform::DeviceContext& dc, PrintInfo& info) override;
+    std::string GetPrintTitle() const override;
+    // The page printer of the print run under way, null otherwise.
+    const CPagePrinter* GetPagePrinter() const { return m_pPagePrinter.get(); }
+
+    // --- What the document asks of its view --------------------------
+    void ResetDocumentState() override;
+    void SetLayoutBuilt(bool built) override { m_state.SetLayoutBuilt(built); }
+    std::uint16_t GetLayoutState() const override { return m_state.m_nViewState; }
+    bool HasLayout() const override { return m_state.HasLayout(); }
+    void AppendChangedField(const CcsiField* field, std::uint16_t repeatIndex) override
+    {
+        m_state.AppendChangedField(field, repeatIndex);
+    }
+    void AnswerUpdated(std::uint16_t repeatIndex, const CcsiField* field) override
+    {
+        OnAnswerUpdated(repeatIndex, field);
+    }
+    void RemoveRepeat(std::uint32_t fieldId, std::uint16_t repeatIndex) override
+    {
+        m_state.RemoveRepeat(fieldId, repeatIndex);
+    }
+    void SerializeCyclicEditorStream(platform::Storage& root, bool loading) override
+    {
+        m_state.SerializeCyclicEditorStream(root, loading);
+    }
+    void ClearRepeatTables() override { m_state.ClearRepeatTables(); }
+    void SetRepeatIndex(const CcsiSection* section, std::uint16_t index) override
+    {
+        m_state.SetRepeatIndex(section, index);
+    }
+    void AppendRepeatCount(std::uint16_t count) override { m_state.AppendRepeatCount(count); }
+    void Invalidate() override { invalidate(); }
+    void EditModeChanged() override { OnEditModeChanged(); }
+    // The spelling check and Find join with their Parts.
+    void CheckSpelling() override {}
+    void RunFindDialog() override {}
+    void SearchAgain() override {}
+    bool HasLastSearch() const override { return false; }
+    int ClientWidth() const override { return clientRect().width(); }
+
+private:
+    void RegisterHandlers();
+    // The document this view is attached to, registered with it.
+    void AttachToDocument();
+    // After a pass: the extent, the invalidated band and the scroll sizes.
+    void FinishPass(const LayoutPasses::Outcome& outcome, platform::DeviceContext& dc);
+    void InvalidateFrom(int top, platform::DeviceContext& dc, int previousHeight);
+    // The state a full layout pass ends in.
+    void SettleStateAfterLayout();
+    void PlaceCaret(platform::Point point);
+    void RemoveSelectionHighlight();
+
+    ViewLayoutState m_state;
+    EditorSnapshot m_snapshot;
+    CHomelexDoc* m_attachedDocument = nullptr;
+
+    std::uint16_t m_nSnapshotState = SnapshotNotTaken;
+    platform::Point m_ptSavedCaret;
+    bool m_bCaretSaved = false;
+    CDocPosition m_posCaret;
+    CDocPosition m_posAnchor;
+    CDocPosition m_posTrack;
+    std::unique_ptr<platform::Region> m_pSelRgn;
+    std::unique_ptr<platform::Region> m_pRangeRgn;
+    platform::CursorShape m_cursorCurrent = platform::CursorShape::Arrow;
+
+    std::unique_ptr<CPagePrinter> m_pPagePrinter;
+    bool m_bPrinting = false;
+    bool m_bPrintFromEditor = false;
+    bool m_bReturnToEditor = false;
+
+    // The document's extent (m_sizeDoc): one page after the initial
+    // update, (0, height + 3 top margins) after every pass.
+    platform::Size m_sizeDoc;
+    // The display the view maps onto: its size in pixels and its pixels
+    // per inch, taken at the initial update.
+    platform::Size m_screenSize{1024, 768};
+    int m_screenPixelsY = 96;
+};

@@ -1,0 +1,69 @@
+// The print loop (see PrintJob.h).
+#include "view/output/PrintJob.h"
+
+#include "model/ErrorReporter.h"
+
+#include "platform/paint/DeviceContext.h"
+
+#include <algorithm>
+
+namespace PrintJob {
+
+bool DoPreparePrinting(PrintInfo& info, platform::Window* owner)
+{
+    info.dialog.minPage = info.minPage;
+    info.dialog.maxPage = info.maxPage;
+    info.dialog.fromPage = info.minPage;
+    info.dialog.toPage = info.maxPage;
+    info.dialog.allowPageRange = true;
+    info.printer = platform::runPrintDialog(owner, info.dialog);
+    return info.printer != nullptr;
+}
+
+Outcome Run(PrintableView& view, platform::Window* owner)
+{
+    PrintInfo info;
+    if (!view.OnPreparePrinting(info) || !info.printer)
+        return Outcome::Cancelled;
+    platform::Printer& printer = *info.printer;
+    platform::DeviceContext& dc = printer.deviceContext();
+
+    view.OnBeginPrinting(dc, info);
+    // The range chosen in the dialog, within the pages the view has.
+    const int first = std::max(info.minPage, info.dialog.fromPage);
+    const int last = std::min(info.maxPage, info.dialog.toPage);
+    Outcome outcome = Outcome::Printed;
+    if (!printer.startDocument(view.GetPrintTitle())) {
+        outcome = Outcome::Failed;
+    } else {
+        for (int page = first; page <= last; ++page) {
+            info.currentPage = page;
+            if (!printer.startPage()) {
+                outcome = Outcome::Failed;
+                break;
+            }
+            view.OnPrepareDC(dc, &info);
+            view.OnPrint(dc, info);
+            if (!printer.endPage()) {
+                outcome = Outcome::Failed;
+                break;
+            }
+            if (page < last && !printer.continueAfterPage()) {
+                outcome = Outcome::Aborted;
+                break;
+            }
+        }
+        if (outcome == Outcome::Printed) {
+            if (!printer.endDocument())
+                outcome = Outcome::Failed;
+        } else {
+            printer.abortDocument();
+        }
+    }
+    view.OnEndPrinting(dc, info);
+    if (outcome == Outcome::Failed)
+        ShowErrorText(PrintFailedText);
+    return outcome;
+}
+
+} // namespace PrintJob
