@@ -225,6 +225,9 @@ void CHomelexView::OnDraw(DeviceContext& dc)
         m_state.m_nViewState == ViewLayoutState::StateRestorePending) {
         m_state.ResetFonts();
         m_state.CreateStyleFonts(*measure);
+        // Back from printing, the repetitions' fonts were the printer's.
+        if (m_bReturnToEditor && m_state.GetCyclicEditor())
+            m_state.GetCyclicEditor()->CreateFonts(*measure, -1);
     }
     if (m_state.m_bRepeatCountsPending || m_bReturnToEditor || madeRoot)
         LayoutDocument(*measure);

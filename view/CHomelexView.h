@@ -129,6 +129,8 @@ public:
     std::string GetPrintTitle() const override;
     // The page printer of the print run under way, null otherwise.
     const CPagePrinter* GetPagePrinter() const { return m_pPagePrinter.get(); }
+    // The pages the last print run was cut into.
+    int GetPrintedPageCount() const { return m_nPrintedPages; }
 
     // --- What the document asks of its view --------------------------
     void ResetDocumentState() override;
@@ -196,6 +198,7 @@ private:
     bool m_bPrinting = false;
     bool m_bPrintFromEditor = false;
     bool m_bReturnToEditor = false;
+    int m_nPrintedPages = 0;
 
     // The document's extent (m_sizeDoc): one page after the initial
     // update, (0, height + 3 top margins) after every pass.

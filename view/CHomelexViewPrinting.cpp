@@ -89,7 +89,8 @@ void CHomelexView::OnBeginPrinting(platform::DeviceContext& dc, PrintInfo& info)
     m_pPagePrinter = std::make_unique<CPagePrinter>(m_state);
     m_pPagePrinter->InitPageMetrics(dc);
     m_pPagePrinter->Paginate(dc, readPrintPreferences());
-    info.maxPage = m_pPagePrinter->GetPageCount();
+    m_nPrintedPages = m_pPagePrinter->GetPageCount();
+    info.maxPage = m_nPrintedPages;
 }
 
 void CHomelexView::OnPrint(platform::DeviceContext& dc, PrintInfo& info)
