@@ -628,28 +628,40 @@ bool Window::isEnabled() const
     return m_widget && m_widget->isEnabled();
 }
 
+namespace {
+// The widget that paints the window's client area: a scrolling window
+// paints in its viewport, which the toolkit does not repaint when only the
+// frame around it is updated.
+QWidget* paintedWidget(QWidget* widget)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        return area->viewport();
+    return widget;
+}
+} // namespace
+
 void Window::invalidate()
 {
     if (m_widget)
-        m_widget->update();
+        paintedWidget(m_widget)->update();
 }
 
 void Window::updateNow()
 {
     if (m_widget)
-        m_widget->repaint();
+        paintedWidget(m_widget)->repaint();
 }
 
 void Window::invalidateRect(const Rect& rect)
 {
     if (m_widget && !rect.isEmpty())
-        m_widget->update(QRect(rect.left, rect.top, rect.width(), rect.height()));
+        paintedWidget(m_widget)->update(QRect(rect.left, rect.top, rect.width(), rect.height()));
 }
 
 void Window::updateRectNow(const Rect& rect)
 {
     if (m_widget && !rect.isEmpty())
-        m_widget->repaint(QRect(rect.left, rect.top, rect.width(), rect.height()));
+        paintedWidget(m_widget)->repaint(QRect(rect.left, rect.top, rect.width(), rect.height()));
 }
 
 void Window::setMouseTracking(bool tracking)

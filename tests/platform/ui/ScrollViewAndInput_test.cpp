@@ -1,4 +1,5 @@
-// Scrolling views draw in document coordinates at the scroll position;
+// Scrolling views draw in document coordinates at the scroll position and
+// repaint when invalidated;
 // views hear keys (virtual key and typed character), double clicks and
 // focus; the caret is shown and hidden with a count.
 
@@ -28,7 +29,9 @@ public:
     {
         // A red block at document row 500.
         dc.fillRect(Rect{0, 500, 100, 600}, Color{255, 0, 0});
+        ++draws;
     }
+    int draws = 0;
     void onScrolled(Point position) override { scrolledTo = position; }
     void onKeyDown(int key, unsigned flags) override { keys.push_back({key, flags}); }
     void onChar(unsigned char c) override { typed += static_cast<char>(c); }
@@ -80,6 +83,20 @@ TEST_F(ScrollViewAndInput, TheViewDrawsAtTheScrollPosition)
     // The position stops at the end of the document.
     view().scrollToPosition(Point{0, 100000});
     EXPECT_EQ(view().scrollPosition().y, 3000 - view().viewportSize().height);
+}
+
+// A scrolling view paints in its viewport: invalidating the view, all of
+// it or a part, repaints what the viewport shows.
+TEST_F(ScrollViewAndInput, InvalidatingTheViewRepaintsItsViewport)
+{
+    uitest::processEvents(20);
+    for (auto invalidate : {+[](PageView& v) { v.invalidate(); },
+                            +[](PageView& v) { v.invalidateRect(Rect{0, 0, 50, 50}); },
+                            +[](PageView& v) { v.updateNow(); }}) {
+        const int before = view().draws;
+        invalidate(view());
+        EXPECT_TRUE(uitest::waitFor([&] { return view().draws > before; }, 1000));
+    }
 }
 
 TEST_F(ScrollViewAndInput, KeysDoubleClicksAndTheCaretReachTheView)
