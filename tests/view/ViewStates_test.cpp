@@ -265,11 +265,12 @@ TEST_F(ViewStates, AnUpdateBeforeTheFirstLayoutOrWithoutAFieldChangesNothing)
     EXPECT_EQ(stage.view().GetDocumentSize().height, height);
 }
 
-// A long document: the signing paragraph lies many windows down.
+// A long document: the signing paragraph lies some thirty pages down,
+// where scrolling by any other scale than the view's own misses it.
 void longWill(TemplateBuilder& b)
 {
     CcsiSection* section = b.addSection();
-    for (int i = 0; i < 120; ++i)
+    for (int i = 0; i < 1500; ++i)
         b.addText(b.addParagraph(section), "Article " + std::to_string(i + 1) + " of a long document.");
     CcsiParagraph* signing = b.addParagraph(section);
     b.addText(signing, "Signed by ");
