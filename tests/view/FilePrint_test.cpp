@@ -211,6 +211,22 @@ TEST_F(FilePrint, PrintMethodsAndTheSigningHelpFollowEveryPrintAndACancel)
     EXPECT_EQ(stage.view().GetViewState(), ViewLayoutState::StateDisplay);
 }
 
+TEST_F(FilePrint, APrinterThatCannotStartTellsTheUserAndTheViewComesBack)
+{
+    openAnsweredWill();
+    PdfDialog dialog(folder / "no such folder" / "printed.pdf");
+    platform::MessageBoxRecorder boxes;
+    ASSERT_TRUE(print(stage));
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, PrintJob::PrintFailedText);
+    EXPECT_FALSE(stage.view().IsPrinting());
+    EXPECT_EQ(interview.calls.size(), 1u) << "the print methods run all the same";
+    stage.paint();
+    EXPECT_EQ(stage.view().GetViewState(), ViewLayoutState::StateDisplay);
+    const std::vector<std::string> lines = stage.lineTexts();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "3. Cal Doe, born May 06, 2012"), 1);
+}
+
 // Lines of unique words, so that a line printed twice or lost shows.
 std::string numberedText(int paragraph, int words)
 {
