@@ -184,6 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
         PaginationCase{"KeepWithNextMovesAHeadingAtThePageBottom",
                        {{52}, {1, KeepWithNext}, {3}},
                        {{0, 0, 1, 0, 1}, {1, 0, 3, 0, 2}}},
+        // The heading and the paragraph it keeps with fill the page exactly:
+        // they stay.
+        PaginationCase{"KeepWithNextStaysWhenTheChainFits",
+                       {{50}, {1, KeepWithNext}, {3}, {2}},
+                       {{0, 0, 3, 0, 1}, {3, 0, 4, 0, 2}}},
         // A chain taller than a page cannot move whole: it is broken where
         // the page ends, and the part of it that fits a page moves.
         PaginationCase{"KeepWithNextChainTallerThanAPage",
