@@ -134,7 +134,7 @@ TEST_F(DocumentViewInFrame, FollowsTheFramesModesAndPrintsFromItsMenu)
 {
     startWithAWill();
     answerTheWill();
-    uitest::processEvents(50);
+    view().scrollToPosition(Point{0, 0});
     grab("document-view-interview.png");
 
     // The Editor command: the frame hides the panels and shows the editor.
