@@ -265,8 +265,8 @@ void CMainFrame::registerMessages()
         return 0;
     });
     // Messages for the interview panel, forwarded in mode 1 only.
-    auto inInterview = [this](auto forward) {
-        return [this, forward](WParam w, LParam l) -> LResult {
+    auto inInterview = [](auto forward) {
+        return [forward](WParam w, LParam l) -> LResult {
             if (editMode() == 1)
                 forward(static_cast<int>(w & 0xFFFF), l);
             return 0;
