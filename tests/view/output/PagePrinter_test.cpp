@@ -29,8 +29,6 @@ using platform::FixedAdvanceDeviceContext;
 
 namespace {
 
-constexpr int LinesPerPage = 54;
-
 FixedAdvanceDeviceContext::Setup letterPrinter()
 {
     FixedAdvanceDeviceContext::Setup setup;
