@@ -45,10 +45,24 @@ const char* const TemplateStreams[] = {"DocInfo Stream",      "Screens Stream", 
                                        "FMathStream",         "IvqTemplates Stream", "ExtMethodsStream",
                                        "PickLists Stream"};
 
+// The shipped files are read by many tests and programs at once, and a root
+// opened exclusively is refused to every other opener; each test reads a copy
+// of its own, which the locks of the others cannot touch.
 std::shared_ptr<platform::Storage> openFile(const fs::path& path)
 {
+    static const fs::path copies = [] {
+        const fs::path folder = fs::temp_directory_path() / ("homelex-sample-copies-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("homelex-sample-copies-" + std::to_string(::getpid()))); });
+        return folder;
+    }();
+    static int copyNumber = 0;
+    const fs::path copy = copies / (std::to_string(++copyNumber) + "-" + path.filename().string());
+    std::error_code error;
+    fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
+    EXPECT_FALSE(error) << path << ": " << error.message();
     std::shared_ptr<platform::Storage> storage;
-    EXPECT_TRUE(platform::isSuccess(platform::CompoundFile::open(path, ReadMode, storage))) << path;
+    EXPECT_TRUE(platform::isSuccess(platform::CompoundFile::open(copy, ReadMode, storage))) << path;
     return storage;
 }
 
