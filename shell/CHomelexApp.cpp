@@ -32,6 +32,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/CMainFrame.h"
 #include "shell/CPrintInterviewDlg.h"
+#include "shell/HelpLauncher.h"
 #include "shell/Preferences.h"
 #include "shell/ShellMessages.h"
 #include "shell/screens/MediaLocator.h"
@@ -422,4 +423,9 @@ bool CHomelexApp::GetPrefPrintLetterHead()
 bool CHomelexApp::GetPrefPrintDraft()
 {
     return shell::GetPrefPrintDraft();
+}
+
+void CHomelexApp::ShowSigningHelp(platform::Window* owner, const CcsiDocInfo& docInfo)
+{
+    ::ShowSigningHelp(owner, docInfo);
 }

@@ -96,6 +96,7 @@ public:
     bool GetPrefPrintInitial() override;
     bool GetPrefPrintLetterHead() override;
     bool GetPrefPrintDraft() override;
+    void ShowSigningHelp(platform::Window* owner, const CcsiDocInfo& docInfo) override;
 
     InterviewEngine& GetInterviewEngine() { return m_interview; }
 

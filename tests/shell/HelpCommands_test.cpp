@@ -3,13 +3,18 @@
 // files are found in "HLP" beside the program; a dialog's Help button asks
 // for 0x20000 + its dialog number. Every help file and topic that the menus
 // and dialogs ask for ships with the program, a missing one is reported,
-// and the help of a modal dialog is not blocked by it.
+// and the help of a modal dialog is not blocked by it. The launcher hands
+// the viewer the caller's command and data as they came, and the signing
+// help after printing follows the preference and the template's help file.
 
 #include "document/CChangePasswordDlg.h"
 #include "document/CDocOpenDialog.h"
 #include "document/CPasswordDlg.h"
+#include "model/CcsiDocInfo.h"
+#include "model/ShellServices.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/message/MessageBoxRecorder.h"
+#include "platform/profile/Profile.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FrameWindow.h"
@@ -18,6 +23,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CPrfSheet.h"
 #include "shell/CToolbarPrefsDlg.h"
+#include "shell/HelpLauncher.h"
 #include "ShellTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +281,78 @@ TEST_F(HelpCommands, ThePreferencesHelpOpensThePrintPagesTopicOrTheContextAsked)
     EXPECT_EQ(requests[0].context, 0x20000u + 159);
     EXPECT_EQ(requests[1].context, 0x20000u + 159);
     EXPECT_EQ(requests[2].context, 0x20000u + 147);
+}
+
+TEST_F(HelpCommands, TheLauncherHandsTheViewerTheFoundFileWithTheCallersCommandAndData)
+{
+    FrameWindow* owner = app->mainFrame();
+    struct Case {
+        unsigned command;
+        unsigned long data;
+        const char* keyword;
+    };
+    const Case cases[] = {{HelpCommand::Index, 0, ""},
+                          {HelpCommand::Context, 0x20000 + 146, ""},
+                          {HelpCommand::PartialKey, 0, "Estate Planning"}};
+    for (const Case& c : cases) {
+        requests.clear();
+        ShowHelpPath(owner, "SHOWCASE.HLP", c.command, c.data, c.keyword);
+        ShowHelpById(owner, 30027, c.command, c.data, c.keyword);
+        ASSERT_EQ(requests.size(), 2u) << c.command;
+        for (const HelpRequest& request : requests) {
+            EXPECT_EQ(std::filesystem::path(request.helpFile), folder.path() / "HLP" / "SHOWCASE.HLP");
+            EXPECT_EQ(request.command, c.command);
+            EXPECT_EQ(request.context, c.data);
+            EXPECT_EQ(request.keyword, c.keyword);
+        }
+    }
+    // A file found nowhere opens nothing (the locator's own prompt for the
+    // program disc, answered Cancel, is all the user sees); a string that
+    // is not in the table brings up the out-of-memory report.
+    requests.clear();
+    MessageBoxRecorder boxes({IDCANCEL, IDCANCEL, IDCANCEL});
+    ShowHelpPath(owner, "NOWHERE.HLP", HelpCommand::Index, 0);
+    EXPECT_TRUE(requests.empty());
+    boxes.clear();
+    ShowHelpById(owner, 29999, HelpCommand::Index, 0);
+    EXPECT_TRUE(requests.empty());
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, "Available memory is insufficient.\nClose unrelated open windows and retry.");
+    EXPECT_EQ(boxes.requests()[0].style & MB_ICONMASK, MB_ICONSTOP);
+}
+
+TEST_F(HelpCommands, TheSigningHelpFollowsThePreferenceAndTheTemplatesHelpFile)
+{
+    std::ofstream(folder.path() / "HLP" / "WILL.HLP") << "<a name=\"900\">Signing</a>";
+    const std::filesystem::path ini = Profile::programProfilePath();
+    struct Case {
+        const char* why;
+        std::optional<int> preference;  // unset: the default, on
+        const char* helpFile;
+        bool shown;
+    };
+    const Case cases[] = {{"the default", std::nullopt, "WILL.HLP", true},
+                          {"on", 1, "WILL.HLP", true},
+                          {"off", 0, "WILL.HLP", false},
+                          {"not exactly 1", 2, "WILL.HLP", false},
+                          {"no help file named", 1, "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.preference)
+            Profile::writeInt(ini, "Application Preferences", "PrintSigning", *c.preference);
+        CcsiDocInfo docInfo;
+        docInfo.SetHelpFile(c.helpFile);
+        docInfo.SetHelpContext(900);
+        requests.clear();
+        // As the view's File Print reaches it.
+        shellServices().ShowSigningHelp(app->mainFrame(), docInfo);
+        ASSERT_EQ(requests.size(), c.shown ? 1u : 0u);
+        if (c.shown) {
+            EXPECT_EQ(std::filesystem::path(requests[0].helpFile), folder.path() / "HLP" / "WILL.HLP");
+            EXPECT_EQ(requests[0].command, HelpCommand::Context);
+            EXPECT_EQ(requests[0].context, 900u);
+        }
+    }
 }
 
 } // namespace
