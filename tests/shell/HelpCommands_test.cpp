@@ -296,10 +296,11 @@ TEST_F(HelpCommands, TheLauncherHandsTheViewerTheFoundFileWithTheCallersCommandA
                           {HelpCommand::PartialKey, 0, "Estate Planning"}};
     for (const Case& c : cases) {
         requests.clear();
-        ShowHelpPath(owner, "SHOWCASE.HLP", c.command, c.data, c.keyword);
+        ShowHelpPath(owner, "showcase.hlp", c.command, c.data, c.keyword);
         ShowHelpById(owner, 30027, c.command, c.data, c.keyword);
         ASSERT_EQ(requests.size(), 2u) << c.command;
         for (const HelpRequest& request : requests) {
+            // Found as the locator finds files, ignoring case.
             EXPECT_EQ(std::filesystem::path(request.helpFile), folder.path() / "HLP" / "SHOWCASE.HLP");
             EXPECT_EQ(request.command, c.command);
             EXPECT_EQ(request.context, c.data);
@@ -309,10 +310,16 @@ TEST_F(HelpCommands, TheLauncherHandsTheViewerTheFoundFileWithTheCallersCommandA
     // A file found nowhere opens nothing (the locator's own prompt for the
     // program disc, answered Cancel, is all the user sees); a string that
     // is not in the table brings up the out-of-memory report.
+    const std::filesystem::path noDisc = folder.path() / "nodisc";
+    std::filesystem::create_directories(noDisc);
+    ::setenv("HOMELEX_PROGRAM_DISC", noDisc.c_str(), 1);
     requests.clear();
-    MessageBoxRecorder boxes({IDCANCEL, IDCANCEL, IDCANCEL});
+    MessageBoxRecorder boxes({IDCANCEL});
     ShowHelpPath(owner, "NOWHERE.HLP", HelpCommand::Index, 0);
+    ::unsetenv("HOMELEX_PROGRAM_DISC");
     EXPECT_TRUE(requests.empty());
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_NE(boxes.requests()[0].text.find("NOWHERE.HLP"), std::string::npos);
     boxes.clear();
     ShowHelpById(owner, 29999, HelpCommand::Index, 0);
     EXPECT_TRUE(requests.empty());
