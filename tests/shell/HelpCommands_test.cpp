@@ -6,6 +6,8 @@
 // and the help of a modal dialog is not blocked by it. The launcher hands
 // the viewer the caller's command and data as they came, and the signing
 // help after printing follows the preference and the template's help file.
+// Context help (Shift+F1) opens the topic of what is clicked or chosen
+// next.
 
 #include "document/CChangePasswordDlg.h"
 #include "document/CDocOpenDialog.h"
@@ -15,9 +17,11 @@
 #include "platform/help/HelpViewer.h"
 #include "platform/message/MessageBoxRecorder.h"
 #include "platform/profile/Profile.h"
+#include "platform/ui/ContextHelpMode.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FrameWindow.h"
+#include "platform/ui/View.h"
 #include "resources/ResourceIds.h"
 #include "shell/CHomelexApp.h"
 #include "shell/CMainFrame.h"
@@ -29,11 +33,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTextBrowser>
 #include <QWindow>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 using namespace platform;
@@ -360,6 +366,69 @@ TEST_F(HelpCommands, TheSigningHelpFollowsThePreferenceAndTheTemplatesHelpFile)
             EXPECT_EQ(requests[0].context, 900u);
         }
     }
+}
+
+TEST_F(HelpCommands, ContextHelpOpensTheTopicOfWhatIsClickedOrChosenNext)
+{
+    CMainFrame& frame = dynamic_cast<CMainFrame&>(*app->mainFrame());
+    frame.showWindow(ShowCommand::Normal);
+    frame.GetPreviewTitleBar().show();
+    frame.recalcLayout();
+    ASSERT_TRUE(uitest::waitFor([&] { return frame.widget()->isVisible(); }));
+    uitest::processEvents(50);
+    auto click = [&](QWidget* target, Qt::MouseButton button = Qt::LeftButton) {
+        const QPointF local(target->width() / 2.0, target->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), button, button, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    };
+    CTipToolBar& bar = frame.GetToolBar();
+    int printButton = -1;
+    for (int i = 0; i < bar.buttonCount(); ++i)
+        if (bar.commandId(i) == Command::Print)
+            printButton = i;
+    ASSERT_GE(printButton, 0);
+    int dialogs = 0;
+    Dialog::setModalHook([&](Dialog& d) {
+        ++dialogs;
+        d.endDialog(DialogResult::Cancel);
+    });
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::optional<unsigned long> context;  // none: no help
+    };
+    const Case cases[] = {
+        {"a tool bar button: its command's help", [&] { click(bar.buttonWidget(printButton)); }, 0x10000 + 57607},
+        {"a bar that answers the hit test", [&] { click(frame.GetPreviewTitleBar().widget()); }, 0x20000 + 137},
+        {"the view, which does not answer: the frame's own help", [&] { click(frame.activeView()->widget()); },
+         0x20000 + 175},
+        {"a menu item: its command's help, and the command does not run",
+         [&] { EXPECT_TRUE(frame.chooseMenuCommand(Command::ToolbarPreferences)); }, 0x10000 + 112},
+        {"Escape: no help", [&] { uitest::pressKey(frame.widget(), Qt::Key_Escape); }, std::nullopt},
+        {"a right click: no help", [&] { click(frame.activeView()->widget(), Qt::RightButton); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        requests.clear();
+        frame.onCommandMessage(Command::ContextHelp);
+        ASSERT_TRUE(isInContextHelpMode());
+        c.act();
+        EXPECT_FALSE(isInContextHelpMode());
+        ASSERT_EQ(requests.size(), c.context ? 1u : 0u);
+        if (c.context) {
+            EXPECT_EQ(std::filesystem::path(requests[0].helpFile), folder.path() / "HLP" / "HLX.HLP");
+            EXPECT_EQ(requests[0].command, HelpCommand::Context);
+            EXPECT_EQ(requests[0].context, *c.context);
+        }
+        uitest::processEvents(10);
+    }
+    EXPECT_EQ(dialogs, 0);
+    // Out of the mode, the same choice runs the command again.
+    frame.chooseMenuCommand(Command::ToolbarPreferences);
+    EXPECT_EQ(dialogs, 1);
 }
 
 } // namespace
