@@ -379,6 +379,14 @@ TEST_F(Worksheet, ThePrintedWorksheetKeepsEachQuestionOnOnePageWithItsShapesAndF
     PrintBlankInterview(worksheet, nullptr);
     EXPECT_TRUE(boxes.requests().empty());
     ASSERT_TRUE(fs::exists(pdf));
+    // Its first page as a picture for a person to look at, beside the
+    // other screenshots of the build.
+    if (const char* binary = std::getenv("HOMELEX_BINARY_DIR")) {
+        const fs::path screenshots = fs::path(binary) / "screenshots";
+        fs::create_directories(screenshots);
+        testsupport::commandOutput("pdftoppm -r 80 -png -f 1 -l 1 -singlefile " + testsupport::shellQuoted(pdf.string())
+                                   + " " + testsupport::shellQuoted((screenshots / "worksheet-page-1").string()));
+    }
 
     // As many pages as the list holds page breaks between lines.
     const auto& lines = worksheet.GetLines();
