@@ -20,6 +20,7 @@
 #include <vector>
 
 class CHomelexDoc;
+class CcsiField;
 class WorksheetScreens;
 
 namespace platform {
@@ -73,7 +74,7 @@ public:
 private:
     // The field at a number of the question's field list; null when the
     // number names no field.
-    const class CcsiField* FieldAt(std::size_t position) const;
+    const CcsiField* FieldAt(std::size_t position) const;
     void PrintLine(platform::Printer& printer, const std::string& line, int x, int y, int characterWidth);
 
     CHomelexDoc& m_document;

@@ -231,6 +231,9 @@ TEST_F(StartUp, AStartForOleEndsAtOnce)
         EXPECT_EQ(app.mainFrame(), nullptr);
     }
     EXPECT_FALSE(CHomelexApp::HasOleSwitch({"Embedding", "/Embed"}));
+    // Nothing was registered with the desktop on the way.
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "share" / "applications"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "share" / "mime"));
 }
 
 // The document's view as far as the application reaches it: it hears of
