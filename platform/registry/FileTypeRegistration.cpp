@@ -233,14 +233,22 @@ fs::path userDataFolder()
     return fs::path(home && *home ? home : "/") / ".local" / "share";
 }
 
+fs::path desktopDataFolder()
+{
+    const char* folder = std::getenv("HOMELEX_DESKTOP_DIR");
+    if (folder && *folder && fs::path(folder).is_absolute())
+        return fs::path(folder);
+    return userDataFolder();
+}
+
 fs::path desktopEntryPath(const FileTypeRegistration& registration)
 {
-    return userDataFolder() / "applications" / (registration.applicationId + ".desktop");
+    return desktopDataFolder() / "applications" / (registration.applicationId + ".desktop");
 }
 
 fs::path mimePackagePath(const FileTypeRegistration& registration)
 {
-    return userDataFolder() / "mime" / "packages" / (registration.applicationId + ".xml");
+    return desktopDataFolder() / "mime" / "packages" / (registration.applicationId + ".xml");
 }
 
 std::optional<std::string> desktopExecValue(const fs::path& program)

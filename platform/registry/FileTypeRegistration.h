@@ -45,6 +45,10 @@ struct FileTypeRegistration {
 
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
 std::filesystem::path userDataFolder();
+// The data folder the registration writes into: $HOMELEX_DESKTOP_DIR when
+// it is an absolute path (tests keep their registrations there), else the
+// user's data folder.
+std::filesystem::path desktopDataFolder();
 
 // Where the two files go below the data folder.
 std::filesystem::path desktopEntryPath(const FileTypeRegistration& registration);

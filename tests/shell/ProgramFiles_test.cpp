@@ -199,8 +199,9 @@ TEST_F(ProgramFiles, AStartRegistersTheProgramWithTheDesktopForItsDocuments)
 
     // A document the program saved is of the program's type for the desktop.
     const auto document = makeDocument("My Will.hlx");
-    const std::string type = testsupport::commandOutput("XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "
-                                                        + testsupport::shellQuoted(document.string()) + " 2>/dev/null");
+    const std::string type = testsupport::commandOutput(
+        "XDG_DATA_HOME=" + testsupport::shellQuoted(data.string()) + " XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "
+        + testsupport::shellQuoted(document.string()) + " 2>/dev/null");
     EXPECT_EQ(type, "application/x-homelex-document\n");
 }
 

@@ -84,6 +84,7 @@ protected:
 
     TemporaryFolder folder;
     ScopedEnvironment dataHome{"XDG_DATA_HOME", (folder / "data").string()};
+    ScopedEnvironment noOverride{"HOMELEX_DESKTOP_DIR", std::nullopt};
 };
 
 TEST_F(FileTypeRegistrationTest, TheEntryValidatesAndStartsTheProgramAtAnAwkwardPathWithExactlyTheFile)

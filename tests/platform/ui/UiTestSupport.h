@@ -32,10 +32,11 @@ public:
         std::filesystem::create_directories(m_path);
         // The program folder, the Windows folder and the configuration
         // folder (registration database) all lie in the scratch folder, and
-        // the user's data folder (the desktop's registration) below it.
+        // the data folder of the desktop's registration below it.
         const std::filesystem::path data = m_path / "share";
-        for (const auto& [name, value] : {std::pair{"HOMELEX_PROGRAM_DIR", m_path}, std::pair{"HOMELEX_WINDOWS_DIR", m_path},
-                                          std::pair{"HOMELEX_CONFIG_DIR", m_path}, std::pair{"XDG_DATA_HOME", data}}) {
+        for (const auto& [name, value] :
+             {std::pair{"HOMELEX_PROGRAM_DIR", m_path}, std::pair{"HOMELEX_WINDOWS_DIR", m_path},
+              std::pair{"HOMELEX_CONFIG_DIR", m_path}, std::pair{"HOMELEX_DESKTOP_DIR", data}}) {
             const char* previous = std::getenv(name);
             m_previous.emplace_back(name, previous ? std::optional<std::string>(previous) : std::nullopt);
             ::setenv(name, value.c_str(), 1);
