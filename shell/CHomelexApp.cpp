@@ -33,6 +33,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CPrintInterviewDlg.h"
 #include "shell/HelpLauncher.h"
+#include "shell/InterviewWorksheet.h"
 #include "shell/Preferences.h"
 #include "shell/ShellMessages.h"
 #include "shell/screens/MediaLocator.h"
@@ -116,10 +117,16 @@ bool CHomelexApp::initInstance()
     }
 
     RegisterDocumentType();
-    // A protected document asks for its password with the real dialog, and
-    // a new document's rules run in this application's interview engine.
+    // A protected document asks for its password with the real dialog, a
+    // new document's rules run in this application's interview engine, and
+    // Print Interview prints the worksheet that the frame's interview panel
+    // reads.
     InstallPasswordDialogPrompt();
     m_interview.Install();
+    m_interview.SetBlankInterviewPrinter([this](CHomelexDoc& document) {
+        if (auto* frame = dynamic_cast<CMainFrame*>(mainFrame()))
+            PrintInterviewWorksheet(*frame, document);
+    });
     // An older address book beside the program goes into the address store,
     // which lives in the program folder.
     const std::string programFolder = platform::windowsText(platform::programFolder());
