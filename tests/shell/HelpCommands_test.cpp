@@ -403,8 +403,9 @@ TEST_F(HelpCommands, ContextHelpOpensTheTopicOfWhatIsClickedOrChosenNext)
     const Case cases[] = {
         {"a tool bar button: its command's help", [&] { click(bar.buttonWidget(printButton)); }, 0x10000 + 57607},
         {"a bar that answers the hit test", [&] { click(frame.GetPreviewTitleBar().widget()); }, 0x20000 + 137},
-        {"the view, which does not answer: the frame's own help", [&] { click(frame.activeView()->widget()); },
-         0x20000 + 175},
+        {"the document view: its own help", [&] { click(frame.activeView()->widget()); }, 0x1801A},
+        {"the status bar, which does not answer: the frame's own help",
+         [&] { click(frame.GetStatusBar().widget()); }, 0x20000 + 175},
         {"a menu item: its command's help, and the command does not run",
          [&] { EXPECT_TRUE(frame.chooseMenuCommand(Command::ToolbarPreferences)); }, 0x10000 + 112},
         {"Escape: no help", [&] { uitest::pressKey(frame.widget(), Qt::Key_Escape); }, std::nullopt},

@@ -269,7 +269,9 @@ TEST_F(StartUp, TheModeReachesTheDocumentsViewAndTheColourDepthFollowsTheDisplay
     ASSERT_TRUE(app.initInstance());
     auto* document = dynamic_cast<CHomelexDoc*>(app.mainFrame()->activeDocument());
     ASSERT_NE(document, nullptr);
-    // A document without a view of its own: the mode is kept, nobody told.
+    DocumentView* own = document->GetFirstView();
+    // A document without a view: the mode is kept, nobody told.
+    document->SetDocumentView(nullptr);
     app.SetEditMode(1);
     EXPECT_EQ(app.GetEditMode(), 1);
     ModeListeningView view;
@@ -278,7 +280,7 @@ TEST_F(StartUp, TheModeReachesTheDocumentsViewAndTheColourDepthFollowsTheDisplay
     app.SetEditMode(2);
     app.SetEditMode(0);
     EXPECT_EQ(view.modesTold, (std::vector<std::uint16_t>{2, 0}));
-    document->SetDocumentView(nullptr);
+    document->SetDocumentView(own);
     struct Case {
         bool made;
         int planes, bits, depth;
