@@ -1,8 +1,12 @@
 // Reading an interview screen's question out of its rule program without
 // running it, as the blank-interview worksheet needs: the screen number
-// moves past the repeat markers at the program's start, then the question
-// name and the field numbers after it are taken. The program is template
-// data: every byte is read only inside the program's span.
+// moves past the step markers at the program's start (or behind the
+// condition that guards the program), then the question name and the
+// field numbers of the ask are taken. A screen's program runs on into the
+// next screens' in the flow's table, so a screen that only steps reads the
+// question it leads to, and the number moves past the screen that asks it.
+// The program is template data: every byte is read only inside the
+// program's span.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The main program's string table: the document string, the application
-// title, the status bar's prompts and indicators, the tool bar's tips and
-// the help file names the shell opens.
+// title, the status bar's prompts and indicators, the tool bar's tips, the
+// help file names the shell opens and the worksheet's introduction.
 
 #include "resources/HomelexResources.h"
 #include "resources/ResourceIds.h"
@@ -53,6 +53,18 @@ void registerHomelexStrings()
     registerString(30025, "TOUR.HLP");
     registerString(30027, "SHOWCASE.HLP");
     registerString(30028, "ONRAMP.HLP");
+
+    // The introduction of the blank interview worksheet.
+    registerString(30201, "The following pages contain a worksheet with all of the possible questions for this document.");
+    registerString(30202, "The worksheet allows you to gather the information you will need to create a document at your "
+                          "leisure.");
+    registerString(30203, "** THIS WORKSHEET CANNOT BE USED AS A LEGALLY BINDING DOCUMENT. ** ");
+    registerString(30204, "When you enter your information into the program, you may find that the Interview will not ask "
+                          "some of the questions that appear on this worksheet.");
+    registerString(30205, "The Interview will automatically bypass the questions that do not apply to you based on the "
+                          "information you have entered earlier in the document.");
+    registerString(30206, "Follow the instructions at the end of the Interview to ensure that you have properly completed "
+                          "the document.");
 
     // Tool tips of the tool bar.
     registerString(57686, "New");

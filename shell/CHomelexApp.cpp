@@ -9,6 +9,7 @@
 #include "document/CLegacyFile.h"
 #include "document/CPIStore.h"
 #include "document/CPasswordDlg.h"
+#include "document/DocumentView.h"
 #include "document/PersonalInfoConversion.h"
 #include "platform/files/PathLookup.h"
 #include "platform/files/ProgramFolder.h"
@@ -16,6 +17,7 @@
 #include "platform/message/MessageBox.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/profile/Profile.h"
+#include "platform/registry/FileTypeRegistration.h"
 #include "platform/registry/Registry.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
@@ -30,6 +32,8 @@
 #include "resources/ResourceIds.h"
 #include "shell/CMainFrame.h"
 #include "shell/CPrintInterviewDlg.h"
+#include "shell/HelpLauncher.h"
+#include "shell/InterviewWorksheet.h"
 #include "shell/Preferences.h"
 #include "shell/ShellMessages.h"
 #include "shell/screens/MediaLocator.h"
@@ -46,8 +50,10 @@ CHomelexApp::CHomelexApp(std::vector<std::string> arguments) : m_arguments(std::
     setDocumentShell(this);
     setShellServices(this);
     addCommand(resources::Command::PrintSetup, [] { platform::runPrintSetupDialog(nullptr); });
-    // About (57664) and the Address Manager (32792) join with the About box
-    // and the address store's sheet.
+    addCommand(resources::Command::AddressManager, [this] { OnAddressManager(); });
+    addUpdateHandler(resources::Command::AddressManager,
+                     [](platform::CommandState& state) { state.enabled = static_cast<bool>(addressManagerRunner()); });
+    // About (57664) joins with the About box.
 }
 
 CHomelexApp::~CHomelexApp()
@@ -55,6 +61,26 @@ CHomelexApp::~CHomelexApp()
     CPreviewTitleBar::SetTemplateTitleSource({});
     setDocumentShell(nullptr);
     setShellServices(nullptr);
+}
+
+void CHomelexApp::SetAddressManagerRunner(AddressManagerRunner runner)
+{
+    addressManagerRunner() = std::move(runner);
+}
+
+CHomelexApp::AddressManagerRunner& CHomelexApp::addressManagerRunner()
+{
+    static AddressManagerRunner runner;
+    return runner;
+}
+
+void CHomelexApp::OnAddressManager()
+{
+    if (addressManagerRunner())
+        addressManagerRunner()();
+    // Whatever the sheet's result: the interview's person lists load again.
+    if (platform::Window* main = platform::Window::mainWindow())
+        main->sendMessage(shell::WM_PERSONLISTCHANGED, 0, 0);
 }
 
 bool CHomelexApp::HasOleSwitch(const std::vector<std::string>& arguments)
@@ -71,7 +97,9 @@ bool CHomelexApp::HasOleSwitch(const std::vector<std::string>& arguments)
 
 bool CHomelexApp::initInstance()
 {
-    // The INI file and the help file beside the program.
+    // The INI file and the help file beside the program. (OLE needs no
+    // start here: an automation call reaches the session bus when it is
+    // made. The dialogs' grey backgrounds belong to the window layer.)
     setProfilePath(platform::Profile::programProfilePath());
     setHelpFilePath((platform::kindFolder("HLP") / "HLX.HLP").string());
     loadStandardProfileSettings();
@@ -89,19 +117,27 @@ bool CHomelexApp::initInstance()
     }
 
     RegisterDocumentType();
-    // A protected document asks for its password with the real dialog, and
-    // a new document's rules run in this application's interview engine.
+    // A protected document asks for its password with the real dialog, a
+    // new document's rules run in this application's interview engine, and
+    // Print Interview prints the worksheet that the frame's interview panel
+    // reads.
     InstallPasswordDialogPrompt();
     m_interview.Install();
+    m_interview.SetBlankInterviewPrinter([this](CHomelexDoc& document) {
+        if (auto* frame = dynamic_cast<CMainFrame*>(mainFrame()))
+            PrintInterviewWorksheet(*frame, document);
+    });
     // An older address book beside the program goes into the address store,
     // which lives in the program folder.
     const std::string programFolder = platform::windowsText(platform::programFolder());
     ConvertPersonalInfoFile(programFolder);
     CPIStore::SetFolder(programFolder);
     // The Tools menu's defaults join here. The media devices stay open for
-    // the run; without them no video plays. Then the splash and the
-    // template catalogue.
+    // the run; without them no video plays.
     shell::OpenMciDevices();
+    // The desktop learns (again) which program opens a document.
+    RegisterWithDesktop();
+    // The splash is not shown. The template catalogue is built once.
     if (!BuildCatalog())
         return false;
     std::string commandLine;
@@ -153,6 +189,32 @@ bool CHomelexApp::RegisterDocumentType()
            && registry.setDefaultValue("Hlx.Document\\shell\\open\\command", "\"" + program + "\" %1");
 }
 
+platform::FileTypeRegistration CHomelexApp::DesktopRegistration()
+{
+    platform::FileTypeRegistration registration;
+    registration.applicationId = "homelex";
+    registration.applicationName = "Homelex";
+    registration.genericName = "Legal Document Assembly";
+    registration.comment = "Assemble wills, promissory notes and other personal legal documents by answering an interview";
+    registration.categories = {"Office"};
+    registration.program = QCoreApplication::applicationFilePath().toStdString();
+    registration.mimeType = DocumentMimeType;
+    registration.typeComment = "Hlx Document";
+    registration.extension = ".hlx";
+    // A document is a compound file: it starts with the compound-file
+    // signature.
+    registration.parentType = "application/x-ole-storage";
+    registration.magic = std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    return registration;
+}
+
+bool CHomelexApp::RegisterWithDesktop()
+{
+    // A failure leaves the file manager without the program; the program
+    // itself runs on.
+    return platform::registerFileType(DesktopRegistration()).registered;
+}
+
 void CHomelexApp::showHelp(unsigned context, unsigned long data)
 {
     platform::HelpRequest request;
@@ -175,9 +237,10 @@ void CHomelexApp::SetEditMode(std::uint16_t mode)
     platform::FrameWindow* frame = mainFrame();
     if (!frame)
         return;
-    platform::Document* document = frame->activeDocument();
-    if (document && document->firstView())
-        document->firstView()->sendMessage(shell::WM_EDITMODECHANGED, 0, 0);
+    // The document's own view; a document without one tells nobody.
+    auto* document = dynamic_cast<CHomelexDoc*>(frame->activeDocument());
+    if (document && document->GetFirstView())
+        document->GetFirstView()->EditModeChanged();
 }
 
 int CHomelexApp::ColorDepthFor(bool displayContextMade, int planes, int bitsPerPixel)
@@ -367,4 +430,9 @@ bool CHomelexApp::GetPrefPrintLetterHead()
 bool CHomelexApp::GetPrefPrintDraft()
 {
     return shell::GetPrefPrintDraft();
+}
+
+void CHomelexApp::ShowSigningHelp(platform::Window* owner, const CcsiDocInfo& docInfo)
+{
+    ::ShowSigningHelp(owner, docInfo);
 }

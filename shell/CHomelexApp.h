@@ -7,9 +7,11 @@
 #include "document/DocumentShell.h"
 #include "interview/InterviewEngine.h"
 #include "model/ShellServices.h"
+#include "platform/registry/FileTypeRegistration.h"
 #include "platform/ui/Application.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +55,20 @@ public:
     // The registration of ".hlx" as "Hlx.Document" with the shell's open
     // command (the program's path and the file).
     bool RegisterDocumentType();
+    // The desktop's registration: the desktop entry of homelex and the
+    // document type, in the user's data folder, so that a file manager
+    // opens a document with the program.
+    static constexpr const char* DocumentMimeType = "application/x-homelex-document";
+    static platform::FileTypeRegistration DesktopRegistration();
+    bool RegisterWithDesktop();
+
+    // Address Manager (32792): the Address Manager sheet runs modally;
+    // afterwards, whatever its result, WM_PERSONLISTCHANGED goes to the
+    // main window. The sheet sets its runner when it joins the program;
+    // until then the command is not offered.
+    void OnAddressManager();
+    using AddressManagerRunner = std::function<void()>;
+    static void SetAddressManagerRunner(AddressManagerRunner runner);
 
     // File Open (57601): the open dialog, the checks of the chosen file, the
     // open, and the path and title of the opened document.
@@ -80,10 +96,13 @@ public:
     bool GetPrefPrintInitial() override;
     bool GetPrefPrintLetterHead() override;
     bool GetPrefPrintDraft() override;
+    void ShowSigningHelp(platform::Window* owner, const CcsiDocInfo& docInfo) override;
 
     InterviewEngine& GetInterviewEngine() { return m_interview; }
 
 private:
+    static AddressManagerRunner& addressManagerRunner();
+
     InterviewEngine m_interview;
     std::unique_ptr<CCatalogBuildDlg> m_catalog;
     std::vector<std::string> m_arguments;

@@ -10,6 +10,7 @@
 #include "platform/message/MessageBox.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ContextHelpMode.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/StringTable.h"
 #include "platform/ui/View.h"
@@ -393,6 +394,7 @@ void CMainFrame::registerCommands()
     // The help commands: contents, F1 and the default help open the index.
     for (int index : {Command::HelpIndex, Command::Help, Command::DefaultHelp})
         addCommand(index, applicationHelp(0));
+    addCommand(Command::ContextHelp, [this] { platform::enterContextHelpMode(*this); });
     addCommand(Command::HelpUsing, [this] {
         if (auto* application = platform::Application::instance())
             platform::showHelp(this, platform::HelpRequest{application->helpFilePath(),
@@ -424,7 +426,7 @@ void CMainFrame::registerCommands()
             if (editMode() == 1)
                 m_interviewBar.OnHelp(0);
         });
-    // Context help mode (57668), the Tools commands (301-308, 32788), Ask the Expert
+    // The Tools commands (301-308, 32788), Ask the Expert
     // (32787), the legal dictionary (32815) and the Online pages
     // (32817-32825) are handled here as those parts join.
 }

@@ -2,10 +2,12 @@
 
 #include "shell/HelpLauncher.h"
 
+#include "model/CcsiDocInfo.h"
+#include "model/ErrorReporter.h"
 #include "model/ShellServices.h"
 #include "platform/help/HelpViewer.h"
-#include "platform/message/MessageBox.h"
 #include "platform/ui/StringTable.h"
+#include "shell/Preferences.h"
 
 namespace {
 constexpr int HelpKind = 3;
@@ -16,8 +18,7 @@ void ShowHelpById(platform::Window* owner, int stringId, unsigned command, unsig
 {
     std::optional<std::string> name = platform::findString(stringId);
     if (!name) {
-        platform::showMessageBox("Available memory is insufficient.\nClose unrelated open windows and retry.",
-                                 std::string(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        ReportError(ErrorKind::OutOfMemory, 0, std::string());
         return;
     }
     ShowHelpPath(owner, *name, command, data, keyword);
@@ -30,4 +31,14 @@ void ShowHelpPath(platform::Window* owner, const std::string& helpFileName, unsi
     if (!shellServices().FindMediaFile(path, helpFileName, HelpKind))
         return;
     platform::showHelp(owner, platform::HelpRequest{path, command, data, keyword});
+}
+
+void ShowSigningHelp(platform::Window* owner, const CcsiDocInfo& docInfo)
+{
+    if (!shell::GetPrefPrintSigning())
+        return;
+    const std::string& helpFile = docInfo.GetHelpFile();
+    if (helpFile.empty())
+        return;
+    ShowHelpPath(owner, helpFile, platform::HelpCommand::Context, docInfo.GetHelpContext());
 }

@@ -2,12 +2,12 @@
 #include "platform/automation/ServerRegistration.h"
 
 #include "platform/automation/AutomationWire.h"
+#include "platform/registry/FileTypeRegistration.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
@@ -49,11 +49,7 @@ bool writeRegistryEntries(Registry& registry, const LocalServerRegistration& ser
 
 std::filesystem::path serviceFolder()
 {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome && std::filesystem::path(dataHome).is_absolute())
-        return std::filesystem::path(dataHome) / "dbus-1" / "services";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : "/") / ".local" / "share" / "dbus-1" / "services";
+    return userDataFolder() / "dbus-1" / "services";
 }
 
 std::filesystem::path serviceFilePath(std::string_view progId)

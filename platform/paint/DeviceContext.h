@@ -158,6 +158,8 @@ public:
     virtual void lineTo(int x, int y) = 0;
     virtual Point currentPosition() const = 0;
     virtual void rectangle(const Rect& rect) = 0;  // outline with the pen, filled with the brush
+    // The ellipse that fits the rectangle, outlined and filled as rectangle.
+    virtual void ellipse(const Rect& rect) = 0;
     virtual void fillRect(const Rect& rect, Color color) = 0;
     virtual void invertRect(const Rect& rect) = 0;
     virtual void invertRegion(const Region& region) = 0;

@@ -94,6 +94,7 @@ public:
     void lineTo(int x, int y) override { m_state.position = Point{x, y}; }
     Point currentPosition() const override { return m_state.position; }
     void rectangle(const Rect&) override {}
+    void ellipse(const Rect&) override {}
     void fillRect(const Rect&, Color) override {}
     void invertRect(const Rect&) override {}
     void invertRegion(const Region&) override {}

@@ -661,6 +661,25 @@ void PainterDeviceContext::rectangle(const Rect& rect)
     }
 }
 
+void PainterDeviceContext::ellipse(const Rect& rect)
+{
+    if (!m_painter)
+        return;
+    QRect area = toDevice(rect).adjusted(0, 0, -1, -1);
+    m_painter->save();
+    m_painter->setRenderHint(QPainter::Antialiasing, true);
+    if (m_state.penStyle != PenStyle::None) {
+        QPen pen(toQColor(m_state.penColor));
+        pen.setWidth(std::max(1, roundToInt(m_state.penWidth * std::fabs(scaleX()))));
+        m_painter->setPen(pen);
+    } else {
+        m_painter->setPen(Qt::NoPen);
+    }
+    m_painter->setBrush(m_state.hasBrush ? QBrush(toQColor(m_state.brushColor)) : QBrush(Qt::NoBrush));
+    m_painter->drawEllipse(area);
+    m_painter->restore();
+}
+
 void PainterDeviceContext::fillRect(const Rect& rect, Color color)
 {
     if (m_painter)

@@ -91,6 +91,7 @@ public:
     void lineTo(int x, int y) override;
     Point currentPosition() const override { return m_state.position; }
     void rectangle(const Rect& rect) override;
+    void ellipse(const Rect& rect) override;
     void fillRect(const Rect& rect, Color color) override;
     void invertRect(const Rect& rect) override;
     void invertRegion(const Region& region) override;

@@ -9,6 +9,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/StringTable.h"
+#include "platform/ui/ContextHelpMode.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowBridge.h"
@@ -428,6 +429,8 @@ Document* FrameWindow::activeDocument() const
 
 bool FrameWindow::routeCommand(int id)
 {
+    if (contextHelpTakesCommand(*this, id))
+        return true;
     if (m_view && m_view->handleCommand(id))
         return true;
     if (Document* document = activeDocument(); document && document->handleCommand(id))

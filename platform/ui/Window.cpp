@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -320,12 +321,30 @@ QWidget* Window::widget() const
     return m_widget;
 }
 
+namespace {
+// The property that ties a widget to its window, for the lookup from a
+// widget under the pointer back to the window that answers for it.
+constexpr const char* WindowProperty = "homelexWindow";
+}
+
+Window* Window::containing(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant tie = w->property(WindowProperty);
+        if (tie.isValid())
+            if (auto* window = static_cast<Window*>(tie.value<void*>()); window && window->m_widget == w)
+                return window;
+    }
+    return nullptr;
+}
+
 void Window::attachWidget(QWidget* widget, Window* parent)
 {
     m_widget = widget;
     m_parent = parent;
     if (!widget)
         return;
+    widget->setProperty(WindowProperty, QVariant::fromValue(static_cast<void*>(this)));
     widget->installEventFilter(m_bridge.get());
     QObject::connect(widget, &QObject::destroyed, m_bridge.get(), [this] { m_bridge->widgetDestroyed(); });
 }
@@ -786,6 +805,7 @@ void Window::destroy()
     onDestroy();
     QWidget* widget = m_widget;
     detachWidget();
+    widget->setProperty(WindowProperty, QVariant());
     QObject::disconnect(widget, nullptr, m_bridge.get(), nullptr);
     widget->removeEventFilter(m_bridge.get());
     delete widget;

@@ -74,6 +74,9 @@ public:
 
     // The window's widget; nullptr before create or after destroy.
     QWidget* widget() const;
+    // The window whose widget is this one or holds it (the nearest);
+    // nullptr when none does.
+    static Window* containing(const QWidget* widget);
     bool exists() const { return widget() != nullptr; }
     Window* parentWindow() const { return m_parent; }
 

@@ -145,29 +145,4 @@ fs::path amortaProgram()
     return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "bin" / "amorta";
 }
 
-std::vector<std::string> pdfPages(const fs::path& pdf)
-{
-    const std::string text = commandOutput("pdftotext -layout " + shellQuoted(pdf.string()) + " - 2>/dev/null");
-    std::vector<std::string> pages;
-    std::string page;
-    for (char c : text) {
-        if (c == '\f') {
-            pages.push_back(page);
-            page.clear();
-        } else {
-            page += c;
-        }
-    }
-    if (!page.empty() && page.find_first_not_of(" \n") != std::string::npos)
-        pages.push_back(page);
-    return pages;
-}
-
-int pdfPageCount(const fs::path& pdf)
-{
-    const std::string out = commandOutput("pdfinfo " + shellQuoted(pdf.string()) + " 2>/dev/null");
-    const auto at = out.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 6);
-}
-
 } // namespace testbus

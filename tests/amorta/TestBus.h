@@ -10,6 +10,8 @@
 // the private bus for this process and for the tools it runs.
 #pragma once
 
+#include "tests/support/PdfText.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,8 +49,8 @@ bool waitUntilGone(const std::string& name, int milliseconds);
 // The built server program.
 std::filesystem::path amortaProgram();
 
-// pdftotext -layout, pages split at form feeds.
-std::vector<std::string> pdfPages(const std::filesystem::path& pdf);
-int pdfPageCount(const std::filesystem::path& pdf);
+// pdftotext -layout, pages split at form feeds; pdfinfo's page count.
+using testsupport::pdfPageCount;
+using testsupport::pdfPages;
 
 } // namespace testbus

@@ -1,9 +1,9 @@
 // The document view in the program's own main frame, started as the
 // program starts: a new will shows in the view through the interview's
 // messages, the Editor command makes it the editor (snapshot taken),
-// File Print from the frame's menu prints it and returns to the editor,
-// and the Interview command brings the interview back with the editor's
-// changes dropped. Pictures of the view go to the build folder's
+// File Print from the frame's menu prints it, opens the will's signing
+// instructions and returns to the editor, and the Interview command brings
+// the interview back with the editor's changes dropped. Pictures of the view go to the build folder's
 // "screenshots".
 
 #include "tools/sample-templates/SampleSet.h"
@@ -14,6 +14,8 @@
 #include "model/CAnswerValue.h"
 #include "model/CcsiFragment.h"
 #include "model/CcsiScreens.h"
+#include "model/CcsiDocInfo.h"
+#include "platform/help/HelpViewer.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Dialog.h"
@@ -58,9 +60,18 @@ protected:
             notices.push_back(d.dialogTemplate().id);
             d.endDialog(DialogResult::OK);
         });
+        // The will's help beside the program, where its signing help is
+        // looked for; the viewer records what it is asked to show.
+        std::filesystem::create_directories(folder.path() / "HLP");
+        std::filesystem::copy_file(shelltest::builtProgramFolder() / "HLP" / "WILL.HLP", folder.path() / "HLP" / "WILL.HLP");
+        setHelpHandler([this](const HelpRequest& request) {
+            helpShown.push_back(request);
+            return true;
+        });
     }
     void TearDown() override
     {
+        setHelpHandler({});
         Dialog::setModalHook({});
         platform::setPrintDialogHandler({});
         app.reset();
@@ -128,6 +139,7 @@ protected:
     shelltest::ProgramFolder folder;
     std::unique_ptr<CHomelexApp> app;
     std::vector<int> notices;
+    std::vector<HelpRequest> helpShown;
 };
 
 TEST_F(DocumentViewInFrame, FollowsTheFramesModesAndPrintsFromItsMenu)
@@ -163,6 +175,12 @@ TEST_F(DocumentViewInFrame, FollowsTheFramesModesAndPrintsFromItsMenu)
     ASSERT_TRUE(frame().chooseMenuCommand(Command::Print));
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GE(view().GetPrintedPageCount(), 1);
+    // "PrintSigning" is on by default: the will's signing instructions.
+    ASSERT_EQ(helpShown.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(helpShown[0].helpFile), folder.path() / "HLP" / "WILL.HLP");
+    EXPECT_EQ(helpShown[0].command, HelpCommand::Context);
+    EXPECT_EQ(helpShown[0].context, document().GetDocInfo()->GetHelpContext());
+    EXPECT_NE(helpShown[0].context, 0u);
     // The next paint returns to the editor.
     ASSERT_TRUE(uitest::waitFor([&] { return view().GetViewState() == ViewLayoutState::StateEditor; })) << view().GetViewState() << " built " << view().LayoutState().m_bLayoutBuilt << " visible " << view().isVisible() << " mode " << app->GetEditMode();
     EXPECT_EQ(app->GetEditMode(), 2);

@@ -3,31 +3,43 @@
 // files are found in "HLP" beside the program; a dialog's Help button asks
 // for 0x20000 + its dialog number. Every help file and topic that the menus
 // and dialogs ask for ships with the program, a missing one is reported,
-// and the help of a modal dialog is not blocked by it.
+// and the help of a modal dialog is not blocked by it. The launcher hands
+// the viewer the caller's command and data as they came, and the signing
+// help after printing follows the preference and the template's help file.
+// Context help (Shift+F1) opens the topic of what is clicked or chosen
+// next.
 
 #include "document/CChangePasswordDlg.h"
 #include "document/CDocOpenDialog.h"
 #include "document/CPasswordDlg.h"
+#include "model/CcsiDocInfo.h"
+#include "model/ShellServices.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/message/MessageBoxRecorder.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/ContextHelpMode.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FrameWindow.h"
+#include "platform/ui/View.h"
 #include "resources/ResourceIds.h"
 #include "shell/CHomelexApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CPrfSheet.h"
 #include "shell/CToolbarPrefsDlg.h"
+#include "shell/HelpLauncher.h"
 #include "ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTextBrowser>
 #include <QWindow>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 using namespace platform;
@@ -275,6 +287,149 @@ TEST_F(HelpCommands, ThePreferencesHelpOpensThePrintPagesTopicOrTheContextAsked)
     EXPECT_EQ(requests[0].context, 0x20000u + 159);
     EXPECT_EQ(requests[1].context, 0x20000u + 159);
     EXPECT_EQ(requests[2].context, 0x20000u + 147);
+}
+
+TEST_F(HelpCommands, TheLauncherHandsTheViewerTheFoundFileWithTheCallersCommandAndData)
+{
+    FrameWindow* owner = app->mainFrame();
+    struct Case {
+        unsigned command;
+        unsigned long data;
+        const char* keyword;
+    };
+    const Case cases[] = {{HelpCommand::Index, 0, ""},
+                          {HelpCommand::Context, 0x20000 + 146, ""},
+                          {HelpCommand::PartialKey, 0, "Estate Planning"}};
+    for (const Case& c : cases) {
+        requests.clear();
+        ShowHelpPath(owner, "showcase.hlp", c.command, c.data, c.keyword);
+        ShowHelpById(owner, 30027, c.command, c.data, c.keyword);
+        ASSERT_EQ(requests.size(), 2u) << c.command;
+        for (const HelpRequest& request : requests) {
+            // Found as the locator finds files, ignoring case.
+            EXPECT_EQ(std::filesystem::path(request.helpFile), folder.path() / "HLP" / "SHOWCASE.HLP");
+            EXPECT_EQ(request.command, c.command);
+            EXPECT_EQ(request.context, c.data);
+            EXPECT_EQ(request.keyword, c.keyword);
+        }
+    }
+    // A file found nowhere opens nothing (the locator's own prompt for the
+    // program disc, answered Cancel, is all the user sees); a string that
+    // is not in the table brings up the out-of-memory report.
+    const std::filesystem::path noDisc = folder.path() / "nodisc";
+    std::filesystem::create_directories(noDisc);
+    ::setenv("HOMELEX_PROGRAM_DISC", noDisc.c_str(), 1);
+    requests.clear();
+    MessageBoxRecorder boxes({IDCANCEL});
+    ShowHelpPath(owner, "NOWHERE.HLP", HelpCommand::Index, 0);
+    ::unsetenv("HOMELEX_PROGRAM_DISC");
+    EXPECT_TRUE(requests.empty());
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_NE(boxes.requests()[0].text.find("NOWHERE.HLP"), std::string::npos);
+    boxes.clear();
+    ShowHelpById(owner, 29999, HelpCommand::Index, 0);
+    EXPECT_TRUE(requests.empty());
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, "Available memory is insufficient.\nClose unrelated open windows and retry.");
+    EXPECT_EQ(boxes.requests()[0].style & MB_ICONMASK, MB_ICONSTOP);
+}
+
+TEST_F(HelpCommands, TheSigningHelpFollowsThePreferenceAndTheTemplatesHelpFile)
+{
+    std::ofstream(folder.path() / "HLP" / "WILL.HLP") << "<a name=\"900\">Signing</a>";
+    const std::filesystem::path ini = Profile::programProfilePath();
+    struct Case {
+        const char* why;
+        std::optional<int> preference;  // unset: the default, on
+        const char* helpFile;
+        bool shown;
+    };
+    const Case cases[] = {{"the default", std::nullopt, "WILL.HLP", true},
+                          {"on", 1, "WILL.HLP", true},
+                          {"off", 0, "WILL.HLP", false},
+                          {"not exactly 1", 2, "WILL.HLP", false},
+                          {"no help file named", 1, "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.preference)
+            Profile::writeInt(ini, "Application Preferences", "PrintSigning", *c.preference);
+        CcsiDocInfo docInfo;
+        docInfo.SetHelpFile(c.helpFile);
+        docInfo.SetHelpContext(900);
+        requests.clear();
+        // As the view's File Print reaches it.
+        shellServices().ShowSigningHelp(app->mainFrame(), docInfo);
+        ASSERT_EQ(requests.size(), c.shown ? 1u : 0u);
+        if (c.shown) {
+            EXPECT_EQ(std::filesystem::path(requests[0].helpFile), folder.path() / "HLP" / "WILL.HLP");
+            EXPECT_EQ(requests[0].command, HelpCommand::Context);
+            EXPECT_EQ(requests[0].context, 900u);
+        }
+    }
+}
+
+TEST_F(HelpCommands, ContextHelpOpensTheTopicOfWhatIsClickedOrChosenNext)
+{
+    CMainFrame& frame = dynamic_cast<CMainFrame&>(*app->mainFrame());
+    frame.showWindow(ShowCommand::Normal);
+    frame.GetPreviewTitleBar().show();
+    frame.recalcLayout();
+    ASSERT_TRUE(uitest::waitFor([&] { return frame.widget()->isVisible(); }));
+    uitest::processEvents(50);
+    auto click = [&](QWidget* target, Qt::MouseButton button = Qt::LeftButton) {
+        const QPointF local(target->width() / 2.0, target->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), button, button, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    };
+    CTipToolBar& bar = frame.GetToolBar();
+    int printButton = -1;
+    for (int i = 0; i < bar.buttonCount(); ++i)
+        if (bar.commandId(i) == Command::Print)
+            printButton = i;
+    ASSERT_GE(printButton, 0);
+    int dialogs = 0;
+    Dialog::setModalHook([&](Dialog& d) {
+        ++dialogs;
+        d.endDialog(DialogResult::Cancel);
+    });
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::optional<unsigned long> context;  // none: no help
+    };
+    const Case cases[] = {
+        {"a tool bar button: its command's help", [&] { click(bar.buttonWidget(printButton)); }, 0x10000 + 57607},
+        {"a bar that answers the hit test", [&] { click(frame.GetPreviewTitleBar().widget()); }, 0x20000 + 137},
+        {"the document view: its own help", [&] { click(frame.activeView()->widget()); }, 0x1801A},
+        {"the status bar, which does not answer: the frame's own help",
+         [&] { click(frame.GetStatusBar().widget()); }, 0x20000 + 175},
+        {"a menu item: its command's help, and the command does not run",
+         [&] { EXPECT_TRUE(frame.chooseMenuCommand(Command::ToolbarPreferences)); }, 0x10000 + 112},
+        {"Escape: no help", [&] { uitest::pressKey(frame.widget(), Qt::Key_Escape); }, std::nullopt},
+        {"a right click: no help", [&] { click(frame.activeView()->widget(), Qt::RightButton); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        requests.clear();
+        frame.onCommandMessage(Command::ContextHelp);
+        ASSERT_TRUE(isInContextHelpMode());
+        c.act();
+        EXPECT_FALSE(isInContextHelpMode());
+        ASSERT_EQ(requests.size(), c.context ? 1u : 0u);
+        if (c.context) {
+            EXPECT_EQ(std::filesystem::path(requests[0].helpFile), folder.path() / "HLP" / "HLX.HLP");
+            EXPECT_EQ(requests[0].command, HelpCommand::Context);
+            EXPECT_EQ(requests[0].context, *c.context);
+        }
+        uitest::processEvents(10);
+    }
+    EXPECT_EQ(dialogs, 0);
+    // Out of the mode, the same choice runs the command again.
+    frame.chooseMenuCommand(Command::ToolbarPreferences);
+    EXPECT_EQ(dialogs, 1);
 }
 
 } // namespace

@@ -5,16 +5,20 @@
 // open would wait for a writer for ever, before any window).
 //
 // Whether the program opened a document is told the way another program
-// would find out: the document is locked while it is in work.
+// would find out: the document is locked while it is in work. The desktop's
+// registration is judged by the desktop's own tools.
 
 #include "document/CHomelexDoc.h"
 #include "platform/files/PathLookup.h"
+#include "platform/registry/FileTypeRegistration.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
 #include "platform/ui/FrameWindow.h"
 #include "shell/CHomelexApp.h"
 #include "shell/CMainFrame.h"
 #include "ShellTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ShellCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -115,31 +119,7 @@ protected:
         shelltest::prepare();
     }
 
-    // A document made from the shipped will template, saved as `name` in
-    // the scratch folder.
-    std::filesystem::path makeDocument(const std::string& name)
-    {
-        const auto csi = folder.path() / "CSI";
-        std::filesystem::create_directories(csi);
-        std::filesystem::copy_file(builtProgram("CSI") / "WILL.CSI", csi / "WILL.CSI",
-                                   std::filesystem::copy_options::overwrite_existing);
-        const auto path = folder.path() / name;
-        CMainFrame::SetMainScreenRunner([](CMainFrame&) { return DialogResult::Cancel; });
-        {
-            CHomelexApp app;
-            EXPECT_TRUE(app.initInstance());
-            auto* document = dynamic_cast<CHomelexDoc*>(app.mainFrame()->activeDocument());
-            EXPECT_NE(document, nullptr);
-            if (document) {
-                // Inside the program names are Windows-1252 text.
-                CHomelexDoc::SetPendingFileName(windowsText(csi / "WILL.CSI"));
-                EXPECT_TRUE(document->OnNewDocument());
-                EXPECT_TRUE(document->doSave(windowsText(path)));
-            }
-        }
-        CMainFrame::SetMainScreenRunner({});
-        return path;
-    }
+    std::filesystem::path makeDocument(const std::string& name) { return shelltest::saveSampleDocument(folder, name); }
 
     shelltest::ProgramFolder folder;
 };
@@ -182,6 +162,47 @@ TEST_F(ProgramFiles, AFifoAsTheDocumentOrTheRegistrationDatabaseIsNeverWaitedOn)
         EXPECT_TRUE(program.isRunning());
         std::filesystem::remove(c.fifo);
     }
+}
+
+TEST_F(ProgramFiles, AStartRegistersTheProgramWithTheDesktopForItsDocuments)
+{
+    for (const char* tool : {"desktop-file-validate", "xdg-mime", "update-mime-database", "update-desktop-database"}) {
+        int status = 0;
+        testsupport::commandOutput(std::string("command -v ") + tool + " >/dev/null", &status);
+        if (status != 0)
+            GTEST_SKIP() << tool << " is not installed";
+    }
+    const std::filesystem::path data = folder.path() / "share";
+    const std::filesystem::path entry = data / "applications" / "homelex.desktop";
+    {
+        RunningProgram program({});
+        ASSERT_TRUE(becomes(
+            [&] {
+                return std::filesystem::exists(data / "mime" / "mime.cache")
+                       && std::filesystem::exists(data / "applications" / "mimeinfo.cache");
+            },
+            std::chrono::seconds(15)))
+            << "the program registered nothing";
+        EXPECT_TRUE(program.isRunning());
+    }
+    int status = -1;
+    const std::string complaints
+        = testsupport::commandOutput("desktop-file-validate " + testsupport::shellQuoted(entry.string()) + " 2>&1", &status);
+    EXPECT_EQ(status, 0) << complaints;
+    EXPECT_TRUE(complaints.empty()) << complaints;
+    const std::string text = testsupport::readFileBytes(entry);
+    const std::string program = std::filesystem::canonical(builtProgram("homelex")).string();
+    EXPECT_NE(text.find("Exec=" + platform::desktopExecValue(program).value_or("?") + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("MimeType=application/x-homelex-document;\n"), std::string::npos) << text;
+    const std::string handlers = testsupport::readFileBytes(data / "applications" / "mimeinfo.cache");
+    EXPECT_NE(handlers.find("application/x-homelex-document=homelex.desktop;"), std::string::npos) << handlers;
+
+    // A document the program saved is of the program's type for the desktop.
+    const auto document = makeDocument("My Will.hlx");
+    const std::string type = testsupport::commandOutput(
+        "XDG_DATA_HOME=" + testsupport::shellQuoted(data.string()) + " XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "
+        + testsupport::shellQuoted(document.string()) + " 2>/dev/null");
+    EXPECT_EQ(type, "application/x-homelex-document\n");
 }
 
 } // namespace

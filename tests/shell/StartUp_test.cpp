@@ -1,9 +1,14 @@
-// Start-up: the document type is registered with a quoted open command, a
+// Start-up: the document type is registered with a quoted open command,
+// the command line opens its document (and then no main screen comes), a
 // command line naming a file that does not open ends with the empty
-// document and the main screen, a start for OLE ends at once, and the
-// mode goes to the view as WM_EDITMODECHANGED.
+// document and the main screen, a start for OLE ends at once, dropped files
+// open the first of them, the mode goes to the document's view as
+// WM_EDITMODECHANGED, and the Address Manager tells the main window that
+// the person lists changed.
 
+#include "document/CHomelexDoc.h"
 #include "document/CPIStore.h"
+#include "document/DocumentView.h"
 #include "document/DocumentInterview.h"
 #include "document/PasswordPrompt.h"
 #include "platform/registry/Registry.h"
@@ -15,16 +20,23 @@
 #include "shell/CHomelexApp.h"
 #include "shell/screens/BitmapLoading.h"
 #include "shell/CMainFrame.h"
+#include "resources/ResourceIds.h"
 #include "shell/ShellMessages.h"
 #include "shell/screens/MediaLocator.h"
 #include "platform/media/MediaDevice.h"
 #include "ShellTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
 
 #include <fstream>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace platform;
 
@@ -139,14 +151,75 @@ TEST_F(StartUp, TheStartBuildsTheCatalogueOnceAndADamagedCacheDoesNotStopIt)
 
 TEST_F(StartUp, ACommandLineFileThatDoesNotOpenEndsWithTheEmptyDocumentAndTheMainScreen)
 {
-    MessageBoxRecorder boxes;
-    CHomelexApp app({(folder.path() / "missing.hlx").string()});
+    std::ofstream(folder.path() / "notes.hlx") << "plain text, not a document";
+    std::filesystem::create_directories(folder.path() / "folder.hlx");
+    for (const char* name : {"missing.hlx", "notes.hlx", "folder.hlx"}) {
+        SCOPED_TRACE(name);
+        mainScreens = 0;
+        MessageBoxRecorder boxes;
+        CHomelexApp app({(folder.path() / name).string()});
+        ASSERT_TRUE(app.initInstance());
+        ASSERT_NE(app.mainFrame(), nullptr);
+        EXPECT_TRUE(app.mainFrame()->activeDocument()->pathName().empty());
+        EXPECT_FALSE(app.IsActiveDocumentLoaded());
+        EXPECT_EQ(app.mainFrame()->text(), "Homelex - Untitled");
+        uitest::processEvents(30);
+        EXPECT_EQ(mainScreens, 1);
+    }
+}
+
+TEST_F(StartUp, TheCommandLineOpensItsDocumentAndNoMainScreenComes)
+{
+    const std::filesystem::path document = shelltest::saveSampleDocument(folder, "My Will.hlx");
+    struct Case {
+        const char* how;
+        std::vector<std::string> arguments;
+    };
+    // The whole command line is the path: a name with a blank that the
+    // caller did not quote arrives as two arguments.
+    const Case cases[] = {{"one argument", {document.string()}},
+                          {"split at the blank", {(folder.path() / "My").string(), "Will.hlx"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        mainScreens = 0;
+        CHomelexApp app(c.arguments);
+        ASSERT_TRUE(app.initInstance());
+        ASSERT_NE(app.mainFrame(), nullptr);
+        EXPECT_EQ(app.mainFrame()->activeDocument()->pathName(), document.string());
+        EXPECT_TRUE(app.IsActiveDocumentLoaded());
+        EXPECT_EQ(app.ActiveTemplateTitle(), "Simple Will");
+        uitest::processEvents(30);
+        EXPECT_EQ(mainScreens, 0);
+    }
+}
+
+TEST_F(StartUp, ADroppedFileOpensAsADocumentAndOnlyTheFirstOfSeveral)
+{
+    const std::filesystem::path first = shelltest::saveSampleDocument(folder, "first.hlx");
+    const std::filesystem::path second = shelltest::saveSampleDocument(folder, "second.hlx");
+    CHomelexApp app;
     ASSERT_TRUE(app.initInstance());
-    ASSERT_NE(app.mainFrame(), nullptr);
+    QWidget* window = app.mainFrame()->widget();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->acceptDrops());
+    auto drop = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        // As a drag arrives: it enters the window, then it is dropped.
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    // Something that is no local file opens nothing.
+    drop({QUrl(QStringLiteral("https://example.org/will.hlx"))});
     EXPECT_TRUE(app.mainFrame()->activeDocument()->pathName().empty());
-    EXPECT_EQ(app.mainFrame()->text(), "Homelex - Untitled");
-    uitest::processEvents(30);
-    EXPECT_EQ(mainScreens, 1);
+    drop({QUrl::fromLocalFile(QString::fromStdString(first.string())),
+          QUrl::fromLocalFile(QString::fromStdString(second.string()))});
+    EXPECT_EQ(app.mainFrame()->activeDocument()->pathName(), first.string());
+    EXPECT_TRUE(app.IsActiveDocumentLoaded());
+    drop({QUrl::fromLocalFile(QString::fromStdString(second.string()))});
+    EXPECT_EQ(app.mainFrame()->activeDocument()->pathName(), second.string());
 }
 
 TEST_F(StartUp, AStartForOleEndsAtOnce)
@@ -158,30 +231,90 @@ TEST_F(StartUp, AStartForOleEndsAtOnce)
         EXPECT_EQ(app.mainFrame(), nullptr);
     }
     EXPECT_FALSE(CHomelexApp::HasOleSwitch({"Embedding", "/Embed"}));
+    // Nothing was registered with the desktop on the way.
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "share" / "applications"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "share" / "mime"));
 }
 
-TEST_F(StartUp, TheModeReachesTheViewAndTheColourDepthFollowsTheDisplay)
+// The document's view as far as the application reaches it: it hears of
+// every mode change, and reads the mode it was told of.
+class ModeListeningView : public DocumentView {
+public:
+    void ResetDocumentState() override {}
+    void SetLayoutBuilt(bool) override {}
+    std::uint16_t GetLayoutState() const override { return 0; }
+    bool HasLayout() const override { return false; }
+    void AppendChangedField(const CcsiField*, std::uint16_t) override {}
+    void AnswerUpdated(std::uint16_t, const CcsiField*) override {}
+    void RemoveRepeat(std::uint32_t, std::uint16_t) override {}
+    void SerializeCyclicEditorStream(platform::Storage&, bool) override {}
+    void ClearRepeatTables() override {}
+    void SetRepeatIndex(const CcsiSection*, std::uint16_t) override {}
+    void AppendRepeatCount(std::uint16_t) override {}
+    void Invalidate() override {}
+    void CheckSpelling() override {}
+    void RunFindDialog() override {}
+    void SearchAgain() override {}
+    bool HasLastSearch() const override { return false; }
+    int ClientWidth() const override { return 0; }
+    void EditModeChanged() override { modesTold.push_back(app ? app->GetEditMode() : 0xFFFF); }
+
+    CHomelexApp* app = nullptr;
+    std::vector<std::uint16_t> modesTold;
+};
+
+TEST_F(StartUp, TheModeReachesTheDocumentsViewAndTheColourDepthFollowsTheDisplay)
 {
     CHomelexApp app;
     ASSERT_TRUE(app.initInstance());
-    View* view = app.documentTemplate()->view();
-    ASSERT_NE(view, nullptr);
-    int told = 0;
-    view->setMessageHandler(shell::WM_EDITMODECHANGED, [&](WParam, LParam) -> LResult {
-        ++told;
-        return 0;
-    });
-    // The document has no view of its own kind yet, so the frame's view is
-    // told through the framework's first view.
+    auto* document = dynamic_cast<CHomelexDoc*>(app.mainFrame()->activeDocument());
+    ASSERT_NE(document, nullptr);
+    DocumentView* own = document->GetFirstView();
+    // A document without a view: the mode is kept, nobody told.
+    document->SetDocumentView(nullptr);
+    app.SetEditMode(1);
+    EXPECT_EQ(app.GetEditMode(), 1);
+    ModeListeningView view;
+    view.app = &app;
+    document->SetDocumentView(&view);
     app.SetEditMode(2);
-    EXPECT_EQ(app.GetEditMode(), 2);
-    EXPECT_EQ(told, 1);
+    app.SetEditMode(0);
+    EXPECT_EQ(view.modesTold, (std::vector<std::uint16_t>{2, 0}));
+    document->SetDocumentView(own);
     struct Case {
         bool made;
         int planes, bits, depth;
     };
     for (Case c : {Case{true, 4, 1, 16}, Case{true, 1, 4, 16}, Case{true, 1, 8, 256}, Case{false, 1, 32, 16}})
         EXPECT_EQ(CHomelexApp::ColorDepthFor(c.made, c.planes, c.bits), c.depth);
+}
+
+TEST_F(StartUp, TheAddressManagerTellsTheMainWindowThatThePersonListsChangedWhateverItsResult)
+{
+    CHomelexApp app;
+    ASSERT_TRUE(app.initInstance());
+    FrameWindow& frame = *app.mainFrame();
+    int listChanges = 0;
+    frame.setMessageHandler(shell::WM_PERSONLISTCHANGED, [&](WParam w, LParam l) -> LResult {
+        EXPECT_EQ(w, 0u);
+        EXPECT_EQ(l, 0);
+        ++listChanges;
+        return 0;
+    });
+    CommandState state;
+    state.id = resources::Command::AddressManager;
+    frame.routeUpdate(state);
+    EXPECT_FALSE(state.enabled) << "offered without a sheet to run";
+
+    int sheets = 0;
+    CHomelexApp::SetAddressManagerRunner([&] { ++sheets; });
+    state.enabled = false;
+    frame.routeUpdate(state);
+    EXPECT_TRUE(state.enabled);
+    frame.onCommandMessage(resources::Command::AddressManager);
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(listChanges, 1);  // sent, not posted: already there
+    CHomelexApp::SetAddressManagerRunner({});
 }
 
 } // namespace

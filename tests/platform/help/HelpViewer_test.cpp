@@ -1,8 +1,9 @@
 // The help viewer finds the page of a topic in a help folder, falls back to
-// the index, refuses keywords that would leave the folder, and shows a
-// single-file help at an anchor.
+// the index, refuses keywords that would leave the folder, shows a
+// single-file help at an anchor, and tells of a help file that is missing.
 
 #include "platform/help/HelpViewer.h"
+#include "platform/message/MessageBoxRecorder.h"
 #include "platform/ui/GuiApplication.h"
 
 #include <QApplication>
@@ -60,7 +61,11 @@ TEST_F(HelpViewer, RequestsResolveToTheirPages)
         std::optional<HelpPage> page = resolveHelpPage(request);
         if (!c.page) {
             EXPECT_FALSE(page.has_value()) << c.file;
+            // The user is told; nothing else is shown.
+            MessageBoxRecorder boxes;
             EXPECT_FALSE(showHelp(nullptr, request));
+            ASSERT_EQ(boxes.requests().size(), 1u);
+            EXPECT_EQ(boxes.requests()[0].text, "Cannot find the help file " + (base / c.file).string() + ".");
             continue;
         }
         ASSERT_TRUE(page.has_value()) << c.file << " " << c.context << c.keyword;

@@ -245,6 +245,25 @@ TEST_F(DeviceContextTest, FillsInvertAndClipOnABitmap)
     EXPECT_EQ(bitmap.pixel(90, 50), Color::white());     // outside it
 }
 
+TEST_F(DeviceContextTest, ShapesAreOutlinedWithThePenAndFilledWithTheBrush)
+{
+    Bitmap bitmap(100, 100);
+    auto dc = DeviceContext::createForBitmap(bitmap);
+    dc->fillRect(Rect{0, 0, 100, 100}, Color{0, 0, 255});
+    dc->setPen(PenStyle::Solid, 1, Color::black());
+    dc->setBrush(Color::white());
+    dc->ellipse(Rect{10, 10, 50, 50});
+    dc->rectangle(Rect{60, 60, 90, 90});
+    dc.reset();
+    EXPECT_EQ(bitmap.pixel(30, 30), Color::white());      // the ellipse's inside, filled
+    EXPECT_EQ(bitmap.pixel(11, 11), (Color{0, 0, 255}));  // its bounding box's corner, untouched
+    EXPECT_LT(bitmap.pixel(10, 30).red, 128);             // its outline on the box's left edge
+    EXPECT_LT(bitmap.pixel(30, 49).red, 128);             // ... and bottom edge, inside the box
+    EXPECT_EQ(bitmap.pixel(30, 50), (Color{0, 0, 255}));  // the box's right and bottom stay outside
+    EXPECT_EQ(bitmap.pixel(75, 75), Color::white());
+    EXPECT_EQ(bitmap.pixel(60, 75), Color::black());
+}
+
 TEST_F(DeviceContextTest, SaveAndRestoreBringBackFontMappingAndClip)
 {
     Bitmap bitmap(100, 100);

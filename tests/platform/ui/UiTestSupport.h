@@ -31,11 +31,15 @@ public:
                  / ("homelex-ui-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(m_path);
         // The program folder, the Windows folder and the configuration
-        // folder (registration database) all lie in the scratch folder.
-        for (const char* name : {"HOMELEX_PROGRAM_DIR", "HOMELEX_WINDOWS_DIR", "HOMELEX_CONFIG_DIR"}) {
+        // folder (registration database) all lie in the scratch folder, and
+        // the data folder of the desktop's registration below it.
+        const std::filesystem::path data = m_path / "share";
+        for (const auto& [name, value] :
+             {std::pair{"HOMELEX_PROGRAM_DIR", m_path}, std::pair{"HOMELEX_WINDOWS_DIR", m_path},
+              std::pair{"HOMELEX_CONFIG_DIR", m_path}, std::pair{"HOMELEX_DESKTOP_DIR", data}}) {
             const char* previous = std::getenv(name);
             m_previous.emplace_back(name, previous ? std::optional<std::string>(previous) : std::nullopt);
-            ::setenv(name, m_path.c_str(), 1);
+            ::setenv(name, value.c_str(), 1);
         }
         platform::Profile::clearCache();
     }
