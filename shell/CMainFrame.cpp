@@ -22,6 +22,8 @@
 #include "shell/HelpLauncher.h"
 #include "shell/ShellMessages.h"
 #include "shell/ToolbarSettings.h"
+#include "shell/screens/CMainScreenDlg.h"
+#include "shell/screens/MainScreenRequests.h"
 
 using namespace shell;
 namespace Command = resources::Command;
@@ -83,6 +85,12 @@ CMainFrame::~CMainFrame()
 void CMainFrame::SetMainScreenRunner(MainScreenRunner runner)
 {
     mainScreenRunner() = std::move(runner);
+}
+
+int CMainFrame::RunMainScreenDialog(CMainFrame& frame)
+{
+    shell::CMainScreenDlg dialog(&frame);
+    return dialog.doModal();
 }
 
 bool CMainFrame::IsMainScreenDismissed()
@@ -406,6 +414,7 @@ void CMainFrame::registerCommands()
         platform::showHelp(this, platform::HelpRequest{folder / name, platform::HelpCommand::Index, 0, {}});
     });
     addCommand(Command::DocumentInformation, [this] { OnDocInfoHelp(0); });
+    addCommand(Command::AskTheExpert, [] { shell::ShowAskTheExpert(); });
     addCommand(Command::Showcase, [this] { ShowHelpById(this, 30027, platform::HelpCommand::Index, 0); });
     addCommand(Command::OnRamp, [this] { ShowHelpById(this, 30028, platform::HelpCommand::Index, 0); });
     // The interview panel's buttons; Help (and Escape in the panel, which
@@ -424,7 +433,7 @@ void CMainFrame::registerCommands()
             if (editMode() == 1)
                 m_interviewBar.OnHelp(0);
         });
-    // Context help mode (57668), the Tools commands (301-308, 32788), Ask the Expert
-    // (32787), the legal dictionary (32815) and the Online pages
-    // (32817-32825) are handled here as those parts join.
+    // Context help mode (57668), the Tools commands (301-308, 32788), the
+    // legal dictionary (32815) and the Online pages (32817-32825) are
+    // handled here as those parts join.
 }

@@ -42,10 +42,13 @@ public:
     platform::Menu& GetMainMenu() { return m_mainMenu; }
 
     // The main screen: run modally by WM_SHOWMAINSCREEN; returns the
-    // dialog's result, or -1 when it cannot be made. The main screen sets
-    // it when it joins the program; without one nothing is shown.
+    // dialog's result, or -1 when it cannot be made. The program installs
+    // RunMainScreenDialog at its start; without a runner (tests that
+    // install none) nothing is shown.
     using MainScreenRunner = std::function<int(CMainFrame&)>;
     static void SetMainScreenRunner(MainScreenRunner runner);
+    // The main screen's dialog over the frame, run modally.
+    static int RunMainScreenDialog(CMainFrame& frame);
     static bool IsMainScreenDismissed();
     static void ResetMainScreenDismissed();
 
