@@ -90,7 +90,10 @@ void CMainFrame::SetMainScreenRunner(MainScreenRunner runner)
 int CMainFrame::RunMainScreenDialog(CMainFrame& frame)
 {
     shell::CMainScreenDlg dialog(&frame);
-    return dialog.doModal();
+    frame.m_mainScreen = &dialog;
+    const int result = dialog.doModal();
+    frame.m_mainScreen = nullptr;
+    return result;
 }
 
 bool CMainFrame::IsMainScreenDismissed()
@@ -326,8 +329,15 @@ void CMainFrame::registerMessages()
 
 platform::LResult CMainFrame::OnShowMainScreen(platform::WParam wParam)
 {
-    if (m_mainScreenRunning)
+    if (m_mainScreenRunning) {
+        // The New Document and Open dialogs run inside the main screen's
+        // run, after the main screen has ended; their requests (Close,
+        // Main) are handled when that run is over, as they would be had
+        // they waited in the queue.
+        if (m_mainScreen && m_mainScreen->result() != 0)
+            m_deferredMainScreen = m_deferredMainScreen == 0 ? 0 : static_cast<long>(wParam != 0);
         return 0;
+    }
     if (wParam == 0)
         g_mainScreenDismissed = 0;
     if (g_mainScreenDismissed)
@@ -338,12 +348,17 @@ platform::LResult CMainFrame::OnShowMainScreen(platform::WParam wParam)
     int result = mainScreenRunner()(*this);
     m_mainScreenRunning = false;
     if (result == -1) {
+        m_deferredMainScreen = -1;
         platform::showMessageBox("Available memory is insufficient.\nClose unrelated open windows and retry.",
                                  std::string(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return 0;
     }
     g_mainScreenDismissed = result != platform::DialogResult::OK;
     updateNow();
+    if (m_deferredMainScreen != -1) {
+        postMessage(WM_SHOWMAINSCREEN, static_cast<platform::WParam>(m_deferredMainScreen), 0);
+        m_deferredMainScreen = -1;
+    }
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "interview/panel/CInterviewBar.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/StatusBar.h"
 #include "shell/CPersistWin.h"
@@ -72,4 +73,10 @@ private:
     std::unique_ptr<platform::Menu> m_embeddedEditorMenu;
     std::unique_ptr<platform::Menu> m_embeddedInterviewMenu;
     bool m_mainScreenRunning = false;
+    // The main screen's dialog while RunMainScreenDialog runs it.
+    platform::Dialog* m_mainScreen = nullptr;
+    // A request that came from a dialog that the main screen's buttons
+    // opened, after the main screen itself had ended: it is handled once
+    // the main screen's run is over (-1: none).
+    long m_deferredMainScreen = -1;
 };

@@ -5,6 +5,7 @@
 #include "document/CHomelexDoc.h"
 #include "model/ErrorReporter.h"
 #include "model/SixteenColorArt.h"
+#include "platform/files/PathLookup.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/paint/DeviceContext.h"
 #include "platform/process/ProgramLauncher.h"
@@ -352,7 +353,10 @@ platform::LResult CMainScreenWnd::OnOpenFromMainScreen()
 platform::LResult CMainScreenWnd::OnSuggestDocuments()
 {
     std::string path;
-    if (!FindMediaFile(path, QuestionnaireTemplate, MediaKind::Template) || !CHomelexDoc::SetPendingFileName(path))
+    // The locator gives the system's path; the document takes the
+    // program's text.
+    if (!FindMediaFile(path, QuestionnaireTemplate, MediaKind::Template)
+        || !CHomelexDoc::SetPendingFileName(platform::windowsText(std::filesystem::path(path))))
         return 1;  // the main screen stays
     // Posted: the questionnaire's document is made after the main screen
     // has closed.
