@@ -24,6 +24,8 @@
 #include "shell/screens/CRichTextView.h"
 #include "shell/screens/ScreenMessages.h"
 
+#include <QListWidget>
+
 #include <fstream>
 
 using namespace shell;
@@ -298,6 +300,26 @@ TEST_F(CategoryBrowserTest, ChoosingADocumentOrOneOfItsStateFormsEndsWithItsTemp
     EXPECT_EQ(caption, "State Will");
     EXPECT_EQ(listed, (std::vector<std::string>{"California", "New York", "Texas"}));
     EXPECT_EQ(m_path, csi("WILLTX.CSI"));
+
+    // A double click on a state chooses it too.
+    m_path.clear();
+    SetStartCategory(estate);
+    EXPECT_EQ(run([&](CCategoryDlg&, CCategoryWnd& window) { click(window, item(window, 1)); },
+                  [&](platform::Dialog& states) {
+                      auto* list = qobject_cast<QListWidget*>(states.controlWidget(CDocVariantDlg::VariantList));
+                      ASSERT_NE(list, nullptr);
+                      const QPoint at = list->visualItemRect(list->item(1)).center();
+                      for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                                QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                          QMouseEvent event(type, QPointF(at), list->viewport()->mapToGlobal(QPointF(at)),
+                                            Qt::LeftButton,
+                                            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                                            Qt::NoModifier);
+                          QApplication::sendEvent(list->viewport(), &event);
+                      }
+                  }),
+              platform::DialogResult::OK);
+    EXPECT_EQ(m_path, csi("WILLNY.CSI"));
 }
 
 // The catalogue drops a category whose documents are all gone; one is made
