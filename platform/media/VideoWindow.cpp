@@ -8,12 +8,40 @@
 #include <QWidget>
 
 #ifdef HOMELEX_HAVE_MULTIMEDIA
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <QVideoWidget>
 #endif
 
 namespace platform {
+
+#ifdef HOMELEX_HAVE_MULTIMEDIA
+namespace {
+
+// Qt Multimedia decodes with GStreamer unless told otherwise; without the
+// GStreamer plugins that demultiplex and convert video, which the
+// program's packages do not bring, that backend cannot build its pipeline
+// and crashes as the clip opens. Its FFmpeg backend, part of the same
+// package, needs only the FFmpeg libraries it is linked with: it is chosen
+// before the first player is made, unless the user named a backend.
+void chooseDecodingBackend()
+{
+    static const bool chosen = [] {
+        if (qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+            return true;
+        const QString plugin =
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia/libffmpegmediaplugin.so");
+        if (QFileInfo::exists(plugin))
+            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+        return true;
+    }();
+    (void)chosen;
+}
+
+} // namespace
+#endif
 
 struct VideoWindow::Parts {
 #ifdef HOMELEX_HAVE_MULTIMEDIA
@@ -39,6 +67,7 @@ bool VideoWindow::open(Window* parent, Point topLeft, const std::filesystem::pat
     if (videoDevice == 0 || MediaDevice::typeOf(videoDevice) != "AVIVIDEO" || !parent || !parent->widget())
         return false;
 #ifdef HOMELEX_HAVE_MULTIMEDIA
+    chooseDecodingBackend();
     auto* frame = new QWidget(parent->widget());
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(1, 1, 1, 1);

@@ -4,7 +4,8 @@
 // built-in one), New, Open and the questionnaire ending it with OK and
 // reaching the main frame, the expert screen with its categories, topics,
 // its introduction video played once and the way its close box works, the
-// introduction screen, the tour's three ways and its failure, the exit
+// introduction screen, the clips that play where they are, the tour's
+// three ways and its failure, the exit
 // question, the help buttons, the shadowed title of the 16-colour art, and
 // where the dialog is placed between the frame's bars.
 
@@ -23,6 +24,7 @@
 #include "shell/screens/CMainScreenWnd.h"
 #include "shell/screens/ExpertTopics.h"
 #include "shell/screens/MainScreenRequests.h"
+#include "shell/screens/MediaLocator.h"
 #include "shell/screens/ScreenDialogPlacement.h"
 #include "shell/screens/ScreenMessages.h"
 
@@ -296,6 +298,45 @@ TEST_F(MainScreenTest, TheIntroductionPlaysItsVideoAndTheMainButtonAndTheCloseBo
         EXPECT_EQ(window.GetScreenNumber(), 0);
         EXPECT_EQ(window.GetScreen()->GetCount(), 15);
     });
+}
+
+TEST_F(MainScreenTest, TheIntroductionAndTheExpertsAnswersPlayWhereTheirClipsAre)
+{
+    // Clips in the program's AVI folder, and the video device open as
+    // start-up leaves it.
+    std::filesystem::create_directories(m_stage.program() / "AVI");
+    for (const char* clip : {"introf.avi", "INTRO001.AVI", "EP002.AVI"}) {
+        int status = -1;
+        testsupport::commandOutput("/usr/bin/python3 " + std::string(HOMELEX_TEST_SOURCE_DIR)
+                                       + "/tests/shell/screens/make_clip.py "
+                                       + testsupport::shellQuoted((m_stage.program() / "AVI" / clip).string()),
+                                   &status);
+        ASSERT_EQ(status, 0) << clip;
+    }
+    ASSERT_TRUE(OpenMciDevices());
+    run([&](CMainScreenDlg&, CMainScreenWnd& window) {
+        auto playing = [&] { return window.GetVideo().IsValid() && window.GetVideo().GetWindow().isPlaying(); };
+        click(window, 1);
+        ASSERT_EQ(window.GetScreenNumber(), 3);
+        EXPECT_TRUE(uitest::waitFor(playing)) << "the introduction";
+        EXPECT_EQ(window.GetVideo().GetWindow().windowRect().topLeft(),
+                  window.clientToScreen(Point{8, 60}));
+        // The expert screen's first visit plays its introduction, and a
+        // question its answer.
+        window.sendMessage(WM_GOTOSCREEN, 2, 0);
+        EXPECT_TRUE(uitest::waitFor(playing)) << "the expert's introduction";
+        window.sendMessage(WM_SHOWEXPERTTOPIC, 4, 0);
+        EXPECT_FALSE(window.GetVideo().IsValid()) << "a new topic closes the clip";
+        // Headless, the clip's native window takes the activation (on a
+        // display the screen keeps the keyboard): the click is the first
+        // into the screen again, which only focuses it.
+        window.setFocus();
+        click(window, window.GetFirstTopicObject() + 1);
+        EXPECT_TRUE(uitest::waitFor(playing)) << "EP002";
+        EXPECT_EQ(window.GetVideo().GetWindow().windowRect().topLeft(), window.clientToScreen(Point{14, 119}));
+    });
+    EXPECT_TRUE(m_boxes.requests().empty()) << m_boxes.requests().front().text;
+    CloseMciDevices();
 }
 
 // How the tour starts: by its window when one is there, else by its
