@@ -4,10 +4,10 @@
 // built-in one), New, Open and the questionnaire ending it with OK and
 // reaching the main frame, the expert screen with its categories, topics,
 // its introduction video played once and the way its close box works, the
-// introduction screen, the clips that play where they are, the tour's
-// three ways and its failure, the exit
-// question, the help buttons, the shadowed title of the 16-colour art, and
-// where the dialog is placed between the frame's bars.
+// introduction screen, the clips that play where they are, the tour's three
+// ways and its failure, the exit question, the help buttons, the shadowed
+// title of the 16-colour art, and where the dialog is placed between the
+// frame's bars.
 
 #include "ScreenStage.h"
 
