@@ -10,6 +10,7 @@
 // frame's bars.
 
 #include "ScreenStage.h"
+#include "tests/support/FileBytes.h"
 
 #include "document/CHomelexDoc.h"
 #include "model/ShellServices.h"
@@ -302,17 +303,10 @@ TEST_F(MainScreenTest, TheIntroductionPlaysItsVideoAndTheMainButtonAndTheCloseBo
 
 TEST_F(MainScreenTest, TheIntroductionAndTheExpertsAnswersPlayWhereTheirClipsAre)
 {
-    // Clips in the program's AVI folder, and the video device open as
-    // start-up leaves it.
-    std::filesystem::create_directories(m_stage.program() / "AVI");
-    for (const char* clip : {"introf.avi", "INTRO001.AVI", "EP002.AVI"}) {
-        int status = -1;
-        testsupport::commandOutput("/usr/bin/python3 " + std::string(HOMELEX_TEST_SOURCE_DIR)
-                                       + "/tests/shell/screens/make_clip.py "
-                                       + testsupport::shellQuoted((m_stage.program() / "AVI" / clip).string()),
-                                   &status);
-        ASSERT_EQ(status, 0) << clip;
-    }
+    // The clips that the build writes, and the video device open as start-up
+    // leaves it.
+    std::filesystem::create_directory_symlink(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "AVI",
+                                              m_stage.program() / "AVI");
     ASSERT_TRUE(OpenMciDevices());
     run([&](CMainScreenDlg&, CMainScreenWnd& window) {
         auto playing = [&] { return window.GetVideo().IsValid() && window.GetVideo().GetWindow().isPlaying(); };
@@ -327,16 +321,48 @@ TEST_F(MainScreenTest, TheIntroductionAndTheExpertsAnswersPlayWhereTheirClipsAre
         EXPECT_TRUE(uitest::waitFor(playing)) << "the expert's introduction";
         window.sendMessage(WM_SHOWEXPERTTOPIC, 4, 0);
         EXPECT_FALSE(window.GetVideo().IsValid()) << "a new topic closes the clip";
-        // Headless, the clip's native window takes the activation (on a
-        // display the screen keeps the keyboard): the click is the first
-        // into the screen again, which only focuses it.
-        window.setFocus();
+        // The screen kept the keyboard while the clip played: this is no
+        // first click, which would only take the focus back.
+        EXPECT_TRUE(window.hasFocus());
         click(window, window.GetFirstTopicObject() + 1);
         EXPECT_TRUE(uitest::waitFor(playing)) << "EP002";
         EXPECT_EQ(window.GetVideo().GetWindow().windowRect().topLeft(), window.clientToScreen(Point{14, 119}));
+        // The window takes the clip's size: the expert's box.
+        EXPECT_TRUE(uitest::waitFor(
+            [&] { return window.GetVideo().GetWindow().windowRect().size() == platform::Size{248, 198}; }));
     });
     EXPECT_TRUE(m_boxes.requests().empty()) << m_boxes.requests().front().text;
     CloseMciDevices();
+}
+
+TEST_F(MainScreenTest, EveryClipTheScreensPlayShipsInTheSizeOfItsBox)
+{
+    // The expert's answers fill the expert screen's box, the introduction the
+    // Welcome screen's, less the video window's border.
+    struct Clip {
+        std::string name;
+        int width, height;
+    };
+    std::vector<Clip> clips = {{"introf.avi", 318, 238}, {"INTRO001.AVI", 246, 196}};
+    for (const ExpertTopic& topic : ExpertTopics())
+        for (const ExpertHotSpot& spot : topic.hotSpots)
+            if (std::string(spot.video) != "INTRO001")
+                clips.push_back({std::string(spot.video) + ".AVI", 246, 196});
+    EXPECT_EQ(clips.size(), 48u);
+    for (const Clip& clip : clips) {
+        const std::string bytes =
+            testsupport::readFileBytes(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "AVI" / clip.name);
+        ASSERT_GT(bytes.size(), 200u) << clip.name;
+        auto word = [&](std::size_t at) {
+            return static_cast<int>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8
+                                    | static_cast<unsigned char>(bytes[at + 2]) << 16);
+        };
+        EXPECT_EQ(bytes.substr(0, 4) + bytes.substr(8, 4), "RIFFAVI ") << clip.name;
+        EXPECT_EQ(bytes.substr(24, 4), "avih") << clip.name;
+        EXPECT_EQ(word(64), clip.width) << clip.name;
+        EXPECT_EQ(word(68), clip.height) << clip.name;
+        EXPECT_NE(bytes.find("vidsMJPG"), std::string::npos) << clip.name;
+    }
 }
 
 // How the tour starts: by its window when one is there, else by its
