@@ -2,7 +2,8 @@
 // meets it, on an X display of the test's own and driven by the keyboard
 // and the mouse alone: the program starts on its main screen; Documents
 // and New Document bring up the category browser on the shipped
-// categories; the promissory note chosen there becomes the new document,
+// categories; the promissory note chosen there (a click on its category, a
+// key on the document) becomes the new document,
 // whose interview asks its questions beside the assembled document; the
 // payment comes from the Amorta server (on a session bus of the test's
 // own); File Print prints the note to a PDF file and File Save writes the
@@ -85,13 +86,6 @@ protected:
     // A step's picture, named by its number.
     void picture(const std::string& name) { x().screenshot(screenshots() / ("road-" + name + ".png")); }
 
-    // The frame's client origin: the buttons of the interview panel are
-    // clicked at their place in it.
-    std::pair<int, int> frame(const std::string& title)
-    {
-        return x().windowOrigin(title).value_or(std::pair<int, int>{0, 0});
-    }
-
     TemporaryFolder m_scratch;
     std::unique_ptr<XServer> m_server;
 };
@@ -116,10 +110,12 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     pause(500);
     picture("2-category-browser");
 
-    // The first category (Loans and Money) has the focus: Enter opens its
-    // page, whose first document, the promissory note, has the focus in
-    // turn; Enter chooses it.
-    x().keys("Return");
+    // A click on the first category's button (Loans and Money, at the top
+    // left of the categories' area) opens its page, whose first document,
+    // the promissory note, has the focus; Enter chooses it.
+    const auto browser = x().windowOrigin("File New");
+    ASSERT_TRUE(browser);
+    x().click(browser->first + 7 + 90, browser->second + 40 + 24);
     pause(800);
     picture("3-loans");
     x().keys("Return");
@@ -184,9 +180,8 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     for (const char* expected : {" First Lender", " Bea Borrower", " 10000.0", " 12.0", " QUARTERLY", " 1004.62"})
         EXPECT_NE(answers.find(expected), std::string::npos) << expected << " is not among\n" << answers;
 
-    // The panel's Close button; the main screen comes back.
-    const auto [left, top] = frame("Homelex - note.hlx [Promissory Note]");
-    x().click(left + 105, top + 253);
+    // File Close (Ctrl+F4); the main screen comes back.
+    x().keys("ctrl+F4");
     ASSERT_TRUE(x().waitForTitle("Homelex - Untitled")) << "not closed";
     ASSERT_TRUE(x().waitForTitle("Homelex")) << "no main screen after Close";
     pause(500);
