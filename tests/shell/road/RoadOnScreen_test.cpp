@@ -1,17 +1,17 @@
 // The road of one document on the real homelex program, as a new user
 // meets it, on an X display of the test's own and driven by the keyboard
-// and the mouse alone: the program starts on its main screen; Documents
-// and New Document bring up the category browser on the shipped
-// categories; the promissory note chosen there (a click on its category, a
-// key on the document) becomes the new document,
-// whose interview asks its questions beside the assembled document; the
-// payment comes from the Amorta server (on a session bus of the test's
-// own); File Print prints the note to a PDF file and File Save writes the
-// ".hlx"; closed, the document is opened again through the main screen's
-// Open Document and the Open dialog, at its interview, and printed once
-// more. The saved file (read with python3-olefile) and both printouts
-// (read with pdftotext) hold the answers and the payment. Pictures of each
-// step go to the build's screenshots folder.
+// and the mouse alone: the program starts on its main screen; Documents and
+// New Document bring up the category browser on the shipped categories;
+// the promissory note chosen there (a click on its category, a key on the
+// document) becomes the new document, whose interview asks its questions
+// beside the assembled document; the payment comes from the Amorta server
+// (on a session bus of the test's own); File Print prints the note to a PDF
+// file and File Save writes the ".hlx"; closed, the document is opened
+// again through the main screen's Open Document and the Open dialog, at its
+// interview, and printed once more. The saved file (read with
+// python3-olefile) and both printouts (read with pdftotext) hold the
+// answers and the payment. Pictures of each step go to the build's
+// screenshots folder.
 
 #include "ScreenSession.h"
 #include "tests/amorta/TestBus.h"
