@@ -12,6 +12,13 @@
 #include <cstdlib>
 #include <string>
 
+// Fonts come from fontconfig, whose process-lifetime caches are never
+// freed: no leak of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool prepared = [] {
