@@ -23,6 +23,7 @@ void registerHomelexResources()
     registerHomelexMenus();
     registerHomelexAccelerators();
     registerHomelexDialogs();
+    registerHomelexScreenDialogs();
 }
 
 } // namespace resources

@@ -14,5 +14,6 @@ void registerHomelexMenus();
 void registerHomelexAccelerators();
 void registerHomelexStrings();
 void registerHomelexDialogs();
+void registerHomelexScreenDialogs();
 
 } // namespace resources

@@ -49,8 +49,9 @@ void registerHomelexStrings()
     registerString(30403, "Please enter a date between '%s' and '%s'.");
     registerString(30404, "Please enter an amount between '%s' and '%s'.");
 
-    // Help files of the Help menu's outside pages.
+    // Help files of the Help menu's outside pages and of the main screen.
     registerString(30025, "TOUR.HLP");
+    registerString(30026, "TARVEN.HLP");
     registerString(30027, "SHOWCASE.HLP");
     registerString(30028, "ONRAMP.HLP");
 

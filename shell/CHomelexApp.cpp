@@ -35,7 +35,10 @@
 #include "shell/HelpLauncher.h"
 #include "shell/InterviewWorksheet.h"
 #include "shell/Preferences.h"
+#include "shell/HelpLauncher.h"
 #include "shell/ShellMessages.h"
+#include "shell/screens/CCategoryDlg.h"
+#include "shell/screens/MainScreenRequests.h"
 #include "shell/screens/MediaLocator.h"
 #include "view/CHomelexView.h"
 
@@ -49,6 +52,7 @@ CHomelexApp::CHomelexApp(std::vector<std::string> arguments) : m_arguments(std::
     m_userControl = !m_startedForOle;
     setDocumentShell(this);
     setShellServices(this);
+    shell::setScreenShell(this);
     addCommand(resources::Command::PrintSetup, [] { platform::runPrintSetupDialog(nullptr); });
     addCommand(resources::Command::AddressManager, [this] { OnAddressManager(); });
     addUpdateHandler(resources::Command::AddressManager,
@@ -59,6 +63,7 @@ CHomelexApp::CHomelexApp(std::vector<std::string> arguments) : m_arguments(std::
 CHomelexApp::~CHomelexApp()
 {
     CPreviewTitleBar::SetTemplateTitleSource({});
+    shell::setScreenShell(nullptr);
     setDocumentShell(nullptr);
     setShellServices(nullptr);
 }
@@ -151,8 +156,7 @@ bool CHomelexApp::initInstance()
         opened = openDocumentFile(commandLine) != nullptr;
     if (!opened) {
         onFileNew();
-        if (platform::FrameWindow* frame = mainFrame())
-            frame->postMessage(shell::WM_SHOWMAINSCREEN, 0, 0);
+        shell::ShowMainScreenAtStart();
     }
     platform::FrameWindow* frame = mainFrame();
     if (!frame)
@@ -377,13 +381,42 @@ void CHomelexApp::UpdateMainWindow()
 
 void CHomelexApp::ShowMainScreenAgain()
 {
-    PostToMainWindow(shell::WM_SHOWMAINSCREEN, 1, 0);
+    shell::ShowMainScreenAgain();
 }
 
 int CHomelexApp::RunNewDocumentDialog(std::string& path)
 {
-    // The category browser joins here; without it no template can be chosen.
-    return platform::DialogResult::Cancel;
+    shell::CCategoryDlg dialog(&path, mainFrame());
+    return dialog.doModal();
+}
+
+bool CHomelexApp::GetMainFrameRects(platform::Rect& client, platform::Rect& statusBar, platform::Rect& toolBar)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(mainFrame());
+    if (!frame || !frame->exists())
+        return false;
+    client = frame->clientAreaOnScreen();
+    frame->GetStatusBarRect(statusBar);
+    frame->GetToolBarRect(toolBar);
+    return true;
+}
+
+void CHomelexApp::ShowHelpById(platform::Window* owner, int stringId, unsigned command, unsigned long data,
+                               const std::string& keyword)
+{
+    ::ShowHelpById(owner, stringId, command, data, keyword);
+}
+
+void CHomelexApp::ShowHelpPath(platform::Window* owner, const std::string& helpFile, unsigned command,
+                               unsigned long data)
+{
+    ::ShowHelpPath(owner, helpFile, command, data);
+}
+
+void CHomelexApp::AfterMainScreenPainted()
+{
+    // The one-time notice of the upgrade offer joins here with the Online
+    // menu, whose pages it advertises.
 }
 
 bool CHomelexApp::RunPrintInterviewNotice()

@@ -9,6 +9,7 @@
 #include "model/ShellServices.h"
 #include "platform/registry/FileTypeRegistration.h"
 #include "platform/ui/Application.h"
+#include "shell/screens/ScreenShell.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,10 @@
 #include <string>
 #include <vector>
 
-class CHomelexApp : public platform::Application, public DocumentShell, public ShellServices {
+class CHomelexApp : public platform::Application,
+                    public DocumentShell,
+                    public ShellServices,
+                    public shell::ScreenShell {
 public:
     // arguments: the command line after the program's name.
     explicit CHomelexApp(std::vector<std::string> arguments = {});
@@ -50,7 +54,7 @@ public:
     // build failed: the program then ends.
     bool BuildCatalog();
     // The catalogue; null before it is built.
-    CCatalogBuildDlg* GetCatalog() const { return m_catalog.get(); }
+    CCatalogBuildDlg* GetCatalog() override { return m_catalog.get(); }
 
     // The registration of ".hlx" as "Hlx.Document" with the shell's open
     // command (the program's path and the file).
@@ -87,6 +91,14 @@ public:
     int RunNewDocumentDialog(std::string& path) override;
     bool RunPrintInterviewNotice() override;
     std::string ApplicationTitle() const override;
+
+    // ScreenShell (GetCatalog above)
+    bool GetMainFrameRects(platform::Rect& client, platform::Rect& statusBar, platform::Rect& toolBar) override;
+    void ShowHelpById(platform::Window* owner, int stringId, unsigned command, unsigned long data,
+                      const std::string& keyword) override;
+    void ShowHelpPath(platform::Window* owner, const std::string& helpFile, unsigned command,
+                      unsigned long data) override;
+    void AfterMainScreenPainted() override;
 
     // ShellServices
     bool GetPrefDisplay16() override;

@@ -23,6 +23,8 @@
 #include "shell/HelpLauncher.h"
 #include "shell/ShellMessages.h"
 #include "shell/ToolbarSettings.h"
+#include "shell/screens/CMainScreenDlg.h"
+#include "shell/screens/MainScreenRequests.h"
 
 using namespace shell;
 namespace Command = resources::Command;
@@ -84,6 +86,15 @@ CMainFrame::~CMainFrame()
 void CMainFrame::SetMainScreenRunner(MainScreenRunner runner)
 {
     mainScreenRunner() = std::move(runner);
+}
+
+int CMainFrame::RunMainScreenDialog(CMainFrame& frame)
+{
+    shell::CMainScreenDlg dialog(&frame);
+    frame.m_mainScreen = &dialog;
+    const int result = dialog.doModal();
+    frame.m_mainScreen = nullptr;
+    return result;
 }
 
 bool CMainFrame::IsMainScreenDismissed()
@@ -319,8 +330,15 @@ void CMainFrame::registerMessages()
 
 platform::LResult CMainFrame::OnShowMainScreen(platform::WParam wParam)
 {
-    if (m_mainScreenRunning)
+    if (m_mainScreenRunning) {
+        // The New Document and Open dialogs run inside the main screen's
+        // run, after the main screen has ended; their requests (Close,
+        // Main) are handled when that run is over, as they would be had
+        // they waited in the queue.
+        if (m_mainScreen && m_mainScreen->result() != 0)
+            m_deferredMainScreen = m_deferredMainScreen == 0 ? 0 : static_cast<long>(wParam != 0);
         return 0;
+    }
     if (wParam == 0)
         g_mainScreenDismissed = 0;
     if (g_mainScreenDismissed)
@@ -331,12 +349,17 @@ platform::LResult CMainFrame::OnShowMainScreen(platform::WParam wParam)
     int result = mainScreenRunner()(*this);
     m_mainScreenRunning = false;
     if (result == -1) {
+        m_deferredMainScreen = -1;
         platform::showMessageBox("Available memory is insufficient.\nClose unrelated open windows and retry.",
                                  std::string(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return 0;
     }
     g_mainScreenDismissed = result != platform::DialogResult::OK;
     updateNow();
+    if (m_deferredMainScreen != -1) {
+        postMessage(WM_SHOWMAINSCREEN, static_cast<platform::WParam>(m_deferredMainScreen), 0);
+        m_deferredMainScreen = -1;
+    }
     return 0;
 }
 
@@ -408,6 +431,7 @@ void CMainFrame::registerCommands()
         platform::showHelp(this, platform::HelpRequest{folder / name, platform::HelpCommand::Index, 0, {}});
     });
     addCommand(Command::DocumentInformation, [this] { OnDocInfoHelp(0); });
+    addCommand(Command::AskTheExpert, [] { shell::ShowAskTheExpert(); });
     addCommand(Command::Showcase, [this] { ShowHelpById(this, 30027, platform::HelpCommand::Index, 0); });
     addCommand(Command::OnRamp, [this] { ShowHelpById(this, 30028, platform::HelpCommand::Index, 0); });
     // The interview panel's buttons; Help (and Escape in the panel, which
@@ -426,7 +450,6 @@ void CMainFrame::registerCommands()
             if (editMode() == 1)
                 m_interviewBar.OnHelp(0);
         });
-    // The Tools commands (301-308, 32788), Ask the Expert
-    // (32787), the legal dictionary (32815) and the Online pages
-    // (32817-32825) are handled here as those parts join.
+    // The Tools commands (301-308, 32788), the legal dictionary (32815) and
+    // the Online pages (32817-32825) are handled here as those parts join.
 }

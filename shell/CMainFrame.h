@@ -11,6 +11,7 @@
 #pragma once
 
 #include "interview/panel/CInterviewBar.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/StatusBar.h"
 #include "shell/CPersistWin.h"
@@ -42,10 +43,13 @@ public:
     platform::Menu& GetMainMenu() { return m_mainMenu; }
 
     // The main screen: run modally by WM_SHOWMAINSCREEN; returns the
-    // dialog's result, or -1 when it cannot be made. The main screen sets
-    // it when it joins the program; without one nothing is shown.
+    // dialog's result, or -1 when it cannot be made. The program installs
+    // RunMainScreenDialog at its start; without a runner (tests that
+    // install none) nothing is shown.
     using MainScreenRunner = std::function<int(CMainFrame&)>;
     static void SetMainScreenRunner(MainScreenRunner runner);
+    // The main screen's dialog over the frame, run modally.
+    static int RunMainScreenDialog(CMainFrame& frame);
     static bool IsMainScreenDismissed();
     static void ResetMainScreenDismissed();
 
@@ -69,4 +73,10 @@ private:
     std::unique_ptr<platform::Menu> m_embeddedEditorMenu;
     std::unique_ptr<platform::Menu> m_embeddedInterviewMenu;
     bool m_mainScreenRunning = false;
+    // The main screen's dialog while RunMainScreenDialog runs it.
+    platform::Dialog* m_mainScreen = nullptr;
+    // A request that came from a dialog that the main screen's buttons
+    // opened, after the main screen itself had ended: it is handled once
+    // the main screen's run is over (-1: none).
+    long m_deferredMainScreen = -1;
 };

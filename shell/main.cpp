@@ -9,6 +9,7 @@
 #include "platform/ui/WindowMessageBox.h"
 #include "resources/HomelexResources.h"
 #include "shell/CHomelexApp.h"
+#include "shell/CMainFrame.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(platform::utf8ToCp1252(argv[i]));
+    CMainFrame::SetMainScreenRunner(&CMainFrame::RunMainScreenDialog);
     CHomelexApp app(std::move(arguments));
     return app.run();
 }

@@ -120,6 +120,12 @@ int Application::exitInstance()
     return 0;
 }
 
+void Application::postQuit(int exitCode)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}
+
 int Application::run()
 {
     if (!initInstance()) {

@@ -53,6 +53,10 @@ public:
     // here.
     virtual void showHelp(unsigned context, unsigned long data) {}
 
+    // Ends every message loop that runs, the modal ones too, once the
+    // messages already posted are handled; run() then ends the program.
+    static void postQuit(int exitCode = 0);
+
     virtual bool initInstance() { return true; }
     virtual int exitInstance();
     // initInstance, the message loop while the main window lives, exitInstance.

@@ -290,6 +290,7 @@ void Dialog::buildControls(QWidget* surface)
             auto* list = new QListWidget(surface);
             list->setSortingEnabled(control.flags & ControlFlag::Sort);
             QObject::connect(list, &QListWidget::currentRowChanged, surface, [this, id] { onCommandMessage(id); });
+            QObject::connect(list, &QListWidget::itemDoubleClicked, surface, [this, id] { onListDoubleClick(id); });
             widget = list;
             break;
         }
@@ -410,6 +411,12 @@ void Dialog::endDialog(int result)
     } else {
         hide();
     }
+}
+
+void Dialog::setClientSize(Size size)
+{
+    if (QWidget* surface = widget())
+        surface->setFixedSize(std::max(1, size.width), std::max(1, size.height));
 }
 
 bool Dialog::updateData(bool saving)

@@ -33,6 +33,10 @@ public:
     bool isModalRunning() const { return m_modalRunning; }
     int result() const { return m_result; }
 
+    // A dialog keeps the size of its template; this gives its client area
+    // another size (a dialog sized around a window it holds).
+    void setClientSize(Size size);
+
     // Runs the data exchange; false (the focus on the failing control) when
     // saving failed.
     bool updateData(bool saving);
@@ -84,6 +88,8 @@ public:
 
     // Commands from a control; the default for 1 is onOK, for 2 onCancel.
     void onCommandMessage(int id) override;
+    // A double click on an item of list box id.
+    virtual void onListDoubleClick(int id) {}
 
     // Called when a modal dialog starts its loop (after onInitDialog): tests
     // use it to drive the dialog. Returns the previous hook.

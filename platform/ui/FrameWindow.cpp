@@ -394,6 +394,15 @@ Window* FrameWindow::controlBar(int barId) const
     return nullptr;
 }
 
+Rect FrameWindow::clientAreaOnScreen() const
+{
+    QWidget* client = m_parts->client;
+    if (!client)
+        return Rect{};
+    const QPoint origin = client->mapToGlobal(QPoint(0, 0));
+    return Rect::fromPositionAndSize(origin.x(), origin.y(), client->width(), client->height());
+}
+
 void FrameWindow::recalcLayout()
 {
     if (m_parts->layout)

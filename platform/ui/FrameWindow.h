@@ -65,6 +65,9 @@ public:
     void addControlBar(Window* bar, int barId, BarAlign align);
     Window* controlBar(int barId) const;
     void recalcLayout();
+    // The client area in screen coordinates: the part below the menu bar
+    // that holds the bars and the view.
+    Rect clientAreaOnScreen() const;
     void setView(View* view);
     View* activeView() const { return m_view; }
     Document* activeDocument() const;

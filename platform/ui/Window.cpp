@@ -494,6 +494,12 @@ void Window::centerOn(const Window* owner)
     m_widget->move(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
 }
 
+void Window::setRedraw(bool on)
+{
+    if (m_widget)
+        m_widget->setUpdatesEnabled(on);
+}
+
 void Window::show()
 {
     if (m_widget)

@@ -133,6 +133,9 @@ public:
     bool isEnabled() const;
     void invalidate();
     void updateNow();
+    // Off: the window is not painted (invalidations are kept) until it is
+    // switched on again.
+    void setRedraw(bool on);
     // Only that part of the client area (client pixels) is painted next, or
     // at once.
     void invalidateRect(const Rect& rect);

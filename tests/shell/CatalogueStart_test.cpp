@@ -21,9 +21,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The cache holds its stream with content: the build has written it (the
+// file itself is made when the build starts).
+bool cacheHoldsItsStream(const fs::path& cache)
+{
+    int status = -1;
+    testsupport::commandOutput("/usr/bin/python3 -c \"import olefile, sys; f = olefile.OleFileIO(sys.argv[1]); "
+                               "sys.exit(0 if f.exists('CONFIG') and f.get_size('CONFIG') > 0 else 1)\" "
+                                   + testsupport::shellQuoted(cache.string()) + " 2>/dev/null",
+                               &status);
+    return status == 0;
+}
+
 // Starts the program under strace, waits until it has written the cache
-// (a new modification time), ends it and gives the names of the ".CSI"
-// files it opened.
+// (a new modification time, and its stream in it), ends it and gives the
+// names of the ".CSI" files it opened.
 std::set<std::string> templatesOpenedByOneStart(const fs::path& program, const fs::path& folder, bool& cacheWritten)
 {
     const fs::path cache = folder / "filenew.cfg";
@@ -40,7 +52,7 @@ std::set<std::string> templatesOpenedByOneStart(const fs::path& program, const f
     cacheWritten = false;
     for (int i = 0; i < 300 && !cacheWritten; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        cacheWritten = fs::exists(cache) && fs::last_write_time(cache, error) != before;
+        cacheWritten = fs::exists(cache) && fs::last_write_time(cache, error) != before && cacheHoldsItsStream(cache);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     // The program ends; strace then ends with it.

@@ -1,5 +1,6 @@
-// Pictures of the main frame and of dialogs, grabbed headlessly into PNG
-// files under the build folder ("screenshots") for a person to look at.
+// Pictures of the main frame and of dialogs (the main screen and the
+// category browser among them), grabbed headlessly into PNG files under
+// the build folder ("screenshots") for a person to look at.
 // The test checks that each picture has the window's size and is not blank.
 
 #include "document/CCatalogBuildDlg.h"
@@ -11,15 +12,25 @@
 #include "shell/CMainFrame.h"
 #include "shell/CPrfSheet.h"
 #include "shell/CTipWnd.h"
+#include "shell/screens/CCategoryDlg.h"
+#include "shell/screens/CDocVariantDlg.h"
+#include "shell/screens/CMMObj.h"
+#include "shell/screens/CMainScreenDlg.h"
+#include "shell/screens/ScreenMessages.h"
+#include "platform/message/MessageBoxRecorder.h"
 #include "ShellTestSupport.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <tuple>
 
 using namespace platform;
 
@@ -142,6 +153,82 @@ TEST_F(Screenshots, ATip)
     EXPECT_EQ(tip.windowRect().topLeft(), (Point{82, 112}));
     EXPECT_GT(tip.windowRect().width(), 40);
     EXPECT_GT(grabInto(tip.widget(), "tool-tip.png"), 2);
+}
+
+TEST_F(Screenshots, TheMainScreenTheExpertScreenAndTheCategoryBrowser)
+{
+    // The program folder sees the build's pictures and shipped templates.
+    const std::filesystem::path built(HOMELEX_TEST_PROGRAM_DIR);
+    std::filesystem::create_directory_symlink(built / "BMP", folder.path() / "BMP");
+    std::filesystem::create_directories(folder.path() / "CSI");
+    for (const auto& entry : std::filesystem::directory_iterator(built / "CSI"))
+        std::filesystem::copy_file(entry.path(), folder.path() / "CSI" / entry.path().filename());
+    MessageBoxRecorder boxes{std::vector<int>(10, IDCANCEL)};  // no video clips ship
+    CMainFrame::SetMainScreenRunner(&CMainFrame::RunMainScreenDialog);
+    std::map<std::string, int> colours;
+    auto clickAt = [](Window& window, Point at) {
+        QWidget* widget = window.widget();
+        for (auto [type, button, held] :
+             {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+              std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+              std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent event(type, QPointF(at.x, at.y), widget->mapToGlobal(QPointF(at.x, at.y)), button, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        }
+        uitest::processEvents(50);
+    };
+    auto centreOf = [](shell::CMMWnd& window, int index) {
+        const Rect& r = window.GetScreen()->GetAt(index)->GetRect();
+        return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    int mainScreens = 0;
+    Dialog::setModalHook([&](Dialog& d) {
+        uitest::processEvents(50);
+        if (auto* screen = dynamic_cast<shell::CMainScreenDlg*>(&d)) {
+            shell::CMMWnd& window = *screen->GetScreenWindow();
+            if (++mainScreens == 1) {
+                colours["main-screen.png"] = grabInto(d.widget(), "main-screen.png");
+                // Ask the Expert, with its last topic.
+                clickAt(window, centreOf(window, 11));
+                uitest::processEvents(100);
+                colours["main-screen-expert.png"] = grabInto(d.widget(), "main-screen-expert.png");
+                window.sendMessage(shell::WM_SHOWEXPERTTOPIC, 4, 0);
+                uitest::processEvents(50);
+                colours["main-screen-expert-topic.png"] = grabInto(d.widget(), "main-screen-expert-topic.png");
+                window.sendMessage(shell::WM_BACKTOMAINSCREEN);
+                uitest::processEvents(50);
+            }
+            // Documents, then New Document.
+            clickAt(window, centreOf(window, 7));
+            colours["main-screen-documents.png"] = grabInto(d.widget(), "main-screen-documents.png");
+            clickAt(window, centreOf(window, 9));
+        } else if (auto* browser = dynamic_cast<shell::CCategoryDlg*>(&d)) {
+            shell::CCategoryWnd& window = *browser->GetBrowser();
+            colours["category-browser.png"] = grabInto(d.widget(), "category-browser.png");
+            // The wills: the second category.
+            clickAt(window, centreOf(window, window.GetFirstItem() + 1));
+            uitest::processEvents(600);
+            colours["category-browser-documents.png"] = grabInto(d.widget(), "category-browser-documents.png");
+            clickAt(window, centreOf(window, window.GetFirstItem() + 1));
+            d.endDialog(DialogResult::Cancel);
+        } else if (d.dialogTemplate().id == shell::CDocVariantDlg::TemplateId) {
+            colours["state-forms-191.png"] = grabInto(d.widget(), "state-forms-191.png");
+        }
+        if (d.result() == 0)
+            d.endDialog(DialogResult::Cancel);
+    });
+    {
+        CHomelexApp app;
+        ASSERT_TRUE(app.initInstance());
+        uitest::processEvents(300);
+        app.exitInstance();
+    }
+    CMainFrame::SetMainScreenRunner({});
+    for (const char* name : {"main-screen.png", "main-screen-expert.png", "main-screen-expert-topic.png",
+                             "main-screen-documents.png", "category-browser.png", "category-browser-documents.png",
+                             "state-forms-191.png"})
+        EXPECT_GT(colours[name], 8) << name;
 }
 
 } // namespace

@@ -16,7 +16,15 @@ const bool environmentReady = [] {
 
 }  // namespace
 
-// Leak detection stays on in sanitized builds. Only fontconfig's
-// process-lifetime caches, which it never frees and keeps no pointer to
-// that the leak checker can see, are not reported.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Leak detection stays on in sanitized builds. Not reported are only
+// leaks of the outside libraries themselves: fontconfig's process-lifetime
+// caches, which it never frees and keeps no pointer to that the leak
+// checker can see, the codec options that Qt Multimedia's FFmpeg backend
+// gives each opened codec and never frees, and the backing store of the
+// video window it draws into without a graphics backend.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libffmpegmediaplugin.so\n"
+           "leak:QVideoWindow\n";
+}
