@@ -18,6 +18,7 @@ inline constexpr int LargeColor = 136;
 inline constexpr int LargeMonochrome = 137;
 inline constexpr int SmallColor = 138;
 inline constexpr int SmallMonochrome = 139;
+inline constexpr int WizardPicture = 186;
 }
 
 namespace DialogId {
@@ -27,6 +28,7 @@ inline constexpr int PreviewTitleBar = 137;
 inline constexpr int GeneralPage = 147;
 inline constexpr int PrintPage = 159;
 inline constexpr int ReturnToInterview = 182;
+inline constexpr int DocumentSuggestionsWizard = 187;
 inline constexpr int PrintInterview = 183;
 inline constexpr int ConversionDone = 198;
 inline constexpr int Arguments = 229;
