@@ -321,6 +321,11 @@ void CMainFrame::registerMessages()
         auto wizard = std::make_unique<CDocumentSuggestionsWizard>(nullptr);
         if (wizard->doModal() != platform::DialogResult::OK)
             return 0;
+        // The document's start messages have started the interview panel
+        // behind the wizard; the report opens in the editor without it.
+        m_interviewBar.Reset();
+        showInterviewBars(false);
+        redrawNow();
         auto* document = dynamic_cast<CHomelexDoc*>(activeDocument());
         if (!document)
             return 0;

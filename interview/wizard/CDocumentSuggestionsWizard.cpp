@@ -47,12 +47,10 @@ bool CDocumentSuggestionsWizard::onInitDialog()
     auto* frame = dynamic_cast<platform::FrameWindow*>(platform::Window::mainWindow());
     m_document = frame ? dynamic_cast<CHomelexDoc*>(frame->activeDocument()) : nullptr;
     m_engine = dynamic_cast<InterviewEngine*>(documentInterview());
-    if (m_document && m_engine) {
-        // The engine's machine is given the document and its flow is made
-        // over the document's flow table.
+    // The engine's machine is given the document and its flow is made over
+    // the document's flow table.
+    if (m_document && m_engine)
         m_engine->SetDocument(m_document);
-        m_flow = m_engine->GetInterviewFlow();
-    }
 
     m_font.faceName = "MS Sans Serif";
     m_font.height = 14;
@@ -69,11 +67,15 @@ bool CDocumentSuggestionsWizard::onInitDialog()
     return false;
 }
 
+CInterviewFlow* CDocumentSuggestionsWizard::Flow() const
+{
+    return m_document && m_engine && m_engine->GetDocument() == m_document ? m_engine->GetInterviewFlow() : nullptr;
+}
+
 std::span<const std::uint8_t> CDocumentSuggestionsWizard::Move(int kind)
 {
-    if (!m_flow || !m_engine)
-        return {};
-    return m_flow->Move(kind, m_engine->GetRuleMachine(), 0);
+    CInterviewFlow* flow = Flow();
+    return flow ? flow->Move(kind, m_engine->GetRuleMachine(), 0) : std::span<const std::uint8_t>();
 }
 
 void CDocumentSuggestionsWizard::OnNext()
@@ -81,29 +83,33 @@ void CDocumentSuggestionsWizard::OnNext()
     m_goingBack = false;
     CollectAnswers();
     enableControl(BackId, true);
+    CInterviewFlow* flow = Flow();
     if (m_onWelcomePage) {
         // From the flow's first screen again, with the states the earlier
         // answers left.
-        if (m_flow)
-            m_flow->ReplayHistory(m_engine->GetRuleMachine());
+        if (flow)
+            flow->ReplayHistory(m_engine->GetRuleMachine());
         m_questionName.clear();
         m_onWelcomePage = false;
     }
-    if (m_flow)
-        m_flow->SetWrappedFlag(false);
+    if (flow)
+        flow->SetWrappedFlag(false);
     int kind = CInterviewFlow::MoveFromCurrent;
     if (!m_questionName.empty()) {
-        if (m_flow)
-            m_flow->PushCurrent();
+        if (flow)
+            flow->PushCurrent();
         kind = CInterviewFlow::MoveNext;
     }
     m_program = Move(kind);
+    // A rule's outside call may have let the start of the interview panel
+    // through meanwhile, which makes the engine's flow anew.
+    flow = Flow();
 
-    if (!m_flow || !m_flow->GetWrappedFlag()) {
+    if (!flow || !flow->GetWrappedFlag()) {
         // A move that found no screen (a program failed) leaves the page
         // empty; Next can be pressed again.
         if (!m_program.empty()) {
-            m_engine->GetRuleMachine().Run(m_program, m_flow, 1, 0);
+            m_engine->GetRuleMachine().Run(m_program, flow, 1, 0);
             ShowQuestion();
         }
         return;
@@ -127,7 +133,7 @@ void CDocumentSuggestionsWizard::OnBack()
 
     m_program = Move(CInterviewFlow::MoveBack);
     if (!m_program.empty()) {
-        m_engine->GetRuleMachine().Run(m_program, m_flow, 1, 0);
+        m_engine->GetRuleMachine().Run(m_program, Flow(), 1, 0);
         ShowQuestion();
         return;
     }
@@ -218,11 +224,11 @@ void CDocumentSuggestionsWizard::CollectAnswers()
             m_document->SetAnswer(std::make_unique<CAnswerValue>(state), field, 0, true);
             m_document->setModifiedFlag(true);
             // Back stores the answers but leaves their entries as they were.
-            if (!m_goingBack && m_flow)
-                m_flow->MarkDone(field->GetFlowIndex());
+            if (!m_goingBack && Flow())
+                Flow()->MarkDone(field->GetFlowIndex());
         }
-        if (m_flow)
-            m_flow->EvaluateAll(m_engine->GetRuleMachine());
+        if (CInterviewFlow* flow = Flow())
+            flow->EvaluateAll(m_engine->GetRuleMachine());
     }
     m_questionShowing = false;
     // A hidden option button must not pass its focus along the tab order

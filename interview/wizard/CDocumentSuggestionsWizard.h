@@ -65,6 +65,11 @@ private:
     void ShowQuestion();
     void FillChoices(std::size_t count);
     void CollectAnswers();
+    // The engine's flow over the document's flow table, taken anew at each
+    // use: the engine makes a new one whenever a document is given to it
+    // (the interview panel's start does so too), and the table beneath,
+    // with the states, position and history, stays the document's.
+    CInterviewFlow* Flow() const;
     // The flow's move of that kind with the engine's rule machine; an empty
     // span (no screen) when there is no flow to move in.
     std::span<const std::uint8_t> Move(int kind);
@@ -79,7 +84,6 @@ private:
     bool m_questionShowing = false;
     CHomelexDoc* m_document = nullptr;
     InterviewEngine* m_engine = nullptr;
-    CInterviewFlow* m_flow = nullptr;
     std::span<const std::uint8_t> m_program;
     bool m_goingBack = false;
     bool m_onWelcomePage = true;

@@ -23,6 +23,8 @@
 #include "platform/paint/Bitmap.h"
 #include "platform/ui/StringTable.h"
 #include "resources/ResourceIds.h"
+#include "view/CHomelexView.h"
+#include "view/layout/CDocLayout.h"
 
 #include <QImage>
 
@@ -206,6 +208,22 @@ protected:
         auto* engine = dynamic_cast<InterviewEngine*>(documentInterview());
         return engine ? engine->GetInterviewFlow() : nullptr;
     }
+    // The lines of the report as the document view has laid it out.
+    std::vector<std::string> viewLines() const
+    {
+        std::vector<std::string> lines;
+        auto* view = dynamic_cast<CHomelexView*>(frame->activeView());
+        CDocLayout* layout = view ? view->LayoutState().GetLayout() : nullptr;
+        for (int n = 0; layout && n < layout->GetLineCount(); ++n)
+            lines.push_back(layout->GetLineText(n));
+        return lines;
+    }
+    static bool shows(const std::vector<std::string>& lines, const std::string& text)
+    {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
     std::uint16_t state(Questionnaire::Field field) const { return flow() ? flow()->GetState(field) : 0xFFFF; }
     int answer(std::uint32_t id) const
     {
@@ -271,8 +289,12 @@ TEST_F(SuggestionsWizard, TheQuestionsComeOneByOneAndFinishShowsTheReportInTheEd
     EXPECT_EQ(focusOnClosing, Wizard::FinishId);
     EXPECT_TRUE(modifiedWhileAnswering);
 
-    // Finish: the report in the editor, without the editor's notice.
+    // Finish: the report in the editor, without the editor's notice and
+    // without the interview panel, which the document's start messages
+    // had started behind the wizard.
     EXPECT_EQ(app->GetEditMode(), 2);
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_FALSE(frame->GetPreviewTitleBar().isVisible());
     const std::vector<int> menu = frame->shownMenuCommands();
     EXPECT_NE(std::find(menu.begin(), menu.end(), Command::Interview), menu.end());
     EXPECT_NE(std::find(menu.begin(), menu.end(), Command::Bold), menu.end());
@@ -293,6 +315,15 @@ TEST_F(SuggestionsWizard, TheQuestionsComeOneByOneAndFinishShowsTheReportInTheEd
         EXPECT_EQ(answer(field), value) << field;
         EXPECT_EQ(state(field), CInterviewFlow::Settled) << field;
     }
+    // The view shows the report with the suggestions those fields switch on.
+    const std::vector<std::string> lines = viewLines();
+    EXPECT_TRUE(shows(lines, "DOCUMENT SUGGESTIONS REPORT"));
+    EXPECT_TRUE(shows(lines, "Simple Will: a guardian for your children"));
+    EXPECT_TRUE(shows(lines, "Promissory Note"));
+    EXPECT_FALSE(shows(lines, "No particular document"));
+    uitest::processEvents(50);
+    EXPECT_TRUE(frame->widget()->grab().save(
+        QString::fromStdString((screenshotFolder() / "suggestions-report.png").string())));
 
     // The saved report holds them, as an outside reader finds them.
     const std::filesystem::path saved = folder.path() / "suggestions.hlx";
@@ -343,6 +374,10 @@ TEST_F(SuggestionsWizard, TheKeyboardAloneAnswersAndFinishes)
     };
     for (const auto& [field, value] : answers)
         EXPECT_EQ(answer(field), value) << field;
+    const std::vector<std::string> lines = viewLines();
+    EXPECT_TRUE(shows(lines, "Simple Will: a guardian for your children"));
+    EXPECT_FALSE(shows(lines, "Promissory Note"));
+    EXPECT_FALSE(shows(lines, "No particular document"));
 }
 
 TEST_F(SuggestionsWizard, BackStoresWithoutMarkingAndLeadsToTheWelcomePageAndAgainToTheFirstQuestion)
