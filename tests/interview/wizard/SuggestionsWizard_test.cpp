@@ -4,9 +4,9 @@
 // stored on Next (marked done) and on Back (not marked), Back to the welcome
 // page and from there to the first question again, the closing page,
 // Finish into the editor with the report, Cancel closing the document
-// unmodified, Help at the wizard's topic, its picture and a screenshot; on a
-// questionnaire made here, a question without its template and one with
-// more fields than buttons.
+// unmodified, Help at the wizard's topic, its picture and screenshots; on
+// questionnaires made here, a question without its template, one with more
+// fields than buttons, and rules under which no move finds a screen.
 #include "../panel/PanelFixture.h"
 
 #include "tools/sample-templates/QuestionnaireTemplate.h"
@@ -541,7 +541,7 @@ TEST_F(SuggestionsWizard, ThePictureStandsAtTheLeftBesideTheTexts)
 enum CustomField : std::uint16_t { First, Seventh = First + 6, Left, Right, CustomFieldCount };
 constexpr std::uint32_t customId(std::uint16_t field) { return 5001u + field; }
 
-std::filesystem::path writeCustomQuestionnaire(const std::filesystem::path& folder)
+std::filesystem::path writeCustomQuestionnaire(const std::filesystem::path& folder, bool failingRules = false)
 {
     TemplateBuilder b;
     TemplateBuilder::Identity identity;
@@ -557,7 +557,9 @@ std::filesystem::path writeCustomQuestionnaire(const std::filesystem::path& fold
     FlowTableBuilder flow;
     for (std::uint16_t f = 0; f < CustomFieldCount; ++f)
         flow.AddEntry();
-    flow.AddScreen(RuleProgramBuilder().Finish());
+    // Failing rules: the evaluation screen's program stops every run as
+    // failed, so that no move finds a screen.
+    flow.AddScreen(failingRules ? RuleProgramBuilder().Op(RuleOpcode::Stop).Finish() : RuleProgramBuilder().Finish());
     std::vector<std::uint16_t> seven;
     for (std::uint16_t f = First; f <= Seventh; ++f)
         seven.push_back(f);
@@ -610,6 +612,23 @@ TEST_F(SuggestionsWizard, SixButtonsForMoreFieldsAndAnEmptyPageForAMissingQuesti
     EXPECT_EQ(storedByNext, (std::vector<int>{0, 0, 0, 0, 0, 1, seventhBefore}));
     EXPECT_EQ(leftAfterEmptyPage, leftBefore);
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(SuggestionsWizard, AMoveThatFindsNoScreenLeavesThePageEmptyAndNextCanBePressedAgain)
+{
+    std::vector<Page> pages;
+    runWizardOn(writeCustomQuestionnaire(folder.path() / "CSI", true), [&](Wizard& w) {
+        enter(w);
+        pages.push_back(pageOf(w));
+        enter(w);
+        pages.push_back(pageOf(w));
+        // With no history Back leads to the welcome page.
+        clickControl(w, Wizard::BackId);
+        pages.push_back(pageOf(w));
+        press(w, Qt::Key_Escape);
+    });
+    const Page empty{"", "", {}, {}, true, true, false};
+    EXPECT_EQ(pages, (std::vector<Page>{empty, empty, welcomePage()}));
 }
 
 } // namespace
