@@ -18,7 +18,6 @@ inline constexpr int LargeColor = 136;
 inline constexpr int LargeMonochrome = 137;
 inline constexpr int SmallColor = 138;
 inline constexpr int SmallMonochrome = 139;
-inline constexpr int WizardPicture = 186;
 }
 
 namespace DialogId {
@@ -28,8 +27,8 @@ inline constexpr int PreviewTitleBar = 137;
 inline constexpr int GeneralPage = 147;
 inline constexpr int PrintPage = 159;
 inline constexpr int ReturnToInterview = 182;
-inline constexpr int DocumentSuggestionsWizard = 187;
 inline constexpr int PrintInterview = 183;
+inline constexpr int DocumentSuggestionsWizard = 187;
 inline constexpr int ConversionDone = 198;
 inline constexpr int Arguments = 229;
 inline constexpr int EndInterview = 1537;
