@@ -132,6 +132,9 @@ public:
     platform::Storage* GetRootStorage() const { return m_root.get(); }
 
     bool IsLoaded() const { return m_loaded; }
+    // The questionnaire's document is made without being marked loaded; the
+    // main frame marks it once the suggestions wizard has finished.
+    void SetLoaded(bool loaded) { m_loaded = loaded; }
     bool IsFirstDocument() const { return m_firstDocument; }
     std::uint16_t GetConverting() const { return m_converting; }
     void SetConverting(std::uint16_t converting) { m_converting = converting; }

@@ -1,6 +1,7 @@
 // The main program's dialog templates of the shell, in dialog units: the
-// notices, the arguments dialog, the tool bar and preferences dialogs and
-// the preview title bar.
+// notices, the arguments dialog, the tool bar and preferences dialogs, the
+// preview title bar, the interview panel's buttons and the document
+// suggestions wizard.
 
 #include "resources/HomelexResources.h"
 #include "resources/ResourceIds.h"
@@ -48,6 +49,17 @@ DialogControlTemplate checkBox(int id, const char* text, Rect bounds)
     control.text = text;
     control.bounds = bounds;
     control.flags = ControlFlag::TabStop;
+    return control;
+}
+
+DialogControlTemplate hiddenOption(int id, const std::string& text, Rect bounds, bool firstOfGroup)
+{
+    DialogControlTemplate control;
+    control.kind = ControlKind::RadioButton;
+    control.id = id;
+    control.text = text;
+    control.bounds = bounds;
+    control.flags = ControlFlag::Hidden | (firstOfGroup ? ControlFlag::Group | ControlFlag::TabStop : 0);
     return control;
 }
 
@@ -194,6 +206,31 @@ void registerHomelexDialogs()
                                          button(32807, "Close", at(60, 120, 40, 12)),
                                          button(10032, "Finish", at(250, 120, 40, 12)), disabledBack},
                                         DialogFlag::Child));
+    }
+
+    // The document suggestions wizard: its picture (bitmap 186, painted by
+    // the dialog) fills the left; the texts and the question's option
+    // buttons stand to its right, the buttons along the bottom.
+    {
+        std::vector<DialogControlTemplate> controls = {
+            label("Welcome to the Document Suggestions Wizard.\n\nThe Document Suggestions Wizard will ask you a "
+                  "series of questions about you and your family.",
+                  at(104, 10, 198, 44), 1110),
+            label("\nAfter you answer all of the questions, the Wizard will then create a report listing the "
+                  "documents in this program that may be applicable to your current circumstances.\n\nPress the "
+                  "Next button to start the Document Suggestions Wizard.",
+                  at(104, 54, 198, 104), 1111),
+            button(1116, "&Help", at(7, 170, 50, 14)),
+            button(DialogResult::Cancel, "Cancel", at(91, 170, 50, 14)),
+            button(1113, "< &Back", at(147, 170, 50, 14)),
+            button(1114, "&Next >", at(197, 170, 50, 14), true),
+            button(1115, "&Finish", at(253, 170, 50, 14)),
+        };
+        for (int i = 0; i < 6; ++i)
+            controls.push_back(hiddenOption(1126 + i, "Radio" + std::to_string(i + 1), at(112, 58 + 15 * i, 190, 12),
+                                            i == 0));
+        Dialog::registerTemplate(
+            dialog(DialogId::DocumentSuggestionsWizard, "Document Suggestions Wizard", 310, 191, std::move(controls)));
     }
 }
 

@@ -1,6 +1,7 @@
 // The main program's string table: the document string, the application
-// title, the status bar's prompts and indicators, the tool bar's tips, the
-// help file names the shell opens and the worksheet's introduction.
+// title, the status bar's prompts and indicators, the interview panel's and
+// the suggestions wizard's texts, the tool bar's tips, the help file names the
+// shell opens and the worksheet's introduction.
 
 #include "resources/HomelexResources.h"
 #include "resources/ResourceIds.h"
@@ -48,6 +49,12 @@ void registerHomelexStrings()
     registerString(30402, "'%s' is not recognizable.\n\nPlease enter a valid amount.");
     registerString(30403, "Please enter a date between '%s' and '%s'.");
     registerString(30404, "Please enter an amount between '%s' and '%s'.");
+
+    // The document suggestions wizard's closing page.
+    registerString(4, "You have answered the final question in the Document Suggestions Wizard.");
+    registerString(5, "Press Finish to view the suggested documents report the Wizard has created for you.  The report "
+                      "describes which documents may be applicable to your current circumstances.");
+    registerString(6, "Press the Back button if you'd like to change any of your answers at this time.");
 
     // Help files of the Help menu's outside pages and of the main screen.
     registerString(30025, "TOUR.HLP");

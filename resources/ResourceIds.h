@@ -28,6 +28,7 @@ inline constexpr int GeneralPage = 147;
 inline constexpr int PrintPage = 159;
 inline constexpr int ReturnToInterview = 182;
 inline constexpr int PrintInterview = 183;
+inline constexpr int DocumentSuggestionsWizard = 187;
 inline constexpr int ConversionDone = 198;
 inline constexpr int Arguments = 229;
 inline constexpr int EndInterview = 1537;

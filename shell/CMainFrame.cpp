@@ -4,6 +4,8 @@
 #include "shell/CMainFrame.h"
 
 #include "document/CHomelexDoc.h"
+#include "document/DocumentView.h"
+#include "interview/wizard/CDocumentSuggestionsWizard.h"
 #include "model/CcsiDocInfo.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/help/HelpViewer.h"
@@ -324,8 +326,33 @@ void CMainFrame::registerMessages()
         OnDocInfoHelp(w);
         return 0;
     });
-    // WM_QUESTIONNAIRE runs the document-suggestions wizard; it joins with
-    // the wizard.
+    // The questionnaire's document runs the suggestions wizard instead of
+    // the interview; Finish shows its report in the editor without the
+    // editor notice. The wizard's Cancel has closed the document itself.
+    setMessageHandler(WM_QUESTIONNAIRE, [this](WParam, LParam) -> LResult {
+        auto wizard = std::make_unique<CDocumentSuggestionsWizard>(nullptr);
+        if (wizard->doModal() != platform::DialogResult::OK)
+            return 0;
+        // The document's start messages have started the interview panel
+        // behind the wizard; the report opens in the editor without it.
+        m_interviewBar.Reset();
+        showInterviewBars(false);
+        redrawNow();
+        auto* document = dynamic_cast<CHomelexDoc*>(activeDocument());
+        if (!document)
+            return 0;
+        if (!document->IsLoaded()) {
+            if (DocumentView* view = document->GetFirstView())
+                view->SetLayoutBuilt(false);
+            document->SetLoaded(true);
+        }
+        if (platform::View* view = document->firstView()) {
+            view->invalidate();
+            view->updateNow();
+        }
+        postMessage(WM_SHOWEDITOR, 1, 0);
+        return 0;
+    });
 }
 
 platform::LResult CMainFrame::OnShowMainScreen(platform::WParam wParam)

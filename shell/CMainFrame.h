@@ -5,9 +5,8 @@
 // panel through the frame, and only in mode 1.
 //
 // Parts of the program that come later join at marked places: the main
-// screen, the document-suggestions wizard, the Tools and Online menus and
-// the help viewer. Until then those messages are dropped and those
-// commands are not offered (greyed).
+// screen, the Tools and Online menus and the help viewer. Until then those
+// messages are dropped and those commands are not offered (greyed).
 #pragma once
 
 #include "interview/panel/CInterviewBar.h"

@@ -8,6 +8,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/paint/Bitmap.h"
 #include "platform/paint/PainterDeviceContext.h"
+#include "platform/ui/ControlSupport.h"
 #include "platform/ui/UpperCaseValidator.h"
 
 #include <QButtonGroup>
@@ -175,6 +176,11 @@ bool Dialog::createWindow(Window* parent, bool asChild)
     palette.setColor(QPalette::WindowText, Qt::black);
     palette.setColor(QPalette::Button, QColor(192, 192, 192));
     palette.setColor(QPalette::ButtonText, Qt::black);
+    // Disabled controls show their text greyed, as they do on the system the
+    // program's dialogs were drawn for.
+    const QColor greyed(128, 128, 128);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, greyed);
     widget->setPalette(palette);
     attachWidget(widget, parent);
     // A dialog object can be shown again after its window was destroyed: the
@@ -524,7 +530,33 @@ void Dialog::setChecked(int id, int state)
             box->setCheckState(state ? Qt::Checked : Qt::Unchecked);
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(controlWidget(id))) {
-        button->setChecked(state != 0);
+        if (state != 0 || !button->isChecked()) {
+            button->setChecked(state != 0);
+            return;
+        }
+        // The toolkit keeps the checked button of an exclusive group checked;
+        // the group lets go of it for the moment it takes to clear it.
+        QButtonGroup* group = button->group();
+        const bool exclusiveGroup = group && group->exclusive();
+        const bool autoExclusive = button->autoExclusive();
+        if (exclusiveGroup)
+            group->setExclusive(false);
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(autoExclusive);
+        if (exclusiveGroup) {
+            group->setExclusive(true);
+            // The toolkit gave the Tab key to the button that was checked; with
+            // none checked, Tab goes to the group's tab stop again.
+            if (!group->checkedButton())
+                for (QAbstractButton* member : group->buttons()) {
+                    const QVariant memberId = member->property("homelexControlId");
+                    const DialogControlTemplate* control =
+                        memberId.isValid() ? m_template.findControl(memberId.toInt()) : nullptr;
+                    const bool tabStop = control && (control->flags & ControlFlag::TabStop);
+                    member->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+                }
+        }
     }
 }
 
@@ -582,6 +614,12 @@ void Dialog::setTextLimit(int id, int maximum)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(controlWidget(id)))
         edit->setMaxLength(std::max(1, maximum));
+}
+
+void Dialog::setControlFont(int id, const FontDescription& font)
+{
+    if (QWidget* widget = controlWidget(id))
+        widget->setFont(toolkitFont(font));
 }
 
 void Dialog::setDefaultButton(int id)

@@ -5,6 +5,7 @@
 // controls report their clicks as commands by control id.
 #pragma once
 
+#include "platform/paint/FontDescription.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Window.h"
@@ -52,6 +53,9 @@ public:
     bool hasControl(int id) const;
     void setControlText(int id, const std::string& text);
     std::string controlText(int id) const;
+    // A check box's or option button's state (0, 1, or 2 for a three-state
+    // box). 0 unchecks an option button even when it is the checked one of
+    // its group, as the program's dialogs expect when they clear a group.
     void setChecked(int id, int state);
     int checkState(int id) const;
     void enableControl(int id, bool enabled);
@@ -61,6 +65,9 @@ public:
     void focusControl(int id);
     int focusedControl() const;  // -1 when no control of this dialog has the focus
     void setTextLimit(int id, int maximum);
+    // The control shows its text in this font (height in pixels, as the
+    // device contexts take it) instead of the dialog's font.
+    void setControlFont(int id, const FontDescription& font);
     int defaultButton() const;
     // Makes the push button with that id the one Enter presses, the others
     // plain push buttons.

@@ -11,6 +11,7 @@
 #include "UiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QFileDialog>
@@ -166,6 +167,82 @@ TEST_F(Dialogs, ControlsSitAtTheirDialogUnitPlaces)
     // Base units 6 x 13: x * 6 / 4, y * 13 / 8.
     EXPECT_EQ(cancel, (Rect{150, 81, 225, 104}));
     EXPECT_EQ(size, (Size{300, 130}));
+}
+
+TEST_F(Dialogs, ADisabledButtonShowsItsTextGreyed)
+{
+    // Dark pixels (the text) of each button as painted.
+    auto darkPixels = [](QWidget* button) {
+        const QImage image = button->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                dark += c.red() < 70 && c.green() < 70 && c.blue() < 70;
+            }
+        return dark;
+    };
+    int enabled = -1, disabled = -1;
+    Dialog::setModalHook([&](Dialog& d) {
+        d.setControlText(DialogResult::OK, "Finish");
+        d.setControlText(DialogResult::Cancel, "Finish");
+        d.enableControl(DialogResult::Cancel, false);
+        uitest::processEvents();
+        enabled = darkPixels(d.controlWidget(DialogResult::OK));
+        disabled = darkPixels(d.controlWidget(DialogResult::Cancel));
+        d.endDialog(DialogResult::Cancel);
+    });
+    Dialog dialog(twoButtonTemplate(true), nullptr);
+    dialog.doModal();
+    EXPECT_GT(enabled, 20);
+    EXPECT_EQ(disabled, 0);
+}
+
+TEST_F(Dialogs, OptionButtonsOfAGroupAreClearedAndStayExclusive)
+{
+    DialogTemplate t = twoButtonTemplate(false);
+    for (int i = 0; i < 3; ++i) {
+        DialogControlTemplate option;
+        option.kind = ControlKind::RadioButton;
+        option.id = 200 + i;
+        option.text = "Option " + std::to_string(i + 1);
+        option.bounds = Rect::fromPositionAndSize(120, 10 + i * 12, 70, 10);
+        option.flags = i == 0 ? ControlFlag::Group | ControlFlag::TabStop : 0;
+        t.controls.push_back(option);
+    }
+    auto states = [](const Dialog& d) {
+        return std::vector<int>{d.checkState(200), d.checkState(201), d.checkState(202)};
+    };
+    std::vector<std::vector<int>> seen;
+    int tabbedTo = -1;
+    Dialog::setModalHook([&](Dialog& d) {
+        d.setChecked(201, 1);
+        seen.push_back(states(d));
+        // Clearing the checked button leaves the group with none checked,
+        // as a dialog that fills a group from stored answers needs.
+        d.setChecked(201, 0);
+        seen.push_back(states(d));
+        d.setChecked(200, 0);
+        seen.push_back(states(d));
+        // The group is exclusive again afterwards: checking one clears the
+        // one checked before, by code and by a click.
+        d.setChecked(200, 1);
+        d.setChecked(202, 1);
+        seen.push_back(states(d));
+        qobject_cast<QAbstractButton*>(d.controlWidget(201))->click();
+        seen.push_back(states(d));
+        // Cleared again, Tab enters the group at its tab stop, not at the
+        // button that was checked last.
+        d.setChecked(201, 0);
+        d.focusControl(DialogResult::Cancel);
+        uitest::pressKey(d.widget(), Qt::Key_Tab);
+        tabbedTo = d.focusedControl();
+        d.endDialog(DialogResult::Cancel);
+    });
+    Dialog dialog(t, nullptr);
+    dialog.doModal();
+    EXPECT_EQ(seen, (std::vector<std::vector<int>>{{0, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0}}));
+    EXPECT_EQ(tabbedTo, 200);
 }
 
 TEST_F(Dialogs, PropertyPagesAreMadeWhenFirstShownAndModifiedPagesEnableApply)
