@@ -162,6 +162,12 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     for (const char* expected : {"PROMISSORY NOTE", "Bea Borrower", "First Lender", "TEN THOUSAND", "12.00 percent",
                                  "12 quarterly installments of $1004.62", "February 01, 2027"})
         EXPECT_NE(printed.find(expected), std::string::npos) << expected << " is not in\n" << printed;
+    // The note's signing instructions open after printing; the user goes
+    // back to the note.
+    ASSERT_TRUE(x().waitForTitle("PROMNOTE.HLP")) << "no signing instructions";
+    pause(500);
+    picture("5-signing-help");
+    ASSERT_TRUE(x().focus("Homelex - Untitled [Promissory Note]")) << "the note does not take the keyboard back";
 
     // File Save: the Save As dialog takes the file's name.
     x().keys("ctrl+s");
@@ -180,7 +186,10 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     for (const char* expected : {" First Lender", " Bea Borrower", " 10000.0", " 12.0", " QUARTERLY", " 1004.62"})
         EXPECT_NE(answers.find(expected), std::string::npos) << expected << " is not among\n" << answers;
 
-    // File Close (Ctrl+F4); the main screen comes back.
+    // File Close (Ctrl+F4); the main screen comes back. (The closed Save As
+    // dialog left the keyboard with the signing instructions, the window
+    // that had it before the note.)
+    ASSERT_TRUE(x().focus("Homelex - note.hlx [Promissory Note]"));
     x().keys("ctrl+F4");
     ASSERT_TRUE(x().waitForTitle("Homelex - Untitled")) << "not closed";
     ASSERT_TRUE(x().waitForTitle("Homelex")) << "no main screen after Close";
@@ -211,6 +220,7 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     const std::string reprinted = textOf(pdf);
     for (const char* expected : {"Bea Borrower", "First Lender", "$1004.62", "February 01, 2027"})
         EXPECT_NE(reprinted.find(expected), std::string::npos) << expected << " is not in\n" << reprinted;
+    EXPECT_TRUE(x().waitForTitle("PROMNOTE.HLP")) << "no signing instructions after the second print";
     EXPECT_TRUE(program.isRunning());
 }
 

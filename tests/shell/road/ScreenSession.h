@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -141,14 +142,43 @@ public:
         }
         return false;
     }
+    // The first visible window with exactly that title; empty when there is
+    // none. (xdotool takes a regular expression: the title's brackets and
+    // dots are matched as themselves.)
+    std::string windowId(const std::string& title) const
+    {
+        std::string pattern = "^";
+        for (char c : title) {
+            if (std::strchr("[](){}.*+?^$|\\", c))
+                pattern += '\\';
+            pattern += c;
+        }
+        const std::string ids = xdotool("search --onlyvisible --name " + testsupport::shellQuoted(pattern + "$"));
+        return ids.substr(0, ids.find('\n'));
+    }
+    // Gives the window with that title the keyboard, as a window manager
+    // does when the user clicks it (the tests' displays have none).
+    bool focus(const std::string& title) const
+    {
+        const std::string id = windowId(title);
+        if (id.empty())
+            return false;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            xdotool("windowfocus --sync " + id);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            if (xdotool("getwindowfocus getwindowname") == title + "\n")
+                return true;
+        }
+        return false;
+    }
     // The geometry of the visible window with that title: x, y of its
     // client area on the screen.
     std::optional<std::pair<int, int>> windowOrigin(const std::string& title) const
     {
-        const std::string id = xdotool("search --onlyvisible --name " + testsupport::shellQuoted("^" + title + "$"));
+        const std::string id = windowId(title);
         if (id.empty())
             return std::nullopt;
-        const std::string geometry = xdotool("getwindowgeometry --shell " + id.substr(0, id.find('\n')));
+        const std::string geometry = xdotool("getwindowgeometry --shell " + id);
         auto value = [&](const char* key) {
             const std::size_t at = geometry.find(std::string(key) + "=");
             return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::string(key).size() + 1);
