@@ -9,6 +9,7 @@
 
 #include "tests/view/support/ViewStage.h"
 
+#include "tests/support/PdfText.h"
 #include "tests/support/ShellCommand.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -36,6 +37,8 @@
 
 using namespace SimpleWill;
 using platform::Variant;
+using testsupport::pdfPageCount;
+using testsupport::pdfPages;
 using viewtest::ViewStage;
 
 namespace {
@@ -60,34 +63,6 @@ public:
 private:
     std::filesystem::path m_pdf;
 };
-
-// The text of each page, as pdftotext -layout lays it out.
-std::vector<std::string> pdfPages(const std::filesystem::path& pdf)
-{
-    const std::string text = testsupport::commandOutput("pdftotext -layout " +
-                                                        testsupport::shellQuoted(pdf.string()) + " - 2>/dev/null");
-    std::vector<std::string> pages;
-    std::string page;
-    for (char c : text) {
-        if (c == '\f') {
-            pages.push_back(page);
-            page.clear();
-        } else {
-            page += c;
-        }
-    }
-    if (!page.empty() && page.find_first_not_of(" \n") != std::string::npos)
-        pages.push_back(page);
-    return pages;
-}
-
-int pdfPageCount(const std::filesystem::path& pdf)
-{
-    const std::string info =
-        testsupport::commandOutput("pdfinfo " + testsupport::shellQuoted(pdf.string()) + " 2>/dev/null");
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-}
 
 // The lines of a page's text, blanks at both ends cut, empty ones left out.
 std::vector<std::string> linesOf(const std::string& page)
