@@ -1,6 +1,7 @@
 // The steps of one document's road on a large template (about 5,000
 // fragments and 500 fields, the template bench's will): New, storing 1,000
 // answers, Save, Close and Open, each timed on its own.
+#include "tests/document/support/TemplateShell.h"
 #include "document/CHomelexDoc.h"
 #include "document/DocumentShell.h"
 #include "platform/message/MessageBox.h"
@@ -15,25 +16,7 @@
 
 namespace {
 
-class QuietShell : public DocumentShell {
-public:
-    std::string templatePath;
-    void SetEditMode(std::uint16_t mode) override { m_mode = mode; }
-    std::uint16_t GetEditMode() const override { return m_mode; }
-    void PostToMainWindow(unsigned, std::uintptr_t, std::intptr_t) override {}
-    void UpdateMainWindow() override {}
-    void ShowMainScreenAgain() override {}
-    int RunNewDocumentDialog(std::string& path) override
-    {
-        path = templatePath;
-        return 1;
-    }
-    bool RunPrintInterviewNotice() override { return false; }
-    std::string ApplicationTitle() const override { return "Homelex"; }
-
-private:
-    std::uint16_t m_mode = 0;
-};
+using QuietShell = documenttest::TemplateShell;
 
 struct Stage {
     Stage()

@@ -2,6 +2,7 @@
 // pages (with forty children in its repeating section), on the screen and
 // on a printer, and the layout again after one answer changed, which lays
 // out only the paragraph that shows the answer.
+#include "tests/document/support/TemplateShell.h"
 #include "bench/support/HundredPageWill.h"
 
 #include "view/layout/CDocLayout.h"
@@ -28,22 +29,7 @@
 
 namespace {
 
-class QuietShell : public DocumentShell {
-public:
-    std::string templatePath;
-    void SetEditMode(std::uint16_t) override {}
-    std::uint16_t GetEditMode() const override { return 1; }
-    void PostToMainWindow(unsigned, std::uintptr_t, std::intptr_t) override {}
-    void UpdateMainWindow() override {}
-    void ShowMainScreenAgain() override {}
-    int RunNewDocumentDialog(std::string& path) override
-    {
-        path = templatePath;
-        return 1;
-    }
-    bool RunPrintInterviewNotice() override { return false; }
-    std::string ApplicationTitle() const override { return "Homelex"; }
-};
+using QuietShell = documenttest::TemplateShell;
 
 // What the document tells its view about changed answers, passed on to the
 // layout state.

@@ -1,6 +1,7 @@
 // Opens arbitrary bytes as a document: whatever the file holds, the open
 // either succeeds or fails with a message, and nothing crashes or hangs.
 // The seeds are saved documents of the template written here ("FUZZ.CSI").
+#include "tests/document/support/TemplateShell.h"
 #include "document/CHomelexDoc.h"
 #include "document/DocumentShell.h"
 #include "platform/message/MessageBox.h"
@@ -47,21 +48,7 @@ std::filesystem::path stage()
         // HOMELEX_DOCUMENT_SEED=<file> writes a saved document of the
         // template there: how the seeds of the corpus were made.
         if (const char* seed = std::getenv("HOMELEX_DOCUMENT_SEED")) {
-            struct Shell : DocumentShell {
-                std::string templatePath;
-                void SetEditMode(std::uint16_t) override {}
-                std::uint16_t GetEditMode() const override { return 1; }
-                void PostToMainWindow(unsigned, std::uintptr_t, std::intptr_t) override {}
-                void UpdateMainWindow() override {}
-                void ShowMainScreenAgain() override {}
-                int RunNewDocumentDialog(std::string& chosen) override
-                {
-                    chosen = templatePath;
-                    return 1;
-                }
-                bool RunPrintInterviewNotice() override { return false; }
-                std::string ApplicationTitle() const override { return "Homelex"; }
-            } shell;
+            documenttest::TemplateShell shell;
             shell.templatePath = (path / "CSI" / "FUZZ.CSI").string();
             setDocumentShell(&shell);
             CHomelexDoc document;

@@ -7,6 +7,7 @@
 // come up), byte 1 the lines per page (less 5); then questions separated by
 // byte 0x01, each a heading, byte 0x00, a layout text, byte 0x00, and one
 // byte per field number (numbers past the template's fields name none).
+#include "tests/document/support/TemplateShell.h"
 #include "interview/worksheet/CWorksheet.h"
 #include "interview/worksheet/WorksheetScreens.h"
 
@@ -89,21 +90,7 @@ CHomelexDoc& document()
         TemplateBuilder::linkRing({first, second});
         b.setFlowTable(std::vector<std::uint8_t>(6, 0), 1, 0, 0);
         b.writeFile(s.path / "CSI" / "FUZZ.CSI");
-        struct Shell : DocumentShell {
-            std::string templatePath;
-            void SetEditMode(std::uint16_t) override {}
-            std::uint16_t GetEditMode() const override { return 1; }
-            void PostToMainWindow(unsigned, std::uintptr_t, std::intptr_t) override {}
-            void UpdateMainWindow() override {}
-            void ShowMainScreenAgain() override {}
-            int RunNewDocumentDialog(std::string& chosen) override
-            {
-                chosen = templatePath;
-                return 1;
-            }
-            bool RunPrintInterviewNotice() override { return false; }
-            std::string ApplicationTitle() const override { return "Homelex"; }
-        } shell;
+        documenttest::TemplateShell shell;
         shell.templatePath = (s.path / "CSI" / "FUZZ.CSI").string();
         setDocumentShell(&shell);
         s.document = std::make_unique<CHomelexDoc>();

@@ -8,6 +8,7 @@
 // stream of the document with repetitions, edited values and an added
 // paragraph (before and after the slots were refreshed from the layout),
 // and the stream of a document with nothing laid out.
+#include "tests/document/support/TemplateShell.h"
 #include "view/layout/CCyclicEditor.h"
 #include "view/layout/LayoutPasses.h"
 #include "view/layout/ViewLayoutState.h"
@@ -42,21 +43,7 @@ namespace {
 
 namespace mode = platform::StorageMode;
 
-struct Shell : DocumentShell {
-    std::string templatePath;
-    void SetEditMode(std::uint16_t) override {}
-    std::uint16_t GetEditMode() const override { return 1; }
-    void PostToMainWindow(unsigned, std::uintptr_t, std::intptr_t) override {}
-    void UpdateMainWindow() override {}
-    void ShowMainScreenAgain() override {}
-    int RunNewDocumentDialog(std::string& chosen) override
-    {
-        chosen = templatePath;
-        return 1;
-    }
-    bool RunPrintInterviewNotice() override { return false; }
-    std::string ApplicationTitle() const override { return "Homelex"; }
-};
+using Shell = documenttest::TemplateShell;
 
 // The document, its layout state and a scratch storage for the stream.
 struct Stage {
