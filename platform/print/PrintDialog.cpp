@@ -52,7 +52,9 @@ std::unique_ptr<Printer> runPrintDialog(Window* owner, PrintDialogOptions& optio
     qprinter->setFromTo(options.fromPage, options.toPage);
     QPrintDialog dialog(qprinter, owner ? owner->widget() : nullptr);
     dialog.setMinMax(options.minPage, options.maxPage);
-    QAbstractPrintDialog::PrintDialogOptions flags = QAbstractPrintDialog::PrintShowPageSize;
+    // A PDF file is a destination on every machine, also one without printers.
+    QAbstractPrintDialog::PrintDialogOptions flags =
+        QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile;
     if (options.allowPageRange)
         flags |= QAbstractPrintDialog::PrintPageRange;
     if (options.allowSelection)

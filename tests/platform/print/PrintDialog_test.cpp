@@ -1,12 +1,15 @@
 // The print dialog: the real dialog, accepted headlessly, gives a printer
 // whose job reaches the PDF stand-in of the default printer; a cancelled
-// dialog gives none; the set-up dialog's choice is kept for later prints.
+// dialog gives none; a machine without printers is offered a PDF file; the
+// set-up dialog's choice is kept for later prints.
 
 #include "platform/print/PrintDialog.h"
 #include "platform/ui/GuiApplication.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -87,6 +90,42 @@ TEST_F(PrintDialogs, TheAcceptedDialogPrintsANamedJobOnTheChosenPrinter)
     ASSERT_TRUE(printer->endPage());
     ASSERT_TRUE(printer->endDocument());
     EXPECT_NE(pdfText(pdf).find("Last Will and Testament"), std::string::npos);
+}
+
+// A machine without printers (and without the PDF stand-in) still prints:
+// the dialog offers a PDF file, and the file the user names is written.
+TEST_F(PrintDialogs, TheDialogOffersAPdfFileWhoseNameTheUserChooses)
+{
+    ::unsetenv("HOMELEX_PRINT_TO_PDF");
+    const fs::path chosen = folder / "my note.pdf";
+    bool offered = false;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        const int pdfEntry = printers ? printers->count() - 1 : -1;
+        offered = pdfEntry >= 0 && printers->itemText(pdfEntry).contains(QStringLiteral("PDF")) && file;
+        if (!offered) {
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(pdfEntry);
+        file->setText(QString::fromStdString(chosen.string()));
+        dialog->accept();
+    });
+    PrintDialogOptions options;
+    std::unique_ptr<Printer> printer = runPrintDialog(nullptr, options);
+    ASSERT_TRUE(offered) << "the dialog offers no PDF file";
+    ASSERT_TRUE(printer);
+    ASSERT_TRUE(printer->startDocument("Promissory Note"));
+    ASSERT_TRUE(printer->startPage());
+    printer->deviceContext().textOut(200, 200, "PROMISSORY NOTE");
+    ASSERT_TRUE(printer->endPage());
+    ASSERT_TRUE(printer->endDocument());
+    EXPECT_NE(pdfText(chosen).find("PROMISSORY NOTE"), std::string::npos);
+    EXPECT_FALSE(fs::exists(pdf));
 }
 
 TEST_F(PrintDialogs, ACancelledDialogGivesNoPrinter)
