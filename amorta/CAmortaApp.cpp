@@ -154,7 +154,7 @@ int CAmortaApp::Run()
     if (!m_server || !m_server->isServing())
         return m_exitCode;
     QEventLoop loop;
-    QObject::connect(m_server.get(), &AutomationServer::finished, &loop, &QEventLoop::quit);
+    m_server->setFinishedHandler([&loop] { loop.quit(); });
     loop.exec();
     m_server.reset();
     return m_exitCode;

@@ -1,8 +1,9 @@
 // The automation server on the session bus: factory object, per-client
 // objects, one call at a time, and the end of service.
 #include "platform/automation/AutomationServer.h"
+#include "platform/automation/AutomationServerBridge.h"
 
-#include "platform/automation/AutomationWire.h"
+#include "platform/automation/AutomationWirePrivate.h"
 #include "platform/automation/ClassFactory.h"
 #include "platform/text/Cp1252.h"
 
@@ -66,8 +67,7 @@ public:
         QDBusConnection connection;
     };
 
-    Private(AutomationServer* server, ClassFactory factory)
-        : m_server(server), m_factory(std::move(factory)), m_connection(QStringLiteral("none"))
+    explicit Private(ClassFactory factory) : m_factory(std::move(factory)), m_connection(QStringLiteral("none"))
     {
         m_idleTimer.setSingleShot(true);
         m_idleTimer.setInterval(std::chrono::milliseconds(30000));
@@ -90,7 +90,7 @@ public:
             return;
         m_objects.clear();
         leaveBus();
-        emit m_server->finished();
+        reportFinished();
     }
 
     QString introspect(const QString& path) const override
@@ -357,7 +357,14 @@ public:
         if (!m_serving || !m_objects.empty() || m_busy || !m_queue.empty())
             return;
         leaveBus();
-        emit m_server->finished();
+        reportFinished();
+    }
+
+    void reportFinished()
+    {
+        // A copy: the handler may replace itself or end the server.
+        if (std::function<void()> handler = m_finished)
+            handler();
     }
 
     void leaveBus()
@@ -374,7 +381,7 @@ public:
         m_watcher.reset();
     }
 
-    AutomationServer* m_server;
+    std::function<void()> m_finished;
     ClassFactory m_factory;
     QDBusConnection m_connection;
     bool m_serving = false;
@@ -391,8 +398,7 @@ public:
     int m_orphanGrace = 5000;
 };
 
-AutomationServer::AutomationServer(ClassFactory factory, QObject* parent)
-    : QObject(parent), d(std::make_unique<Private>(this, std::move(factory)))
+AutomationServer::AutomationServer(ClassFactory factory) : d(std::make_unique<Private>(std::move(factory)))
 {
     AutomationWire::registerTypes();
 }
@@ -404,11 +410,22 @@ AutomationServer::~AutomationServer()
 
 bool AutomationServer::start(std::string* error)
 {
-    return start(QDBusConnection::sessionBus(), error);
+    return startAutomationServer(*this, QDBusConnection::sessionBus(), error);
 }
 
-bool AutomationServer::start(const QDBusConnection& connection, std::string* error)
+void AutomationServer::setFinishedHandler(std::function<void()> handler)
 {
+    d->m_finished = std::move(handler);
+}
+
+bool startAutomationServer(AutomationServer& server, const QDBusConnection& connection, std::string* error)
+{
+    return AutomationServerBridge::start(server, connection, error);
+}
+
+bool AutomationServerBridge::start(AutomationServer& server, const QDBusConnection& connection, std::string* error)
+{
+    const std::unique_ptr<AutomationServer::Private>& d = server.d;
     auto fail = [&](const std::string& text) {
         if (error)
             *error = text;

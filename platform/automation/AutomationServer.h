@@ -12,14 +12,12 @@
 // (gdbus, busctl) create, invoke and release. When the last object is
 // gone, when no object was created within the idle time after start, or
 // when the bus itself went away, the server gives up its bus name and
-// reports finished().
+// calls its finished handler.
 //
 // Not a general D-Bus object system: one factory, one kind of object.
 #pragma once
 
-#include <QDBusConnection>
-#include <QObject>
-
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,17 +25,17 @@ namespace platform {
 
 struct ClassFactory;
 
-class AutomationServer : public QObject {
-    Q_OBJECT
+class AutomationServer {
 public:
-    explicit AutomationServer(ClassFactory factory, QObject* parent = nullptr);
-    ~AutomationServer() override;
+    explicit AutomationServer(ClassFactory factory);
+    ~AutomationServer();
+    AutomationServer(const AutomationServer&) = delete;
+    AutomationServer& operator=(const AutomationServer&) = delete;
 
-    // Registers "/" and takes the bus name on the connection (the session
-    // bus by default). False with a reason when the bus cannot be reached
-    // or the name is owned by another process.
+    // Registers "/" and takes the bus name on the session bus (another
+    // connection: AutomationServerBridge.h). False with a reason when the
+    // bus cannot be reached or the name is owned by another process.
     bool start(std::string* error = nullptr);
-    bool start(const QDBusConnection& connection, std::string* error = nullptr);
     // Gives up the name and releases every object.
     void stop();
 
@@ -51,14 +49,14 @@ public:
     // How long the objects of a connection that left wait to be taken over.
     void setOrphanGrace(int milliseconds);
 
-signals:
-    // The last object was released (or its owner left), or the idle time
-    // passed with no object: the server has left the bus.
-    void finished();
+    // Called when the last object was released (or its owner left), or the
+    // idle time passed with no object: the server has left the bus.
+    void setFinishedHandler(std::function<void()> handler);
 
 private:
     class Private;
     std::unique_ptr<Private> d;
+    friend class AutomationServerBridge;
 };
 
 } // namespace platform

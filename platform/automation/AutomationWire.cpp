@@ -1,5 +1,6 @@
 // Converting Variants to and from the (qv) pairs of the automation bus.
 #include "platform/automation/AutomationWire.h"
+#include "platform/automation/AutomationWirePrivate.h"
 
 #include "platform/text/Cp1252.h"
 

@@ -1,7 +1,8 @@
 // Creating, calling and releasing objects of a local automation server.
 #include "platform/automation/RemoteObject.h"
+#include "platform/automation/RemoteObjectBridge.h"
 
-#include "platform/automation/AutomationWire.h"
+#include "platform/automation/AutomationWirePrivate.h"
 #include "platform/automation/ServerRegistration.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/CaseMapping.h"
@@ -37,10 +38,7 @@ std::string messageText(const QDBusMessage& reply)
 
 } // namespace
 
-RemoteObject::RemoteObject(QDBusConnection connection, QString server, QString path)
-    : m_connection(std::move(connection)), m_server(std::move(server)), m_path(std::move(path))
-{
-}
+RemoteObject::RemoteObject(std::unique_ptr<Private> d) : d(std::move(d)) {}
 
 RemoteObject::~RemoteObject()
 {
@@ -70,14 +68,30 @@ std::optional<std::string> RemoteObject::classIdFromProgId(Registry& registry, s
 
 std::unique_ptr<RemoteObject> RemoteObject::create(std::string_view progId, AutomationError* error)
 {
-    return create(Registry::user(), QDBusConnection::sessionBus(), progId, error);
+    return createRemoteObject(Registry::user(), QDBusConnection::sessionBus(), progId, error);
 }
 
-std::unique_ptr<RemoteObject> RemoteObject::create(Registry& registry, const QDBusConnection& connection,
-                                                   std::string_view progId, AutomationError* error)
+std::string RemoteObject::serverName() const
+{
+    return d->server.toStdString();
+}
+
+std::string RemoteObject::objectPath() const
+{
+    return d->path.toStdString();
+}
+
+std::unique_ptr<RemoteObject> createRemoteObject(Registry& registry, const QDBusConnection& connection,
+                                                 std::string_view progId, AutomationError* error)
+{
+    return RemoteObjectBridge::create(registry, connection, progId, error);
+}
+
+std::unique_ptr<RemoteObject> RemoteObjectBridge::create(Registry& registry, const QDBusConnection& connection,
+                                                         std::string_view progId, AutomationError* error)
 {
     AutomationWire::registerTypes();
-    const auto classId = classIdFromProgId(registry, progId, error);
+    const auto classId = RemoteObject::classIdFromProgId(registry, progId, error);
     if (!classId)
         return nullptr;
     // The registry matches names ignoring case, the bus does not: the bus
@@ -129,7 +143,8 @@ std::unique_ptr<RemoteObject> RemoteObject::create(Registry& registry, const QDB
     const QString path = reply.arguments().at(0).value<QDBusObjectPath>().path();
     // Later calls go to the process that made the object, never to a new
     // server the bus might start under the same name.
-    return std::unique_ptr<RemoteObject>(new RemoteObject(connection, reply.service(), path));
+    return std::unique_ptr<RemoteObject>(
+        new RemoteObject(std::make_unique<RemoteObject::Private>(RemoteObject::Private{connection, reply.service(), path})));
 }
 
 bool RemoteObject::invoke(std::string_view method, const std::vector<Variant>& arguments, Variant* result,
@@ -145,10 +160,10 @@ bool RemoteObject::invoke(std::string_view method, const std::vector<Variant>& a
                         "Argument " + std::to_string(i + 1) + " has a type that cannot be passed");
         wireValues.append(value);
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(m_server, m_path, QLatin1String(AutomationWire::DispatchInterface),
+    QDBusMessage call = QDBusMessage::createMethodCall(d->server, d->path, QLatin1String(AutomationWire::DispatchInterface),
                                                        QStringLiteral("Invoke"));
     call << QString::fromStdString(cp1252ToUtf8(method)) << QVariant::fromValue(wireValues);
-    const QDBusMessage reply = m_connection.call(call, QDBus::Block, MethodTimeoutMs);
+    const QDBusMessage reply = d->connection.call(call, QDBus::Block, MethodTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         const QString name = reply.errorName();
         std::uint32_t status = AutomationStatus::Disconnected;
@@ -180,9 +195,9 @@ void RemoteObject::release()
     if (m_released)
         return;
     m_released = true;
-    QDBusMessage call = QDBusMessage::createMethodCall(m_server, m_path, QLatin1String(AutomationWire::DispatchInterface),
+    QDBusMessage call = QDBusMessage::createMethodCall(d->server, d->path, QLatin1String(AutomationWire::DispatchInterface),
                                                        QStringLiteral("Release"));
-    m_connection.call(call, QDBus::Block, ReleaseTimeoutMs);
+    d->connection.call(call, QDBus::Block, ReleaseTimeoutMs);
 }
 
 } // namespace platform

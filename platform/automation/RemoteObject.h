@@ -14,8 +14,6 @@
 #include "platform/automation/AutomationStatus.h"
 #include "platform/variant/Variant.h"
 
-#include <QDBusConnection>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,9 +38,9 @@ public:
 
     // A new object of the ProgID's server; nullptr with the error set when
     // the class is not registered or the server cannot be reached.
+    // Found through the user's registry, over the session bus
+    // (RemoteObjectBridge.h makes one with another registry and connection).
     static std::unique_ptr<RemoteObject> create(std::string_view progId, AutomationError* error = nullptr);
-    static std::unique_ptr<RemoteObject> create(Registry& registry, const QDBusConnection& connection,
-                                                std::string_view progId, AutomationError* error = nullptr);
 
     // Calls the method (name matched without regard to case). True with the
     // result (when asked for); false with the error: UnknownName,
@@ -55,16 +53,16 @@ public:
     void release();
 
     // The bus name of the serving process and the object's path.
-    const QString& serverName() const { return m_server; }
-    const QString& objectPath() const { return m_path; }
+    std::string serverName() const;
+    std::string objectPath() const;
 
 private:
-    RemoteObject(QDBusConnection connection, QString server, QString path);
-
-    QDBusConnection m_connection;
-    QString m_server;
-    QString m_path;
+    // The connection the calls go over, the server and the path.
+    struct Private;
+    explicit RemoteObject(std::unique_ptr<Private> d);
+    std::unique_ptr<Private> d;
     bool m_released = false;
+    friend class RemoteObjectBridge;
 };
 
 } // namespace platform

@@ -518,7 +518,7 @@ TEST_F(AmortaServer, OwnClientInvokesByNameWithTypedVariants)
     // A ProgID is found ignoring case, as a template may write it.
     auto object = RemoteObject::create("Amorta.AppObj", &error);
     ASSERT_TRUE(object) << error.message;
-    EXPECT_EQ(object->serverName().left(1), QStringLiteral(":")) << "calls go to the process that made the object";
+    EXPECT_EQ(object->serverName().substr(0, 1), ":") << "calls go to the process that made the object";
 
     Variant result;
     const std::vector<Variant> payment = {Variant(""),

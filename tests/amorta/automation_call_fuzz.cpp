@@ -5,7 +5,7 @@
 // bounds, whatever the figures (NaN, infinities, extreme counts and dates).
 #include "amorta/CAmortSchedule.h"
 #include "amorta/CAppObject.h"
-#include "platform/automation/AutomationWire.h"
+#include "platform/automation/AutomationWirePrivate.h"
 
 #include <QDBusVariant>
 

@@ -4,7 +4,7 @@
 // server tests, where gdbus reads and writes them.)
 
 #include "platform/automation/AutomationObject.h"
-#include "platform/automation/AutomationWire.h"
+#include "platform/automation/AutomationWirePrivate.h"
 #include "platform/automation/ServerRegistration.h"
 
 #include <gtest/gtest.h>

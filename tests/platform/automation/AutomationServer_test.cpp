@@ -8,9 +8,9 @@
 #include "tests/support/ShellCommand.h"
 
 #include "platform/automation/AutomationServer.h"
-#include "platform/automation/AutomationWire.h"
+#include "platform/automation/AutomationWirePrivate.h"
 #include "platform/automation/ClassFactory.h"
-#include "platform/automation/RemoteObject.h"
+#include "platform/automation/RemoteObjectBridge.h"
 #include "platform/registry/Registry.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ protected:
             ClassFactory{ServerName, [] { return std::make_unique<WaitingObject>(); }});
         server->setOrphanGrace(500);
         server->setLingerTime(100);
-        QObject::connect(server.get(), &AutomationServer::finished, [this] { finished = true; });
+        server->setFinishedHandler([this] { finished = true; });
         std::string error;
         ASSERT_TRUE(server->start(&error)) << error;
     }
@@ -148,7 +148,7 @@ TEST_F(AutomationServerTest, CallThatWaitsLongerThanTheBusTimeOutIsAnswered)
     AutomationError error;
     std::chrono::steady_clock::duration took{};
     ASSERT_TRUE(runClient([&](QDBusConnection& connection) {
-        auto object = RemoteObject::create(*registry, connection, ServerName, &error);
+        auto object = createRemoteObject(*registry, connection, ServerName, &error);
         if (!object)
             return;
         Variant result;
@@ -170,9 +170,9 @@ TEST_F(AutomationServerTest, ObjectsOfALiveConnectionAreKeptFromOthers)
     // The owner stays connected while another connection tries its object.
     std::thread owner([&] {
         QDBusConnection connection = QDBusConnection::connectToBus(QString::fromStdString(testbus::address()), "owner");
-        auto object = RemoteObject::create(*registry, connection, ServerName);
+        auto object = createRemoteObject(*registry, connection, ServerName);
         if (object)
-            path = object->objectPath();
+            path = QString::fromStdString(object->objectPath());
         created = true;
         while (!checked)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
