@@ -2,6 +2,7 @@
 #include "amorta/CAmortaDlg.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -56,7 +57,7 @@ std::string CAmortaDlg::noticeText()
 bool CAmortaDlg::onInitDialog()
 {
     const bool result = Dialog::onInitDialog();
-    if (QWidget* window = widget())
+    if (QWidget* window = platform::widgetOf(*this))
         window->setWindowIcon(icon()); // one icon serves as large and small
     return result;
 }

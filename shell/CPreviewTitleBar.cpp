@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/FrameWindow.h"
 #include "resources/ResourceIds.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QWidget>
 
@@ -46,8 +47,8 @@ bool CPreviewTitleBar::create(platform::FrameWindow* frame, int templateId, plat
     // The bar is 20 pixels high; its text runs across the screen's width,
     // 5 pixels in from the left.
     int width = platform::Window::screenSize().width;
-    widget()->setMinimumHeight(20);
-    widget()->setMaximumHeight(20);
+    platform::widgetOf(*this)->setMinimumHeight(20);
+    platform::widgetOf(*this)->setMaximumHeight(20);
     moveControl(TitleText, platform::Rect{5, 3, width - 20, 17});
     return true;
 }

@@ -4,6 +4,7 @@
 #include "shell/CTipWnd.h"
 
 #include "platform/paint/DeviceContext.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QWidget>
 
@@ -20,7 +21,7 @@ bool CTipWnd::Create(const std::string& text, const platform::Rect& rectangle, c
     m_text = text;
     if (!createPlainWindow(nullptr, true))
         return false;
-    QWidget* w = widget();
+    QWidget* w = platform::widgetOf(*this);
     w->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     w->setAttribute(Qt::WA_ShowWithoutActivating);
     w->setEnabled(false);

@@ -16,6 +16,7 @@
 #include "resources/HomelexResources.h"
 #include "shell/CHomelexApp.h"
 #include "shell/CMainFrame.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,7 +83,7 @@ void NextOnAFifteenSlotScreen(benchmark::State& state)
     }
     auto& frame = static_cast<CMainFrame&>(*app.mainFrame());
     frame.showWindow(platform::ShowCommand::Normal);
-    frame.widget()->resize(820, 600);
+    platform::widgetOf(frame)->resize(820, 600);
     CHomelexDoc::SetPendingFileName(path.string());
     app.onFileNew();
     CInterviewBar& panel = frame.GetInterviewBar();

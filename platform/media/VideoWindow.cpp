@@ -1,6 +1,7 @@
 // The video window over a media player and a video widget.
 
 #include "platform/media/VideoWindow.h"
+#include "platform/ui/WindowBridge.h"
 
 #include "platform/media/MediaDevice.h"
 
@@ -98,11 +99,11 @@ bool VideoWindow::open(Window* parent, Point topLeft, const std::filesystem::pat
     std::error_code error;
     if (!std::filesystem::is_regular_file(clip, error))
         return false;
-    if (videoDevice == 0 || MediaDevice::typeOf(videoDevice) != "AVIVIDEO" || !parent || !parent->widget())
+    if (videoDevice == 0 || MediaDevice::typeOf(videoDevice) != "AVIVIDEO" || !parent || !widgetOf(*parent))
         return false;
 #ifdef HOMELEX_HAVE_MULTIMEDIA
     chooseDecodingBackend();
-    auto* frame = new QWidget(parent->widget());
+    auto* frame = new QWidget(widgetOf(*parent));
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(1, 1, 1, 1);
     m_parts->video = new QVideoWidget(frame);
@@ -131,7 +132,7 @@ bool VideoWindow::open(Window* parent, Point topLeft, const std::filesystem::pat
                     frame->resize(size.width() + 2, size.height() + 2);
             },
             Qt::QueuedConnection);
-    attachWidget(frame, parent);
+    attachWidget(*this, frame, parent);
     keepFocusOutOf(frame);
     m_parts->open = true;
     show();

@@ -3,6 +3,7 @@
 // bitmap; the decoder's own checks bound what it reads.
 
 #include "platform/paint/Bitmap.h"
+#include "platform/paint/BitmapPrivate.h"
 
 #include <QFile>
 #include <QImage>
@@ -12,36 +13,36 @@
 
 namespace platform {
 
-Bitmap::Bitmap() : m_image(std::make_unique<QImage>()) {}
+Bitmap::Bitmap() : m_data(std::make_unique<BitmapPrivate>()) {}
 
-Bitmap::Bitmap(int width, int height, Color fill) : m_image(std::make_unique<QImage>())
+Bitmap::Bitmap(int width, int height, Color fill) : m_data(std::make_unique<BitmapPrivate>())
 {
     // Bounded so a hostile size cannot ask for gigabytes.
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
         return;
-    *m_image = QImage(width, height, QImage::Format_RGB32);
-    m_image->setDotsPerMeterX(3780);
-    m_image->setDotsPerMeterY(3780);
-    m_image->fill(QColor(fill.red, fill.green, fill.blue));
+    m_data->image = QImage(width, height, QImage::Format_RGB32);
+    m_data->image.setDotsPerMeterX(3780);
+    m_data->image.setDotsPerMeterY(3780);
+    m_data->image.fill(QColor(fill.red, fill.green, fill.blue));
 }
 
-Bitmap::Bitmap(const Bitmap& other) : m_image(std::make_unique<QImage>(*other.m_image)) {}
+Bitmap::Bitmap(const Bitmap& other) : m_data(std::make_unique<BitmapPrivate>(*other.m_data)) {}
 
 Bitmap& Bitmap::operator=(const Bitmap& other)
 {
     if (this != &other)
-        *m_image = *other.m_image;
+        m_data->image = other.m_data->image;
     return *this;
 }
 
-Bitmap::Bitmap(Bitmap&& other) noexcept : m_image(std::make_unique<QImage>())
+Bitmap::Bitmap(Bitmap&& other) noexcept : m_data(std::make_unique<BitmapPrivate>())
 {
-    m_image->swap(*other.m_image);
+    m_data->image.swap(other.m_data->image);
 }
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept
 {
-    m_image->swap(*other.m_image);
+    m_data->image.swap(other.m_data->image);
     return *this;
 }
 
@@ -52,7 +53,7 @@ Bitmap Bitmap::fromFile(const std::string& path)
     Bitmap bitmap;
     QImage image;
     if (image.load(QString::fromStdString(path)) && image.width() <= 16384 && image.height() <= 16384)
-        *bitmap.m_image = image.convertToFormat(QImage::Format_RGB32);
+        bitmap.m_data->image = image.convertToFormat(QImage::Format_RGB32);
     return bitmap;
 }
 
@@ -63,7 +64,7 @@ Bitmap Bitmap::fromBytes(const std::uint8_t* data, std::size_t size)
         return bitmap;
     QImage image;
     if (image.loadFromData(data, static_cast<int>(size)) && image.width() <= 16384 && image.height() <= 16384)
-        *bitmap.m_image = image.convertToFormat(QImage::Format_RGB32);
+        bitmap.m_data->image = image.convertToFormat(QImage::Format_RGB32);
     return bitmap;
 }
 
@@ -77,15 +78,15 @@ Bitmap Bitmap::fromResource(int id)
     return fromFile(path.toStdString());
 }
 
-bool Bitmap::isNull() const { return m_image->isNull(); }
-int Bitmap::width() const { return m_image->width(); }
-int Bitmap::height() const { return m_image->height(); }
+bool Bitmap::isNull() const { return m_data->image.isNull(); }
+int Bitmap::width() const { return m_data->image.width(); }
+int Bitmap::height() const { return m_data->image.height(); }
 
 Color Bitmap::pixel(int x, int y) const
 {
-    if (!m_image->valid(x, y))
+    if (!m_data->image.valid(x, y))
         return Color::black();
-    QRgb rgb = m_image->pixel(x, y);
+    QRgb rgb = m_data->image.pixel(x, y);
     return Color{static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
                  static_cast<std::uint8_t>(qBlue(rgb))};
 }
@@ -93,16 +94,16 @@ Color Bitmap::pixel(int x, int y) const
 Bitmap Bitmap::copy(const Rect& area) const
 {
     Bitmap result;
-    *result.m_image = m_image->copy(area.left, area.top, area.width(), area.height());
+    result.m_data->image = m_data->image.copy(area.left, area.top, area.width(), area.height());
     return result;
 }
 
 bool Bitmap::saveAsPng(const std::string& path) const
 {
-    return m_image->save(QString::fromStdString(path), "PNG");
+    return m_data->image.save(QString::fromStdString(path), "PNG");
 }
 
-QImage& Bitmap::image() { return *m_image; }
-const QImage& Bitmap::image() const { return *m_image; }
+QImage& imageOf(Bitmap& bitmap) { return BitmapPrivate::of(bitmap).image; }
+const QImage& imageOf(const Bitmap& bitmap) { return BitmapPrivate::of(bitmap).image; }
 
 } // namespace platform

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-class QImage;
-
 namespace platform {
+
+struct BitmapPrivate;
 
 class Bitmap {
 public:
@@ -40,12 +40,11 @@ public:
     Bitmap copy(const Rect& area) const;
     bool saveAsPng(const std::string& path) const;
 
-    // The toolkit image behind it, for the platform's own drawing code.
-    QImage& image();
-    const QImage& image() const;
-
 private:
-    std::unique_ptr<QImage> m_image;
+    // The toolkit image behind it, for the platform's own drawing code
+    // (BitmapPrivate.h).
+    std::unique_ptr<BitmapPrivate> m_data;
+    friend struct BitmapPrivate;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // display information context and of memory-bitmap contexts.
 
 #include "platform/paint/DeviceContext.h"
+#include "platform/paint/BitmapPrivate.h"
 
 #include "platform/paint/Bitmap.h"
 #include "platform/paint/PainterDeviceContext.h"
@@ -110,7 +111,7 @@ std::unique_ptr<DeviceContext> DeviceContext::createForBitmap(Bitmap& bitmap)
 {
     if (bitmap.isNull())
         return std::make_unique<OwningDeviceContext>(nullptr, nullptr);
-    return std::make_unique<OwningDeviceContext>(&bitmap.image());
+    return std::make_unique<OwningDeviceContext>(&imageOf(bitmap));
 }
 
 } // namespace platform

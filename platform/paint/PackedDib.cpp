@@ -1,6 +1,7 @@
 // Packed device-independent bitmaps (see PackedDib.h).
 
 #include "platform/paint/PackedDib.h"
+#include "platform/paint/BitmapPrivate.h"
 
 #include <QImage>
 
@@ -60,7 +61,7 @@ Bitmap decodePackedDib(const std::uint8_t* block, std::size_t size, std::size_t 
     const bool topDown = header->height < 0;
     const std::int64_t stride = ((width * bits + 31) / 32) * 4;
     Bitmap picture(static_cast<int>(width), static_cast<int>(height), Color::black());
-    QImage& image = picture.image();
+    QImage& image = imageOf(picture);
     const std::size_t available = bitsOffset < size ? size - bitsOffset : 0;
     const std::uint8_t* pixels = block + (bitsOffset < size ? bitsOffset : size);
     // The table as the image's colours; an index past it is black.

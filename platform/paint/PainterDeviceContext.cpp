@@ -2,6 +2,7 @@
 // lines, fills, inversion, bitmaps and clipping (see PainterDeviceContext.h).
 
 #include "platform/paint/PainterDeviceContext.h"
+#include "platform/paint/BitmapPrivate.h"
 
 #include "platform/text/Cp1252.h"
 #include "platform/paint/Bitmap.h"
@@ -741,7 +742,7 @@ void PainterDeviceContext::drawBitmap(const Rect& destination, const Bitmap& bit
         m_painter->setCompositionMode(QPainter::RasterOp_SourceOrDestination);
         break;
     }
-    m_painter->drawImage(toDevice(destination), bitmap.image(),
+    m_painter->drawImage(toDevice(destination), imageOf(bitmap),
                          QRect(clipped.left, clipped.top, clipped.width(), clipped.height()));
     m_painter->restore();
 }

@@ -2,6 +2,7 @@
 // through which tests answer them.
 
 #include "platform/print/PrintDialog.h"
+#include "platform/ui/WindowBridge.h"
 
 #include "platform/print/PrinterImplementation.h"
 #include "platform/ui/Window.h"
@@ -50,7 +51,7 @@ std::unique_ptr<Printer> runPrintDialog(Window* owner, PrintDialogOptions& optio
             std::make_unique<Printer::Implementation>(std::make_unique<QPrinter>(QPrinter::HighResolution), ""));
     QPrinter* qprinter = printer->implementation().printer.get();
     qprinter->setFromTo(options.fromPage, options.toPage);
-    QPrintDialog dialog(qprinter, owner ? owner->widget() : nullptr);
+    QPrintDialog dialog(qprinter, owner ? widgetOf(*owner) : nullptr);
     dialog.setMinMax(options.minPage, options.maxPage);
     // A PDF file is a destination on every machine, also one without printers.
     QAbstractPrintDialog::PrintDialogOptions flags =
@@ -98,7 +99,7 @@ bool runPrintSetupDialog(Window* owner)
         return true;
     }
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, owner ? owner->widget() : nullptr);
+    QPrintDialog dialog(&printer, owner ? widgetOf(*owner) : nullptr);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -1,6 +1,8 @@
 // Run-time buttons over the toolkit's push, radio and check buttons.
 
 #include "platform/ui/ButtonControl.h"
+#include "platform/ui/WindowBridge.h"
+#include "platform/ui/ChildControlBridge.h"
 
 #include "platform/ui/ControlSupport.h"
 
@@ -86,7 +88,7 @@ ButtonControl::~ButtonControl()
 bool ButtonControl::create(Window* parent, ButtonKind kind, const std::string& text, const Rect& rect, int id,
                            unsigned style)
 {
-    if (exists() || !parent || !parent->widget())
+    if (exists() || !parent || !widgetOf(*parent))
         return false;
     m_kind = kind;
     m_style = style;
@@ -94,59 +96,59 @@ bool ButtonControl::create(Window* parent, ButtonKind kind, const std::string& t
     switch (kind) {
     case ButtonKind::Push:
     case ButtonKind::DefaultPush: {
-        auto* push = new ButtonWidget<QPushButton>(*this, parent->widget());
+        auto* push = new ButtonWidget<QPushButton>(*this, widgetOf(*parent));
         push->setAutoDefault(false);
         push->setDefault(kind == ButtonKind::DefaultPush);
         button = push;
         break;
     }
     case ButtonKind::AutoRadio: {
-        auto* radio = new AutoRadioWidget(*this, parent->widget());
+        auto* radio = new AutoRadioWidget(*this, widgetOf(*parent));
         radio->setAutoExclusive(false);
         radio->setProperty(GroupStartProperty, (style & ButtonStyle::Group) != 0);
         button = radio;
         break;
     }
     case ButtonKind::CheckBox:
-        button = new ButtonWidget<QCheckBox>(*this, parent->widget());
+        button = new ButtonWidget<QCheckBox>(*this, widgetOf(*parent));
         break;
     }
     button->setText(toQtText(text));
     button->setFocusPolicy((style & ButtonStyle::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
     QObject::connect(button, &QAbstractButton::clicked, button, [this] { onClicked(); });
-    adoptChild(button, parent, rect, id);
+    ChildControlBridge::adopt(*this, button, parent, rect, id);
     button->show();
     return true;
 }
 
 void ButtonControl::setText(const std::string& text)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(widget()))
+    if (auto* button = qobject_cast<QAbstractButton*>(widgetOf(*this)))
         button->setText(toQtText(text));
 }
 
 std::string ButtonControl::text() const
 {
-    auto* button = qobject_cast<QAbstractButton*>(widget());
+    auto* button = qobject_cast<QAbstractButton*>(widgetOf(*this));
     return button ? fromQtText(button->text()) : std::string();
 }
 
 int ButtonControl::checkState() const
 {
-    auto* button = qobject_cast<QAbstractButton*>(widget());
+    auto* button = qobject_cast<QAbstractButton*>(widgetOf(*this));
     return button && button->isCheckable() && button->isChecked() ? 1 : 0;
 }
 
 void ButtonControl::setCheck(int state)
 {
-    auto* button = qobject_cast<QAbstractButton*>(widget());
+    auto* button = qobject_cast<QAbstractButton*>(widgetOf(*this));
     if (button && button->isCheckable())
         button->setChecked(state != 0);
 }
 
 void ButtonControl::click()
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(widget()))
+    if (auto* button = qobject_cast<QAbstractButton*>(widgetOf(*this)))
         button->click();
 }
 

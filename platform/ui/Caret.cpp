@@ -1,6 +1,7 @@
 // The caret: a small black child widget that blinks every 530 ms.
 
 #include "platform/ui/Caret.h"
+#include "platform/ui/WindowBridge.h"
 
 #include "platform/ui/Window.h"
 
@@ -48,7 +49,7 @@ void refresh()
 void Caret::create(Window& owner, Size size)
 {
     destroy();
-    QWidget* host = owner.widget();
+    QWidget* host = widgetOf(owner);
     if (!host)
         return;
     if (auto* area = qobject_cast<QAbstractScrollArea*>(host))

@@ -2,6 +2,7 @@
 // fonts with pinned pixel sizes and their metrics.
 
 #include "platform/ui/ChildControl.h"
+#include "platform/ui/ChildControlBridge.h"
 
 #include "platform/ui/ControlSupport.h"
 
@@ -66,16 +67,16 @@ ChildControl::~ChildControl()
     destroy();
 }
 
-void ChildControl::adoptChild(QWidget* widget, Window* parent, const Rect& rect, int id)
+void ChildControlBridge::adopt(ChildControl& control, QWidget* widget, Window* parent, const Rect& rect, int id)
 {
-    m_controlId = id;
+    control.m_controlId = id;
     widget->setGeometry(rect.left, rect.top, std::max(1, rect.width()), std::max(1, rect.height()));
-    attachWidget(widget, parent);
+    attachWidget(control, widget, parent);
 }
 
 Rect ChildControl::rectInParent() const
 {
-    QWidget* w = widget();
+    QWidget* w = widgetOf(*this);
     if (!w)
         return Rect{};
     QRect g = w->geometry();
@@ -84,20 +85,20 @@ Rect ChildControl::rectInParent() const
 
 void ChildControl::moveInParent(const Rect& rect)
 {
-    if (QWidget* w = widget())
+    if (QWidget* w = widgetOf(*this))
         w->setGeometry(rect.left, rect.top, std::max(1, rect.width()), std::max(1, rect.height()));
 }
 
 void ChildControl::setFont(const FontDescription& font)
 {
     m_font = font;
-    if (QWidget* w = widget())
+    if (QWidget* w = widgetOf(*this))
         w->setFont(toolkitFont(font));
 }
 
 TextMetrics ChildControl::fontMetrics() const
 {
-    QFontMetrics metrics(widget() ? widget()->font() : toolkitFont(m_font));
+    QFontMetrics metrics(widgetOf(*this) ? widgetOf(*this)->font() : toolkitFont(m_font));
     TextMetrics result;
     result.height = metrics.height();
     result.ascent = metrics.ascent();
@@ -110,13 +111,13 @@ TextMetrics ChildControl::fontMetrics() const
 
 int ChildControl::textWidth(std::string_view text) const
 {
-    QFontMetrics metrics(widget() ? widget()->font() : toolkitFont(m_font));
+    QFontMetrics metrics(widgetOf(*this) ? widgetOf(*this)->font() : toolkitFont(m_font));
     return metrics.horizontalAdvance(QString::fromStdString(cp1252ToUtf8(std::string(text))));
 }
 
 void ChildControl::setTabStop(bool tabStop)
 {
-    if (QWidget* w = widget())
+    if (QWidget* w = widgetOf(*this))
         w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 

@@ -33,14 +33,11 @@ public:
     // The control takes part in Tab moves.
     void setTabStop(bool tabStop);
 
-protected:
-    // For the concrete controls: adopts the widget as a child of parent at
-    // rect, with the id.
-    void adoptChild(QWidget* widget, Window* parent, const Rect& rect, int id);
-
 private:
     int m_controlId = 0;
     FontDescription m_font;
+    // Adopts the concrete control's widget (ChildControlBridge.h).
+    friend class ChildControlBridge;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // Context help mode over the frame (see ContextHelpMode.h).
 
 #include "platform/ui/ContextHelpMode.h"
+#include "platform/ui/WindowBridge.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/FrameWindow.h"
@@ -34,9 +35,9 @@ void openHelp(unsigned long context)
 unsigned long contextAt(FrameWindow& frame, const QPoint& global)
 {
     QWidget* target = QApplication::widgetAt(global);
-    for (Window* window = Window::containing(target); window && window != &frame;
-         window = Window::containing(window->widget()->parentWidget())) {
-        const QPoint local = window->widget()->mapFromGlobal(global);
+    for (Window* window = windowContaining(target); window && window != &frame;
+         window = windowContaining(widgetOf(*window)->parentWidget())) {
+        const QPoint local = widgetOf(*window)->mapFromGlobal(global);
         if (auto* bar = dynamic_cast<ToolBar*>(window)) {
             const int button = bar->hitTest(Point{local.x(), local.y()});
             if (button >= 0 && bar->commandId(button) != SeparatorId)
@@ -51,7 +52,7 @@ unsigned long contextAt(FrameWindow& frame, const QPoint& global)
 
 class ContextHelpFilter : public QObject {
 public:
-    explicit ContextHelpFilter(FrameWindow& frame) : m_frame(frame), m_frameWidget(frame.widget()) {}
+    explicit ContextHelpFilter(FrameWindow& frame) : m_frame(frame), m_frameWidget(widgetOf(frame)) {}
 
     FrameWindow& frame() const { return m_frame; }
 
@@ -125,7 +126,7 @@ bool ContextHelpFilter::eventFilter(QObject* watched, QEvent* event)
 
 void enterContextHelpMode(FrameWindow& frame)
 {
-    if (activeFilter() || !frame.widget() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (activeFilter() || !widgetOf(frame) || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     activeFilter() = std::make_unique<ContextHelpFilter>(frame);
     qApp->installEventFilter(activeFilter().get());

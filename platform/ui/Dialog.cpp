@@ -3,6 +3,9 @@
 // control id, data exchange with fail-and-focus, modal loop and centring.
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DialogBridge.h"
+#include "platform/ui/WindowBridge.h"
+#include "platform/paint/BitmapPrivate.h"
 
 #include "platform/message/MessageBox.h"
 #include "platform/text/Cp1252.h"
@@ -129,7 +132,7 @@ private:
 Dialog::Dialog(const DialogTemplate& dialogTemplate, Window* parent)
     : m_template(dialogTemplate), m_controls(std::make_unique<Controls>())
 {
-    attachWidget(nullptr, parent);
+    attachWidget(*this, nullptr, parent);
 }
 
 Dialog::Dialog(int templateId, Window* parent) : Dialog(templateOrEmpty(templateId), parent) {}
@@ -161,9 +164,9 @@ bool Dialog::createWindow(Window* parent, bool asChild)
 {
     if (exists())
         return true;
-    QWidget* parentWidget = parent ? parent->widget() : nullptr;
+    QWidget* parentWidget = parent ? widgetOf(*parent) : nullptr;
     if (!parentWidget && !asChild && Window::mainWindow() && Window::mainWindow() != this)
-        parentWidget = Window::mainWindow()->widget();
+        parentWidget = widgetOf(*Window::mainWindow());
     auto* widget = new DialogWidget(*this, parentWidget, asChild);
     widget->setFont(dialogFont(m_template.fontPointSize));
     DialogBaseUnits base = dialogBaseUnits(m_template.fontFace, m_template.fontPointSize);
@@ -182,16 +185,17 @@ bool Dialog::createWindow(Window* parent, bool asChild)
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(QPalette::Disabled, role, greyed);
     widget->setPalette(palette);
-    attachWidget(widget, parent);
+    attachWidget(*this, widget, parent);
     // A dialog object can be shown again after its window was destroyed: the
     // controls of the old window are gone with it.
     *m_controls = Controls{};
-    buildControls(widget);
+    buildControls();
     return true;
 }
 
-void Dialog::buildControls(QWidget* surface)
+void Dialog::buildControls()
 {
+    QWidget* surface = widgetOf(*this);
     DialogBaseUnits base = dialogBaseUnits(m_template.fontFace, m_template.fontPointSize);
     Controls& c = *m_controls;
     QButtonGroup* currentGroup = nullptr;
@@ -269,7 +273,7 @@ void Dialog::buildControls(QWidget* surface)
             auto* label = new QLabel(surface);
             Bitmap bitmap = Bitmap::fromResource(std::atoi(control.text.c_str()));
             if (!bitmap.isNull())
-                label->setPixmap(QPixmap::fromImage(bitmap.image()));
+                label->setPixmap(QPixmap::fromImage(imageOf(bitmap)));
             widget = label;
             break;
         }
@@ -350,7 +354,7 @@ int Dialog::doModal()
 {
     if (!createWindow(parentWindow(), false))
         return -1;
-    auto* widget = static_cast<QDialog*>(this->widget());
+    auto* widget = static_cast<QDialog*>(widgetOf(*this));
     // Modal to its owner, as a dialog disables the window that owns it and
     // nothing else: the help viewer that its Help button opens stays usable.
     widget->setWindowModality(Qt::WindowModal);
@@ -361,7 +365,7 @@ int Dialog::doModal()
     if (!focusSet) {
         // The first tab stop gets the focus, as a dialog's own start does.
         for (const DialogControlTemplate& control : m_template.controls) {
-            QWidget* candidate = controlWidget(control.id);
+            QWidget* candidate = controlWidgetOf(*this, control.id);
             if (candidate && (control.flags & ControlFlag::TabStop) && candidate->isEnabled()
                 && !(control.flags & ControlFlag::Hidden)) {
                 candidate->setFocus(Qt::TabFocusReason);
@@ -407,7 +411,7 @@ void Dialog::endDialog(int result)
     m_result = result;
     if (!exists())
         return;
-    auto* widget = static_cast<QDialog*>(this->widget());
+    auto* widget = static_cast<QDialog*>(widgetOf(*this));
     if (m_modalRunning && widget->isVisible()) {
         widget->done(result);
     } else if (m_modalRunning) {
@@ -421,7 +425,7 @@ void Dialog::endDialog(int result)
 
 void Dialog::setClientSize(Size size)
 {
-    if (QWidget* surface = widget())
+    if (QWidget* surface = widgetOf(*this))
         surface->setFixedSize(std::max(1, size.width), std::max(1, size.height));
 }
 
@@ -468,20 +472,25 @@ void Dialog::onCommandMessage(int id)
 
 // Controls -----------------------------------------------------------------
 
-QWidget* Dialog::controlWidget(int id) const
+QWidget* DialogBridge::controlWidget(const Dialog& dialog, int id)
 {
-    auto it = m_controls->byId.find(id);
-    return it == m_controls->byId.end() ? nullptr : it->second;
+    auto it = dialog.m_controls->byId.find(id);
+    return it == dialog.m_controls->byId.end() ? nullptr : it->second;
+}
+
+QWidget* controlWidgetOf(const Dialog& dialog, int id)
+{
+    return DialogBridge::controlWidget(dialog, id);
 }
 
 bool Dialog::hasControl(int id) const
 {
-    return controlWidget(id) != nullptr;
+    return controlWidgetOf(*this, id) != nullptr;
 }
 
 void Dialog::setControlText(int id, const std::string& text)
 {
-    QWidget* widget = controlWidget(id);
+    QWidget* widget = controlWidgetOf(*this, id);
     QString value = toQt(text);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(value);
@@ -502,7 +511,7 @@ void Dialog::setControlText(int id, const std::string& text)
 
 std::string Dialog::controlText(int id) const
 {
-    QWidget* widget = controlWidget(id);
+    QWidget* widget = controlWidgetOf(*this, id);
     if (qobject_cast<QLabel*>(widget)) {
         auto it = m_controls->labelTexts.find(id);
         return it == m_controls->labelTexts.end() ? std::string() : it->second;
@@ -522,14 +531,14 @@ std::string Dialog::controlText(int id) const
 
 void Dialog::setChecked(int id, int state)
 {
-    if (auto* box = qobject_cast<QCheckBox*>(controlWidget(id))) {
+    if (auto* box = qobject_cast<QCheckBox*>(controlWidgetOf(*this, id))) {
         if (state == 2) {
             box->setTristate(true);
             box->setCheckState(Qt::PartiallyChecked);
         } else {
             box->setCheckState(state ? Qt::Checked : Qt::Unchecked);
         }
-    } else if (auto* button = qobject_cast<QAbstractButton*>(controlWidget(id))) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(controlWidgetOf(*this, id))) {
         if (state != 0 || !button->isChecked()) {
             button->setChecked(state != 0);
             return;
@@ -562,40 +571,40 @@ void Dialog::setChecked(int id, int state)
 
 int Dialog::checkState(int id) const
 {
-    if (auto* box = qobject_cast<QCheckBox*>(controlWidget(id)))
+    if (auto* box = qobject_cast<QCheckBox*>(controlWidgetOf(*this, id)))
         return box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
-    if (auto* button = qobject_cast<QAbstractButton*>(controlWidget(id)))
+    if (auto* button = qobject_cast<QAbstractButton*>(controlWidgetOf(*this, id)))
         return button->isChecked() ? 1 : 0;
     return 0;
 }
 
 void Dialog::enableControl(int id, bool enabled)
 {
-    if (QWidget* widget = controlWidget(id))
+    if (QWidget* widget = controlWidgetOf(*this, id))
         widget->setEnabled(enabled);
 }
 
 bool Dialog::isControlEnabled(int id) const
 {
-    QWidget* widget = controlWidget(id);
+    QWidget* widget = controlWidgetOf(*this, id);
     return widget && widget->isEnabled();
 }
 
 void Dialog::showControl(int id, bool shown)
 {
-    if (QWidget* widget = controlWidget(id))
+    if (QWidget* widget = controlWidgetOf(*this, id))
         widget->setVisible(shown);
 }
 
 bool Dialog::isControlVisible(int id) const
 {
-    QWidget* widget = controlWidget(id);
+    QWidget* widget = controlWidgetOf(*this, id);
     return widget && !widget->isHidden();
 }
 
 void Dialog::focusControl(int id)
 {
-    if (QWidget* widget = controlWidget(id))
+    if (QWidget* widget = controlWidgetOf(*this, id))
         widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -603,7 +612,7 @@ int Dialog::focusedControl() const
 {
     // The dialog's own focus widget: the control that has the focus, or will
     // have it when the dialog becomes active again.
-    QWidget* focus = widget() ? widget()->focusWidget() : nullptr;
+    QWidget* focus = widgetOf(*this) ? widgetOf(*this)->focusWidget() : nullptr;
     for (const auto& [id, control] : m_controls->byId)
         if (control == focus)
             return id;
@@ -612,13 +621,13 @@ int Dialog::focusedControl() const
 
 void Dialog::setTextLimit(int id, int maximum)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(controlWidget(id)))
+    if (auto* edit = qobject_cast<QLineEdit*>(controlWidgetOf(*this, id)))
         edit->setMaxLength(std::max(1, maximum));
 }
 
 void Dialog::setControlFont(int id, const FontDescription& font)
 {
-    if (QWidget* widget = controlWidget(id))
+    if (QWidget* widget = controlWidgetOf(*this, id))
         widget->setFont(toolkitFont(font));
 }
 
@@ -644,7 +653,7 @@ int Dialog::defaultButton() const
 
 Rect Dialog::controlRect(int id) const
 {
-    QWidget* widget = controlWidget(id);
+    QWidget* widget = controlWidgetOf(*this, id);
     if (!widget)
         return Rect{};
     QRect g = widget->geometry();
@@ -655,10 +664,10 @@ void Dialog::chainTabOrder(const std::vector<Window*>& windows, const std::vecto
 {
     std::vector<QWidget*> chain;
     for (Window* window : windows)
-        if (window && window->widget())
-            chain.push_back(window->widget());
+        if (window && widgetOf(*window))
+            chain.push_back(widgetOf(*window));
     for (int id : controlIds)
-        if (QWidget* control = controlWidget(id))
+        if (QWidget* control = controlWidgetOf(*this, id))
             chain.push_back(control);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
@@ -666,58 +675,58 @@ void Dialog::chainTabOrder(const std::vector<Window*>& windows, const std::vecto
 
 void Dialog::moveControl(int id, const Rect& clientRect)
 {
-    if (QWidget* widget = controlWidget(id))
+    if (QWidget* widget = controlWidgetOf(*this, id))
         widget->setGeometry(clientRect.left, clientRect.top, clientRect.width(), clientRect.height());
 }
 
 void Dialog::addListItem(int id, const std::string& text)
 {
-    if (auto* list = qobject_cast<QListWidget*>(controlWidget(id)))
+    if (auto* list = qobject_cast<QListWidget*>(controlWidgetOf(*this, id)))
         list->addItem(toQt(text));
-    else if (auto* combo = qobject_cast<QComboBox*>(controlWidget(id)))
+    else if (auto* combo = qobject_cast<QComboBox*>(controlWidgetOf(*this, id)))
         combo->addItem(toQt(text));
 }
 
 void Dialog::clearList(int id)
 {
-    if (auto* list = qobject_cast<QListWidget*>(controlWidget(id)))
+    if (auto* list = qobject_cast<QListWidget*>(controlWidgetOf(*this, id)))
         list->clear();
-    else if (auto* combo = qobject_cast<QComboBox*>(controlWidget(id)))
+    else if (auto* combo = qobject_cast<QComboBox*>(controlWidgetOf(*this, id)))
         combo->clear();
 }
 
 int Dialog::listSelection(int id) const
 {
-    if (auto* list = qobject_cast<QListWidget*>(controlWidget(id)))
+    if (auto* list = qobject_cast<QListWidget*>(controlWidgetOf(*this, id)))
         return list->currentRow();
-    if (auto* combo = qobject_cast<QComboBox*>(controlWidget(id)))
+    if (auto* combo = qobject_cast<QComboBox*>(controlWidgetOf(*this, id)))
         return combo->currentIndex();
     return -1;
 }
 
 void Dialog::setListSelection(int id, int index)
 {
-    if (auto* list = qobject_cast<QListWidget*>(controlWidget(id)))
+    if (auto* list = qobject_cast<QListWidget*>(controlWidgetOf(*this, id)))
         list->setCurrentRow(index);
-    else if (auto* combo = qobject_cast<QComboBox*>(controlWidget(id)))
+    else if (auto* combo = qobject_cast<QComboBox*>(controlWidgetOf(*this, id)))
         combo->setCurrentIndex(index);
 }
 
 int Dialog::listCount(int id) const
 {
-    if (auto* list = qobject_cast<QListWidget*>(controlWidget(id)))
+    if (auto* list = qobject_cast<QListWidget*>(controlWidgetOf(*this, id)))
         return list->count();
-    if (auto* combo = qobject_cast<QComboBox*>(controlWidget(id)))
+    if (auto* combo = qobject_cast<QComboBox*>(controlWidgetOf(*this, id)))
         return combo->count();
     return 0;
 }
 
 std::string Dialog::listItemText(int id, int index) const
 {
-    if (auto* list = qobject_cast<QListWidget*>(controlWidget(id))) {
+    if (auto* list = qobject_cast<QListWidget*>(controlWidgetOf(*this, id))) {
         if (QListWidgetItem* item = list->item(index))
             return fromQt(item->text());
-    } else if (auto* combo = qobject_cast<QComboBox*>(controlWidget(id))) {
+    } else if (auto* combo = qobject_cast<QComboBox*>(controlWidgetOf(*this, id))) {
         if (index >= 0 && index < combo->count())
             return fromQt(combo->itemText(index));
     }

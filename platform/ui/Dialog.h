@@ -83,8 +83,6 @@ public:
     int listCount(int id) const;
     // The text of one item; empty when there is no such item.
     std::string listItemText(int id, int index) const;
-    // The widget of a control, for the platform layer and custom controls.
-    QWidget* controlWidget(int id) const;
 
     // The Tab order: the windows (run-time controls of the dialog) in the
     // order given, then the template's controls with those ids.
@@ -119,7 +117,8 @@ protected:
     Controls& controls() { return *m_controls; }
 
 private:
-    void buildControls(QWidget* surface);
+    // Makes the template's controls on the dialog's widget.
+    void buildControls();
 
     DialogTemplate m_template;
     int m_result = 0;
@@ -127,6 +126,7 @@ private:
     bool m_initialised = false;
     std::unique_ptr<Controls> m_controls;
     friend class DialogWidget;
+    friend class DialogBridge;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // Dialog bars: a dialog template as a child window docked in the frame.
 
 #include "platform/ui/DialogBar.h"
+#include "platform/ui/WindowBridge.h"
 
 #include "platform/ui/FrameWindow.h"
 
@@ -34,7 +35,7 @@ bool DialogBar::create(FrameWindow* frame, int templateId, BarAlign align, int b
     if (!createWindow(frame, true))
         return false;
     // A bar is as high as its template and as wide as the frame.
-    QWidget* w = widget();
+    QWidget* w = widgetOf(*this);
     int height = w->height();
     w->setMinimumSize(0, height);
     w->setMaximumSize(QWIDGETSIZE_MAX, height);
@@ -48,7 +49,7 @@ void DialogBar::setAcceleratorExceptions(const std::vector<Key>& keys)
     QVariantList list;
     for (const Key& key : keys)
         list.append(QVariant::fromValue(key.virtualKey | static_cast<int>(key.modifiers << 16)));
-    if (QWidget* w = widget())
+    if (QWidget* w = widgetOf(*this))
         w->setProperty(AcceleratorExceptionsProperty, list);
 }
 

@@ -3,6 +3,7 @@
 // handling.
 
 #include "platform/ui/EditControl.h"
+#include "platform/ui/ChildControlBridge.h"
 
 #include "platform/ui/ControlSupport.h"
 #include "platform/ui/MenuTemplate.h"
@@ -232,25 +233,25 @@ EditControl::~EditControl()
 
 bool EditControl::create(Window* parent, const Rect& rect, int id, unsigned style)
 {
-    if (exists() || !parent || !parent->widget())
+    if (exists() || !parent || !widgetOf(*parent))
         return false;
     m_style = style;
     QWidget* widget = nullptr;
     if (style & EditStyle::Multiline) {
-        auto* edit = new TextEditWidget(*m_impl, parent->widget());
+        auto* edit = new TextEditWidget(*m_impl, widgetOf(*parent));
         edit->setVerticalScrollBarPolicy((style & EditStyle::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setReadOnly(style & EditStyle::ReadOnly);
         m_impl->text = edit;
         widget = edit;
     } else {
-        auto* edit = new LineEditWidget(*m_impl, parent->widget());
+        auto* edit = new LineEditWidget(*m_impl, widgetOf(*parent));
         edit->setReadOnly(style & EditStyle::ReadOnly);
         m_impl->line = edit;
         widget = edit;
     }
     widget->setFocusPolicy((style & EditStyle::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
-    adoptChild(widget, parent, rect, id);
+    ChildControlBridge::adopt(*this, widget, parent, rect, id);
     QObject::connect(widget, &QObject::destroyed, widget, [this] {
         m_impl->line = nullptr;
         m_impl->text = nullptr;

@@ -1,6 +1,7 @@
 // The open and save dialogs over the toolkit's file dialog.
 
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/WindowBridge.h"
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/Window.h"
@@ -46,7 +47,7 @@ std::optional<std::string> runFileDialog(Window* owner, FileDialogOptions& optio
 {
     if (handler())
         return handler()(options);
-    QWidget* parent = owner ? owner->widget() : (Window::mainWindow() ? Window::mainWindow()->widget() : nullptr);
+    QWidget* parent = owner ? widgetOf(*owner) : (Window::mainWindow() ? widgetOf(*Window::mainWindow()) : nullptr);
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog, false);
     dialog.setAcceptMode(options.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

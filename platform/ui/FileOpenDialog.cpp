@@ -1,5 +1,6 @@
 // The program's file-open dialog over its own template.
 #include "platform/ui/FileOpenDialog.h"
+#include "platform/ui/DialogBridge.h"
 
 #include "platform/files/FileFinder.h"
 #include "platform/files/FileAttributes.h"
@@ -91,7 +92,7 @@ std::string FileOpenDialog::fullPathOf(const std::string& name) const
 
 std::string FileOpenDialog::selectedFileName() const
 {
-    auto* list = qobject_cast<QListWidget*>(controlWidget(FileList));
+    auto* list = qobject_cast<QListWidget*>(controlWidgetOf(*this, FileList));
     if (!list || list->currentRow() < 0 || !list->currentItem())
         return {};
     return utf8ToCp1252(list->currentItem()->text().toStdString());
@@ -99,7 +100,7 @@ std::string FileOpenDialog::selectedFileName() const
 
 void FileOpenDialog::clearFileSelection()
 {
-    if (auto* list = qobject_cast<QListWidget*>(controlWidget(FileList))) {
+    if (auto* list = qobject_cast<QListWidget*>(controlWidgetOf(*this, FileList))) {
         m_filling = true;
         list->setCurrentRow(-1);
         list->clearSelection();
@@ -112,11 +113,11 @@ bool FileOpenDialog::onInitDialog()
     Dialog::onInitDialog();
     if (m_options.hideReadOnly)
         showControl(ReadOnlyCheck, false);
-    if (auto* folders = qobject_cast<QListWidget*>(controlWidget(FolderList))) {
+    if (auto* folders = qobject_cast<QListWidget*>(controlWidgetOf(*this, FolderList))) {
         QObject::connect(folders, &QListWidget::itemActivated, folders,
                          [this, folders](QListWidgetItem* item) { enterFolderItem(folders->row(item)); });
     }
-    if (auto* files = qobject_cast<QListWidget*>(controlWidget(FileList))) {
+    if (auto* files = qobject_cast<QListWidget*>(controlWidgetOf(*this, FileList))) {
         QObject::connect(files, &QListWidget::itemActivated, files, [this](QListWidgetItem*) { onOK(); });
     }
     fillTypes();

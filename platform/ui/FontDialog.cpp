@@ -1,6 +1,7 @@
 // The font dialog over the toolkit's font dialog.
 
 #include "platform/ui/FontDialog.h"
+#include "platform/ui/WindowBridge.h"
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/Window.h"
@@ -39,7 +40,7 @@ std::optional<FontDescription> runFontDialog(Window* owner, const FontDescriptio
     font.setUnderline(initial.underline);
     font.setStrikeOut(initial.strikeOut);
     bool accepted = false;
-    QWidget* parent = owner ? owner->widget() : (Window::mainWindow() ? Window::mainWindow()->widget() : nullptr);
+    QWidget* parent = owner ? widgetOf(*owner) : (Window::mainWindow() ? widgetOf(*Window::mainWindow()) : nullptr);
     QFont chosen = QFontDialog::getFont(&accepted, font, parent);
     if (!accepted)
         return std::nullopt;

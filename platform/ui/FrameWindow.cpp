@@ -113,7 +113,7 @@ public:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* receiver = qobject_cast<QWidget*>(watched);
-        QWidget* frameWidget = m_frame.widget();
+        QWidget* frameWidget = widgetOf(m_frame);
         if (!receiver || !frameWidget || receiver->window() != frameWidget || !frameWidget->isEnabled())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -204,7 +204,7 @@ bool FrameWindow::loadFrame(int resourceId)
     m_parts->layout->addStretch(1);  // stands for the view until it comes
     m_parts->topCount = 0;
     main->setCentralWidget(m_parts->client);
-    attachWidget(main, nullptr);
+    attachWidget(*this, main, nullptr);
     if (!m_parts->accelerators) {
         m_parts->accelerators = std::make_unique<AcceleratorFilter>(*this);
         qApp->installEventFilter(m_parts->accelerators.get());
@@ -282,7 +282,7 @@ void addItems(FrameWindow& frame, QWidget* container, const std::vector<MenuItem
             // prompt once the last open menu has closed (a submenu closing
             // inside an open menu keeps it).
             QObject::connect(popup, &QMenu::aboutToHide, popup, [&frame] {
-                QTimer::singleShot(0, frame.widget(), [&frame] {
+                QTimer::singleShot(0, widgetOf(frame), [&frame] {
                     if (!QApplication::activePopupWidget())
                         frame.sendMessage(Message::SetMessageString, static_cast<WParam>(StringId::IdleMessage));
                 });
@@ -372,9 +372,9 @@ bool FrameWindow::translateAccelerator(int key, unsigned modifiers)
 
 void FrameWindow::addControlBar(Window* bar, int barId, BarAlign align)
 {
-    if (!bar || !bar->widget() || !m_parts->layout)
+    if (!bar || !widgetOf(*bar) || !m_parts->layout)
         return;
-    QWidget* w = bar->widget();
+    QWidget* w = widgetOf(*bar);
     w->setParent(m_parts->client);
     if (align == BarAlign::Top) {
         m_parts->layout->insertWidget(m_parts->topCount, w);
@@ -413,10 +413,10 @@ void FrameWindow::setView(View* view)
 {
     if (!m_parts->layout)
         return;
-    if (m_view && m_view->widget())
-        m_parts->layout->removeWidget(m_view->widget());
+    if (m_view && widgetOf(*m_view))
+        m_parts->layout->removeWidget(widgetOf(*m_view));
     m_view = view;
-    if (!view || !view->widget())
+    if (!view || !widgetOf(*view))
         return;
     // The stretch that held the view's place goes; the view stretches.
     for (int i = 0; i < m_parts->layout->count(); ++i) {
@@ -426,9 +426,9 @@ void FrameWindow::setView(View* view)
             break;
         }
     }
-    view->widget()->setParent(m_parts->client);
-    m_parts->layout->insertWidget(m_parts->topCount, view->widget(), 1);
-    view->widget()->show();
+    widgetOf(*view)->setParent(m_parts->client);
+    m_parts->layout->insertWidget(m_parts->topCount, widgetOf(*view), 1);
+    widgetOf(*view)->show();
 }
 
 Document* FrameWindow::activeDocument() const
@@ -492,9 +492,9 @@ void FrameWindow::setMessageText(const std::string& text)
 void FrameWindow::activateFrame(int showCommand)
 {
     showWindow(showCommand);
-    if (widget()) {
-        widget()->raise();
-        widget()->activateWindow();
+    if (widgetOf(*this)) {
+        widgetOf(*this)->raise();
+        widgetOf(*this)->activateWindow();
     }
 }
 
@@ -527,8 +527,8 @@ void FrameWindow::onDropFiles(const std::vector<std::string>& paths)
 {
     if (paths.empty())
         return;
-    if (widget())
-        widget()->activateWindow();
+    if (widgetOf(*this))
+        widgetOf(*this)->activateWindow();
     if (Application* application = Application::instance())
         application->openDocumentFile(paths.front());
 }

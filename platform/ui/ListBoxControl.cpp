@@ -3,6 +3,7 @@
 // and mouse handling, and the pop-up form that watches for presses outside.
 
 #include "platform/ui/ListBoxControl.h"
+#include "platform/ui/ChildControlBridge.h"
 
 #include "platform/paint/PainterDeviceContext.h"
 #include "platform/ui/ControlSupport.h"
@@ -149,10 +150,10 @@ ListBoxControl::~ListBoxControl()
 
 bool ListBoxControl::create(Window* parent, const Rect& rect, int id, unsigned style)
 {
-    if (exists() || !parent || !parent->widget())
+    if (exists() || !parent || !widgetOf(*parent))
         return false;
     m_style = style;
-    auto* list = new ListWidget(*m_impl, parent->widget());
+    auto* list = new ListWidget(*m_impl, widgetOf(*parent));
     m_impl->list = list;
     list->setVerticalScrollBarPolicy((style & ListStyle::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -162,7 +163,7 @@ bool ListBoxControl::create(Window* parent, const Rect& rect, int id, unsigned s
     if (style & ListStyle::OwnerDraw)
         list->setItemDelegate(new OwnerDrawDelegate(*this, list));
     QObject::connect(list, &QObject::destroyed, list, [this] { m_impl->list = nullptr; });
-    adoptChild(list, parent, rect, id);
+    ChildControlBridge::adopt(*this, list, parent, rect, id);
     list->show();
     return true;
 }
@@ -171,7 +172,7 @@ bool ListBoxControl::createPopup(Window* owner, const Rect& screenRect, unsigned
 {
     if (exists())
         return false;
-    QWidget* top = owner && owner->widget() ? owner->widget()->window() : nullptr;
+    QWidget* top = owner && widgetOf(*owner) ? widgetOf(*owner)->window() : nullptr;
     if (!top)
         return false;
     m_style = style;
@@ -187,7 +188,7 @@ bool ListBoxControl::createPopup(Window* owner, const Rect& screenRect, unsigned
     list->setHorizontalScrollBarPolicy((style & ListStyle::HScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
     QObject::connect(list, &QObject::destroyed, list, [this] { m_impl->list = nullptr; });
-    attachWidget(list, owner);
+    attachWidget(*this, list, owner);
     QPoint topLeft = top->mapFromGlobal(QPoint(screenRect.left, screenRect.top));
     list->setGeometry(topLeft.x(), topLeft.y(), std::max(1, screenRect.width()), std::max(1, screenRect.height()));
     qApp->installEventFilter(m_impl.get());

@@ -1,6 +1,7 @@
 // The owner-drawn popup over a toolkit popup widget with a local event loop.
 
 #include "platform/ui/OwnerDrawPopup.h"
+#include "platform/ui/WindowBridge.h"
 
 #include "platform/paint/PainterDeviceContext.h"
 #include "platform/ui/Window.h"
@@ -138,7 +139,7 @@ int OwnerDrawPopup::track(Window* owner, const Request& request, const DrawItem&
         return trackHook()(request, drawItem);
     if (request.itemSizes.empty())
         return -1;
-    QWidget* parent = owner ? owner->widget() : nullptr;
+    QWidget* parent = owner ? widgetOf(*owner) : nullptr;
     PopupWidget popup(parent, request, drawItem);
     QEventLoop loop;
     popup.setLoop(&loop);

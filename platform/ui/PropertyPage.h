@@ -48,7 +48,8 @@ public:
 
 private:
     friend class PropertySheet;
-    bool createPage(PropertySheet* sheet, QWidget* container);
+    // Makes the page's window inside its sheet (PropertySheetBridge.h).
+    friend class PropertySheetBridge;
     PropertySheet* m_sheet = nullptr;
     bool m_modified = false;
 };

@@ -2,6 +2,7 @@
 // Apply Now driven by the pages' modified marks, OK, Cancel and Help.
 
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/PropertySheetBridge.h"
 
 #include "platform/text/Cp1252.h"
 
@@ -58,18 +59,18 @@ void PropertyPage::setModified(bool modified)
         m_sheet->updateApplyButton();
 }
 
-bool PropertyPage::createPage(PropertySheet* sheet, QWidget* container)
+bool PropertySheetBridge::createPage(PropertyPage& page, PropertySheet* sheet, QWidget* container)
 {
-    m_sheet = sheet;
-    if (exists())
+    page.m_sheet = sheet;
+    if (page.exists())
         return true;
-    if (!createWindow(sheet, true))
+    if (!page.createWindow(sheet, true))
         return false;
-    widget()->setParent(container);
-    widget()->move(0, 0);
-    widget()->show();
+    widgetOf(page)->setParent(container);
+    widgetOf(page)->move(0, 0);
+    widgetOf(page)->show();
     // A page's own start: the exchange loads its controls.
-    onInitDialog();
+    page.onInitDialog();
     return true;
 }
 
@@ -87,7 +88,7 @@ struct PropertySheet::Parts {
 PropertySheet::PropertySheet(const std::string& caption, Window* parent, int firstPage)
     : m_caption(caption), m_firstPage(firstPage), m_parts(std::make_unique<Parts>())
 {
-    attachWidget(nullptr, parent);
+    attachWidget(*this, nullptr, parent);
 }
 
 PropertySheet::~PropertySheet()
@@ -117,7 +118,7 @@ bool PropertySheet::setActivePage(int index)
         return true;
     if (PropertyPage* current = activePage(); current && current->exists() && !current->onKillActive())
         return false;
-    next->createPage(this, m_parts->containers[static_cast<std::size_t>(index)]);
+    PropertySheetBridge::createPage(*next, this, m_parts->containers[static_cast<std::size_t>(index)]);
     next->onSetActive();
     m_active = index;
     m_parts->switching = true;
@@ -128,16 +129,16 @@ bool PropertySheet::setActivePage(int index)
 
 int PropertySheet::doModal()
 {
-    QWidget* parentWidget = parentWindow() && parentWindow()->widget()
-                                ? parentWindow()->widget()
-                                : (Window::mainWindow() ? Window::mainWindow()->widget() : nullptr);
+    QWidget* parentWidget = parentWindow() && widgetOf(*parentWindow())
+                                ? widgetOf(*parentWindow())
+                                : (Window::mainWindow() ? widgetOf(*Window::mainWindow()) : nullptr);
     auto* dialog = new SheetWidget(*this, parentWidget);
     dialog->setWindowTitle(QString::fromStdString(cp1252ToUtf8(m_caption)));
     dialog->setFont(dialogFont(8));
     // Modal to its owner only, as a dialog is (Dialog::doModal).
     dialog->setWindowModality(Qt::WindowModal);
     m_parts->dialog = dialog;
-    attachWidget(dialog, parentWindow());
+    attachWidget(*this, dialog, parentWindow());
 
     auto* layout = new QVBoxLayout(dialog);
     m_parts->tabs = new QTabWidget(dialog);
@@ -285,17 +286,23 @@ bool PropertySheet::isApplyEnabled() const
     return m_parts->apply && m_parts->apply->isEnabled();
 }
 
-QWidget* PropertySheet::buttonWidget(int id) const
+QWidget* buttonWidgetOf(const PropertySheet& sheet, int id)
 {
+    return PropertySheetBridge::buttonWidget(sheet, id);
+}
+
+QWidget* PropertySheetBridge::buttonWidget(const PropertySheet& sheet, int id)
+{
+    const PropertySheet::Parts& parts = *sheet.m_parts;
     switch (id) {
     case DialogResult::OK:
-        return m_parts->ok;
+        return parts.ok;
     case DialogResult::Cancel:
-        return m_parts->cancel;
+        return parts.cancel;
     case SheetCommand::ApplyNow:
-        return m_parts->apply;
+        return parts.apply;
     case SheetCommand::Help:
-        return m_parts->help;
+        return parts.help;
     default:
         return nullptr;
     }

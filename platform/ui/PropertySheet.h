@@ -45,8 +45,6 @@ public:
     // Re-reads the pages' modified marks into Apply Now.
     void updateApplyButton();
     bool isApplyEnabled() const;
-    // The widget of a sheet button by command id, for tests.
-    QWidget* buttonWidget(int id) const;
 
 private:
     std::string m_caption;
@@ -56,6 +54,7 @@ private:
     int m_result = 0;
     struct Parts;
     std::unique_ptr<Parts> m_parts;
+    friend class PropertySheetBridge;
 };
 
 } // namespace platform

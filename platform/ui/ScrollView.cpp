@@ -2,6 +2,7 @@
 // the view with the origin at the scroll position.
 
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/WindowBridge.h"
 
 #include "platform/ui/FrameWindow.h"
 #include "platform/paint/PainterDeviceContext.h"
@@ -64,33 +65,33 @@ bool ScrollView::createViewWindow(FrameWindow* frame)
 {
     auto* area = new ScrollArea(*this);
     area->setFocusPolicy(Qt::StrongFocus);
-    attachWidget(area, frame);
+    attachWidget(*this, area, frame);
     // Mouse events arrive at the viewport: they reach the view too.
-    watchChildWidget(area->viewport());
+    watchChildWidget(*this, area->viewport());
     return true;
 }
 
 bool ScrollView::createChild(Window* parent, const Rect& rect, bool bordered)
 {
-    if (!parent || !parent->widget())
+    if (!parent || !widgetOf(*parent))
         return false;
     auto* area = new ScrollArea(*this);
-    area->setParent(parent->widget());
+    area->setParent(widgetOf(*parent));
     area->setFocusPolicy(Qt::NoFocus);
     if (bordered) {
         area->setFrameShape(QFrame::Box);
         area->setLineWidth(1);
     }
     area->setGeometry(rect.left, rect.top, rect.width(), rect.height());
-    attachWidget(area, parent);
-    watchChildWidget(area->viewport());
+    attachWidget(*this, area, parent);
+    watchChildWidget(*this, area->viewport());
     area->show();
     return true;
 }
 
 void ScrollView::scrollVertically(int code)
 {
-    auto* area = qobject_cast<QAbstractScrollArea*>(widget());
+    auto* area = qobject_cast<QAbstractScrollArea*>(widgetOf(*this));
     if (!area)
         return;
     QScrollBar* bar = area->verticalScrollBar();
@@ -115,7 +116,7 @@ void ScrollView::setScrollSizes(Size total, Size page, Size line)
 
 void ScrollView::updateBars()
 {
-    auto* area = qobject_cast<QAbstractScrollArea*>(widget());
+    auto* area = qobject_cast<QAbstractScrollArea*>(widgetOf(*this));
     if (!area)
         return;
     QSize visible = area->viewport()->size();
@@ -130,7 +131,7 @@ void ScrollView::updateBars()
 
 Point ScrollView::scrollPosition() const
 {
-    auto* area = qobject_cast<QAbstractScrollArea*>(widget());
+    auto* area = qobject_cast<QAbstractScrollArea*>(widgetOf(*this));
     if (!area)
         return Point{};
     return Point{area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
@@ -138,7 +139,7 @@ Point ScrollView::scrollPosition() const
 
 void ScrollView::scrollToPosition(Point position)
 {
-    auto* area = qobject_cast<QAbstractScrollArea*>(widget());
+    auto* area = qobject_cast<QAbstractScrollArea*>(widgetOf(*this));
     if (!area)
         return;
     area->horizontalScrollBar()->setValue(position.x);
@@ -147,7 +148,7 @@ void ScrollView::scrollToPosition(Point position)
 
 Size ScrollView::viewportSize() const
 {
-    auto* area = qobject_cast<QAbstractScrollArea*>(widget());
+    auto* area = qobject_cast<QAbstractScrollArea*>(widgetOf(*this));
     if (!area)
         return Size{};
     return Size{area->viewport()->width(), area->viewport()->height()};

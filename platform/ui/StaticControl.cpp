@@ -1,6 +1,8 @@
 // Run-time static texts over the toolkit's label.
 
 #include "platform/ui/StaticControl.h"
+#include "platform/ui/WindowBridge.h"
+#include "platform/ui/ChildControlBridge.h"
 
 #include "platform/ui/ControlSupport.h"
 
@@ -15,15 +17,15 @@ StaticControl::~StaticControl()
 
 bool StaticControl::create(Window* parent, const std::string& text, const Rect& rect, int id, bool visible)
 {
-    if (exists() || !parent || !parent->widget())
+    if (exists() || !parent || !widgetOf(*parent))
         return false;
-    auto* label = new QLabel(parent->widget());
+    auto* label = new QLabel(widgetOf(*parent));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFocusPolicy(Qt::NoFocus);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    adoptChild(label, parent, rect, id);
+    ChildControlBridge::adopt(*this, label, parent, rect, id);
     setText(text);
     label->setVisible(visible);
     return true;
@@ -32,7 +34,7 @@ bool StaticControl::create(Window* parent, const std::string& text, const Rect& 
 void StaticControl::setText(const std::string& text)
 {
     m_text = text;
-    if (auto* label = qobject_cast<QLabel*>(widget()))
+    if (auto* label = qobject_cast<QLabel*>(widgetOf(*this)))
         label->setText(toQtText(text));
 }
 

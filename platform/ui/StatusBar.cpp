@@ -1,6 +1,7 @@
 // The status bar: labels for the message pane and the indicators.
 
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/WindowBridge.h"
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/DialogBar.h"
@@ -13,7 +14,16 @@
 
 namespace platform {
 
-StatusBar::StatusBar() = default;
+struct StatusBar::Panes {
+    std::vector<QWidget*> widgets;
+};
+
+StatusBar::StatusBar() : m_panes(std::make_unique<Panes>()) {}
+
+int StatusBar::paneCount() const
+{
+    return static_cast<int>(m_panes->widgets.size());
+}
 
 StatusBar::~StatusBar()
 {
@@ -27,7 +37,7 @@ bool StatusBar::create(FrameWindow* frame, int barId, bool visible)
     m_barId = barId;
     auto* bar = new QStatusBar;
     bar->setSizeGripEnabled(false);
-    attachWidget(bar, frame);
+    attachWidget(*this, bar, frame);
     frame->addControlBar(this, barId, BarAlign::Bottom);
     if (!visible)
         hide();
@@ -36,14 +46,14 @@ bool StatusBar::create(FrameWindow* frame, int barId, bool visible)
 
 bool StatusBar::setIndicators(const std::vector<int>& ids)
 {
-    auto* bar = qobject_cast<QStatusBar*>(widget());
+    auto* bar = qobject_cast<QStatusBar*>(widgetOf(*this));
     if (!bar)
         return false;
-    for (QWidget* pane : m_panes) {
+    for (QWidget* pane : m_panes->widgets) {
         bar->removeWidget(pane);
         delete pane;
     }
-    m_panes.clear();
+    m_panes->widgets.clear();
     m_ids = ids;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         auto* label = new QLabel(bar);
@@ -61,7 +71,7 @@ bool StatusBar::setIndicators(const std::vector<int>& ids)
                                    + 8);
             bar->addPermanentWidget(label);
         }
-        m_panes.push_back(label);
+        m_panes->widgets.push_back(label);
     }
     return true;
 }
@@ -77,7 +87,7 @@ void StatusBar::setPaneText(int index, const std::string& text)
 {
     if (index < 0 || index >= paneCount())
         return;
-    static_cast<QLabel*>(m_panes[static_cast<std::size_t>(index)])
+    static_cast<QLabel*>(m_panes->widgets[static_cast<std::size_t>(index)])
         ->setText(QString::fromStdString(cp1252ToUtf8(text)));
 }
 
@@ -85,7 +95,7 @@ std::string StatusBar::paneText(int index) const
 {
     if (index < 0 || index >= paneCount())
         return std::string();
-    return utf8ToCp1252(static_cast<QLabel*>(m_panes[static_cast<std::size_t>(index)])->text().toStdString());
+    return utf8ToCp1252(static_cast<QLabel*>(m_panes->widgets[static_cast<std::size_t>(index)])->text().toStdString());
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Window.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
     int barId() const { return m_barId; }
     // Pane 0 with id 0 is the message pane; the others show their string.
     bool setIndicators(const std::vector<int>& ids);
-    int paneCount() const { return static_cast<int>(m_panes.size()); }
+    int paneCount() const;
     int paneId(int index) const;
     void setPaneText(int index, const std::string& text);
     std::string paneText(int index) const;
@@ -29,7 +30,9 @@ public:
 private:
     int m_barId = 0;
     std::vector<int> m_ids;
-    std::vector<QWidget*> m_panes;
+    // The panes' widgets, in order.
+    struct Panes;
+    std::unique_ptr<Panes> m_panes;
 };
 
 } // namespace platform

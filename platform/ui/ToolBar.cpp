@@ -2,6 +2,8 @@
 // separators, clicks as commands to the frame, mouse moves to the bar.
 
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/ToolBarBridge.h"
+#include "platform/paint/BitmapPrivate.h"
 
 #include "platform/ui/DialogBar.h"
 #include "platform/ui/FrameWindow.h"
@@ -47,7 +49,11 @@ private:
 
 } // namespace
 
-ToolBar::ToolBar() = default;
+struct ToolBar::Items {
+    std::vector<QWidget*> widgets;
+};
+
+ToolBar::ToolBar() : m_items(std::make_unique<Items>()) {}
 
 ToolBar::~ToolBar()
 {
@@ -64,7 +70,7 @@ bool ToolBar::create(FrameWindow* frame, int barId, bool visible)
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setMouseTracking(true);
-    attachWidget(bar, frame);
+    attachWidget(*this, bar, frame);
     frame->addControlBar(this, barId, BarAlign::Top);
     if (!visible)
         hide();
@@ -75,7 +81,7 @@ void ToolBar::setSizes(Size button, Size image)
 {
     m_buttonSize = button;
     m_imageSize = image;
-    if (auto* bar = qobject_cast<QToolBar*>(widget()))
+    if (auto* bar = qobject_cast<QToolBar*>(widgetOf(*this)))
         bar->setIconSize(QSize(image.width, image.height));
 }
 
@@ -97,7 +103,7 @@ bool ToolBar::setBitmap(const Bitmap& strip)
 
 bool ToolBar::setButtons(const std::vector<int>& commandIds)
 {
-    auto* bar = qobject_cast<QToolBar*>(widget());
+    auto* bar = qobject_cast<QToolBar*>(widgetOf(*this));
     if (!bar)
         return false;
     int images = m_imageSize.width > 0 ? m_strip.width() / m_imageSize.width : 0;
@@ -108,20 +114,20 @@ bool ToolBar::setButtons(const std::vector<int>& commandIds)
     if (buttons > images)
         return false;
     bar->clear();
-    m_items.clear();
+    m_items->widgets.clear();
     m_commands = commandIds;
     int image = 0;
     for (int id : commandIds) {
         if (id == SeparatorId) {
             QAction* separator = bar->addSeparator();
-            m_items.push_back(bar->widgetForAction(separator));
+            m_items->widgets.push_back(bar->widgetForAction(separator));
             continue;
         }
         Bitmap picture = m_strip.copy(
             Rect::fromPositionAndSize(image * m_imageSize.width, 0, m_imageSize.width, m_imageSize.height));
         ++image;
         auto* button = new QToolButton(bar);
-        button->setIcon(QIcon(QPixmap::fromImage(picture.image())));
+        button->setIcon(QIcon(QPixmap::fromImage(imageOf(picture))));
         button->setIconSize(QSize(m_imageSize.width, m_imageSize.height));
         button->setFixedSize(m_buttonSize.width, m_buttonSize.height);
         button->setAutoRaise(false);
@@ -132,8 +138,8 @@ bool ToolBar::setButtons(const std::vector<int>& commandIds)
                 m_frame->onCommandMessage(id);
         });
         bar->addWidget(button);
-        watchChildWidget(button);
-        m_items.push_back(button);
+        watchChildWidget(*this, button);
+        m_items->widgets.push_back(button);
     }
     bar->adjustSize();
     return true;
@@ -146,16 +152,22 @@ int ToolBar::commandId(int index) const
     return m_commands[static_cast<std::size_t>(index)];
 }
 
-QWidget* ToolBar::buttonWidget(int index) const
+QWidget* ToolBarBridge::buttonWidget(const ToolBar& bar, int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_items.size()))
+    const std::vector<QWidget*>& widgets = bar.m_items->widgets;
+    if (index < 0 || index >= static_cast<int>(widgets.size()))
         return nullptr;
-    return m_items[static_cast<std::size_t>(index)];
+    return widgets[static_cast<std::size_t>(index)];
+}
+
+QWidget* buttonWidgetOf(const ToolBar& bar, int index)
+{
+    return ToolBarBridge::buttonWidget(bar, index);
 }
 
 Rect ToolBar::itemRect(int index) const
 {
-    QWidget* item = buttonWidget(index);
+    QWidget* item = buttonWidgetOf(*this, index);
     if (!item)
         return Rect{};
     QRect g = item->geometry();
@@ -176,7 +188,7 @@ void ToolBar::updateButtons()
         return;
     for (int i = 0; i < buttonCount(); ++i) {
         int id = commandId(i);
-        auto* button = qobject_cast<QToolButton*>(buttonWidget(i));
+        auto* button = qobject_cast<QToolButton*>(buttonWidgetOf(*this, i));
         if (id == SeparatorId || !button)
             continue;
         CommandState state = m_frame->commandState(id);

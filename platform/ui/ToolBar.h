@@ -48,8 +48,6 @@ public:
     // The index of the button (not a separator) at the point, -1 for none.
     int hitTest(Point clientPoint) const;
     Rect itemRect(int index) const;
-    // The widget of an entry, for the layer and tests.
-    QWidget* buttonWidget(int index) const;
 
     // Asks the frame's update handlers which buttons are enabled and checked.
     void updateButtons();
@@ -61,7 +59,10 @@ private:
     Size m_imageSize{16, 15};
     Bitmap m_strip;
     std::vector<int> m_commands;
-    std::vector<QWidget*> m_items;
+    // The entries' widgets (ToolBarBridge.h).
+    struct Items;
+    std::unique_ptr<Items> m_items;
+    friend class ToolBarBridge;
 };
 
 } // namespace platform

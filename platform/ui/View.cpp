@@ -1,6 +1,7 @@
 // Views: a painting child of the frame, attached to its document.
 
 #include "platform/ui/View.h"
+#include "platform/ui/WindowBridge.h"
 
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWindow.h"
@@ -27,11 +28,11 @@ bool View::create(FrameWindow* frame, Document* document)
     m_frame = frame;
     if (!createViewWindow(frame))
         return false;
-    widget()->setAutoFillBackground(true);
-    QPalette palette = widget()->palette();
+    widgetOf(*this)->setAutoFillBackground(true);
+    QPalette palette = widgetOf(*this)->palette();
     palette.setColor(QPalette::Window, Qt::white);
-    widget()->setPalette(palette);
-    widget()->setFocusPolicy(Qt::StrongFocus);
+    widgetOf(*this)->setPalette(palette);
+    widgetOf(*this)->setFocusPolicy(Qt::StrongFocus);
     if (document)
         document->addView(this);
     frame->setView(this);

@@ -2,6 +2,7 @@
 // destroy, painting, mouse events and capture, and the wait cursor.
 
 #include "platform/ui/Window.h"
+#include "platform/paint/BitmapPrivate.h"
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/MenuTemplate.h"
@@ -115,7 +116,7 @@ void WindowBridge::timerEvent(QTimerEvent* event)
 
 bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget* widget = m_window.widget();
+    QWidget* widget = widgetOf(m_window);
     if (!widget)
         return false;
     switch (event->type()) {
@@ -246,7 +247,7 @@ bool isNormalState(const QWidget& widget)
 
 void WindowBridge::followPlacedFrame(QEvent::Type type)
 {
-    QWidget* widget = m_window.widget();
+    QWidget* widget = widgetOf(m_window);
     // A maximised or minimised window keeps the placement for its return;
     // the moves a window gets as it is being shown are its own.
     if (!isNormalState(*widget) || !widget->isVisible())
@@ -294,14 +295,14 @@ private:
 
 bool Window::createPlainWindow(Window* parent, bool topLevel)
 {
-    if (m_widget)
+    if (m_bridge->widget())
         return true;
-    QWidget* parentWidget = parent ? parent->widget() : nullptr;
+    QWidget* parentWidget = parent ? widgetOf(*parent) : nullptr;
     auto* widget = new PaintingWidget(*this, topLevel ? nullptr : parentWidget);
     if (topLevel && parentWidget) {
         widget->setParent(parentWidget, Qt::Window);
     }
-    attachWidget(widget, parent);
+    attachWidget(*this, widget, parent);
     return true;
 }
 
@@ -316,9 +317,9 @@ Window::~Window()
     destroy();
 }
 
-QWidget* Window::widget() const
+bool Window::exists() const
 {
-    return m_widget;
+    return m_bridge->widget() != nullptr;
 }
 
 namespace {
@@ -327,32 +328,52 @@ namespace {
 constexpr const char* WindowProperty = "homelexWindow";
 }
 
-Window* Window::containing(const QWidget* widget)
+WindowBridge& WindowBridge::of(const Window& window)
+{
+    return *window.m_bridge;
+}
+
+QWidget* widgetOf(const Window& window)
+{
+    return WindowBridge::of(window).widget();
+}
+
+Window* windowContaining(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         const QVariant tie = w->property(WindowProperty);
         if (tie.isValid())
-            if (auto* window = static_cast<Window*>(tie.value<void*>()); window && window->m_widget == w)
+            if (auto* window = static_cast<Window*>(tie.value<void*>()); window && widgetOf(*window) == w)
                 return window;
     }
     return nullptr;
 }
 
-void Window::attachWidget(QWidget* widget, Window* parent)
+void attachWidget(Window& window, QWidget* widget, Window* parent)
 {
-    m_widget = widget;
-    m_parent = parent;
-    if (!widget)
-        return;
-    widget->setProperty(WindowProperty, QVariant::fromValue(static_cast<void*>(this)));
-    widget->installEventFilter(m_bridge.get());
-    QObject::connect(widget, &QObject::destroyed, m_bridge.get(), [this] { m_bridge->widgetDestroyed(); });
+    WindowBridge::of(window).attach(widget, parent);
 }
 
-void Window::watchChildWidget(QWidget* child)
+void watchChildWidget(Window& window, QWidget* child)
+{
+    WindowBridge::of(window).watchChild(child);
+}
+
+void WindowBridge::attach(QWidget* widget, Window* parent)
+{
+    m_widget = widget;
+    m_window.m_parent = parent;
+    if (!widget)
+        return;
+    widget->setProperty(WindowProperty, QVariant::fromValue(static_cast<void*>(&m_window)));
+    widget->installEventFilter(this);
+    QObject::connect(widget, &QObject::destroyed, this, [this] { widgetDestroyed(); });
+}
+
+void WindowBridge::watchChild(QWidget* child)
 {
     if (child)
-        child->installEventFilter(m_bridge.get());
+        child->installEventFilter(this);
 }
 
 void Window::detachWidget()
@@ -360,7 +381,7 @@ void Window::detachWidget()
     for (const auto& [id, qtId] : m_timers)
         m_bridge->killTimer(qtId);
     m_timers.clear();
-    m_widget = nullptr;
+    m_bridge->forgetWidget();
 }
 
 void Window::setMessageHandler(unsigned message, MessageHandler handler)
@@ -434,117 +455,117 @@ bool Window::isTimerRunning(int id) const
 
 void Window::setText(const std::string& text)
 {
-    if (m_widget)
-        m_widget->setWindowTitle(QString::fromStdString(cp1252ToUtf8(text)));
+    if (m_bridge->widget())
+        m_bridge->widget()->setWindowTitle(QString::fromStdString(cp1252ToUtf8(text)));
 }
 
 std::string Window::text() const
 {
-    return m_widget ? utf8ToCp1252(m_widget->windowTitle().toStdString()) : std::string();
+    return m_bridge->widget() ? utf8ToCp1252(m_bridge->widget()->windowTitle().toStdString()) : std::string();
 }
 
 Rect Window::windowRect() const
 {
-    if (!m_widget)
+    if (!m_bridge->widget())
         return Rect{};
-    QRect frame = m_widget->isWindow() ? m_widget->frameGeometry()
-                                       : QRect(m_widget->mapToGlobal(QPoint(0, 0)), m_widget->size());
+    QRect frame = m_bridge->widget()->isWindow() ? m_bridge->widget()->frameGeometry()
+                                       : QRect(m_bridge->widget()->mapToGlobal(QPoint(0, 0)), m_bridge->widget()->size());
     return Rect::fromPositionAndSize(frame.x(), frame.y(), frame.width(), frame.height());
 }
 
 Rect Window::clientRect() const
 {
-    if (!m_widget)
+    if (!m_bridge->widget())
         return Rect{};
-    return Rect{0, 0, m_widget->width(), m_widget->height()};
+    return Rect{0, 0, m_bridge->widget()->width(), m_bridge->widget()->height()};
 }
 
 void Window::moveWindow(const Rect& screenRect)
 {
-    if (!m_widget)
+    if (!m_bridge->widget())
         return;
     m_placedFrame.reset();
-    if (m_widget->isWindow()) {
-        m_widget->move(screenRect.left, screenRect.top);
-        m_widget->resize(std::max(1, screenRect.width()), std::max(1, screenRect.height()));
+    if (m_bridge->widget()->isWindow()) {
+        m_bridge->widget()->move(screenRect.left, screenRect.top);
+        m_bridge->widget()->resize(std::max(1, screenRect.width()), std::max(1, screenRect.height()));
     } else {
-        QPoint topLeft = m_widget->parentWidget()
-                             ? m_widget->parentWidget()->mapFromGlobal(QPoint(screenRect.left, screenRect.top))
+        QPoint topLeft = m_bridge->widget()->parentWidget()
+                             ? m_bridge->widget()->parentWidget()->mapFromGlobal(QPoint(screenRect.left, screenRect.top))
                              : QPoint(screenRect.left, screenRect.top);
-        m_widget->setGeometry(topLeft.x(), topLeft.y(), screenRect.width(), screenRect.height());
+        m_bridge->widget()->setGeometry(topLeft.x(), topLeft.y(), screenRect.width(), screenRect.height());
     }
 }
 
 void Window::centerOn(const Window* owner)
 {
-    if (!m_widget)
+    if (!m_bridge->widget())
         return;
-    if (!owner || !owner->widget() || owner == this)
+    if (!owner || !widgetOf(*owner) || owner == this)
         owner = g_mainWindow != this ? g_mainWindow : nullptr;
     QRect area;
-    if (owner && owner->widget() && owner->widget()->isVisible())
-        area = owner->widget()->frameGeometry();
+    if (owner && widgetOf(*owner) && widgetOf(*owner)->isVisible())
+        area = widgetOf(*owner)->frameGeometry();
     else if (QGuiApplication::primaryScreen())
         area = QGuiApplication::primaryScreen()->availableGeometry();
     else
         return;
-    QSize size = m_widget->frameGeometry().size();
-    if (!m_widget->isVisible())
-        size = m_widget->size();
-    m_widget->move(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+    QSize size = m_bridge->widget()->frameGeometry().size();
+    if (!m_bridge->widget()->isVisible())
+        size = m_bridge->widget()->size();
+    m_bridge->widget()->move(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
 }
 
 void Window::setRedraw(bool on)
 {
-    if (m_widget)
-        m_widget->setUpdatesEnabled(on);
+    if (m_bridge->widget())
+        m_bridge->widget()->setUpdatesEnabled(on);
 }
 
 void Window::show()
 {
-    if (m_widget)
-        m_widget->show();
+    if (m_bridge->widget())
+        m_bridge->widget()->show();
 }
 
 void Window::hide()
 {
-    if (m_widget)
-        m_widget->hide();
+    if (m_bridge->widget())
+        m_bridge->widget()->hide();
 }
 
 void Window::showWindow(int showCommand)
 {
-    if (!m_widget)
+    if (!m_bridge->widget())
         return;
     switch (showCommand) {
     case ShowCommand::Hide:
-        m_widget->hide();
+        m_bridge->widget()->hide();
         break;
     case ShowCommand::Minimized:
-        m_widget->showMinimized();
+        m_bridge->widget()->showMinimized();
         break;
     case ShowCommand::Maximized:
-        m_widget->showMaximized();
+        m_bridge->widget()->showMaximized();
         break;
     default:
-        m_widget->showNormal();
+        m_bridge->widget()->showNormal();
         break;
     }
 }
 
 bool Window::isActiveWindow() const
 {
-    return m_widget && m_widget->window()->isActiveWindow();
+    return m_bridge->widget() && m_bridge->widget()->window()->isActiveWindow();
 }
 
 bool Window::isMinimized() const
 {
-    return m_widget && m_widget->isMinimized();
+    return m_bridge->widget() && m_bridge->widget()->isMinimized();
 }
 
 bool Window::isMaximized() const
 {
-    return m_widget && m_widget->isMaximized();
+    return m_bridge->widget() && m_bridge->widget()->isMaximized();
 }
 
 namespace {
@@ -578,55 +599,55 @@ void placeFrame(QWidget& widget, const Rect& r, const QMargins& margins)
 
 bool Window::getWindowPlacement(WindowPlacement& placement) const
 {
-    if (!m_widget || !m_widget->isWindow())
+    if (!m_bridge->widget() || !m_bridge->widget()->isWindow())
         return false;
     placement = WindowPlacement{};
     // The state counts, not the visibility: a frame that is being closed is
     // already hidden but keeps its maximised or minimised state.
-    placement.showCommand = m_widget->isMinimized()   ? ShowCommand::Minimized
-                            : m_widget->isMaximized() ? ShowCommand::Maximized
+    placement.showCommand = m_bridge->widget()->isMinimized()   ? ShowCommand::Minimized
+                            : m_bridge->widget()->isMaximized() ? ShowCommand::Maximized
                                                       : ShowCommand::Normal;
-    QRect normal = (m_widget->isMinimized() || m_widget->isMaximized()) && m_widget->normalGeometry().isValid()
-                       ? m_widget->normalGeometry()
-                       : m_widget->geometry();
-    normal = normal.marginsAdded(frameMarginsOf(*m_widget));
+    QRect normal = (m_bridge->widget()->isMinimized() || m_bridge->widget()->isMaximized()) && m_bridge->widget()->normalGeometry().isValid()
+                       ? m_bridge->widget()->normalGeometry()
+                       : m_bridge->widget()->geometry();
+    normal = normal.marginsAdded(frameMarginsOf(*m_bridge->widget()));
     placement.normalRect = m_placedFrame
                                ? *m_placedFrame
                                : Rect::fromPositionAndSize(normal.x(), normal.y(), normal.width(), normal.height());
-    if (m_widget->isMinimized() && (m_widget->windowState() & Qt::WindowMaximized))
+    if (m_bridge->widget()->isMinimized() && (m_bridge->widget()->windowState() & Qt::WindowMaximized))
         placement.flags |= PlacementFlag::RestoreToMaximized;
     return true;
 }
 
 bool Window::setWindowPlacement(const WindowPlacement& placement)
 {
-    if (!m_widget || !m_widget->isWindow())
+    if (!m_bridge->widget() || !m_bridge->widget()->isWindow())
         return false;
     const Rect& r = placement.normalRect;
     // A hidden window only takes its rectangle; it is shown later with the
     // show command its owner chose.
-    m_widget->setWindowState(m_widget->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    m_bridge->widget()->setWindowState(m_bridge->widget()->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     // Before the window has a frame its size is the client area's; it
     // shrinks by the frame once the frame is known (fitPlacedFrame).
-    placeFrame(*m_widget, r, frameMarginsOf(*m_widget));
+    placeFrame(*m_bridge->widget(), r, frameMarginsOf(*m_bridge->widget()));
     m_placedFrame = r;
     m_fitUntil = 0;
-    if (m_widget->isVisible())
+    if (m_bridge->widget()->isVisible())
         showWindow(placement.showCommand);
     return true;
 }
 
 void Window::fitPlacedFrame()
 {
-    if (!m_placedFrame || !m_widget || !m_widget->isVisible() || !isNormalState(*m_widget))
+    if (!m_placedFrame || !m_bridge->widget() || !m_bridge->widget()->isVisible() || !isNormalState(*m_bridge->widget()))
         return;
-    const QMargins margins = frameMarginsOf(*m_widget);
+    const QMargins margins = frameMarginsOf(*m_bridge->widget());
     if (margins.isNull())
         return;
     const QRect wanted = QRect(m_placedFrame->left, m_placedFrame->top, m_placedFrame->width(), m_placedFrame->height())
                              .marginsRemoved(margins);
-    if (m_widget->geometry() != wanted)
-        placeFrame(*m_widget, *m_placedFrame, margins);
+    if (m_bridge->widget()->geometry() != wanted)
+        placeFrame(*m_bridge->widget(), *m_placedFrame, margins);
 }
 
 Size Window::screenSize()
@@ -639,18 +660,18 @@ Size Window::screenSize()
 
 bool Window::isVisible() const
 {
-    return m_widget && m_widget->isVisible();
+    return m_bridge->widget() && m_bridge->widget()->isVisible();
 }
 
 void Window::setEnabled(bool enabled)
 {
-    if (m_widget)
-        m_widget->setEnabled(enabled);
+    if (m_bridge->widget())
+        m_bridge->widget()->setEnabled(enabled);
 }
 
 bool Window::isEnabled() const
 {
-    return m_widget && m_widget->isEnabled();
+    return m_bridge->widget() && m_bridge->widget()->isEnabled();
 }
 
 namespace {
@@ -667,51 +688,51 @@ QWidget* paintedWidget(QWidget* widget)
 
 void Window::invalidate()
 {
-    if (m_widget)
-        paintedWidget(m_widget)->update();
+    if (m_bridge->widget())
+        paintedWidget(m_bridge->widget())->update();
 }
 
 void Window::updateNow()
 {
-    if (m_widget)
-        paintedWidget(m_widget)->repaint();
+    if (m_bridge->widget())
+        paintedWidget(m_bridge->widget())->repaint();
 }
 
 void Window::invalidateRect(const Rect& rect)
 {
-    if (m_widget && !rect.isEmpty())
-        paintedWidget(m_widget)->update(QRect(rect.left, rect.top, rect.width(), rect.height()));
+    if (m_bridge->widget() && !rect.isEmpty())
+        paintedWidget(m_bridge->widget())->update(QRect(rect.left, rect.top, rect.width(), rect.height()));
 }
 
 void Window::updateRectNow(const Rect& rect)
 {
-    if (m_widget && !rect.isEmpty())
-        paintedWidget(m_widget)->repaint(QRect(rect.left, rect.top, rect.width(), rect.height()));
+    if (m_bridge->widget() && !rect.isEmpty())
+        paintedWidget(m_bridge->widget())->repaint(QRect(rect.left, rect.top, rect.width(), rect.height()));
 }
 
 void Window::setMouseTracking(bool tracking)
 {
-    if (m_widget)
-        m_widget->setMouseTracking(tracking);
+    if (m_bridge->widget())
+        m_bridge->widget()->setMouseTracking(tracking);
 }
 
 Bitmap Window::grabPicture() const
 {
     Bitmap picture;
-    if (m_widget)
-        picture.image() = m_widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (m_bridge->widget())
+        imageOf(picture) = m_bridge->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return picture;
 }
 
 void Window::setFocus()
 {
-    if (m_widget)
-        m_widget->setFocus(Qt::OtherFocusReason);
+    if (m_bridge->widget())
+        m_bridge->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 bool Window::hasFocus() const
 {
-    return m_widget && m_widget->window()->focusWidget() == m_widget;
+    return m_bridge->widget() && m_bridge->widget()->window()->focusWidget() == m_bridge->widget();
 }
 
 bool Window::isKeyDown(int virtualKey)
@@ -732,7 +753,7 @@ void Window::beep()
 
 void Window::setCursorShape(CursorShape shape)
 {
-    if (!m_widget)
+    if (!m_bridge->widget())
         return;
     Qt::CursorShape qt = Qt::ArrowCursor;
     switch (shape) {
@@ -745,20 +766,20 @@ void Window::setCursorShape(CursorShape shape)
     case CursorShape::Hand: qt = Qt::PointingHandCursor; break;
     case CursorShape::DragMove: qt = Qt::DragMoveCursor; break;
     }
-    QWidget* target = m_widget;
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_widget))
+    QWidget* target = m_bridge->widget();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_bridge->widget()))
         target = area->viewport();
     target->setCursor(qt);
 }
 
 void Window::captureMouse()
 {
-    if (!m_widget)
+    if (!m_bridge->widget())
         return;
     if (g_captureWindow && g_captureWindow != this)
         g_captureWindow->releaseMouse();
-    m_widget->setMouseTracking(true);
-    m_widget->grabMouse();
+    m_bridge->widget()->setMouseTracking(true);
+    m_bridge->widget()->grabMouse();
     g_captureWindow = this;
 }
 
@@ -766,8 +787,8 @@ void Window::releaseMouse()
 {
     if (g_captureWindow != this)
         return;
-    if (m_widget)
-        m_widget->releaseMouse();
+    if (m_bridge->widget())
+        m_bridge->widget()->releaseMouse();
     g_captureWindow = nullptr;
 }
 
@@ -783,33 +804,33 @@ Window* Window::mouseCaptureWindow()
 
 Point Window::screenToClient(Point screen) const
 {
-    if (!m_widget)
+    if (!m_bridge->widget())
         return screen;
-    QPoint p = m_widget->mapFromGlobal(QPoint(screen.x, screen.y));
+    QPoint p = m_bridge->widget()->mapFromGlobal(QPoint(screen.x, screen.y));
     return Point{p.x(), p.y()};
 }
 
 Point Window::clientToScreen(Point client) const
 {
-    if (!m_widget)
+    if (!m_bridge->widget())
         return client;
-    QPoint p = m_widget->mapToGlobal(QPoint(client.x, client.y));
+    QPoint p = m_bridge->widget()->mapToGlobal(QPoint(client.x, client.y));
     return Point{p.x(), p.y()};
 }
 
 void Window::close()
 {
-    if (m_widget)
-        m_widget->close();
+    if (m_bridge->widget())
+        m_bridge->widget()->close();
 }
 
 void Window::destroy()
 {
-    if (!m_widget)
+    if (!m_bridge->widget())
         return;
     releaseMouse();
     onDestroy();
-    QWidget* widget = m_widget;
+    QWidget* widget = m_bridge->widget();
     detachWidget();
     widget->setProperty(WindowProperty, QVariant());
     QObject::disconnect(widget, nullptr, m_bridge.get(), nullptr);

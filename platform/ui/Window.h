@@ -3,8 +3,8 @@
 // commands, and is shown, moved, closed and destroyed. Subclasses register
 // handlers for the messages they take; a message without handler gives 0.
 //
-// The toolkit's widget behind a window is reachable for the platform layer
-// itself (widget()); program code uses this interface.
+// The toolkit's widget behind a window stays inside the platform layer
+// (WindowBridge.h); program code uses this interface.
 #pragma once
 
 #include "platform/ui/CommandTarget.h"
@@ -18,8 +18,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class QWidget;
 
 namespace platform {
 
@@ -72,12 +70,8 @@ public:
     Window();
     ~Window() override;
 
-    // The window's widget; nullptr before create or after destroy.
-    QWidget* widget() const;
-    // The window whose widget is this one or holds it (the nearest);
-    // nullptr when none does.
-    static Window* containing(const QWidget* widget);
-    bool exists() const { return widget() != nullptr; }
+    // The window has its widget: made by create, not yet destroyed.
+    bool exists() const;
     Window* parentWindow() const { return m_parent; }
 
     // Messages
@@ -200,19 +194,13 @@ public:
     // or a top-level window when parent is null or topLevel is set.
     bool createPlainWindow(Window* parent, bool topLevel = false);
 
-    // For the platform layer: adopts the widget (owned from now on) with an
-    // optional parent window.
-    void attachWidget(QWidget* widget, Window* parent);
-    // For the platform layer: also feeds mouse events of this child widget
-    // (a button of a bar, say) to the window, in the window's coordinates.
-    void watchChildWidget(QWidget* child);
     // For the platform layer: the widget is being deleted by its owner.
     void detachWidget();
     LResult dispatchMessage(unsigned message, WParam wParam, LParam lParam);
 
 private:
-    QWidget* m_widget = nullptr;
     Window* m_parent = nullptr;
+    // The toolkit side: the widget, its events, posted messages and timers.
     std::unique_ptr<WindowBridge> m_bridge;
     std::map<unsigned, MessageHandler> m_messageHandlers;
     std::map<unsigned, QueryHandler> m_queryHandlers;

@@ -1,6 +1,7 @@
 // Message boxes over the toolkit's message box.
 
 #include "platform/ui/WindowMessageBox.h"
+#include "platform/ui/WindowBridge.h"
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/StringTable.h"
@@ -15,7 +16,7 @@ namespace platform {
 
 int runWindowMessageBox(const MessageBoxRequest& request)
 {
-    QWidget* parent = Window::mainWindow() ? Window::mainWindow()->widget() : nullptr;
+    QWidget* parent = Window::mainWindow() ? widgetOf(*Window::mainWindow()) : nullptr;
     std::string caption = request.caption.empty() ? loadString(StringId::ApplicationTitle) : request.caption;
     if (caption.empty())
         caption = "Homelex";

@@ -4,6 +4,7 @@
 
 #include "amorta/CAmortaDlg.h"
 #include "platform/ui/GuiApplication.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,12 @@ TEST(CAmortaDlg, EveryNoticeTextShowsWhole)
     ensureGuiApplication();
     int labels = 0;
     Dialog::ModalHook previous = Dialog::setModalHook([&](Dialog& dialog) {
-        for (QLabel* label : dialog.widget()->findChildren<QLabel*>()) {
+        for (QLabel* label : platform::widgetOf(dialog)->findChildren<QLabel*>()) {
             if (label->text().isEmpty())
                 continue;
             ++labels;
             EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
-            EXPECT_LE(label->geometry().bottom(), dialog.widget()->height()) << label->text().toStdString();
+            EXPECT_LE(label->geometry().bottom(), platform::widgetOf(dialog)->height()) << label->text().toStdString();
         }
         dialog.endDialog(1);
     });

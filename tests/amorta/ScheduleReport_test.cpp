@@ -11,6 +11,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/GuiApplication.h"
 #include "platform/variant/Date.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -406,7 +407,7 @@ TEST_F(ScheduleReportTest, ShowCalculatorShowsTheNoticeAndAnswersTrue)
     Dialog::ModalHook previous = Dialog::setModalHook([&](Dialog& dialog) {
         EXPECT_EQ(dialog.dialogTemplate().id, 102);
         EXPECT_EQ(dialog.dialogTemplate().caption, "Amorta");
-        EXPECT_FALSE(dialog.widget()->windowIcon().isNull()) << "the server's icon";
+        EXPECT_FALSE(platform::widgetOf(dialog)->windowIcon().isNull()) << "the server's icon";
         ++shown;
         dialog.endDialog(1);
     });

@@ -26,6 +26,7 @@
 #include "shell/CMainFrame.h"
 #include "view/CHomelexView.h"
 #include "ShellTestSupport.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -89,7 +90,7 @@ protected:
         }
         app = std::make_unique<CHomelexApp>();
         ASSERT_TRUE(app->initInstance());
-        frame().widget()->resize(900, 720);
+        platform::widgetOf(frame())->resize(900, 720);
         ASSERT_TRUE(CHomelexDoc::SetPendingFileName((folder.path() / "CSI" / FileName).string()));
         app->onFileNew();
         ASSERT_TRUE(uitest::waitFor([&] { return app->GetEditMode() == 1; }));
@@ -130,7 +131,7 @@ protected:
     std::string grab(const std::string& name)
     {
         uitest::processEvents(50);
-        QImage image = frame().widget()->grab().toImage();
+        QImage image = platform::widgetOf(frame())->grab().toImage();
         const auto file = screenshotFolder() / name;
         EXPECT_TRUE(image.save(QString::fromStdString(file.string()), "PNG"));
         return file.string();

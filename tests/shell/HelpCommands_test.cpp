@@ -29,6 +29,7 @@
 #include "shell/CToolbarPrefsDlg.h"
 #include "shell/HelpLauncher.h"
 #include "ShellTestSupport.h"
+#include "platform/ui/ToolBarBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -230,7 +231,7 @@ TEST_F(HelpCommands, HelpFromAModalDialogIsNotBlockedByIt)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
                 viewer = b;
-        mainBlocked = watch.wasBlocked(app->mainFrame()->widget());
+        mainBlocked = watch.wasBlocked(platform::widgetOf(*app->mainFrame()));
         d.endDialog(DialogResult::Cancel);
     });
     dialog.doModal();
@@ -374,7 +375,7 @@ TEST_F(HelpCommands, ContextHelpOpensTheTopicOfWhatIsClickedOrChosenNext)
     frame.showWindow(ShowCommand::Normal);
     frame.GetPreviewTitleBar().show();
     frame.recalcLayout();
-    ASSERT_TRUE(uitest::waitFor([&] { return frame.widget()->isVisible(); }));
+    ASSERT_TRUE(uitest::waitFor([&] { return platform::widgetOf(frame)->isVisible(); }));
     uitest::processEvents(50);
     auto click = [&](QWidget* target, Qt::MouseButton button = Qt::LeftButton) {
         const QPointF local(target->width() / 2.0, target->height() / 2.0);
@@ -401,15 +402,15 @@ TEST_F(HelpCommands, ContextHelpOpensTheTopicOfWhatIsClickedOrChosenNext)
         std::optional<unsigned long> context;  // none: no help
     };
     const Case cases[] = {
-        {"a tool bar button: its command's help", [&] { click(bar.buttonWidget(printButton)); }, 0x10000 + 57607},
-        {"a bar that answers the hit test", [&] { click(frame.GetPreviewTitleBar().widget()); }, 0x20000 + 137},
-        {"the document view: its own help", [&] { click(frame.activeView()->widget()); }, 0x1801A},
+        {"a tool bar button: its command's help", [&] { click(platform::buttonWidgetOf(bar, printButton)); }, 0x10000 + 57607},
+        {"a bar that answers the hit test", [&] { click(platform::widgetOf(frame.GetPreviewTitleBar())); }, 0x20000 + 137},
+        {"the document view: its own help", [&] { click(platform::widgetOf(*frame.activeView())); }, 0x1801A},
         {"the status bar, which does not answer: the frame's own help",
-         [&] { click(frame.GetStatusBar().widget()); }, 0x20000 + 175},
+         [&] { click(platform::widgetOf(frame.GetStatusBar())); }, 0x20000 + 175},
         {"a menu item: its command's help, and the command does not run",
          [&] { EXPECT_TRUE(frame.chooseMenuCommand(Command::ToolbarPreferences)); }, 0x10000 + 112},
-        {"Escape: no help", [&] { uitest::pressKey(frame.widget(), Qt::Key_Escape); }, std::nullopt},
-        {"a right click: no help", [&] { click(frame.activeView()->widget(), Qt::RightButton); }, std::nullopt},
+        {"Escape: no help", [&] { uitest::pressKey(platform::widgetOf(frame), Qt::Key_Escape); }, std::nullopt},
+        {"a right click: no help", [&] { click(platform::widgetOf(*frame.activeView()), Qt::RightButton); }, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

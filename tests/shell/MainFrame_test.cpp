@@ -17,6 +17,7 @@
 #include "shell/ShellMessages.h"
 #include "shell/ToolbarSettings.h"
 #include "ShellTestSupport.h"
+#include "platform/ui/ToolBarBridge.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -134,7 +135,7 @@ TEST_F(MainFrame, ARestoredFrameHasItsTitleBarWhereThePlacementPutIt)
         writeDesktop("Right", stored.right);
         writeDesktop("Bottom", stored.bottom);
         start();
-        QWidget* widget = frame().widget();
+        QWidget* widget = platform::widgetOf(frame());
         if (maximized) {
             ASSERT_TRUE(frame().isMaximized());
             widget->showNormal();
@@ -153,7 +154,7 @@ TEST_F(MainFrame, ARestoredFrameHasItsTitleBarWhereThePlacementPutIt)
 TEST_F(MainFrame, TheStatusBarGoesBackToItsIdleTextWhenAMenuCloses)
 {
     start();
-    QMenuBar* bar = static_cast<QMainWindow*>(frame().widget())->menuBar();
+    QMenuBar* bar = static_cast<QMainWindow*>(platform::widgetOf(frame()))->menuBar();
     QMenu* view = nullptr;
     for (QAction* action : bar->actions())
         if (action->menu() && action->text() == QStringLiteral("&View"))
@@ -214,7 +215,7 @@ TEST_F(MainFrame, TheToolBarFollowsItsSettings)
         EXPECT_EQ(bar.commandId(3), 0);
         EXPECT_EQ(bar.commandId(19), Command::ContextHelp);
         EXPECT_EQ(bar.TipsEnabled(), c.tips == 1);
-        EXPECT_EQ(bar.buttonWidget(0)->size(), QSize(c.button.width, c.button.height));
+        EXPECT_EQ(platform::buttonWidgetOf(bar, 0)->size(), QSize(c.button.width, c.button.height));
     }
 }
 
@@ -329,7 +330,7 @@ TEST_F(MainFrame, AcceleratorTable175DispatchesItsCommands)
     }
     std::vector<int> expected;
     for (const Case& c : cases) {
-        uitest::pressKey(frame().widget(), c.key, c.modifiers);
+        uitest::pressKey(platform::widgetOf(frame()), c.key, c.modifiers);
         expected.push_back(c.command);
     }
     EXPECT_EQ(ran, expected);
@@ -339,9 +340,9 @@ TEST_F(MainFrame, TheFrameStopsAt640By480)
 {
     start();
     frame().showWindow(ShowCommand::Normal);
-    frame().widget()->resize(300, 200);
-    EXPECT_GE(frame().widget()->width(), 640);
-    EXPECT_GE(frame().widget()->height(), 480);
+    platform::widgetOf(frame())->resize(300, 200);
+    EXPECT_GE(platform::widgetOf(frame())->width(), 640);
+    EXPECT_GE(platform::widgetOf(frame())->height(), 480);
 }
 
 TEST_F(MainFrame, ThePreviewTitleDropsATrailingStandard)
@@ -364,16 +365,16 @@ TEST_F(MainFrame, ThePreviewTitleDropsATrailingStandard)
 TEST_F(MainFrame, TipsFollowTheMouseAfterTheDelays)
 {
     start();
-    frame().widget()->activateWindow();
+    platform::widgetOf(frame())->activateWindow();
     if (!uitest::waitFor([&] { return frame().isActiveWindow(); }, 1000))
         GTEST_SKIP() << "the platform does not activate windows";
     CTipToolBar& bar = frame().GetToolBar();
     // A move over a button reaches the button; while the bar holds the
     // mouse every move reaches the bar itself.
     auto moveTo = [&](int index) {
-        QWidget* item = bar.buttonWidget(index);
-        QWidget* target = bar.hasMouseCapture() ? bar.widget() : item;
-        QPointF local = QPointF(item->mapTo(bar.widget(), QPoint(item->width() / 2, item->height() / 2)));
+        QWidget* item = platform::buttonWidgetOf(bar, index);
+        QWidget* target = bar.hasMouseCapture() ? platform::widgetOf(bar) : item;
+        QPointF local = QPointF(item->mapTo(platform::widgetOf(bar), QPoint(item->width() / 2, item->height() / 2)));
         if (target == item)
             local = QPointF(item->width() / 2.0, item->height() / 2.0);
         QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
@@ -411,7 +412,7 @@ TEST_F(MainFrame, WithTipsOffTheBarNeitherCapturesNorPrompts)
     CTipToolBar& bar = frame().GetToolBar();
     ASSERT_FALSE(bar.TipsEnabled());
     frame().GetStatusBar().setPaneText(0, "unchanged");
-    QWidget* button = bar.buttonWidget(0);
+    QWidget* button = platform::buttonWidgetOf(bar, 0);
     QPointF local(button->width() / 2.0, button->height() / 2.0);
     QMouseEvent move(QEvent::MouseMove, local, button->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

@@ -21,6 +21,7 @@
 #include "shell/screens/CMMTextBtn.h"
 #include "shell/screens/ScreenMessages.h"
 #include "ShellTestSupport.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QMouseEvent>
 
@@ -34,7 +35,7 @@ void clickObject(shell::CMMWnd& window, int index)
 {
     const Rect& r = window.GetScreen()->GetAt(index)->GetRect();
     const QPointF at(r.left + 4, r.top + 4);
-    QWidget* widget = window.widget();
+    QWidget* widget = platform::widgetOf(window);
     for (auto [type, button, held] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
                                       std::tuple{QEvent::MouseButtonPress, Qt::LeftButton,
                                                  Qt::MouseButtons(Qt::LeftButton)},
@@ -145,7 +146,7 @@ TEST_F(MainScreenRoad, ClosingTheBrowserBringsTheMainScreenBackAndAskTheExpertOp
         },
         [&](shell::CCategoryDlg& browser) {
             ++browsers;
-            browser.widget()->close();
+            platform::widgetOf(browser)->close();
         });
     CHomelexApp app;
     ASSERT_TRUE(app.initInstance());

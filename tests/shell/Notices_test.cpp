@@ -10,6 +10,7 @@
 #include "shell/CPrintInterviewDlg.h"
 #include "shell/CReturnToInterviewDlg.h"
 #include "ShellTestSupport.h"
+#include "platform/ui/DialogBridge.h"
 
 #include <QLineEdit>
 
@@ -139,7 +140,7 @@ TEST_F(Notices, EnterPicksTheDefaultButtonAndEscapeCancels)
                           {183, Qt::Key_Escape, DialogResult::Cancel}};
     for (const Case& c : cases) {
         std::unique_ptr<Dialog> notice = makeNotice(c.id);
-        Dialog::setModalHook([&](Dialog& d) { uitest::pressKey(d.widget(), c.key); });
+        Dialog::setModalHook([&](Dialog& d) { uitest::pressKey(platform::widgetOf(d), c.key); });
         EXPECT_EQ(notice->doModal(), c.expected) << c.id << " key " << c.key;
     }
 }
@@ -151,7 +152,7 @@ TEST_F(Notices, TheArgumentsEditRefusesThe129thCharacter)
     std::string shownAtStart;
     Dialog::setModalHook([&](Dialog& d) {
         shownAtStart = d.controlText(1084);
-        auto* edit = qobject_cast<QLineEdit*>(d.controlWidget(1084));
+        auto* edit = qobject_cast<QLineEdit*>(platform::controlWidgetOf(d, 1084));
         ASSERT_NE(edit, nullptr);
         edit->clear();
         edit->setFocus();

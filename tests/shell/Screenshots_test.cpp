@@ -19,6 +19,7 @@
 #include "shell/screens/ScreenMessages.h"
 #include "platform/message/MessageBoxRecorder.h"
 #include "ShellTestSupport.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QApplication>
 #include <QImage>
@@ -72,16 +73,16 @@ TEST_F(Screenshots, TheMainFrameWithItsMenusAndBars)
     ASSERT_TRUE(app.initInstance());
     auto& frame = static_cast<CMainFrame&>(*app.mainFrame());
     frame.showWindow(ShowCommand::Normal);
-    frame.widget()->resize(800, 560);
+    platform::widgetOf(frame)->resize(800, 560);
     frame.sendMessage(0x705);  // the interview starts: the preview title bar shows
     frame.postMessage(0x71c);
     uitest::processEvents(100);
     frame.GetPreviewTitleBar().UpdateTitle("Simple Will - Standard");
     uitest::processEvents(50);
     QSize size;
-    EXPECT_GT(grabInto(frame.widget(), "main-frame.png", &size), 8);
-    EXPECT_EQ(size, frame.widget()->size());
-    EXPECT_GT(grabInto(frame.GetToolBar().widget(), "tool-bar.png"), 4);
+    EXPECT_GT(grabInto(platform::widgetOf(frame), "main-frame.png", &size), 8);
+    EXPECT_EQ(size, platform::widgetOf(frame)->size());
+    EXPECT_GT(grabInto(platform::widgetOf(frame.GetToolBar()), "tool-bar.png"), 4);
 }
 
 TEST_F(Screenshots, ANoticeAndThePreferencesSheet)
@@ -89,7 +90,7 @@ TEST_F(Screenshots, ANoticeAndThePreferencesSheet)
     CEndInterviewDlg notice;
     int noticeColours = 0;
     Dialog::setModalHook([&](Dialog& d) {
-        noticeColours = grabInto(d.widget(), "notice-1537.png");
+        noticeColours = grabInto(platform::widgetOf(d), "notice-1537.png");
         d.endDialog(DialogResult::Cancel);
     });
     notice.doModal();
@@ -98,7 +99,7 @@ TEST_F(Screenshots, ANoticeAndThePreferencesSheet)
     CPrfSheet sheet("Preferences", nullptr, 0);
     int sheetColours = 0;
     Dialog::setModalHook([&](Dialog&) {
-        sheetColours = grabInto(sheet.widget(), "preferences.png");
+        sheetColours = grabInto(platform::widgetOf(sheet), "preferences.png");
         sheet.onCommandMessage(DialogResult::Cancel);
     });
     sheet.doModal();
@@ -111,7 +112,7 @@ TEST_F(Screenshots, TheCatalogueBuildAndTheOpenDialogDescribingAFile)
     CCatalogBuildDlg build;
     int buildColours = 0;
     Dialog::setModalHook([&](Dialog& d) {
-        buildColours = grabInto(d.widget(), "catalogue-build-196.png");
+        buildColours = grabInto(platform::widgetOf(d), "catalogue-build-196.png");
     });
     EXPECT_EQ(build.doModal(), DialogResult::OK);
     EXPECT_GT(buildColours, 2);
@@ -132,7 +133,7 @@ TEST_F(Screenshots, TheCatalogueBuildAndTheOpenDialogDescribingAFile)
         }
         description = d.controlText(CDocOpenDialog::DescriptionText);
         uitest::processEvents(50);
-        openColours = grabInto(d.widget(), "open-1536.png");
+        openColours = grabInto(platform::widgetOf(d), "open-1536.png");
         d.endDialog(DialogResult::Cancel);
     });
     EXPECT_EQ(open.run(), DialogResult::Cancel);
@@ -152,7 +153,7 @@ TEST_F(Screenshots, ATip)
     // Placed 18 pixels left of and 12 below the point, sized to the text.
     EXPECT_EQ(tip.windowRect().topLeft(), (Point{82, 112}));
     EXPECT_GT(tip.windowRect().width(), 40);
-    EXPECT_GT(grabInto(tip.widget(), "tool-tip.png"), 2);
+    EXPECT_GT(grabInto(platform::widgetOf(tip), "tool-tip.png"), 2);
 }
 
 TEST_F(Screenshots, TheMainScreenTheExpertScreenAndTheCategoryBrowser)
@@ -167,7 +168,7 @@ TEST_F(Screenshots, TheMainScreenTheExpertScreenAndTheCategoryBrowser)
     CMainFrame::SetMainScreenRunner(&CMainFrame::RunMainScreenDialog);
     std::map<std::string, int> colours;
     auto clickAt = [](Window& window, Point at) {
-        QWidget* widget = window.widget();
+        QWidget* widget = platform::widgetOf(window);
         for (auto [type, button, held] :
              {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
               std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
@@ -188,32 +189,32 @@ TEST_F(Screenshots, TheMainScreenTheExpertScreenAndTheCategoryBrowser)
         if (auto* screen = dynamic_cast<shell::CMainScreenDlg*>(&d)) {
             shell::CMMWnd& window = *screen->GetScreenWindow();
             if (++mainScreens == 1) {
-                colours["main-screen.png"] = grabInto(d.widget(), "main-screen.png");
+                colours["main-screen.png"] = grabInto(platform::widgetOf(d), "main-screen.png");
                 // Ask the Expert, with its last topic.
                 clickAt(window, centreOf(window, 11));
                 uitest::processEvents(100);
-                colours["main-screen-expert.png"] = grabInto(d.widget(), "main-screen-expert.png");
+                colours["main-screen-expert.png"] = grabInto(platform::widgetOf(d), "main-screen-expert.png");
                 window.sendMessage(shell::WM_SHOWEXPERTTOPIC, 4, 0);
                 uitest::processEvents(50);
-                colours["main-screen-expert-topic.png"] = grabInto(d.widget(), "main-screen-expert-topic.png");
+                colours["main-screen-expert-topic.png"] = grabInto(platform::widgetOf(d), "main-screen-expert-topic.png");
                 window.sendMessage(shell::WM_BACKTOMAINSCREEN);
                 uitest::processEvents(50);
             }
             // Documents, then New Document.
             clickAt(window, centreOf(window, 7));
-            colours["main-screen-documents.png"] = grabInto(d.widget(), "main-screen-documents.png");
+            colours["main-screen-documents.png"] = grabInto(platform::widgetOf(d), "main-screen-documents.png");
             clickAt(window, centreOf(window, 9));
         } else if (auto* browser = dynamic_cast<shell::CCategoryDlg*>(&d)) {
             shell::CCategoryWnd& window = *browser->GetBrowser();
-            colours["category-browser.png"] = grabInto(d.widget(), "category-browser.png");
+            colours["category-browser.png"] = grabInto(platform::widgetOf(d), "category-browser.png");
             // The wills: the second category.
             clickAt(window, centreOf(window, window.GetFirstItem() + 1));
             uitest::processEvents(600);
-            colours["category-browser-documents.png"] = grabInto(d.widget(), "category-browser-documents.png");
+            colours["category-browser-documents.png"] = grabInto(platform::widgetOf(d), "category-browser-documents.png");
             clickAt(window, centreOf(window, window.GetFirstItem() + 1));
             d.endDialog(DialogResult::Cancel);
         } else if (d.dialogTemplate().id == shell::CDocVariantDlg::TemplateId) {
-            colours["state-forms-191.png"] = grabInto(d.widget(), "state-forms-191.png");
+            colours["state-forms-191.png"] = grabInto(platform::widgetOf(d), "state-forms-191.png");
         }
         if (d.result() == 0)
             d.endDialog(DialogResult::Cancel);

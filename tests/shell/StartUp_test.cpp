@@ -25,6 +25,7 @@
 #include "shell/screens/MediaLocator.h"
 #include "platform/media/MediaDevice.h"
 #include "ShellTestSupport.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -199,7 +200,7 @@ TEST_F(StartUp, ADroppedFileOpensAsADocumentAndOnlyTheFirstOfSeveral)
     const std::filesystem::path second = shelltest::saveSampleDocument(folder, "second.hlx");
     CHomelexApp app;
     ASSERT_TRUE(app.initInstance());
-    QWidget* window = app.mainFrame()->widget();
+    QWidget* window = platform::widgetOf(*app.mainFrame());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->acceptDrops());
     auto drop = [&](const QList<QUrl>& urls) {

@@ -8,6 +8,7 @@
 #include "platform/message/MessageBoxRecorder.h"
 #include "platform/ui/GuiApplication.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/DialogBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -232,7 +233,7 @@ TEST(PasswordDialog, LettersTurnToUpperCaseAsTheyAreTyped)
     ensureGuiApplication();
     std::string shown, kept;
     auto previous = Dialog::setModalHook([&](Dialog& d) {
-        auto* edit = qobject_cast<QLineEdit*>(d.controlWidget(CChangePasswordDlg::NewEdit));
+        auto* edit = qobject_cast<QLineEdit*>(platform::controlWidgetOf(d, CChangePasswordDlg::NewEdit));
         ASSERT_NE(edit, nullptr);
         edit->insert("se");
         edit->insert("cret");
@@ -252,7 +253,7 @@ TEST(PasswordDialog, APasswordWithLettersThatHaveNoCapitalIsFoundAgainAndOnlyIt)
     // single-byte capital must stay itself: it may neither turn into other
     // letters nor into a character that other texts share.
     auto typeInto = [](Dialog& d, int id, const char* utf8) {
-        auto* edit = qobject_cast<QLineEdit*>(d.controlWidget(id));
+        auto* edit = qobject_cast<QLineEdit*>(platform::controlWidgetOf(d, id));
         ASSERT_NE(edit, nullptr);
         for (QChar character : QString::fromUtf8(utf8))
             edit->insert(QString(character));

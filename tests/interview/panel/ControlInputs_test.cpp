@@ -20,6 +20,7 @@
 #include "model/ShellServices.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/variant/Date.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QAbstractScrollArea>
 
@@ -90,9 +91,9 @@ protected:
     {
         platform::ensureGuiApplication();
         ASSERT_TRUE(host.createPlainWindow(nullptr, true));
-        host.widget()->resize(500, 300);
+        platform::widgetOf(host)->resize(500, 300);
         host.show();
-        host.widget()->activateWindow();
+        platform::widgetOf(host)->activateWindow();
         uitest::processEvents(20);
     }
 
@@ -136,12 +137,12 @@ TEST_F(ControlInputs, TextAnswersCorrectTyposAtTheCaretInTheCaseTyped)
         SCOPED_TRACE(rows[i].keys);
         auto edit = make<CHXEdit>();
         edit->m_nCharClass = CHXEdit::InterviewCharacters;
-        keys(edit->widget(), rows[i].keys);
+        keys(platform::widgetOf(*edit), rows[i].keys);
         EXPECT_EQ(edit->text(), rows[i].shown);
     }
     services.autoCorrect = false;
     auto edit = make<CHXEdit>();
-    keys(edit->widget(), "teh ");
+    keys(platform::widgetOf(*edit), "teh ");
     EXPECT_EQ(edit->text(), "teh ");
 }
 
@@ -149,9 +150,9 @@ TEST_F(ControlInputs, TextAnswersPasteOnlyTheCharactersBeforeTheFirstRefusedOne)
 {
     auto edit = make<CHXEdit>();
     edit->m_nCharClass = CHXEdit::InterviewCharacters;
-    keys(edit->widget(), "ab");
+    keys(platform::widgetOf(*edit), "ab");
     platform::Clipboard::setText("cd\r\nef");
-    keys(edit->widget(), "<PASTE>");
+    keys(platform::widgetOf(*edit), "<PASTE>");
     EXPECT_EQ(edit->text(), "abcd");
     EXPECT_TRUE(edit->isModified());
 }
@@ -182,7 +183,7 @@ TEST_F(ControlInputs, MaskedAnswersTakeOnlyWhatTheirMaskAllows)
         auto edit = make<CPicEdit>();
         ASSERT_TRUE(edit->SetMask(rows[i].mask));
         edit->setSelection(0, 0);
-        keys(edit->widget(), rows[i].keys);
+        keys(platform::widgetOf(*edit), rows[i].keys);
         EXPECT_EQ(edit->text(), rows[i].shown);
         EXPECT_EQ(edit->GetText(true), rows[i].answer);
     }
@@ -198,11 +199,11 @@ TEST_F(ControlInputs, MaskedAnswersTakeOnlyWhatTheirMaskAllows)
     // Undo after a cut brings the text back; a second Undo the cut one.
     ASSERT_TRUE(edit->SetText("5551234567", 0, true, true));
     edit->setSelection(1, 4);
-    keys(edit->widget(), "<CUT>");
+    keys(platform::widgetOf(*edit), "<CUT>");
     EXPECT_EQ(edit->text(), "(123) 456-7   ");
-    keys(edit->widget(), "<UNDO>");
+    keys(platform::widgetOf(*edit), "<UNDO>");
     EXPECT_EQ(edit->text(), "(555) 123-4567");
-    keys(edit->widget(), "<UNDO>");
+    keys(platform::widgetOf(*edit), "<UNDO>");
     EXPECT_EQ(edit->text(), "(123) 456-7   ");
     EXPECT_FALSE(edit->SetMaskForType(6));
 }
@@ -235,7 +236,7 @@ TEST_F(ControlInputs, AmountsAreTypedReadCheckedAndNeverQuietlyChanged)
         auto edit = make<C3DCalcEdit>();
         edit->SetPrecision(rows[i].precision);
         edit->SetMaximum(rows[i].maximum);
-        keys(edit->widget(), rows[i].keys);
+        keys(platform::widgetOf(*edit), rows[i].keys);
         EXPECT_EQ(edit->text(), rows[i].shown);
         EXPECT_EQ(edit->Validate(), rows[i].valid);
         EXPECT_EQ(edit->text(), rows[i].checked);
@@ -306,11 +307,11 @@ TEST_F(ControlInputs, DatesTakeTheirShortcutKeysAndCheckTheirRange)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.keys);
         auto edit = make<C3DDateEdit>();
-        keys(edit->widget(), row.keys);
+        keys(platform::widgetOf(*edit), row.keys);
         EXPECT_EQ(edit->text(), row.shown);
     }
     auto edit = make<C3DDateEdit>();
-    keys(edit->widget(), "1/1/99");
+    keys(platform::widgetOf(*edit), "1/1/99");
     EXPECT_TRUE(edit->Validate());
     EXPECT_EQ(edit->text(), "01/01/1999");
     edit->setText("13/45/2020");
@@ -344,11 +345,11 @@ TEST_F(ControlInputs, PickListsCompleteStepAndDropDown)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.keys);
         auto edit = makeList(false);
-        keys(edit->widget(), row.keys);
+        keys(platform::widgetOf(*edit), row.keys);
         EXPECT_EQ(edit->text(), row.shown);
     }
     auto edit = makeList(false);
-    keys(edit->widget(), "be");
+    keys(platform::widgetOf(*edit), "be");
     int start = 0;
     int end = 0;
     edit->getSelection(start, end);
@@ -356,20 +357,20 @@ TEST_F(ControlInputs, PickListsCompleteStepAndDropDown)
     EXPECT_EQ(end, 10);
     // Alt+Down opens the drop-down without the first string; Alt+Down again
     // closes it.
-    keys(edit->widget(), "<ALTDOWN>");
+    keys(platform::widgetOf(*edit), "<ALTDOWN>");
     ASSERT_TRUE(edit->IsDropListOpen());
     EXPECT_EQ(edit->DropList()->count(), 3);
     EXPECT_EQ(edit->DropList()->itemText(edit->DropList()->selection()), "Beta Jones");
-    keys(edit->widget(), "<ALTDOWN>");
+    keys(platform::widgetOf(*edit), "<ALTDOWN>");
     EXPECT_FALSE(edit->IsDropListOpen());
     // A closed list: typing opens it and selects there; the text stays
     // until Enter picks.
     auto closed = makeList(true);
     closed->setText("Bravo");
-    keys(closed->widget(), "a");
+    keys(platform::widgetOf(*closed), "a");
     ASSERT_TRUE(closed->IsDropListOpen());
     EXPECT_EQ(closed->text(), "Bravo");
-    press(closed->widget(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    press(platform::widgetOf(*closed), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_FALSE(closed->IsDropListOpen());
     EXPECT_EQ(closed->text(), "Alpha Smith");
 }
@@ -384,7 +385,7 @@ TEST_F(ControlInputs, CheckListItemsToggleOnTheirBoxOnly)
         list.addItem(item);
     uitest::processEvents(10);
     auto clickAt = [&](int x, int y, bool twice) {
-        QWidget* target = static_cast<QAbstractScrollArea*>(list.widget())->viewport();
+        QWidget* target = static_cast<QAbstractScrollArea*>(platform::widgetOf(list))->viewport();
         QPoint at(x, y);
         QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
@@ -409,7 +410,7 @@ TEST_F(ControlInputs, CheckListItemsToggleOnTheirBoxOnly)
     EXPECT_FALSE(list.GetCheck(2));
     list.setFocus();
     uitest::processEvents();
-    press(list.widget(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    press(platform::widgetOf(list), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_TRUE(list.GetCheck(2));
     EXPECT_FALSE(list.GetCheck(7));  // never set: unchecked
 }

@@ -17,6 +17,7 @@
 #include "shell/CHomelexApp.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/ShellCommand.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -82,8 +83,8 @@ protected:
         ASSERT_TRUE(app->initInstance());
         frame = static_cast<CMainFrame*>(app->mainFrame());
         frame->showWindow(platform::ShowCommand::Normal);
-        frame->widget()->resize(820, 600);
-        frame->widget()->activateWindow();
+        platform::widgetOf(*frame)->resize(820, 600);
+        platform::widgetOf(*frame)->activateWindow();
         uitest::processEvents(50);
     }
 

@@ -14,6 +14,7 @@
 #include "interview/panel/CAnswerRadioButton.h"
 #include "interview/panel/CQuestionLabel.h"
 #include "interview/panel/PanelMessages.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -107,7 +108,7 @@ TEST_P(EverySampleScreen, HasEverySlotInSightAndReachedByTab)
     EXPECT_EQ(panel().GetLabel(0)->text(), "Congratulations!");
     EXPECT_EQ(panel().GetLabel(1)->text(), "You have answered the last question in the Interview.  Press Next to "
                                            "print, edit, or save your document.");
-    EXPECT_GT(grabInto(frame->widget(), std::string("interview-finished-") + GetParam() + ".png"), 8);
+    EXPECT_GT(grabInto(platform::widgetOf(*frame), std::string("interview-finished-") + GetParam() + ".png"), 8);
 }
 
 // Every sample that the panel interviews (the questionnaire runs in the
@@ -160,7 +161,7 @@ TEST_F(PanelScreens, AQuestionScreenWithItsMarksHelpAndHints)
     panel().GetAnswerControl(1)->window().setFocus();
     uitest::processEvents();
     EXPECT_EQ(panel().GetHelpText(), "The yearly interest rate, in percent. Type 0 for a loan without interest. ");
-    EXPECT_GT(grabInto(frame->widget(), "interview-question.png"), 8);
+    EXPECT_GT(grabInto(platform::widgetOf(*frame), "interview-question.png"), 8);
 
     // A resize moves the help area, its button and the heading's right
     // edge; the controls of the screen keep their places.
@@ -210,7 +211,7 @@ TEST_F(PanelScreens, TheVerifyOfferFlagsTheRequiredEmptyAnswersAndTheClosingScre
     EXPECT_EQ(panel().GetHeading(), "The program has verified that some of your answers are incomplete.  Would you "
                                     "like to see those questions again?");
     EXPECT_TRUE(panel().HasPicture());
-    EXPECT_GT(grabInto(frame->widget(), "interview-verify.png"), 8);
+    EXPECT_GT(grabInto(platform::widgetOf(*frame), "interview-verify.png"), 8);
     // Yes: the incomplete screens again, the empty required answer framed
     // in red and focused.
     next();
@@ -221,7 +222,7 @@ TEST_F(PanelScreens, TheVerifyOfferFlagsTheRequiredEmptyAnswersAndTheClosingScre
     AnswerControl* principal = panel().GetAnswerControl(0);
     EXPECT_TRUE(principal->m_bFlagged);
     EXPECT_TRUE(principal->window().hasFocus());
-    EXPECT_GT(grabInto(frame->widget(), "interview-verify-pass.png"), 8);
+    EXPECT_GT(grabInto(platform::widgetOf(*frame), "interview-verify-pass.png"), 8);
     type("5000");
     for (int i = 0; i < 10 && panel().GetState() != CInterviewBar::Finished
                     && panel().GetState() != CInterviewBar::VerifyOffer;
@@ -245,7 +246,7 @@ TEST_F(PanelScreens, TheVerifyOfferFlagsTheRequiredEmptyAnswersAndTheClosingScre
     EXPECT_EQ(panel().GetLabel(0)->text(), "Congratulations!");
     EXPECT_EQ(panel().GetLabel(1)->text(), "You have answered the last question in the Interview.  Press Next to "
                                            "print, edit, or save your document.");
-    EXPECT_GT(grabInto(frame->widget(), "interview-finished.png"), 8);
+    EXPECT_GT(grabInto(platform::widgetOf(*frame), "interview-finished.png"), 8);
     // Finish on the closing screen needs no warning.
     dialogs.clear();
     frame->onCommandMessage(CInterviewBar::FinishId);

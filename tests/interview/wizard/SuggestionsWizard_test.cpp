@@ -8,6 +8,7 @@
 // questionnaires made here, a question without its template, one with more
 // fields than buttons, and rules under which no move finds a screen.
 #include "../panel/PanelFixture.h"
+#include "platform/paint/BitmapPrivate.h"
 
 #include "tools/sample-templates/QuestionnaireTemplate.h"
 #include "tools/template-builder/TemplateBuilder.h"
@@ -25,6 +26,7 @@
 #include "resources/ResourceIds.h"
 #include "view/CHomelexView.h"
 #include "view/layout/CDocLayout.h"
+#include "platform/ui/DialogBridge.h"
 
 #include <QImage>
 
@@ -171,8 +173,8 @@ protected:
     static void press(Wizard& wizard, int qtKey, const QString& text = {})
     {
         QWidget* target = QApplication::focusWidget();
-        if (!target || target->window() != wizard.widget())
-            target = wizard.widget()->focusWidget() ? wizard.widget()->focusWidget() : wizard.widget();
+        if (!target || target->window() != platform::widgetOf(wizard))
+            target = platform::widgetOf(wizard)->focusWidget() ? platform::widgetOf(wizard)->focusWidget() : platform::widgetOf(wizard);
         QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
         QApplication::sendEvent(target, &down);
         QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
@@ -186,7 +188,7 @@ protected:
     // it does from a click of the mouse.
     static void clickControl(Wizard& wizard, int id)
     {
-        QWidget* control = wizard.controlWidget(id);
+        QWidget* control = platform::controlWidgetOf(wizard, id);
         ASSERT_NE(control, nullptr) << id;
         ASSERT_TRUE(control->isVisible()) << id;
         const bool option = id >= Wizard::FirstOptionId && id < Wizard::FirstOptionId + int(Wizard::OptionCount);
@@ -322,7 +324,7 @@ TEST_F(SuggestionsWizard, TheQuestionsComeOneByOneAndFinishShowsTheReportInTheEd
     EXPECT_TRUE(shows(lines, "Promissory Note"));
     EXPECT_FALSE(shows(lines, "No particular document"));
     uitest::processEvents(50);
-    EXPECT_TRUE(frame->widget()->grab().save(
+    EXPECT_TRUE(platform::widgetOf(*frame)->grab().save(
         QString::fromStdString((screenshotFolder() / "suggestions-report.png").string())));
 
     // The saved report holds them, as an outside reader finds them.
@@ -506,9 +508,9 @@ TEST_F(SuggestionsWizard, ThePictureStandsAtTheLeftBesideTheTexts)
     QImage welcome, question;
     std::vector<platform::Rect> controls;
     runWizard([&](Wizard& w) {
-        welcome = w.widget()->grab().toImage();
+        welcome = platform::widgetOf(w)->grab().toImage();
         enter(w);
-        question = w.widget()->grab().toImage();
+        question = platform::widgetOf(w)->grab().toImage();
         for (int id : {Wizard::FirstTextId, Wizard::SecondTextId, Wizard::FirstOptionId, Wizard::FirstOptionId + 5})
             controls.push_back(w.controlRect(id));
         press(w, Qt::Key_Escape);
@@ -520,7 +522,7 @@ TEST_F(SuggestionsWizard, ThePictureStandsAtTheLeftBesideTheTexts)
     // Bitmap 186 is painted at (10, 10) in its own size, on both pages.
     const platform::Bitmap picture = platform::Bitmap::fromResource(Wizard::PictureId);
     ASSERT_FALSE(picture.isNull());
-    const QImage& source = picture.image();
+    const QImage& source = imageOf(picture);
     for (const QImage* page : {&welcome, &question}) {
         int differing = 0;
         for (int y = 0; y < source.height(); y += 7)

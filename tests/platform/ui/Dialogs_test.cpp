@@ -9,6 +9,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/WindowMessageBox.h"
 #include "UiTestSupport.h"
+#include "platform/ui/DialogBridge.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -74,7 +75,7 @@ TEST_F(Dialogs, EnterPressesTheDefaultButtonAndEscapeCancels)
     for (Case c : {Case{false, Qt::Key_Return, DialogResult::OK}, Case{true, Qt::Key_Return, DialogResult::Cancel},
                    Case{false, Qt::Key_Escape, DialogResult::Cancel}}) {
         NumberDialog dialog(twoButtonTemplate(c.cancelIsDefault));
-        Dialog::setModalHook([&](Dialog& d) { uitest::pressKey(d.widget(), c.key); });
+        Dialog::setModalHook([&](Dialog& d) { uitest::pressKey(platform::widgetOf(d), c.key); });
         EXPECT_EQ(dialog.doModal(), c.expected) << "default cancel " << c.cancelIsDefault << " key " << c.key;
     }
 }
@@ -110,7 +111,7 @@ TEST_F(Dialogs, OneDialogObjectShowsAgainWithFreshControls)
         Dialog::setModalHook([&](Dialog& d) {
             shown = d.controlText(100);
             d.setControlText(100, std::to_string(20 + showing));
-            uitest::pressKey(d.widget(), Qt::Key_Return);
+            uitest::pressKey(platform::widgetOf(d), Qt::Key_Return);
         });
         EXPECT_EQ(dialog.doModal(), DialogResult::OK);
         EXPECT_EQ(shown, std::to_string(showing == 1 ? 7 : 21));
@@ -139,7 +140,7 @@ TEST_F(Dialogs, AnUpperCaseEditCapitalisesByTheWindows1252Mapping)
         SCOPED_TRACE(c.typed);
         std::string kept;
         Dialog::setModalHook([&](Dialog& d) {
-            auto* edit = qobject_cast<QLineEdit*>(d.controlWidget(100));
+            auto* edit = qobject_cast<QLineEdit*>(platform::controlWidgetOf(d, 100));
             ASSERT_NE(edit, nullptr);
             // One character at a time, as typing does.
             for (QChar character : QString::fromUtf8(c.typed))
@@ -188,8 +189,8 @@ TEST_F(Dialogs, ADisabledButtonShowsItsTextGreyed)
         d.setControlText(DialogResult::Cancel, "Finish");
         d.enableControl(DialogResult::Cancel, false);
         uitest::processEvents();
-        enabled = darkPixels(d.controlWidget(DialogResult::OK));
-        disabled = darkPixels(d.controlWidget(DialogResult::Cancel));
+        enabled = darkPixels(platform::controlWidgetOf(d, DialogResult::OK));
+        disabled = darkPixels(platform::controlWidgetOf(d, DialogResult::Cancel));
         d.endDialog(DialogResult::Cancel);
     });
     Dialog dialog(twoButtonTemplate(true), nullptr);
@@ -229,13 +230,13 @@ TEST_F(Dialogs, OptionButtonsOfAGroupAreClearedAndStayExclusive)
         d.setChecked(200, 1);
         d.setChecked(202, 1);
         seen.push_back(states(d));
-        qobject_cast<QAbstractButton*>(d.controlWidget(201))->click();
+        qobject_cast<QAbstractButton*>(platform::controlWidgetOf(d, 201))->click();
         seen.push_back(states(d));
         // Cleared again, Tab enters the group at its tab stop, not at the
         // button that was checked last.
         d.setChecked(201, 0);
         d.focusControl(DialogResult::Cancel);
-        uitest::pressKey(d.widget(), Qt::Key_Tab);
+        uitest::pressKey(platform::widgetOf(d), Qt::Key_Tab);
         tabbedTo = d.focusedControl();
         d.endDialog(DialogResult::Cancel);
     });

@@ -14,6 +14,7 @@
 #include "platform/ui/StringTable.h"
 #include "platform/ui/View.h"
 #include "UiTestSupport.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -192,7 +193,7 @@ TEST_F(Framework, MenuItemsAndAcceleratorsDispatchTheirCommands)
     EXPECT_FALSE(frame().chooseMenuCommand(FrameOnly));  // not on this menu
 
     // Triggering the toolkit's menu action runs the command too.
-    auto* main = static_cast<QMainWindow*>(frame().widget());
+    auto* main = static_cast<QMainWindow*>(platform::widgetOf(frame()));
     QMenu* file = main->menuBar()->actions().front()->menu();
     ASSERT_NE(file, nullptr);
     for (QAction* action : file->actions())
@@ -200,9 +201,9 @@ TEST_F(Framework, MenuItemsAndAcceleratorsDispatchTheirCommands)
             action->trigger();
 
     // Keys of the accelerator table, pressed in the view.
-    uitest::pressKey(view().widget(), Qt::Key_N, Qt::ControlModifier);
-    uitest::pressKey(view().widget(), Qt::Key_F2);
-    uitest::pressKey(view().widget(), Qt::Key_N);  // no modifier: not in the table
+    uitest::pressKey(platform::widgetOf(view()), Qt::Key_N, Qt::ControlModifier);
+    uitest::pressKey(platform::widgetOf(view()), Qt::Key_F2);
+    uitest::pressKey(platform::widgetOf(view()), Qt::Key_N);  // no modifier: not in the table
     EXPECT_EQ(g_route, (std::vector<std::string>{"shared", "shared", "shared", "frame-only"}));
 
     // Menus and tables are swapped at run time.
@@ -211,7 +212,7 @@ TEST_F(Framework, MenuItemsAndAcceleratorsDispatchTheirCommands)
     EXPECT_EQ(frame().shownMenuCommands(), (std::vector<int>{FrameOnly}));
     EXPECT_TRUE(frame().chooseMenuCommand(FrameOnly));
     frame().setAcceleratorTable(AcceleratorTable());
-    uitest::pressKey(view().widget(), Qt::Key_F2);
+    uitest::pressKey(platform::widgetOf(view()), Qt::Key_F2);
     EXPECT_EQ(g_route.size(), 5u);
 }
 
@@ -232,8 +233,8 @@ TEST_F(Framework, EscapeInADialogBarIsTheBarsCancelNotTheFramesAccelerator)
     DialogBar bar;
     ASSERT_TRUE(bar.create(&frame(), 9201, BarAlign::Top, 9201));
     bar.focusControl(10);
-    uitest::pressKey(bar.widget(), Qt::Key_Escape);
-    uitest::pressKey(view().widget(), Qt::Key_Escape);
+    uitest::pressKey(platform::widgetOf(bar), Qt::Key_Escape);
+    uitest::pressKey(platform::widgetOf(view()), Qt::Key_Escape);
     EXPECT_EQ(g_route, (std::vector<std::string>{"bar-cancel", "frame-only"}));
 }
 
@@ -345,10 +346,10 @@ TEST_F(Framework, AFileDroppedOnTheFrameIsOpened)
     mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
     // A drag enters the frame, then drops.
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(frame().widget(), &enter);
+    QApplication::sendEvent(platform::widgetOf(frame()), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(frame().widget(), &drop);
+    QApplication::sendEvent(platform::widgetOf(frame()), &drop);
     ASSERT_FALSE(document().opened.empty());
     EXPECT_EQ(document().opened.back(), path);
     EXPECT_EQ(document().pathName(), path);

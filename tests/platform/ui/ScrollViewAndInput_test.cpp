@@ -12,6 +12,7 @@
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/ScrollView.h"
 #include "UiTestSupport.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -52,7 +53,7 @@ protected:
             950, [] { return std::make_unique<Document>(); }, [] { return std::make_unique<FrameWindow>(); },
             [] { return std::make_unique<PageView>(); }));
         ASSERT_NE(application->documentTemplate()->openDocumentFile(std::nullopt), nullptr);
-        application->mainFrame()->widget()->resize(640, 480);
+        platform::widgetOf(*application->mainFrame())->resize(640, 480);
         application->mainFrame()->showWindow(ShowCommand::Normal);
         uitest::processEvents(20);
     }
@@ -62,7 +63,7 @@ protected:
         application.reset();
     }
     PageView& view() { return static_cast<PageView&>(*application->documentTemplate()->view()); }
-    QWidget* viewport() { return static_cast<QAbstractScrollArea*>(view().widget())->viewport(); }
+    QWidget* viewport() { return static_cast<QAbstractScrollArea*>(platform::widgetOf(view()))->viewport(); }
     std::unique_ptr<Application> application;
 };
 
@@ -101,10 +102,10 @@ TEST_F(ScrollViewAndInput, InvalidatingTheViewRepaintsItsViewport)
 
 TEST_F(ScrollViewAndInput, KeysDoubleClicksAndTheCaretReachTheView)
 {
-    uitest::pressKey(view().widget(), Qt::Key_Left, Qt::ShiftModifier);
+    uitest::pressKey(platform::widgetOf(view()), Qt::Key_Left, Qt::ShiftModifier);
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
-    QApplication::sendEvent(view().widget(), &letter);
-    uitest::pressKey(view().widget(), Qt::Key_Return);
+    QApplication::sendEvent(platform::widgetOf(view()), &letter);
+    uitest::pressKey(platform::widgetOf(view()), Qt::Key_Return);
     ASSERT_EQ(view().keys.size(), 3u);
     EXPECT_EQ(view().keys[0], (std::pair<int, unsigned>{VirtualKey::Left, KeyFlag::Shift}));
     EXPECT_EQ(view().keys[1].first, 'E');

@@ -9,6 +9,7 @@
 #include "shell/screens/BitmapLoading.h"
 #include "shell/screens/CBitmapMenu.h"
 #include "shell/screens/CMenuAction.h"
+#include "platform/ui/WindowBridge.h"
 
 using namespace shell;
 using screentest::ScriptTable;
@@ -152,7 +153,7 @@ TEST_F(BitmapMenuTest, PopupAtTheRightEdgeOpensRightAlignedAndRunsTheChosenItem)
             return 1;
         });
     window.setFocus();
-    uitest::pressKey(window.widget(), Qt::Key_C, Qt::AltModifier);
+    uitest::pressKey(platform::widgetOf(window), Qt::Key_C, Qt::AltModifier);
     uitest::processEvents(20);
     platform::OwnerDrawPopup::setTrackHook(previous);
 

@@ -23,6 +23,7 @@
 #include "shell/screens/CMMTextBtn.h"
 #include "shell/screens/CRichTextView.h"
 #include "shell/screens/ScreenMessages.h"
+#include "platform/ui/DialogBridge.h"
 
 #include <QListWidget>
 
@@ -70,9 +71,9 @@ protected:
     {
         const platform::Rect& r = object.GetRect();
         const Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        screentest::moveTo(window.widget(), centre);
-        screentest::press(window.widget(), centre);
-        screentest::release(window.widget(), centre);
+        screentest::moveTo(platform::widgetOf(window), centre);
+        screentest::press(platform::widgetOf(window), centre);
+        screentest::release(platform::widgetOf(window), centre);
         uitest::processEvents(30);
     }
 
@@ -224,7 +225,7 @@ TEST_F(CategoryBrowserTest, TheDocumentPageListsTitlesAndDescribesTheDocumentUnd
         // The pointer on the second title: its description comes after
         // 500 ms, not before.
         const Point onSecond{second->GetRect().left + 10, second->GetRect().top + 3};
-        screentest::moveTo(window.widget(), onSecond);
+        screentest::moveTo(platform::widgetOf(window), onSecond);
         uitest::processEvents(50);
         EXPECT_EQ(window.GetHoverDocument(), 1);
         EXPECT_TRUE(window.isTimerRunning(CCategoryWnd::DescriptionTimer));
@@ -237,9 +238,9 @@ TEST_F(CategoryBrowserTest, TheDocumentPageListsTitlesAndDescribesTheDocumentUnd
 
         // Tab takes the focus elsewhere before the delay is over: the
         // description stays.
-        screentest::moveTo(window.widget(), Point{first->GetRect().left + 10, first->GetRect().top + 3});
+        screentest::moveTo(platform::widgetOf(window), Point{first->GetRect().left + 10, first->GetRect().top + 3});
         uitest::processEvents(30);
-        uitest::pressKey(window.widget(), Qt::Key_Tab);
+        uitest::pressKey(platform::widgetOf(window), Qt::Key_Tab);
         uitest::processEvents(700);
         EXPECT_NE(description(window).find("State Will"), std::string::npos);
     });
@@ -306,7 +307,7 @@ TEST_F(CategoryBrowserTest, ChoosingADocumentOrOneOfItsStateFormsEndsWithItsTemp
     SetStartCategory(estate);
     EXPECT_EQ(run([&](CCategoryDlg&, CCategoryWnd& window) { click(window, item(window, 1)); },
                   [&](platform::Dialog& states) {
-                      auto* list = qobject_cast<QListWidget*>(states.controlWidget(CDocVariantDlg::VariantList));
+                      auto* list = qobject_cast<QListWidget*>(platform::controlWidgetOf(states, CDocVariantDlg::VariantList));
                       ASSERT_NE(list, nullptr);
                       const QPoint at = list->visualItemRect(list->item(1)).center();
                       for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
@@ -409,7 +410,7 @@ TEST_F(CategoryBrowserTest, TheMainButtonTheCloseBoxAndTheShowcaseButtonReachThe
     m_stage.buildCatalogue();
     // The main button: the main screen in any case, and Cancel.
     EXPECT_EQ(run([&](CCategoryDlg&, CCategoryWnd& window) {
-                  uitest::pressKey(window.widget(), Qt::Key_M, Qt::AltModifier);
+                  uitest::pressKey(platform::widgetOf(window), Qt::Key_M, Qt::AltModifier);
                   uitest::processEvents(30);
               }),
               platform::DialogResult::Cancel);
@@ -418,7 +419,7 @@ TEST_F(CategoryBrowserTest, TheMainButtonTheCloseBoxAndTheShowcaseButtonReachThe
 
     // The close box: Cancel, and the main screen unless it was dismissed.
     m_frame.mainScreenRequests.clear();
-    EXPECT_EQ(run([&](CCategoryDlg& dialog, CCategoryWnd&) { dialog.widget()->close(); }),
+    EXPECT_EQ(run([&](CCategoryDlg& dialog, CCategoryWnd&) { platform::widgetOf(dialog)->close(); }),
               platform::DialogResult::Cancel);
     uitest::processEvents(30);
     EXPECT_EQ(m_frame.mainScreenRequests, std::vector<int>{1});
@@ -428,7 +429,7 @@ TEST_F(CategoryBrowserTest, TheMainButtonTheCloseBoxAndTheShowcaseButtonReachThe
     SetStartCategory(1);
     run([&](CCategoryDlg&, CCategoryWnd& window) {
         ASSERT_TRUE(window.IsDocumentMode());
-        uitest::pressKey(window.widget(), Qt::Key_P, Qt::AltModifier);
+        uitest::pressKey(platform::widgetOf(window), Qt::Key_P, Qt::AltModifier);
         uitest::processEvents(30);
         window.sendMessage(WM_GOTOSCREEN, 1, 0);
         window.sendMessage(WM_SHOWCASEHELP, 0, 0);
@@ -459,7 +460,7 @@ TEST_F(CategoryBrowserTest, UpDownAndThePageKeysScrollTheDescriptionNotTheList)
         int y = pane.scrollPosition().y;
         for (Step step : {Step{Qt::Key_Down, true}, Step{Qt::Key_PageDown, true}, Step{Qt::Key_Up, false},
                           Step{Qt::Key_PageUp, false}}) {
-            uitest::pressKey(window.widget(), step.key);
+            uitest::pressKey(platform::widgetOf(window), step.key);
             uitest::processEvents(10);
             const int now = pane.scrollPosition().y;
             EXPECT_EQ(now > y, step.down) << step.key;

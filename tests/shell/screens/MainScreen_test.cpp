@@ -28,6 +28,7 @@
 #include "shell/screens/MediaLocator.h"
 #include "shell/screens/ScreenDialogPlacement.h"
 #include "shell/screens/ScreenMessages.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <fstream>
 #include <sys/stat.h>
@@ -97,9 +98,9 @@ protected:
     {
         const Rect& r = window.GetScreen()->GetAt(index)->GetRect();
         const Point at{r.left + 3, r.top + 3};
-        screentest::moveTo(window.widget(), at);
-        screentest::press(window.widget(), at);
-        screentest::release(window.widget(), at);
+        screentest::moveTo(platform::widgetOf(window), at);
+        screentest::press(platform::widgetOf(window), at);
+        screentest::release(platform::widgetOf(window), at);
         uitest::processEvents(30);
     }
 
@@ -196,12 +197,12 @@ TEST_F(MainScreenTest, NewAndOpenEndTheMainScreenAndSendTheirCommandsToTheFrame)
     EXPECT_EQ(run([&](CMainScreenDlg&, CMainScreenWnd& window) {
                   // By keys: Tab to the create button, Enter, Tab, Tab, Enter.
                   for (int i = 0; i < 4; ++i)
-                      uitest::pressKey(window.widget(), Qt::Key_Tab);
-                  uitest::pressKey(window.widget(), Qt::Key_Return);
-                  uitest::pressKey(window.widget(), Qt::Key_Tab);
-                  uitest::pressKey(window.widget(), Qt::Key_Tab);
+                      uitest::pressKey(platform::widgetOf(window), Qt::Key_Tab);
+                  uitest::pressKey(platform::widgetOf(window), Qt::Key_Return);
+                  uitest::pressKey(platform::widgetOf(window), Qt::Key_Tab);
+                  uitest::pressKey(platform::widgetOf(window), Qt::Key_Tab);
                   EXPECT_EQ(window.GetScreen()->GetFocus(), 10);
-                  uitest::pressKey(window.widget(), Qt::Key_Return);
+                  uitest::pressKey(platform::widgetOf(window), Qt::Key_Return);
                   uitest::processEvents(30);
               }),
               platform::DialogResult::OK);
@@ -269,7 +270,7 @@ TEST_F(MainScreenTest, TheExpertScreenShowsItsLastTopicAndPlaysTheIntroductionOn
                   EXPECT_EQ(window.sendMessage(WM_SHOWEXPERTTOPIC, 11, 0), 0);
                   EXPECT_EQ(screen.GetCount(), 21);
                   // Opened for the expert screen, the close box ends it.
-                  dialog.widget()->close();
+                  platform::widgetOf(dialog)->close();
               }),
               platform::DialogResult::Cancel);
 
@@ -282,11 +283,11 @@ TEST_F(MainScreenTest, TheExpertScreenShowsItsLastTopicAndPlaysTheIntroductionOn
                   EXPECT_FALSE(window.IsOpenedForExpert());
                   EXPECT_EQ(window.GetScreen()->GetCount(), 15);
                   EXPECT_TRUE(m_boxes.requests().empty());
-                  dialog.widget()->close();
+                  platform::widgetOf(dialog)->close();
                   uitest::processEvents(30);
                   EXPECT_EQ(window.GetScreenNumber(), 1);
                   EXPECT_TRUE(dialog.isVisible());
-                  dialog.widget()->close();
+                  platform::widgetOf(dialog)->close();
               }),
               platform::DialogResult::Cancel);
 }
@@ -298,7 +299,7 @@ TEST_F(MainScreenTest, TheIntroductionPlaysItsVideoAndTheMainButtonAndTheCloseBo
         ASSERT_EQ(window.GetScreenNumber(), 3);
         EXPECT_EQ(window.GetVideoPosition(), (Point{8, 60}));
         EXPECT_EQ(boxTexts(), std::vector<std::string>{insertDisc("introf.avi")});
-        dialog.widget()->close();
+        platform::widgetOf(dialog)->close();
         uitest::processEvents(30);
         EXPECT_EQ(window.GetScreenNumber(), 1);
         EXPECT_EQ(window.GetVideoPosition(), (Point{14, 119}));
@@ -426,13 +427,13 @@ TEST_F(MainScreenTest, ExitAsksFirstAndHelpButtonsOpenTheirFiles)
 {
     platform::MessageBoxRecorder answers{{platform::IDNO, platform::IDYES}};
     EXPECT_EQ(run([&](CMainScreenDlg&, CMainScreenWnd& window) {
-                  uitest::pressKey(window.widget(), Qt::Key_X, Qt::AltModifier);
+                  uitest::pressKey(platform::widgetOf(window), Qt::Key_X, Qt::AltModifier);
                   uitest::processEvents(30);
                   EXPECT_FALSE(m_frame.closed) << "No keeps the program";
-                  uitest::pressKey(window.widget(), Qt::Key_S, Qt::AltModifier);
+                  uitest::pressKey(platform::widgetOf(window), Qt::Key_S, Qt::AltModifier);
                   uitest::processEvents(30);
                   window.sendMessage(WM_EXPERTHELP, 0, 0);
-                  uitest::pressKey(window.widget(), Qt::Key_X, Qt::AltModifier);
+                  uitest::pressKey(platform::widgetOf(window), Qt::Key_X, Qt::AltModifier);
                   uitest::processEvents(30);
               }),
               platform::DialogResult::Cancel);

@@ -8,6 +8,7 @@
 #include "ScreenTestSupport.h"
 
 #include "shell/screens/CRichTextView.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QImage>
 
@@ -84,11 +85,11 @@ TEST_F(ScreenPicturesTest, MainScreenWithItsDocumentButtonsShown)
     ASSERT_TRUE(window.Create(&host, platform::Rect{0, 0, 640, 480}));
     window.setFocus();
     const platform::Point create{500, 160};
-    screentest::moveTo(window.widget(), create);
-    screentest::press(window.widget(), create);
-    screentest::release(window.widget(), create);
+    screentest::moveTo(platform::widgetOf(window), create);
+    screentest::press(platform::widgetOf(window), create);
+    screentest::release(platform::widgetOf(window), create);
     // Hover over the new-document button it showed.
-    screentest::moveTo(window.widget(), platform::Point{400, 120});
+    screentest::moveTo(platform::widgetOf(window), platform::Point{400, 120});
     uitest::processEvents(20);
     CMMScreen& screen = *window.GetScreen();
     EXPECT_TRUE(screen.GetAt(9)->IsActivated());

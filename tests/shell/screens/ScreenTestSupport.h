@@ -19,6 +19,7 @@
 #include "shell/screens/CMMScreen.h"
 #include "shell/screens/CMMTextBtn.h"
 #include "shell/screens/CMMWnd.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -159,8 +160,8 @@ public:
     HostWindow(int width = 640, int height = 480)
     {
         createPlainWindow(nullptr, true);
-        widget()->resize(width, height);
-        widget()->show();
+        platform::widgetOf(*this)->resize(width, height);
+        platform::widgetOf(*this)->show();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/message/MessageBoxRecorder.h"
 #include "platform/ui/MessageText.h"
 #include "shell/screens/ScreenMessages.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <map>
 
@@ -64,7 +65,7 @@ protected:
         return m_posted;
     }
 
-    QWidget* widget() const { return m_window.widget(); }
+    QWidget* widget() const { return platform::widgetOf(m_window); }
 
     platform::MessageBoxRecorder m_boxes{std::vector<int>(20, platform::IDCANCEL)};
     screentest::PictureFolder m_pictures;

@@ -13,6 +13,7 @@
 #include "platform/paint/DeviceContext.h"
 #include "platform/ui/GuiApplication.h"
 #include "platform/variant/Date.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -112,7 +113,7 @@ platform::Bitmap ViewStage::paint()
 void ViewStage::showAndPaint(int width, int height)
 {
     m_frame->showWindow(platform::ShowCommand::Normal);
-    m_frame->widget()->resize(width, height);
+    platform::widgetOf(*m_frame)->resize(width, height);
     m_frame->recalcLayout();
     processEvents(150);
 }
