@@ -5,7 +5,7 @@
 #include "platform/paint/BitmapPrivate.h"
 
 #include "platform/paint/Bitmap.h"
-#include "platform/paint/PainterDeviceContext.h"
+#include "platform/paint/PainterDeviceContextPrivate.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 // Liberation faces, so text measures as it was laid out to measure.
 
 #include "platform/paint/FontDescription.h"
-#include "platform/paint/PainterDeviceContext.h"
+#include "platform/paint/PainterDeviceContextPrivate.h"
 
 #include "platform/text/CaseMapping.h"
 

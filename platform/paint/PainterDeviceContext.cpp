@@ -1,7 +1,7 @@
 // The device context over QPainter: mapping, fonts at device size, text,
 // lines, fills, inversion, bitmaps and clipping (see PainterDeviceContext.h).
 
-#include "platform/paint/PainterDeviceContext.h"
+#include "platform/paint/PainterDeviceContextPrivate.h"
 #include "platform/paint/BitmapPrivate.h"
 
 #include "platform/text/Cp1252.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/print/Printer.h"
-#include "platform/paint/PainterDeviceContext.h"
+#include "platform/paint/PainterDeviceContextPrivate.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -4,7 +4,7 @@
 #include "platform/ui/WindowBridge.h"
 #include "platform/ui/ChildControlBridge.h"
 
-#include "platform/ui/ControlSupport.h"
+#include "platform/ui/ControlSupportPrivate.h"
 
 #include <QCheckBox>
 #include <QPushButton>

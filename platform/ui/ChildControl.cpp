@@ -4,9 +4,9 @@
 #include "platform/ui/ChildControl.h"
 #include "platform/ui/ChildControlBridge.h"
 
-#include "platform/ui/ControlSupport.h"
+#include "platform/ui/ControlSupportPrivate.h"
 
-#include "platform/paint/PainterDeviceContext.h"
+#include "platform/paint/PainterDeviceContextPrivate.h"
 #include "platform/text/Cp1252.h"
 
 #include <QFontMetrics>

@@ -10,9 +10,9 @@
 #include "platform/message/MessageBox.h"
 #include "platform/text/Cp1252.h"
 #include "platform/paint/Bitmap.h"
-#include "platform/paint/PainterDeviceContext.h"
-#include "platform/ui/ControlSupport.h"
-#include "platform/ui/UpperCaseValidator.h"
+#include "platform/paint/PainterDeviceContextPrivate.h"
+#include "platform/ui/ControlSupportPrivate.h"
+#include "platform/ui/UpperCaseValidatorPrivate.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "platform/ui/EditControl.h"
 #include "platform/ui/ChildControlBridge.h"
 
-#include "platform/ui/ControlSupport.h"
+#include "platform/ui/ControlSupportPrivate.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/WindowBridge.h"
 

@@ -13,7 +13,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowBridge.h"
-#include "platform/ui/ControlSupport.h"
+#include "platform/ui/ControlSupportPrivate.h"
 
 #include <QAction>
 #include <QApplication>

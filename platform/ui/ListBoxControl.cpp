@@ -5,8 +5,8 @@
 #include "platform/ui/ListBoxControl.h"
 #include "platform/ui/ChildControlBridge.h"
 
-#include "platform/paint/PainterDeviceContext.h"
-#include "platform/ui/ControlSupport.h"
+#include "platform/paint/PainterDeviceContextPrivate.h"
+#include "platform/ui/ControlSupportPrivate.h"
 #include "platform/ui/WindowBridge.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "platform/ui/OwnerDrawPopup.h"
 #include "platform/ui/WindowBridge.h"
 
-#include "platform/paint/PainterDeviceContext.h"
+#include "platform/paint/PainterDeviceContextPrivate.h"
 #include "platform/ui/Window.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "platform/ui/WindowBridge.h"
 
 #include "platform/ui/FrameWindow.h"
-#include "platform/paint/PainterDeviceContext.h"
+#include "platform/paint/PainterDeviceContextPrivate.h"
 
 #include <QAbstractScrollArea>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // Upper-casing an edit's text with the Windows-1252 mapping (see
 // UpperCaseValidator.h).
-#include "platform/ui/UpperCaseValidator.h"
+#include "platform/ui/UpperCaseValidatorPrivate.h"
 
 #include "platform/text/CaseMapping.h"
 #include "platform/text/Cp1252.h"

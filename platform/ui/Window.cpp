@@ -7,7 +7,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/paint/Bitmap.h"
-#include "platform/paint/PainterDeviceContext.h"
+#include "platform/paint/PainterDeviceContextPrivate.h"
 #include "platform/ui/WindowBridge.h"
 
 #include <QAbstractScrollArea>
