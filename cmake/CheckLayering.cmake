@@ -19,3 +19,24 @@ foreach(f IN LISTS view_files)
     message(FATAL_ERROR "${f}: the view includes a toolkit header (${toolkit})")
   endif()
 endforeach()
+
+# The platform's public headers name no toolkit type and include neither a
+# toolkit header nor one of the layer's bridge or private headers: a class
+# that wraps a toolkit object keeps it behind a private implementation, and
+# only headers named ...Bridge.h, ...Private.h or ...Implementation.h (for
+# the layer's own code, the shell where it must, and tests) show it.
+set(word_edge "([^A-Za-z0-9_]|$)")
+file(GLOB_RECURSE platform_headers ${SOURCE_DIR}/platform/*.h)
+foreach(f IN LISTS platform_headers)
+  if(f MATCHES "(Bridge|Private|Implementation)\\.h$")
+    continue()
+  endif()
+  file(STRINGS "${f}" toolkit REGEX "(^|[^A-Za-z0-9_])Q[A-Z][A-Za-z]+${word_edge}")
+  if(toolkit)
+    message(FATAL_ERROR "${f}: a public platform header names a toolkit type (${toolkit})")
+  endif()
+  file(STRINGS "${f}" hidden REGEX "#[ \t]*include[ \t]*\"[^\"]*(Bridge|Private|Implementation)\\.h\"")
+  if(hidden)
+    message(FATAL_ERROR "${f}: a public platform header includes a bridge or private header (${hidden})")
+  endif()
+endforeach()
