@@ -455,50 +455,56 @@ bool Window::isTimerRunning(int id) const
 
 void Window::setText(const std::string& text)
 {
-    if (m_bridge->widget())
-        m_bridge->widget()->setWindowTitle(QString::fromStdString(cp1252ToUtf8(text)));
+    QWidget* widget = m_bridge->widget();
+    if (widget)
+        widget->setWindowTitle(QString::fromStdString(cp1252ToUtf8(text)));
 }
 
 std::string Window::text() const
 {
-    return m_bridge->widget() ? utf8ToCp1252(m_bridge->widget()->windowTitle().toStdString()) : std::string();
+    QWidget* widget = m_bridge->widget();
+    return widget ? utf8ToCp1252(widget->windowTitle().toStdString()) : std::string();
 }
 
 Rect Window::windowRect() const
 {
-    if (!m_bridge->widget())
+    QWidget* widget = m_bridge->widget();
+    if (!widget)
         return Rect{};
-    QRect frame = m_bridge->widget()->isWindow() ? m_bridge->widget()->frameGeometry()
-                                       : QRect(m_bridge->widget()->mapToGlobal(QPoint(0, 0)), m_bridge->widget()->size());
+    QRect frame = widget->isWindow() ? widget->frameGeometry()
+                                     : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     return Rect::fromPositionAndSize(frame.x(), frame.y(), frame.width(), frame.height());
 }
 
 Rect Window::clientRect() const
 {
-    if (!m_bridge->widget())
+    QWidget* widget = m_bridge->widget();
+    if (!widget)
         return Rect{};
-    return Rect{0, 0, m_bridge->widget()->width(), m_bridge->widget()->height()};
+    return Rect{0, 0, widget->width(), widget->height()};
 }
 
 void Window::moveWindow(const Rect& screenRect)
 {
-    if (!m_bridge->widget())
+    QWidget* widget = m_bridge->widget();
+    if (!widget)
         return;
     m_placedFrame.reset();
-    if (m_bridge->widget()->isWindow()) {
-        m_bridge->widget()->move(screenRect.left, screenRect.top);
-        m_bridge->widget()->resize(std::max(1, screenRect.width()), std::max(1, screenRect.height()));
+    if (widget->isWindow()) {
+        widget->move(screenRect.left, screenRect.top);
+        widget->resize(std::max(1, screenRect.width()), std::max(1, screenRect.height()));
     } else {
-        QPoint topLeft = m_bridge->widget()->parentWidget()
-                             ? m_bridge->widget()->parentWidget()->mapFromGlobal(QPoint(screenRect.left, screenRect.top))
+        QPoint topLeft = widget->parentWidget()
+                             ? widget->parentWidget()->mapFromGlobal(QPoint(screenRect.left, screenRect.top))
                              : QPoint(screenRect.left, screenRect.top);
-        m_bridge->widget()->setGeometry(topLeft.x(), topLeft.y(), screenRect.width(), screenRect.height());
+        widget->setGeometry(topLeft.x(), topLeft.y(), screenRect.width(), screenRect.height());
     }
 }
 
 void Window::centerOn(const Window* owner)
 {
-    if (!m_bridge->widget())
+    QWidget* widget = m_bridge->widget();
+    if (!widget)
         return;
     if (!owner || !widgetOf(*owner) || owner == this)
         owner = g_mainWindow != this ? g_mainWindow : nullptr;
@@ -509,63 +515,70 @@ void Window::centerOn(const Window* owner)
         area = QGuiApplication::primaryScreen()->availableGeometry();
     else
         return;
-    QSize size = m_bridge->widget()->frameGeometry().size();
-    if (!m_bridge->widget()->isVisible())
-        size = m_bridge->widget()->size();
-    m_bridge->widget()->move(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+    QSize size = widget->frameGeometry().size();
+    if (!widget->isVisible())
+        size = widget->size();
+    widget->move(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
 }
 
 void Window::setRedraw(bool on)
 {
-    if (m_bridge->widget())
-        m_bridge->widget()->setUpdatesEnabled(on);
+    QWidget* widget = m_bridge->widget();
+    if (widget)
+        widget->setUpdatesEnabled(on);
 }
 
 void Window::show()
 {
-    if (m_bridge->widget())
-        m_bridge->widget()->show();
+    QWidget* widget = m_bridge->widget();
+    if (widget)
+        widget->show();
 }
 
 void Window::hide()
 {
-    if (m_bridge->widget())
-        m_bridge->widget()->hide();
+    QWidget* widget = m_bridge->widget();
+    if (widget)
+        widget->hide();
 }
 
 void Window::showWindow(int showCommand)
 {
-    if (!m_bridge->widget())
+    QWidget* widget = m_bridge->widget();
+    if (!widget)
         return;
     switch (showCommand) {
     case ShowCommand::Hide:
-        m_bridge->widget()->hide();
+        widget->hide();
         break;
     case ShowCommand::Minimized:
-        m_bridge->widget()->showMinimized();
+        widget->showMinimized();
         break;
     case ShowCommand::Maximized:
-        m_bridge->widget()->showMaximized();
+        widget->showMaximized();
         break;
     default:
-        m_bridge->widget()->showNormal();
+        widget->showNormal();
         break;
     }
 }
 
 bool Window::isActiveWindow() const
 {
-    return m_bridge->widget() && m_bridge->widget()->window()->isActiveWindow();
+    QWidget* widget = m_bridge->widget();
+    return widget && widget->window()->isActiveWindow();
 }
 
 bool Window::isMinimized() const
 {
-    return m_bridge->widget() && m_bridge->widget()->isMinimized();
+    QWidget* widget = m_bridge->widget();
+    return widget && widget->isMinimized();
 }
 
 bool Window::isMaximized() const
 {
-    return m_bridge->widget() && m_bridge->widget()->isMaximized();
+    QWidget* widget = m_bridge->widget();
+    return widget && widget->isMaximized();
 }
 
 namespace {
@@ -599,55 +612,58 @@ void placeFrame(QWidget& widget, const Rect& r, const QMargins& margins)
 
 bool Window::getWindowPlacement(WindowPlacement& placement) const
 {
-    if (!m_bridge->widget() || !m_bridge->widget()->isWindow())
+    QWidget* widget = m_bridge->widget();
+    if (!widget || !widget->isWindow())
         return false;
     placement = WindowPlacement{};
     // The state counts, not the visibility: a frame that is being closed is
     // already hidden but keeps its maximised or minimised state.
-    placement.showCommand = m_bridge->widget()->isMinimized()   ? ShowCommand::Minimized
-                            : m_bridge->widget()->isMaximized() ? ShowCommand::Maximized
-                                                      : ShowCommand::Normal;
-    QRect normal = (m_bridge->widget()->isMinimized() || m_bridge->widget()->isMaximized()) && m_bridge->widget()->normalGeometry().isValid()
-                       ? m_bridge->widget()->normalGeometry()
-                       : m_bridge->widget()->geometry();
-    normal = normal.marginsAdded(frameMarginsOf(*m_bridge->widget()));
+    placement.showCommand = widget->isMinimized()   ? ShowCommand::Minimized
+                            : widget->isMaximized() ? ShowCommand::Maximized
+                                                    : ShowCommand::Normal;
+    QRect normal = (widget->isMinimized() || widget->isMaximized()) && widget->normalGeometry().isValid()
+                       ? widget->normalGeometry()
+                       : widget->geometry();
+    normal = normal.marginsAdded(frameMarginsOf(*widget));
     placement.normalRect = m_placedFrame
                                ? *m_placedFrame
                                : Rect::fromPositionAndSize(normal.x(), normal.y(), normal.width(), normal.height());
-    if (m_bridge->widget()->isMinimized() && (m_bridge->widget()->windowState() & Qt::WindowMaximized))
+    if (widget->isMinimized() && (widget->windowState() & Qt::WindowMaximized))
         placement.flags |= PlacementFlag::RestoreToMaximized;
     return true;
 }
 
 bool Window::setWindowPlacement(const WindowPlacement& placement)
 {
-    if (!m_bridge->widget() || !m_bridge->widget()->isWindow())
+    QWidget* widget = m_bridge->widget();
+    if (!widget || !widget->isWindow())
         return false;
     const Rect& r = placement.normalRect;
     // A hidden window only takes its rectangle; it is shown later with the
     // show command its owner chose.
-    m_bridge->widget()->setWindowState(m_bridge->widget()->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    widget->setWindowState(widget->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     // Before the window has a frame its size is the client area's; it
     // shrinks by the frame once the frame is known (fitPlacedFrame).
-    placeFrame(*m_bridge->widget(), r, frameMarginsOf(*m_bridge->widget()));
+    placeFrame(*widget, r, frameMarginsOf(*widget));
     m_placedFrame = r;
     m_fitUntil = 0;
-    if (m_bridge->widget()->isVisible())
+    if (widget->isVisible())
         showWindow(placement.showCommand);
     return true;
 }
 
 void Window::fitPlacedFrame()
 {
-    if (!m_placedFrame || !m_bridge->widget() || !m_bridge->widget()->isVisible() || !isNormalState(*m_bridge->widget()))
+    QWidget* widget = m_bridge->widget();
+    if (!m_placedFrame || !widget || !widget->isVisible() || !isNormalState(*widget))
         return;
-    const QMargins margins = frameMarginsOf(*m_bridge->widget());
+    const QMargins margins = frameMarginsOf(*widget);
     if (margins.isNull())
         return;
     const QRect wanted = QRect(m_placedFrame->left, m_placedFrame->top, m_placedFrame->width(), m_placedFrame->height())
                              .marginsRemoved(margins);
-    if (m_bridge->widget()->geometry() != wanted)
-        placeFrame(*m_bridge->widget(), *m_placedFrame, margins);
+    if (widget->geometry() != wanted)
+        placeFrame(*widget, *m_placedFrame, margins);
 }
 
 Size Window::screenSize()
@@ -660,18 +676,21 @@ Size Window::screenSize()
 
 bool Window::isVisible() const
 {
-    return m_bridge->widget() && m_bridge->widget()->isVisible();
+    QWidget* widget = m_bridge->widget();
+    return widget && widget->isVisible();
 }
 
 void Window::setEnabled(bool enabled)
 {
-    if (m_bridge->widget())
-        m_bridge->widget()->setEnabled(enabled);
+    QWidget* widget = m_bridge->widget();
+    if (widget)
+        widget->setEnabled(enabled);
 }
 
 bool Window::isEnabled() const
 {
-    return m_bridge->widget() && m_bridge->widget()->isEnabled();
+    QWidget* widget = m_bridge->widget();
+    return widget && widget->isEnabled();
 }
 
 namespace {
@@ -688,51 +707,59 @@ QWidget* paintedWidget(QWidget* widget)
 
 void Window::invalidate()
 {
-    if (m_bridge->widget())
-        paintedWidget(m_bridge->widget())->update();
+    QWidget* widget = m_bridge->widget();
+    if (widget)
+        paintedWidget(widget)->update();
 }
 
 void Window::updateNow()
 {
-    if (m_bridge->widget())
-        paintedWidget(m_bridge->widget())->repaint();
+    QWidget* widget = m_bridge->widget();
+    if (widget)
+        paintedWidget(widget)->repaint();
 }
 
 void Window::invalidateRect(const Rect& rect)
 {
-    if (m_bridge->widget() && !rect.isEmpty())
-        paintedWidget(m_bridge->widget())->update(QRect(rect.left, rect.top, rect.width(), rect.height()));
+    QWidget* widget = m_bridge->widget();
+    if (widget && !rect.isEmpty())
+        paintedWidget(widget)->update(QRect(rect.left, rect.top, rect.width(), rect.height()));
 }
 
 void Window::updateRectNow(const Rect& rect)
 {
-    if (m_bridge->widget() && !rect.isEmpty())
-        paintedWidget(m_bridge->widget())->repaint(QRect(rect.left, rect.top, rect.width(), rect.height()));
+    QWidget* widget = m_bridge->widget();
+    if (widget && !rect.isEmpty())
+        paintedWidget(widget)->repaint(QRect(rect.left, rect.top, rect.width(), rect.height()));
 }
 
 void Window::setMouseTracking(bool tracking)
 {
-    if (m_bridge->widget())
-        m_bridge->widget()->setMouseTracking(tracking);
+    QWidget* widget = m_bridge->widget();
+    if (widget)
+        widget->setMouseTracking(tracking);
 }
 
 Bitmap Window::grabPicture() const
 {
+    QWidget* widget = m_bridge->widget();
     Bitmap picture;
-    if (m_bridge->widget())
-        imageOf(picture) = m_bridge->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (widget)
+        imageOf(picture) = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return picture;
 }
 
 void Window::setFocus()
 {
-    if (m_bridge->widget())
-        m_bridge->widget()->setFocus(Qt::OtherFocusReason);
+    QWidget* widget = m_bridge->widget();
+    if (widget)
+        widget->setFocus(Qt::OtherFocusReason);
 }
 
 bool Window::hasFocus() const
 {
-    return m_bridge->widget() && m_bridge->widget()->window()->focusWidget() == m_bridge->widget();
+    QWidget* widget = m_bridge->widget();
+    return widget && widget->window()->focusWidget() == widget;
 }
 
 bool Window::isKeyDown(int virtualKey)
@@ -753,7 +780,8 @@ void Window::beep()
 
 void Window::setCursorShape(CursorShape shape)
 {
-    if (!m_bridge->widget())
+    QWidget* widget = m_bridge->widget();
+    if (!widget)
         return;
     Qt::CursorShape qt = Qt::ArrowCursor;
     switch (shape) {
@@ -766,29 +794,31 @@ void Window::setCursorShape(CursorShape shape)
     case CursorShape::Hand: qt = Qt::PointingHandCursor; break;
     case CursorShape::DragMove: qt = Qt::DragMoveCursor; break;
     }
-    QWidget* target = m_bridge->widget();
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_bridge->widget()))
+    QWidget* target = widget;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
         target = area->viewport();
     target->setCursor(qt);
 }
 
 void Window::captureMouse()
 {
-    if (!m_bridge->widget())
+    QWidget* widget = m_bridge->widget();
+    if (!widget)
         return;
     if (g_captureWindow && g_captureWindow != this)
         g_captureWindow->releaseMouse();
-    m_bridge->widget()->setMouseTracking(true);
-    m_bridge->widget()->grabMouse();
+    widget->setMouseTracking(true);
+    widget->grabMouse();
     g_captureWindow = this;
 }
 
 void Window::releaseMouse()
 {
+    QWidget* widget = m_bridge->widget();
     if (g_captureWindow != this)
         return;
-    if (m_bridge->widget())
-        m_bridge->widget()->releaseMouse();
+    if (widget)
+        widget->releaseMouse();
     g_captureWindow = nullptr;
 }
 
@@ -804,17 +834,19 @@ Window* Window::mouseCaptureWindow()
 
 Point Window::screenToClient(Point screen) const
 {
-    if (!m_bridge->widget())
+    QWidget* widget = m_bridge->widget();
+    if (!widget)
         return screen;
-    QPoint p = m_bridge->widget()->mapFromGlobal(QPoint(screen.x, screen.y));
+    QPoint p = widget->mapFromGlobal(QPoint(screen.x, screen.y));
     return Point{p.x(), p.y()};
 }
 
 Point Window::clientToScreen(Point client) const
 {
-    if (!m_bridge->widget())
+    QWidget* widget = m_bridge->widget();
+    if (!widget)
         return client;
-    QPoint p = m_bridge->widget()->mapToGlobal(QPoint(client.x, client.y));
+    QPoint p = widget->mapToGlobal(QPoint(client.x, client.y));
     return Point{p.x(), p.y()};
 }
 

@@ -172,9 +172,10 @@ protected:
     // A key as the keyboard delivers it to the wizard's focused control.
     static void press(Wizard& wizard, int qtKey, const QString& text = {})
     {
+        QWidget* window = platform::widgetOf(wizard);
         QWidget* target = QApplication::focusWidget();
-        if (!target || target->window() != platform::widgetOf(wizard))
-            target = platform::widgetOf(wizard)->focusWidget() ? platform::widgetOf(wizard)->focusWidget() : platform::widgetOf(wizard);
+        if (!target || target->window() != window)
+            target = window->focusWidget() ? window->focusWidget() : window;
         QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
         QApplication::sendEvent(target, &down);
         QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
