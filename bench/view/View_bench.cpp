@@ -4,6 +4,7 @@
 // under 8 ms), and File Print of the whole document into a PDF file from
 // the open document (goal: under 0.25 s). The real view in its frame on
 // the offscreen display, the print dialog answered with a PDF file.
+#include "tests/document/support/TemplateShell.h"
 #include "bench/support/HundredPageWill.h"
 
 #include "view/CHomelexView.h"
@@ -35,28 +36,15 @@ namespace {
 
 // The application's side: a new document's template, and the mode told
 // to the view.
-class BenchShell : public DocumentShell {
+class BenchShell : public documenttest::TemplateShell {
 public:
-    std::string templatePath;
     platform::View* view = nullptr;
-    std::uint16_t mode = 0;
-    void SetEditMode(std::uint16_t m) override
+    void SetEditMode(std::uint16_t mode) override
     {
-        mode = m;
+        editMode = mode;
         if (view)
             view->sendMessage(CHomelexView::WM_EDITMODECHANGED, 0, 0);
     }
-    std::uint16_t GetEditMode() const override { return mode; }
-    void PostToMainWindow(unsigned, std::uintptr_t, std::intptr_t) override {}
-    void UpdateMainWindow() override {}
-    void ShowMainScreenAgain() override {}
-    int RunNewDocumentDialog(std::string& path) override
-    {
-        path = templatePath;
-        return 1;
-    }
-    bool RunPrintInterviewNotice() override { return false; }
-    std::string ApplicationTitle() const override { return "Homelex"; }
 };
 
 struct Stage {
