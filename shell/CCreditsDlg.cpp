@@ -2,11 +2,11 @@
 
 #include "shell/CCreditsDlg.h"
 
-#include "model/SixteenColorArt.h"
 #include "platform/paint/DeviceContext.h"
 #include "platform/paint/FontDescription.h"
 #include "platform/ui/StringTable.h"
 #include "resources/ResourceIds.h"
+#include "shell/CSplashDlg.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ CCreditsDlg::~CCreditsDlg()
 bool CCreditsDlg::onInitDialog()
 {
     platform::Dialog::onInitDialog();
-    if (UseSixteenColorArt())
+    if (CSplashDlg::UseSixteenColorPresentation())
         return initScrollingText();
     initClip();
     return true;
@@ -137,6 +137,8 @@ void CCreditsDlg::onPaint(platform::DeviceContext& dc)
 void CCreditsDlg::onDestroy()
 {
     killTimer(ScrollTimer);
+    // The clip's window goes before the dialog's, as the screens' does.
+    m_video.Close();
     m_logo = platform::Bitmap();
     m_creditsPicture = platform::Bitmap();
 }

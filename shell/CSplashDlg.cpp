@@ -2,11 +2,12 @@
 
 #include "shell/CSplashDlg.h"
 
-#include "model/SixteenColorArt.h"
+#include "model/ShellServices.h"
 #include "platform/paint/DeviceContext.h"
 #include "platform/paint/PackedDib.h"
 #include "platform/ui/ProgramResources.h"
 #include "resources/ResourceIds.h"
+#include "shell/Preferences.h"
 
 #include <algorithm>
 #include <optional>
@@ -29,6 +30,11 @@ std::uint32_t colorCountFor(std::uint16_t bitCount)
 
 } // namespace
 
+bool CSplashDlg::UseSixteenColorPresentation()
+{
+    return shellServices().GetColorDepth() == 16 || shell::GetPrefDisplay16();
+}
+
 CSplashDlg::CSplashDlg(platform::Window* parent) : platform::Dialog(resources::DialogId::Splash, parent) {}
 
 bool CSplashDlg::LoadPalettedDib()
@@ -36,7 +42,7 @@ bool CSplashDlg::LoadPalettedDib()
     m_dib.clear();
     m_palette.clear();
     m_colorCount = 0;
-    if (UseSixteenColorArt())
+    if (UseSixteenColorPresentation())
         return false;
     // The resource "#123": a BMP file whose packed bitmap follows its file
     // header.

@@ -30,6 +30,10 @@ public:
     bool ShowsPalettedPicture() const { return m_palettedPicture; }
     std::uint32_t ColorCount() const { return m_colorCount; }
 
+    // The 16-colour pictures are shown: the display has 16 colours, or the
+    // preference "Dislplay16" asks for them. Taken afresh at every call.
+    static bool UseSixteenColorPresentation();
+
     static constexpr int CloseTimer = 1;
     static constexpr int ShowMilliseconds = 3000;
 
