@@ -89,12 +89,10 @@ bool CCreditsDlg::initScrollingText()
 void CCreditsDlg::initClip()
 {
     showControl(platform::DialogResult::OK, false);
-    if (m_video.Open(this, 0, 0, ClipName)) {
-        // The clip's window with 12 pixels of the dialog above and below it.
-        platform::VideoWindow& window = m_video.GetWindow();
-        const platform::Rect clip = window.windowRect();
+    // The clip's window with 12 pixels of the dialog above and below it.
+    if (m_video.Open(this, 0, 12, ClipName)) {
+        const platform::Rect clip = m_video.GetWindow().windowRect();
         setClientSize(platform::Size{clip.width(), clip.height() + 24});
-        window.moveWindow(platform::Rect::fromPositionAndSize(0, 12, clip.width(), clip.height()));
         m_video.Show(true);
         m_video.Play();
     }

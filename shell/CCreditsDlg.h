@@ -28,6 +28,8 @@ public:
     int ScrollOffset() const { return m_scrollOffset; }
     const platform::Bitmap& CreditsPicture() const { return m_creditsPicture; }
     platform::Rect TextArea() const;
+    // The clip's window on the screen (empty without a clip).
+    platform::Rect ClipWindowRect() { return m_video.IsValid() ? m_video.GetWindow().windowRect() : platform::Rect{}; }
 
     static constexpr int ScrollTimer = 1;
     static constexpr int ScrollMilliseconds = 40;

@@ -428,7 +428,16 @@ void CHomelexApp::ShowHelpPath(platform::Window* owner, const std::string& helpF
 
 void CHomelexApp::AfterMainScreenPainted()
 {
-    shell::ShowUpgradeNoticeOnce();
+    // Once the paint is over (a dialog never runs inside a paint), over the
+    // main screen when it is still up.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            auto* application = platform::Application::instance();
+            auto* frame = application ? dynamic_cast<CMainFrame*>(application->mainFrame()) : nullptr;
+            shell::ShowUpgradeNoticeOnce(frame ? frame->GetMainScreen() : nullptr);
+        },
+        Qt::QueuedConnection);
 }
 
 void CHomelexApp::OnAppAbout()

@@ -49,6 +49,8 @@ public:
     // The main screen's dialog over the frame, run modally.
     static int RunMainScreenDialog(CMainFrame& frame);
     static bool IsMainScreenDismissed();
+    // The main screen's dialog while it runs; null otherwise.
+    platform::Dialog* GetMainScreen() const { return m_mainScreen; }
     static void ResetMainScreenDismissed();
 
 private:

@@ -9,15 +9,15 @@
 
 namespace shell {
 
-void ShowUpgradeNoticeOnce()
+void ShowUpgradeNoticeOnce(platform::Window* owner)
 {
     const std::filesystem::path ini = platform::Profile::programProfilePath();
     if (!platform::Profile::getString(ini, "Upgrade", "Display", "").empty())
         return;
     if (IsWebAccessAvailable())
-        CAlsoAvailableDlg().doModal();
+        CAlsoAvailableDlg(owner).doModal();
     else
-        CAlsoAvailableNoWebDlg().doModal();
+        CAlsoAvailableNoWebDlg(owner).doModal();
     platform::Profile::writeString(ini, "Upgrade", "Display", "DONE!");
 }
 

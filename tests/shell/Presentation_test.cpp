@@ -269,7 +269,17 @@ TEST_F(Presentation, InManyColoursTheCreditsPlayTheirClipWithoutOkAndEscapeClose
     bool playing = false;
     Dialog::setModalHook([&](Dialog& dialog) {
         EXPECT_FALSE(dialog.isControlVisible(DialogResult::OK));
-        playing = static_cast<CCreditsDlg&>(dialog).IsPlayingClip();
+        auto& shown = static_cast<CCreditsDlg&>(dialog);
+        playing = shown.IsPlayingClip();
+        if (playing) {
+            // The clip stands inside the dialog, 12 pixels below its top.
+            const Rect clip = shown.ClipWindowRect();
+            const Rect client = dialog.clientRect();
+            const Point topLeft = dialog.clientToScreen(Point{0, 12});
+            EXPECT_EQ(clip.left, topLeft.x);
+            EXPECT_EQ(clip.top, topLeft.y);
+            EXPECT_EQ(client.height(), clip.height() + 24);
+        }
         uitest::pressKey(widgetOf(dialog), Qt::Key_Escape);
     });
     EXPECT_EQ(credits.doModal(), DialogResult::Cancel);

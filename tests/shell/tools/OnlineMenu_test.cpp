@@ -164,11 +164,14 @@ TEST_F(OnlineMenu, TheUpgradeNoticeComesOnceAndEscapeNeverOpensThePage)
             EXPECT_NE(dynamic_cast<CAlsoAvailableDlg*>(&dialog), nullptr);
             c.answer(dialog);
         });
+        // It comes once the main screen's paint is over.
         app.AfterMainScreenPainted();
-        EXPECT_EQ(notices, 1);
+        EXPECT_EQ(notices, 0);
+        ASSERT_TRUE(uitest::waitFor([&] { return notices == 1; }));
         EXPECT_EQ(Profile::getString(ini, "Upgrade", "Display"), "DONE!");
         // Shown once: the next main screen brings no notice.
         app.AfterMainScreenPainted();
+        uitest::processEvents(50);
         EXPECT_EQ(notices, 1);
         uitest::processEvents(50);
         EXPECT_EQ(waitForRecord(helper, c.opensPage ? 10000 : 300),
@@ -185,7 +188,7 @@ TEST_F(OnlineMenu, TheUpgradeNoticeComesOnceAndEscapeNeverOpensThePage)
         dialog.endDialog(DialogResult::Cancel);
     });
     app.AfterMainScreenPainted();
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_TRUE(uitest::waitFor([&] { return !shown.empty(); }));
     EXPECT_EQ(shown[0].id, 1541);
     EXPECT_EQ(shown[0].caption, "Also available...");
 }
