@@ -19,7 +19,7 @@ std::string encodeField(const std::string& field)
     std::string stored;
     for (std::size_t i = 0; i < field.size(); ++i) {
         const char c = field[i];
-        const bool endBlank = c == ' ' && (i == 0 || i + 1 == field.size());
+        const bool endBlank = (c == ' ' || c == '\t') && (i == 0 || i + 1 == field.size());
         if (c == Escape || c == Separator || endBlank)
             stored += Escape;
         stored += c;
@@ -42,7 +42,7 @@ std::vector<std::vector<StoredChar>> splitFields(const std::string& value)
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
         if (c == Escape && i + 1 < value.size()
-            && (value[i + 1] == Escape || value[i + 1] == Separator || value[i + 1] == ' ')) {
+            && (value[i + 1] == Escape || value[i + 1] == Separator || value[i + 1] == ' ' || value[i + 1] == '\t')) {
             current.push_back({value[++i], true});
         } else if (c == Separator) {
             if (!current.empty())
@@ -81,8 +81,12 @@ void ToolEntry::Parse(const std::string& value)
     std::string* texts[] = {&name, &command, &folder, &parameters};
     for (std::size_t i = 0; i < 4 && i < fields.size(); ++i)
         *texts[i] = trimmedField(fields[i]);
-    if (fields.size() > 4)
-        prompt = static_cast<std::uint16_t>(std::atoi(trimmedField(fields[4]).c_str()));
+    if (fields.size() > 4) {
+        // The leading number, as the old reader took it; only zero or not
+        // counts.
+        const long flag = std::strtol(trimmedField(fields[4]).c_str(), nullptr, 10);
+        prompt = flag == 0 ? 0 : 1;
+    }
 }
 
 void ToolEntry::Format(std::string& value) const

@@ -5,10 +5,10 @@
 // The stored value is five fields joined by "|": name, command, folder,
 // parameters and "1" or "0"; an empty field is written as one blank,
 // because the reader takes consecutive separators as one. A field may hold
-// "|" itself, and blanks at its ends: the writer puts "^" before such a
-// "|" or blank and before every "^", and the reader takes the character
-// after such a "^" as it is. Values written before, without "^|", "^^" or
-// "^ ", read as they always did.
+// "|" itself, and blanks or tabs at its ends: the writer puts "^" before
+// such a "|", blank or tab and before every "^", and the reader takes the
+// character after such a "^" as it is. Values written before, without
+// "^|", "^^", "^ " or "^" and a tab, read as they always did.
 #pragma once
 
 #include <cstdint>

@@ -113,10 +113,10 @@ TEST_F(Presentation, TheSplashComesBeforeTheCatalogueAndGoesAfterItsThreeSeconds
     EXPECT_NE(app.GetCatalog(), nullptr);
     EXPECT_EQ(app.GetSplash(), nullptr);
     // Its own timer ended it, three seconds after it opened (the test saw it
-    // a moment after that).
+    // a moment after that). Window timers may fire up to 5 % early.
     EXPECT_EQ(endedBy, DialogResult::OK);
     EXPECT_GE(lasted, 2000);
-    EXPECT_GE(start.elapsed(), 3000);
+    EXPECT_GE(start.elapsed(), 2850);
 }
 
 TEST_F(Presentation, EscapeEndsTheSplashSoonerAndNoRunnerShowsNone)

@@ -50,7 +50,8 @@ TEST(PresentationOnScreen, TheSplashGoesAfterItsTimeAndAboutAndTheCreditsOpenAnd
     x.screenshot(screenshots() / "splash-on-screen.png");
     ASSERT_TRUE(x.waitUntilGone("Starting Homelex", 30));
     const auto gone = std::chrono::steady_clock::now();
-    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(gone - started).count(), 3000);
+    // Three seconds (window timers may fire up to 5 % early).
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(gone - started).count(), 2850);
     ASSERT_TRUE(x.waitForTitle("Homelex - Untitled")) << "no main window after the splash";
 
     // The notice of the upgrade, once the main screen is painted.
