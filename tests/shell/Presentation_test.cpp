@@ -36,6 +36,16 @@
 
 using namespace platform;
 
+// The credits' clip plays through Qt Multimedia's FFmpeg backend, whose
+// libraries are built without frame pointers: the leak checker's fast
+// unwinder stops one frame inside them, and the suppressions of the
+// backend's own leaks (in the tests' environment) could not see whose
+// allocation it was. This program unwinds fully instead.
+extern "C" const char* __lsan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
 namespace {
 
 std::filesystem::path screenshotFolder()
