@@ -110,7 +110,7 @@ void registerHomelexToolsDialogs()
 {
     // The Tools menu setup dialog.
     {
-        DialogControlTemplate list = control(ControlKind::ListBox, 401, "", at(8, 50, 116, 100),
+        DialogControlTemplate list = control(ControlKind::ListBox, 401, "", at(8, 50, 140, 104),
                                              ControlFlag::TabStop | ControlFlag::Border | ControlFlag::VScroll);
         auto label = [](int id, const char* caption, Rect bounds) {
             return control(ControlKind::Label, id, caption, bounds, 0);
@@ -120,25 +120,25 @@ void registerHomelexToolsDialogs()
                            ControlFlag::TabStop | ControlFlag::AutoHScroll | ControlFlag::Border);
         };
         Dialog::registerTemplate(dialog(
-            DialogId::ToolMenuSetup, "Tools Menu Setup", 360, 180,
+            DialogId::ToolMenuSetup, "Tools Menu Setup", 430, 182,
             {label(101,
                    "Up to eight applications can be started from Homelex.    To assign a new application to the "
                    "Tools menu, press the Add",
-                   at(8, 6, 344, 10)),
+                   at(8, 6, 414, 10)),
              label(118,
                    "button.  To include a hotkey in the name for easy keyboard access, enter an ampersand (&&) "
                    "before the desired character.",
-                   at(8, 16, 344, 18)),
-             label(117, "&Tools Menu Contents:", at(8, 39, 116, 10)), list,
-             control(ControlKind::GroupBox, 104, "Properties", at(132, 36, 220, 116), 0),
-             label(106, "&Menu Name:", at(140, 50, 100, 10)), edit(301, at(140, 60, 204, 12)),
-             label(113, "&Command Line:", at(140, 76, 100, 10)), edit(302, at(140, 86, 204, 12)),
-             label(115, "&Working Directory:", at(140, 102, 100, 10)), edit(303, at(140, 112, 204, 12)),
+                   at(8, 17, 414, 18)),
+             label(117, "&Tools Menu Contents:", at(8, 39, 140, 10)), list,
+             control(ControlKind::GroupBox, 104, "Properties", at(156, 36, 266, 118), 0),
+             label(106, "&Menu Name:", at(164, 50, 120, 10)), edit(301, at(164, 60, 250, 12)),
+             label(113, "&Command Line:", at(164, 76, 120, 10)), edit(302, at(164, 86, 250, 12)),
+             label(115, "&Working Directory:", at(164, 102, 120, 10)), edit(303, at(164, 112, 250, 12)),
              control(ControlKind::CheckBox, 124, "&Prompt For Command Line Parameters When Opening Tool.",
-                     at(140, 132, 208, 12), ControlFlag::TabStop),
-             button(DialogResult::OK, "OK", at(8, 160, 52, 14), true), button(201, "&Add...", at(68, 160, 52, 14)),
-             button(202, "&Remove", at(128, 160, 52, 14)), button(203, "Move &Up", at(188, 160, 52, 14)),
-             button(204, "Move &Down", at(248, 160, 52, 14)), button(205, "&Help", at(308, 160, 44, 14))}));
+                     at(164, 132, 254, 12), ControlFlag::TabStop),
+             button(DialogResult::OK, "OK", at(8, 162, 60, 14), true), button(201, "&Add...", at(80, 162, 60, 14)),
+             button(202, "&Remove", at(152, 162, 60, 14)), button(203, "Move &Up", at(224, 162, 60, 14)),
+             button(204, "Move &Down", at(296, 162, 60, 14)), button(205, "&Help", at(368, 162, 54, 14))}));
     }
 
     // The Online pages' dialogs.
