@@ -8,6 +8,7 @@ static void initialiseBitmaps()
 {
     Q_INIT_RESOURCE(homelex_bitmaps);
     Q_INIT_RESOURCE(homelex_scripts);
+    Q_INIT_RESOURCE(program_pictures);
 }
 
 namespace resources {
@@ -24,6 +25,8 @@ void registerHomelexResources()
     registerHomelexAccelerators();
     registerHomelexDialogs();
     registerHomelexScreenDialogs();
+    registerHomelexToolsDialogs();
+    registerHomelexAboutDialogs();
 }
 
 } // namespace resources

@@ -15,5 +15,7 @@ void registerHomelexAccelerators();
 void registerHomelexStrings();
 void registerHomelexDialogs();
 void registerHomelexScreenDialogs();
+void registerHomelexToolsDialogs();
+void registerHomelexAboutDialogs();
 
 } // namespace resources

@@ -62,6 +62,27 @@ void registerHomelexStrings()
     registerString(30027, "SHOWCASE.HLP");
     registerString(30028, "ONRAMP.HLP");
 
+    // The credits, which scroll beside the logo: four empty lines, then the
+    // roles and their people.
+    registerString(30300, "\n\n\n\nHomelex\n\n"
+                          "PRODUCT DESIGN\nMargaret Ellery\nThomas Okafor\n\n"
+                          "LEGAL CONTENT\nJudith Van Horne, J.D.\nRaymond Castellano, J.D.\nPriya Natarajan, J.D.\n\n"
+                          "PROGRAMMING\nDaniel Whitcombe\nSusan Tremblay\nKenji Morita\nLeonard Ashby\n\n"
+                          "INTERVIEW WRITING\nCarol Lindqvist\nAnthony Reyes\n\n"
+                          "ART AND MULTIMEDIA\nNina Abernathy\nGabriel Fontaine\n\n"
+                          "QUALITY ASSURANCE\nRobert Kessler\nAngela Moreau\nWilliam Osei\n\n"
+                          "DOCUMENTATION\nEleanor Pryce\n\n"
+                          "TECHNICAL SUPPORT\nMichael Durant\nTeresa Calloway\n\n"
+                          "PRODUCER\nHarold Bennington\n\n"
+                          "With thanks to the families who\ntried every interview first.\n\n"
+                          "Corvale Technology\n\n");
+
+    // The messages of the Tools menu setup dialog.
+    registerString(57682, "The Menu Name for this tool is not valid.");
+    registerString(57683, "The hotkey for this tool must be unique.");
+    registerString(57684, "Only one hotkey is allowed for this tool.");
+    registerString(57685, "The Command Line path or Working Directory for this tool is invalid.");
+
     // The introduction of the blank interview worksheet.
     registerString(30201, "The following pages contain a worksheet with all of the possible questions for this document.");
     registerString(30202, "The worksheet allows you to gather the information you will need to create a document at your "
@@ -115,6 +136,15 @@ void registerHomelexStrings()
     registerString(Command::Preferences, "Change the program's preferences");
     for (int i = 0; i < 4; ++i)
         registerString(Command::RecentFile + i, "Open this document");
+    registerString(Command::ToolsMenuSetup, "Add, remove and arrange the programs of the Tools menu");
+    for (int tool = Command::FirstTool; tool <= Command::LastTool; ++tool)
+        registerString(tool, "Start this program");
+    registerString(Command::HomePage, "Open the Corvale Home Page in your web browser");
+    registerString(Command::LegalPage, "Open the Corvale Legal Page in your web browser");
+    registerString(Command::LegislativeUpdates, "Open the Legislative Updates page in your web browser");
+    registerString(Command::Upgrade, "Open the Tallyon Juristack upgrade page in your web browser");
+    registerString(Command::LegalHandbook, "Open the Citizens' Law Handbook Online in your web browser");
+    registerString(Command::LegalDictionary, "Look up legal terms in The Clearterm Law Dictionary");
 }
 
 } // namespace resources

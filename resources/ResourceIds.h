@@ -18,21 +18,39 @@ inline constexpr int LargeColor = 136;
 inline constexpr int LargeMonochrome = 137;
 inline constexpr int SmallColor = 138;
 inline constexpr int SmallMonochrome = 139;
+inline constexpr int AboutIcon = 2;         // icon 2, kept among the pictures
+inline constexpr int Splash256 = 123;
+inline constexpr int CreditsLogo = 152;
+inline constexpr int Splash16 = 184;
 }
 
 namespace DialogId {
+inline constexpr int About = 100;
 inline constexpr int InterviewPanel = 105;
+inline constexpr int AlsoAvailable = 106;
+inline constexpr int DictionaryInfo = 107;
+inline constexpr int DictionaryOrder = 108;
 inline constexpr int ToolbarPreferences = 113;
+inline constexpr int Splash = 124;
 inline constexpr int PreviewTitleBar = 137;
 inline constexpr int GeneralPage = 147;
 inline constexpr int PrintPage = 159;
+inline constexpr int Credits = 178;
 inline constexpr int ReturnToInterview = 182;
 inline constexpr int PrintInterview = 183;
 inline constexpr int DocumentSuggestionsWizard = 187;
+inline constexpr int HomePage = 194;
 inline constexpr int ConversionDone = 198;
 inline constexpr int Arguments = 229;
+inline constexpr int ToolMenuSetup = 240;   // the template "ToolMenuSetupDlg"
 inline constexpr int EndInterview = 1537;
 inline constexpr int EditorWarning = 1538;
+inline constexpr int AlsoAvailableNoWeb = 1541;
+inline constexpr int LegalPage = 1543;
+inline constexpr int UpgradeInfo = 1544;
+inline constexpr int OnlineSupport = 1545;
+inline constexpr int LegalHandbook = 1546;
+inline constexpr int LegislativeUpdates = 1547;
 }
 
 namespace Command {

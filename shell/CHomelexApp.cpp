@@ -31,7 +31,9 @@
 #include "platform/ui/FrameWindow.h"
 #include "resources/ResourceIds.h"
 #include "shell/CMainFrame.h"
+#include "shell/CAboutDlg.h"
 #include "shell/CPrintInterviewDlg.h"
+#include "shell/CSplashDlg.h"
 #include "shell/HelpLauncher.h"
 #include "shell/InterviewWorksheet.h"
 #include "shell/Preferences.h"
@@ -40,6 +42,8 @@
 #include "shell/screens/CCategoryDlg.h"
 #include "shell/screens/MainScreenRequests.h"
 #include "shell/screens/MediaLocator.h"
+#include "shell/tools/ToolsMenu.h"
+#include "shell/tools/UpgradeNotice.h"
 #include "view/CHomelexView.h"
 
 #include <QCoreApplication>
@@ -57,7 +61,7 @@ CHomelexApp::CHomelexApp(std::vector<std::string> arguments) : m_arguments(std::
     addCommand(resources::Command::AddressManager, [this] { OnAddressManager(); });
     addUpdateHandler(resources::Command::AddressManager,
                      [](platform::CommandState& state) { state.enabled = static_cast<bool>(addressManagerRunner()); });
-    // About (57664) joins with the About box.
+    addCommand(resources::Command::About, [this] { OnAppAbout(); });
 }
 
 CHomelexApp::~CHomelexApp()
@@ -137,12 +141,21 @@ bool CHomelexApp::initInstance()
     const std::string programFolder = platform::windowsText(platform::programFolder());
     ConvertPersonalInfoFile(programFolder);
     CPIStore::SetFolder(programFolder);
-    // The Tools menu's defaults join here. The media devices stay open for
-    // the run; without them no video plays.
+    // The Tools menu's defaults on the first start. The media devices stay
+    // open for the run; without them no video plays.
+    shell::WriteDefaultTools();
     shell::OpenMciDevices();
     // The desktop learns (again) which program opens a document.
     RegisterWithDesktop();
-    // The splash is not shown. The template catalogue is built once.
+    // The splash, for its three seconds; then the template catalogue is
+    // built, once.
+    try {
+        if (splashRunner())
+            splashRunner()(*this);
+    } catch (const std::bad_alloc&) {
+        m_splash = nullptr;
+        return false;
+    }
     if (!BuildCatalog())
         return false;
     std::string commandLine;
@@ -415,8 +428,41 @@ void CHomelexApp::ShowHelpPath(platform::Window* owner, const std::string& helpF
 
 void CHomelexApp::AfterMainScreenPainted()
 {
-    // The one-time notice of the upgrade offer joins here with the Online
-    // menu, whose pages it advertises.
+    // Once the paint is over (a dialog never runs inside a paint), over the
+    // main screen when it is still up.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            auto* application = platform::Application::instance();
+            auto* frame = application ? dynamic_cast<CMainFrame*>(application->mainFrame()) : nullptr;
+            shell::ShowUpgradeNoticeOnce(frame ? frame->GetMainScreen() : nullptr);
+        },
+        Qt::QueuedConnection);
+}
+
+void CHomelexApp::OnAppAbout()
+{
+    CAboutDlg about;
+    about.doModal();
+}
+
+void CHomelexApp::SetSplashRunner(SplashRunner runner)
+{
+    splashRunner() = std::move(runner);
+}
+
+CHomelexApp::SplashRunner& CHomelexApp::splashRunner()
+{
+    static SplashRunner runner;
+    return runner;
+}
+
+void CHomelexApp::RunSplashScreen(CHomelexApp& app)
+{
+    auto splash = std::make_unique<CSplashDlg>();
+    app.m_splash = splash.get();
+    splash->doModal();
+    app.m_splash = nullptr;
 }
 
 bool CHomelexApp::RunPrintInterviewNotice()

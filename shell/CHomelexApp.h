@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class CSplashDlg;
+
 class CHomelexApp : public platform::Application,
                     public DocumentShell,
                     public ShellServices,
@@ -112,8 +114,21 @@ public:
 
     InterviewEngine& GetInterviewEngine() { return m_interview; }
 
+    // About (57664): the About box, modally.
+    void OnAppAbout();
+
+    // The splash: start-up runs it before the catalogue is built. The
+    // program installs RunSplashScreen; without a runner (tests that
+    // install none) no splash is shown.
+    using SplashRunner = std::function<void(CHomelexApp&)>;
+    static void SetSplashRunner(SplashRunner runner);
+    static void RunSplashScreen(CHomelexApp& app);
+    // The splash while it is shown; null otherwise.
+    CSplashDlg* GetSplash() const { return m_splash; }
+
 private:
     static AddressManagerRunner& addressManagerRunner();
+    static SplashRunner& splashRunner();
 
     InterviewEngine m_interview;
     std::unique_ptr<CCatalogBuildDlg> m_catalog;
@@ -121,4 +136,5 @@ private:
     std::uint16_t m_editMode = 0;
     bool m_startedForOle = false;
     bool m_userControl = true;
+    CSplashDlg* m_splash = nullptr;
 };

@@ -27,6 +27,9 @@
 #include "shell/ToolbarSettings.h"
 #include "shell/screens/CMainScreenDlg.h"
 #include "shell/screens/MainScreenRequests.h"
+#include "shell/tools/LawDictionary.h"
+#include "shell/tools/OnlineMenu.h"
+#include "shell/tools/ToolsMenu.h"
 
 using namespace shell;
 namespace Command = resources::Command;
@@ -130,8 +133,8 @@ bool CMainFrame::onCreate()
     m_mainMenu = platform::Menu::load(resources::MenuId::Main);
     if (m_mainMenu.isEmpty())
         return false;
-    // The Tools menu's entries are inserted into the default menu and menu 2
-    // here once the Tools menu is part of the program.
+    shell::UpdateToolsMenu(defaultMenu());
+    shell::UpdateToolsMenu(m_mainMenu);
     m_previewTitleBar.hide();
     m_interviewBar.hide();
     setMinimumTrackingSize(platform::Size{640, 480});
@@ -477,6 +480,20 @@ void CMainFrame::registerCommands()
             if (editMode() == 1)
                 m_interviewBar.OnHelp(0);
         });
-    // The Tools commands (301-308, 32788), the legal dictionary (32815) and
-    // the Online pages (32817-32825) are handled here as those parts join.
+    // The Tools menu: its tools, and the setup dialog after which both
+    // menus that hold the Tools pop-up are rebuilt, whatever its result.
+    addCommandRange(Command::FirstTool, Command::LastTool, [this](int id) { shell::RunTool(id, this); });
+    addCommand(Command::ToolsMenuSetup, [this] {
+        shell::RunToolsMenuSetup(this);
+        shell::UpdateToolsMenu(defaultMenu());
+        shell::UpdateToolsMenu(m_mainMenu);
+        refreshMenu();
+    });
+    addCommand(Command::LegalDictionary, [this] { shell::RunLawDictionary(this); });
+    addCommand(Command::HomePage, [] { shell::OnlineShowHomePage(); });
+    addCommand(Command::LegalPage, [] { shell::OnlineShowLegalPage(); });
+    addCommand(Command::LegislativeUpdates, [] { shell::OnlineShowLegislativeUpdates(); });
+    addCommand(Command::CustomerSupport, [] { shell::OnlineShowSupport(); });
+    addCommand(Command::Upgrade, [] { shell::OnlineShowUpgrade(); });
+    addCommand(Command::LegalHandbook, [] { shell::OnlineShowLegalHandbook(); });
 }

@@ -4,9 +4,8 @@
 // 640 x 480 minimum. The answer controls' notices reach the interview
 // panel through the frame, and only in mode 1.
 //
-// Parts of the program that come later join at marked places: the main
-// screen, the Tools and Online menus and the help viewer. Until then those
-// messages are dropped and those commands are not offered (greyed).
+// The Tools pop-ups of its menus list the configured tools; the Online
+// commands open the maker's pages.
 #pragma once
 
 #include "interview/panel/CInterviewBar.h"
@@ -50,6 +49,8 @@ public:
     // The main screen's dialog over the frame, run modally.
     static int RunMainScreenDialog(CMainFrame& frame);
     static bool IsMainScreenDismissed();
+    // The main screen's dialog while it runs; null otherwise.
+    platform::Dialog* GetMainScreen() const { return m_mainScreen; }
     static void ResetMainScreenDismissed();
 
 private:

@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments.push_back(platform::utf8ToCp1252(argv[i]));
     CMainFrame::SetMainScreenRunner(&CMainFrame::RunMainScreenDialog);
+    CHomelexApp::SetSplashRunner(&CHomelexApp::RunSplashScreen);
     CHomelexApp app(std::move(arguments));
     return app.run();
 }

@@ -12,6 +12,7 @@
 
 #include "bench/support/TwoHundredTemplates.h"
 #include "platform/ui/Dialog.h"
+#include "platform/profile/Profile.h"
 #include "resources/HomelexResources.h"
 #include "shell/CHomelexApp.h"
 #include "shell/CMainFrame.h"
@@ -62,6 +63,9 @@ void prepare()
         std::filesystem::create_directory_symlink(std::filesystem::path(HOMELEX_BENCH_PROGRAM_DIR) / "BMP",
                                                   s.folder() / "BMP");
         CMainFrame::SetMainScreenRunner(&CMainFrame::RunMainScreenDialog);
+        // The one-time notice of the upgrade has been seen: a start is timed
+        // up to its main screen, not to a notice that waits for the user.
+        platform::Profile::writeString(platform::Profile::programProfilePath(), "Upgrade", "Display", "DONE!");
         return true;
     }();
     (void)prepared;

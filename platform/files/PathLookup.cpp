@@ -7,8 +7,12 @@
 #include "platform/text/Cp1252.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <system_error>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -172,6 +176,28 @@ bool matchesWildcard(std::string_view name, std::string_view pattern) {
   if (!pattern.empty() && pattern.back() == '.' && !hasDot)
     return matchFrom(name, pattern.substr(0, pattern.size() - 1));
   return false;
+}
+
+fs::path findOnPath(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos)
+    return {};
+  const char* path = std::getenv("PATH");
+  const std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= folders.size()) {
+    std::size_t stop = folders.find(':', start);
+    if (stop == std::string::npos)
+      stop = folders.size();
+    const std::string folder = folders.substr(start, stop - start);
+    start = stop + 1;
+    if (folder.empty() || folder.front() != '/')
+      continue;
+    const fs::path candidate = fs::path(folder) / name;
+    struct stat status {};
+    if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+  }
+  return {};
 }
 
 } // namespace platform

@@ -43,6 +43,11 @@ std::filesystem::path resolveForWriting(const std::filesystem::path& path);
 
 bool fileExists(std::string_view windowsPath, const std::filesystem::path& base = {});
 
+// The program of that name (native, UTF-8) in a folder of PATH: the first
+// regular file there that may be run. Relative PATH entries are skipped, as
+// they would depend on the current folder. Empty when none is there.
+std::filesystem::path findOnPath(const std::string& name);
+
 // Wildcard match of a file name as Windows does it, ignoring case: '*' any
 // run, '?' one character; "*.*" matches every name, with or without a dot.
 bool matchesWildcard(std::string_view name, std::string_view pattern);

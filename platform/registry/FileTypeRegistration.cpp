@@ -2,6 +2,7 @@
 // the cache programs that make the desktop see them.
 #include "platform/registry/FileTypeRegistration.h"
 
+#include "platform/files/PathLookup.h"
 #include "platform/files/WholeFile.h"
 
 #include <cerrno>
@@ -161,28 +162,6 @@ bool writeIfDifferent(const fs::path& file, const std::string& text, bool& chang
     }
     changed = true;
     return true;
-}
-
-// The program of that name in a folder of PATH; empty when none is there.
-fs::path findOnPath(const std::string& name)
-{
-    const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        std::size_t stop = folders.find(':', start);
-        if (stop == std::string::npos)
-            stop = folders.size();
-        const std::string folder = folders.substr(start, stop - start);
-        start = stop + 1;
-        if (folder.empty() || folder.front() != '/')
-            continue;  // a relative PATH entry would depend on the current folder
-        const fs::path candidate = fs::path(folder) / name;
-        struct stat status {};
-        if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return {};
 }
 
 // Runs the program on the folder, its output discarded; true when it was

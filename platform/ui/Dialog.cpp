@@ -168,6 +168,14 @@ bool Dialog::createWindow(Window* parent, bool asChild)
     if (!parentWidget && !asChild && Window::mainWindow() && Window::mainWindow() != this)
         parentWidget = widgetOf(*Window::mainWindow());
     auto* widget = new DialogWidget(*this, parentWidget, asChild);
+    if (!asChild && (m_template.flags & (DialogFlag::Popup | DialogFlag::Topmost))) {
+        Qt::WindowFlags flags = widget->windowFlags();
+        if (m_template.flags & DialogFlag::Popup)
+            flags |= Qt::FramelessWindowHint;
+        if (m_template.flags & DialogFlag::Topmost)
+            flags |= Qt::WindowStaysOnTopHint;
+        widget->setWindowFlags(flags);
+    }
     widget->setFont(dialogFont(m_template.fontPointSize));
     DialogBaseUnits base = dialogBaseUnits(m_template.fontFace, m_template.fontPointSize);
     Size size = dialogUnitsToPixels(m_template.bounds.size(), base);
@@ -201,6 +209,7 @@ void Dialog::buildControls()
     QButtonGroup* currentGroup = nullptr;
     QLabel* pendingBuddy = nullptr;
     QWidget* previousFocusable = nullptr;
+    std::vector<QLabel*> prefixLabels;
     for (const DialogControlTemplate& control : m_template.controls) {
         Rect pixels = dialogUnitsToPixels(control.bounds, base);
         QWidget* widget = nullptr;
@@ -249,8 +258,10 @@ void Dialog::buildControls()
                                                             : Qt::AlignLeft;
             label->setAlignment(align);
             label->setText(toQt(control.text));
-            if (!(control.flags & ControlFlag::NoPrefix) && control.text.find('&') != std::string::npos)
+            if (!(control.flags & ControlFlag::NoPrefix) && control.text.find('&') != std::string::npos) {
                 pendingBuddy = label;
+                prefixLabels.push_back(label);
+            }
             c.labelTexts[id] = control.text;
             widget = label;
             break;
@@ -347,6 +358,20 @@ void Dialog::buildControls()
             widget->setProperty("homelexControlId", id);
             widget->installEventFilter(surface);
         }
+    }
+    // A static text marks its mnemonic with "&" and shows "&&" as one "&",
+    // also when no control follows it to take the mnemonic.
+    for (QLabel* label : prefixLabels) {
+        if (label->buddy())
+            continue;
+        QString shown;
+        const QString text = label->text();
+        for (int i = 0; i < text.size(); ++i) {
+            if (text[i] == '&' && i + 1 < text.size())
+                ++i;
+            shown += text[i];
+        }
+        label->setText(shown);
     }
 }
 

@@ -65,6 +65,11 @@ inline constexpr std::uint32_t Child = 1u << 0;      // a page or bar: no captio
 inline constexpr std::uint32_t Centered = 1u << 1;
 inline constexpr std::uint32_t SystemMenu = 1u << 2;
 inline constexpr std::uint32_t ContextHelp = 1u << 3;
+// A top-level window without caption or frame (a splash): the dialog paints
+// its own border.
+inline constexpr std::uint32_t Popup = 1u << 4;
+// Stays above the other windows.
+inline constexpr std::uint32_t Topmost = 1u << 5;
 }
 
 struct DialogTemplate {

@@ -3,7 +3,7 @@
 // Cancel, and the arguments edit's limit of 128 characters.
 
 #include "platform/ui/Dialog.h"
-#include "shell/CArgumentsDlg.h"
+#include "shell/tools/CArgumentsDlg.h"
 #include "shell/CConversionDoneDlg.h"
 #include "shell/CEditorWarningDlg.h"
 #include "shell/CEndInterviewDlg.h"

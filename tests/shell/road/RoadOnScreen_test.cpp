@@ -95,8 +95,14 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     const fs::path pdf = testbus::start().pdf;
     const fs::path saved = m_scratch.path() / "note.hlx";
     Program program(x(), builtFolder(), m_scratch.path());
-    ASSERT_TRUE(x().waitForTitle("Homelex")) << "no main screen";
     ASSERT_TRUE(x().waitForTitle("Homelex - Untitled"));
+    // The first start's notice of the upgrade comes over the main screen.
+    ASSERT_TRUE(x().waitForTitle("Also available...")) << "no upgrade notice";
+    ASSERT_TRUE(x().focus("Also available..."));
+    x().keys("Escape");
+    ASSERT_TRUE(x().waitUntilGone("Also available..."));
+    ASSERT_TRUE(x().waitForTitle("Homelex")) << "no main screen";
+    ASSERT_TRUE(x().focus("Homelex"));
     pause(500);
     picture("1-main-screen");
 

@@ -212,7 +212,10 @@ public:
             fs::copy_file(entry.path(), m_folder / "CSI" / entry.path().filename());
         fs::create_directory_symlink(builtFolder / "BMP", m_folder / "BMP");
         fs::create_directory_symlink(builtFolder / "HLP", m_folder / "HLP");
-        fs::copy_file(builtFolder / "HOMELEX.INI", m_folder / "HOMELEX.INI");
+        fs::create_directory_symlink(builtFolder / "AVI", m_folder / "AVI");
+        // The settings of a first start, whatever runs of the built program
+        // left in its own INI file: everything is installed beside it.
+        std::ofstream(m_folder / "HOMELEX.INI") << "[Customer Information]\nINSTALL=Custom\n";
         fs::create_directories(scratch / "nodisc");
         const fs::path program = builtFolder / "homelex";
         m_child = ::fork();

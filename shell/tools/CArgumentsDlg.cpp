@@ -1,6 +1,6 @@
 // The arguments dialog.
 
-#include "shell/CArgumentsDlg.h"
+#include "shell/tools/CArgumentsDlg.h"
 
 #include "resources/ResourceIds.h"
 
