@@ -130,6 +130,11 @@ bool WriteRtfBody(ExportTextFile& file, CDocLayout& layout, ViewLayoutState& vie
 {
     CExportTables tables;
     int previousEntry = -1;
+    // The last piece written, for the blanks a line break took away.
+    const CcsiFragment* previousFragment = nullptr;
+    std::uint16_t previousRepetition = 0;
+    int previousLast = -1;
+    bool endsInBlank = false;
     std::string line;
     for (int n = 0; n < layout.GetLineCount(); ++n) {
         tables.clear();
@@ -139,7 +144,8 @@ bool WriteRtfBody(ExportTextFile& file, CDocLayout& layout, ViewLayoutState& vie
         // paragraph is an entry of its own, so the repetitions stay apart
         // while the lines of each join as the word processor breaks them.
         const int entry = layout.GetLineParagraph(n);
-        if (!tables.fragments.empty() && entry != previousEntry) {
+        const bool continued = entry == previousEntry;
+        if (!tables.fragments.empty() && !continued) {
             // The first one too ends the paragraph the header opened, which
             // holds the header's last blank.
             line = "\\par\\pard";
@@ -160,9 +166,28 @@ bool WriteRtfBody(ExportTextFile& file, CDocLayout& layout, ViewLayoutState& vie
                     line += "\\tab";
                 if (count != 0)
                     line += ' ';
+                endsInBlank = count != 0;
             } else if (const std::string* text = view.GetFragmentText(fragment, repetition)) {
-                line += EscapeRtfText(CDocLayout::SliceLineText(*text, tables.firsts[j], tables.lasts[j]));
+                const int first = tables.firsts[j];
+                // A line that a break started lost the blanks before its
+                // first word; joined to the line above, the words would run
+                // together.
+                if (j == 0 && continued && !endsInBlank) {
+                    const bool sameFragment = fragment == previousFragment && repetition == previousRepetition;
+                    const int gapStart = sameFragment ? previousLast + 1 : 0;
+                    if (gapStart >= 0 && first > gapStart && static_cast<std::size_t>(first) <= text->size()
+                        && text->find_first_not_of(' ', static_cast<std::size_t>(gapStart))
+                               >= static_cast<std::size_t>(first))
+                        line += ' ';
+                }
+                const std::string piece = CDocLayout::SliceLineText(*text, first, tables.lasts[j]);
+                line += EscapeRtfText(piece);
+                if (!piece.empty())
+                    endsInBlank = piece.back() == ' ';
             }
+            previousFragment = fragment;
+            previousRepetition = repetition;
+            previousLast = tables.lasts[j];
         }
         line += '\n';
         if (!file.write(line))

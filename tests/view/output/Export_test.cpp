@@ -177,6 +177,24 @@ TEST_F(Export, RtfWritesEachLineWithItsParagraphAndRunControlWords)
     EXPECT_EQ(fileLines(folder / "sample.rtf"), expected);
 }
 
+TEST_F(Export, ABreakThatTookTheBlanksBeforeAWordAwayStillKeepsTheWordsApart)
+{
+    // The text after a long run starts with a blank: it moves to the next
+    // line without it.
+    stage.open([](TemplateBuilder& b) {
+        CcsiParagraph* paragraph = b.addParagraph(b.addSection());
+        b.addText(paragraph, std::string(88, 'y'));
+        b.addText(paragraph, "  abc def");
+    });
+    stage.layOut(dc);
+    ASSERT_EQ(stage.lineTexts(), (Strings{std::string(88, 'y'), "abc def"}));
+    platform::MessageBoxRecorder boxes;
+    ASSERT_TRUE(exportAs(CExportJob::Rtf, (folder / "break.rtf").string()));
+    const Strings lines = fileLines(folder / "break.rtf");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "\\plain\\fs24  abc def");
+}
+
 TEST_F(Export, TextWritesEveryLayoutLineAsUtf8)
 {
     openSample();
