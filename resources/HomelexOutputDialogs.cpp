@@ -50,19 +50,19 @@ void registerHomelexOutputDialogs()
     // The word-processor export without a word processor to hand the
     // document to.
     Dialog::registerTemplate(dialog(
-        DialogId::WordProcessorMissing, "Homelex", 260, 96,
+        DialogId::WordProcessorMissing, "Homelex", 260, 84,
         {control(ControlKind::Picture, -1, "225", at(10, 10, 20, 20)),
          control(ControlKind::Label, -1,
                  "LibreOffice Writer must be installed on your system to export this document to the .DOC "
                  "format.\n\nYou must export this document as an .RTF file.  This format can be read by most popular "
                  "word processors",
                  at(40, 10, 210, 56)),
-         control(ControlKind::DefaultPushButton, DialogResult::OK, "OK", at(102, 74, 56, 14), Tab)}));
+         control(ControlKind::DefaultPushButton, DialogResult::OK, "OK", at(102, 62, 56, 14), Tab)}));
 
     Dialog::registerTemplate(dialog(
         DialogId::FindText, "Find Text", 250, 84,
         {control(ControlKind::Label, -1, "Search &For:", at(8, 9, 44, 10)),
-         control(ControlKind::ComboBox, 1004, "", at(54, 7, 128, 60), Tab | ControlFlag::Editable | ControlFlag::Group),
+         control(ControlKind::ComboBox, 1004, "", at(54, 7, 128, 12), Tab | ControlFlag::Editable | ControlFlag::Group),
          control(ControlKind::CheckBox, 1008, "&Match Upper/lower case text", at(8, 26, 150, 10), Tab),
          control(ControlKind::GroupBox, -1, "Direction of Search", at(8, 42, 120, 30)),
          control(ControlKind::RadioButton, 1006, "&Up", at(16, 55, 40, 10), Tab | ControlFlag::Group),
@@ -79,7 +79,7 @@ void registerHomelexOutputDialogs()
         {control(ControlKind::Label, -1, "Not in Dictionary:", at(8, 9, 66, 10)),
          control(ControlKind::Edit, 1067, "", at(76, 7, 110, 12), ControlFlag::Disabled | ControlFlag::Border),
          control(ControlKind::Label, -1, "Change &To:", at(8, 27, 66, 10)),
-         control(ControlKind::ComboBox, 100, "", at(76, 25, 110, 60), Tab | ControlFlag::Editable | ControlFlag::Sort),
+         control(ControlKind::ComboBox, 100, "", at(76, 25, 110, 12), Tab | ControlFlag::Editable | ControlFlag::Sort),
          control(ControlKind::Label, -1, "Suggestions:", at(8, 43, 66, 10)),
          control(ControlKind::ListBox, 1000, "", at(76, 42, 110, 62),
                  Tab | ControlFlag::Border | ControlFlag::VScroll | ControlFlag::Sort),
