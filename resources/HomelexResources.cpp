@@ -27,6 +27,7 @@ void registerHomelexResources()
     registerHomelexScreenDialogs();
     registerHomelexToolsDialogs();
     registerHomelexAboutDialogs();
+    registerHomelexOutputDialogs();
 }
 
 } // namespace resources

@@ -17,5 +17,6 @@ void registerHomelexDialogs();
 void registerHomelexScreenDialogs();
 void registerHomelexToolsDialogs();
 void registerHomelexAboutDialogs();
+void registerHomelexOutputDialogs();
 
 } // namespace resources

@@ -145,6 +145,11 @@ void registerHomelexStrings()
     registerString(Command::Upgrade, "Open the Tallyon Juristack upgrade page in your web browser");
     registerString(Command::LegalHandbook, "Open the Citizens' Law Handbook Online in your web browser");
     registerString(Command::LegalDictionary, "Look up legal terms in The Clearterm Law Dictionary");
+
+    // The ends of the spelling check and of a search.
+    registerString(StringId::SpellingComplete, "The Spelling Check of this document is complete.");
+    registerString(StringId::TextNotFound,
+                   "The desired text was not found or you have reached the end of the document.");
 }
 
 } // namespace resources

@@ -41,16 +41,24 @@ inline constexpr int PrintInterview = 183;
 inline constexpr int DocumentSuggestionsWizard = 187;
 inline constexpr int HomePage = 194;
 inline constexpr int ConversionDone = 198;
+inline constexpr int SpellCheck = 203;
+inline constexpr int WordProcessorMissing = 224;
 inline constexpr int Arguments = 229;
 inline constexpr int ToolMenuSetup = 240;   // the template "ToolMenuSetupDlg"
 inline constexpr int EndInterview = 1537;
 inline constexpr int EditorWarning = 1538;
+inline constexpr int FindText = 1539;
 inline constexpr int AlsoAvailableNoWeb = 1541;
 inline constexpr int LegalPage = 1543;
 inline constexpr int UpgradeInfo = 1544;
 inline constexpr int OnlineSupport = 1545;
 inline constexpr int LegalHandbook = 1546;
 inline constexpr int LegislativeUpdates = 1547;
+}
+
+namespace StringId {
+inline constexpr int SpellingComplete = 57876;
+inline constexpr int TextNotFound = 57877;
 }
 
 namespace Command {

@@ -93,6 +93,7 @@ void CHomelexView::RegisterHandlers()
         if (m_state.m_nViewState == ViewLayoutState::StateEditor)
             RemoveSelectionHighlight();
     });
+    RegisterOutputCommands();
 }
 
 // --- Set-up -----------------------------------------------------------------

@@ -16,8 +16,9 @@
 // Its files: set-up, metrics, drawing and the layout passes here
 // (CHomelexView.cpp); the states, the interview's answer updates, focus
 // and the editor snapshot (CHomelexViewStates.cpp); printing and File
-// Print (CHomelexViewPrinting.cpp). The caret, selection, typing and the
-// editing commands are not here.
+// Print (CHomelexViewPrinting.cpp); Export and Save As
+// (CHomelexViewExport.cpp). The caret, selection, typing and the editing
+// commands are not here.
 #pragma once
 
 #include "view/EditorSnapshot.h"
@@ -132,6 +133,13 @@ public:
     // The pages the last print run was cut into.
     int GetPrintedPageCount() const { return m_nPrintedPages; }
 
+    // --- Export and Save As ----------------------------------------------
+    void OnExport();
+    void OnFileSaveAs();
+    // The shared file dialog, then the document saved (its own type) or
+    // the layout written as RTF, a word-processor document or text.
+    void ExportOrSaveAs(bool saveAs);
+
     // --- What the document asks of its view --------------------------
     void ResetDocumentState() override;
     void SetLayoutBuilt(bool built) override { m_state.SetLayoutBuilt(built); }
@@ -170,6 +178,10 @@ public:
 
 private:
     void RegisterHandlers();
+    // Export, Save As, and the output and search commands not built yet.
+    void RegisterOutputCommands();
+    // Lays out what a paint would before the layout is read.
+    void BringLayoutUpToDate();
     // The document this view is attached to, registered with it.
     void AttachToDocument();
     // After a pass: the extent, the invalidated band and the scroll sizes.
