@@ -30,6 +30,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWindow.h"
 #include "resources/ResourceIds.h"
+#include "shell/CConversionDoneDlg.h"
 #include "shell/CMainFrame.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CPrintInterviewDlg.h"
@@ -469,6 +470,12 @@ bool CHomelexApp::RunPrintInterviewNotice()
 {
     CPrintInterviewDlg notice;
     return notice.doModal() == platform::DialogResult::OK;
+}
+
+void CHomelexApp::RunConversionNotice()
+{
+    CConversionDoneDlg notice;
+    notice.doModal();
 }
 
 std::string CHomelexApp::ApplicationTitle() const
