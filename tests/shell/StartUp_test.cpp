@@ -130,7 +130,7 @@ TEST_F(StartUp, TheStartBuildsTheCatalogueOnceAndADamagedCacheDoesNotStopIt)
     std::vector<std::string> codes;
     for (int i = 0; i < catalog->GetCategories()->GetCount(); ++i)
         codes.push_back(catalog->GetCategories()->ElementPtr(i)->GetCode());
-    EXPECT_EQ(codes, (std::vector<std::string>{"LOANS", "ESTATE", "SUGGEST"}));
+    EXPECT_EQ(codes, (std::vector<std::string>{"LOANS", "ESTATE", "SUGGEST", "SALES"}));
     // Each category's four pictures, as the screens' picture loader takes them.
     for (int i = 0; i < catalog->GetCategories()->GetCount(); ++i) {
         const CCatalogCategory& category = *catalog->GetCategories()->ElementPtr(i);
