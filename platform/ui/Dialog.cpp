@@ -698,6 +698,21 @@ void Dialog::chainTabOrder(const std::vector<Window*>& windows, const std::vecto
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+void Dialog::takeControlPlace(int id, Window& window)
+{
+    QWidget* placeholder = controlWidgetOf(*this, id);
+    QWidget* widget = widgetOf(window);
+    if (!placeholder || !widget)
+        return;
+    widget->setGeometry(placeholder->geometry());
+    widget->raise();
+    // The placeholder hands the focus on and leaves the Tab order to the
+    // control, which stands where it stood.
+    placeholder->setFocusPolicy(Qt::NoFocus);
+    placeholder->setFocusProxy(widget);
+    QWidget::setTabOrder(placeholder, widget);
+}
+
 void Dialog::moveControl(int id, const Rect& clientRect)
 {
     if (QWidget* widget = controlWidgetOf(*this, id))

@@ -305,7 +305,11 @@ TEST_F(StartUp, TheAddressManagerTellsTheMainWindowThatThePersonListsChangedWhat
     CommandState state;
     state.id = resources::Command::AddressManager;
     frame.routeUpdate(state);
-    EXPECT_FALSE(state.enabled) << "offered without a sheet to run";
+    EXPECT_TRUE(state.enabled) << "the program's sheet is there from the start";
+    CHomelexApp::SetAddressManagerRunner({});
+    state.enabled = true;
+    frame.routeUpdate(state);
+    EXPECT_FALSE(state.enabled) << "offered only with a sheet to run";
 
     int sheets = 0;
     CHomelexApp::SetAddressManagerRunner([&] { ++sheets; });
