@@ -109,13 +109,26 @@ public:
         PainterDeviceContext dc(this, &painter);
         m_dialog.onPaint(dc);
     }
-    // Template controls tell the dialog when they get the focus.
+    // Template controls tell the dialog when they get the focus. Enter in
+    // an editable combo box presses the dialog's default button, as in an
+    // edit (the toolkit's combo box would keep the key).
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn) {
             QVariant id = watched->property("homelexControlId");
             if (id.isValid())
                 m_dialog.onControlFocus(id.toInt());
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            auto* combo = qobject_cast<QComboBox*>(watched);
+            const int button = m_dialog.defaultButton();
+            if (combo && combo->isEditable() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button >= 0
+                && m_dialog.isControlVisible(button) && m_dialog.isControlEnabled(button)) {
+                m_dialog.onCommandMessage(button);
+                return true;
+            }
         }
         return QDialog::eventFilter(watched, event);
     }
