@@ -43,6 +43,7 @@ public:
         : m_root(std::filesystem::temp_directory_path() / ("homelex-" + name + "-" + std::to_string(::getpid())))
     {
         std::filesystem::remove_all(m_root);
+        std::filesystem::remove_all(m_seeds);
         int number = 0;
         for (int f = 0; f < FolderCount; ++f) {
             char folderName[16];
@@ -85,6 +86,7 @@ public:
         std::error_code ignored;
         std::filesystem::permissions(m_root / "locked", std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(m_root, ignored);
+        std::filesystem::remove_all(m_seeds, ignored);
     }
     ThousandDocuments(const ThousandDocuments&) = delete;
     ThousandDocuments& operator=(const ThousandDocuments&) = delete;
@@ -96,16 +98,35 @@ public:
     const std::set<std::filesystem::path>& withTitle(const std::string& title) const { return m_byTitle.at(title); }
 
 private:
+    // Each document is a copy of one of the 77 kinds (author and title): a
+    // save makes sure of its file on the disk, which for 1,000 files takes
+    // longer than the search they are made for.
     void writeDocument(const std::filesystem::path& path, int number)
     {
+        const std::size_t author = static_cast<std::size_t>(number) % Authors.size();
+        const std::size_t title = static_cast<std::size_t>(number) % Titles.size();
+        const std::filesystem::path seed =
+            m_seeds / ("kind" + std::to_string(author) + "-" + std::to_string(title) + ".hlx");
+        if (!std::filesystem::exists(seed))
+            writeSeed(seed, Authors[author], Titles[title]);
+        std::filesystem::copy_file(seed, path, std::filesystem::copy_options::overwrite_existing);
+        const std::string name = path.filename().string();
+        const std::string parent = path.parent_path().filename().string();
+        if (name.front() != '~' && parent != "locked" && parent != ".hidden") {
+            m_byAuthor[Authors[author]].insert(path);
+            m_byTitle[Titles[title]].insert(path);
+        }
+    }
+
+    static void writeSeed(const std::filesystem::path& path, const std::string& author, const std::string& title)
+    {
+        std::filesystem::create_directories(path.parent_path());
         std::shared_ptr<platform::Storage> storage;
         if (!platform::isSuccess(platform::CompoundFile::create(
                 path,
                 platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
                 storage)))
             throw std::runtime_error("cannot write " + path.string());
-        const std::string author = Authors[static_cast<std::size_t>(number) % Authors.size()];
-        const std::string title = Titles[static_cast<std::size_t>(number) % Titles.size()];
         CHeaderInfo header;
         header.SetFormatWord2(1);
         header.SetDocTitle(title);
@@ -115,15 +136,10 @@ private:
         summary.SetTitle(title);
         summary.WriteToStorage(*storage);
         storage->commit();
-        const std::string name = path.filename().string();
-        const std::string parent = path.parent_path().filename().string();
-        if (name.front() != '~' && parent != "locked" && parent != ".hidden") {
-            m_byAuthor[author].insert(path);
-            m_byTitle[title].insert(path);
-        }
     }
 
     std::filesystem::path m_root;
+    std::filesystem::path m_seeds = m_root.string() + "-kinds";
     std::map<std::string, std::set<std::filesystem::path>> m_byAuthor;
     std::map<std::string, std::set<std::filesystem::path>> m_byTitle;
 };
