@@ -719,11 +719,12 @@ void Dialog::takeControlPlace(int id, Window& window)
         return;
     widget->setGeometry(placeholder->geometry());
     widget->raise();
-    // The placeholder hands the focus on and leaves the Tab order to the
-    // control, which stands where it stood.
+    // The control stands where the placeholder stood in the Tab order; the
+    // placeholder then hands the focus on. (The order is set first: the
+    // toolkit orders a widget with a focus proxy by its proxy.)
+    QWidget::setTabOrder(placeholder, widget);
     placeholder->setFocusPolicy(Qt::NoFocus);
     placeholder->setFocusProxy(widget);
-    QWidget::setTabOrder(placeholder, widget);
 }
 
 void Dialog::moveControl(int id, const Rect& clientRect)

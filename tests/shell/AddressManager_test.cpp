@@ -232,8 +232,8 @@ TEST_F(AddressManager, KeysAloneAddEditAndDeleteAPersonAndABusiness)
 
         // Edit the person (Enter on the list): its page says "Save"; renamed,
         // the person is renamed in the list and in its record alike.
-        entries.setFocus();
-        entries.setSelection(0);
+        key(Qt::Key_Home);
+        ASSERT_EQ(entries.selection(), 0);
         key(Qt::Key_Return);
         ASSERT_EQ(sheet.activeIndex(), CPISheet::PersonPage);
         EXPECT_EQ(person.controlText(CPIRecordPage::OkButton), "Save");
@@ -252,22 +252,25 @@ TEST_F(AddressManager, KeysAloneAddEditAndDeleteAPersonAndABusiness)
 
         // Editing the business and cancelling leaves it; the button reads
         // "OK" again.
-        entries.setSelection(1);
+        key(Qt::Key_Down);
+        ASSERT_EQ(entries.selection(), 1);
         key(Qt::Key_Return);
         ASSERT_EQ(sheet.activeIndex(), CPISheet::BusinessPage);
         CPIRecordPage& business = sheet.GetBusinessPage();
         EXPECT_EQ(business.controlText(CPIRecordPage::OkButton), "Save");
         EXPECT_EQ(business.controlText(CPIRecordPage::CompanyEdit), "Acme Corp");
-        business.focusControl(CPIRecordPage::CancelButton);
+        // From the company, past the eleven fields and OK, to Cancel.
+        tab(12);
         key(Qt::Key_Space, Qt::NoModifier, " ");
         ASSERT_EQ(sheet.activeIndex(), CPISheet::IndexPage);
         EXPECT_EQ(business.controlText(CPIRecordPage::OkButton), "OK");
         EXPECT_EQ(storedPersons().size(), 2u);
 
-        // Delete the business: asked first, then gone from list and file.
-        entries.setFocus();
-        entries.setSelection(1);
-        list.focusControl(CPIIndexPage::DeleteButton);
+        // Delete the business (from the list, past Edit): asked first, then
+        // gone from list and file.
+        key(Qt::Key_End);
+        ASSERT_EQ(entries.selection(), 1);
+        tab(2);
         key(Qt::Key_Space, Qt::NoModifier, " ");
         ASSERT_EQ(answers.requests().size(), 1u);
         EXPECT_EQ(answers.requests()[0].text, CPIIndexPage::DeleteQuestion);
@@ -278,8 +281,8 @@ TEST_F(AddressManager, KeysAloneAddEditAndDeleteAPersonAndABusiness)
         EXPECT_EQ(persons.size(), 1u);
         EXPECT_EQ(persons.count("Acme Corp"), 0u);
 
-        // Close ends the sheet.
-        list.focusControl(CPIIndexPage::CloseButton);
+        // Close, next to Delete, ends the sheet.
+        tab();
         key(Qt::Key_Space, Qt::NoModifier, " ");
         EXPECT_FALSE(sheet.isVisible());
     });

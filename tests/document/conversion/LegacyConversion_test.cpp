@@ -381,6 +381,7 @@ TEST_F(LegacyConversion, MapEntriesForWhatIsNotThereAreLeftOutAndTheRestConverts
                                      {{1, 1, Name},
                                       {1, 2, 999},
                                       {9, 1, Note},
+                                      {3, 1, Note},
                                       {1, 3, Amount},
                                       {1, 4, Checked},
                                       {2, 1, ChildName},
@@ -390,6 +391,10 @@ TEST_F(LegacyConversion, MapEntriesForWhatIsNotThereAreLeftOutAndTheRestConverts
     LegacyWriterV6 writer(0x0600, "GENPOA");
     writer.addRecord(1, {{14, "Ann Lee"}, {14, "for no field"}, {2, "1,234,567"}, {5, "X"}});
     writer.addRecord(2, {{14, "Amy"}, {14, ""}, {14, "Ben"}});
+    // A text longer than the answer buffers of the older program: it comes
+    // over whole, and no further.
+    const std::string longText = std::string(3000, 'w') + "end";
+    writer.addRecord(3, {{14, longText}});
     writer.setNote("A note of its own.");
     const fs::path old = folder / "poa.vrd";
     ASSERT_TRUE(writer.write(old));
@@ -405,7 +410,7 @@ TEST_F(LegacyConversion, MapEntriesForWhatIsNotThereAreLeftOutAndTheRestConverts
     EXPECT_EQ(answerOf(doc, Name), "text Ann Lee");
     EXPECT_EQ(answerOf(doc, Amount), "number 1234567.000000") << "every thousands separator goes";
     EXPECT_EQ(answerOf(doc, Checked), "word 1");
-    EXPECT_EQ(answerOf(doc, Note), "none");
+    EXPECT_EQ(answerOf(doc, Note), "text " + longText) << "the record the file lacks adds nothing";
     // Text, empty text, text: repetitions 0 and 1. The group shows each
     // repetition although its own start value is 0, and the members start
     // with their start values.
