@@ -50,13 +50,13 @@ bool CHeaderInfo::CheckPassword(const std::string& plain) const
     return storedPasswordMatches(m_password, plain);
 }
 
-bool CHeaderInfo::HasSafeTemplateCode() const
+bool CHeaderInfo::IsSafeTemplateCode(const std::string& code)
 {
-    if (m_templateCode.empty())
+    if (code.empty())
         return false;
-    if (m_templateCode.find_first_of("/\\:") != std::string::npos)
+    if (code.find_first_of("/\\:") != std::string::npos)
         return false;
-    if (m_templateCode.find('\0') != std::string::npos)
+    if (code.find('\0') != std::string::npos)
         return false;
-    return m_templateCode.find("..") == std::string::npos;
+    return code.find("..") == std::string::npos;
 }

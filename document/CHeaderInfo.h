@@ -61,7 +61,9 @@ public:
     // The template code when it can name a template file in a folder: not
     // empty, no folder separators, drive colons or "..". A header is
     // outside input, and its code is joined to a folder to find the file.
-    bool HasSafeTemplateCode() const;
+    bool HasSafeTemplateCode() const { return IsSafeTemplateCode(m_templateCode); }
+    // The same rule for a code from elsewhere (an older data file's kind).
+    static bool IsSafeTemplateCode(const std::string& code);
 
 private:
     std::uint16_t m_savedMode = 1;

@@ -292,6 +292,7 @@ bool CHomelexDoc::ReadTemplateStreams(const std::string& path)
 bool CHomelexDoc::OnOpenDocument(const std::string& path)
 {
     m_conversionPath.clear();
+    m_namedByConversion = false;
     m_loaded = false;
     post(DocumentMessage::EndInterview);
     post(DocumentMessage::ShowInterviewMenu);
@@ -439,25 +440,56 @@ bool CHomelexDoc::OpenOlderDataFile(const std::string& path)
         ShowErrorText(path + " does not exist.");
         return false;
     }
-    // The readers can open these files, but converting one into a document
-    // of today's templates is not part of the program yet.
+    // The conversion makes a new document from the template. An open at
+    // start-up comes before the first New, which would only make the empty
+    // document: the conversion makes a real one, and the start messages
+    // are left to the view's first update as for any open at that time.
+    const bool beforeFirstNew = m_firstDocument;
+    m_firstDocument = false;
+    auto fail = [&](const char* message) {
+        if (message)
+            ShowErrorText(message);
+        m_firstDocument = beforeFirstNew;
+        return false;
+    };
+    bool converted = false;
+    bool cancelled = false;
     if (IsLegacyFileV6(native) || IsLegacyFileV7(native)) {
         CLegacyFile reader;
-        bool opened = false;
+        std::uint16_t opened = 0;
         for (std::uint16_t version : {std::uint16_t(0x600), std::uint16_t(0x602), std::uint16_t(0x700)}) {
-            if ((opened = reader.Open(native, version)))
+            if (reader.Open(native, version)) {
+                opened = version;
                 break;
+            }
         }
-        ShowErrorText(opened ? " Cannot open this document. " : " InitOpen has failed !!! ");
-        return false;
-    }
-    if (IsLegacyFileV5(native)) {
+        if (!opened)
+            return fail(" InitOpen has failed !!! ");
+        converted = ConvertLegacyFile(reader, opened, path, &cancelled);
+    } else if (IsLegacyFileV5(native)) {
         CLegacyFileV5 reader;
-        ShowErrorText(reader.Open(native) ? " Cannot open this document. " : " InitOpen has failed !!! ");
-        return false;
+        if (!reader.Open(native))
+            return fail(" InitOpen has failed !!! ");
+        converted = ConvertLegacyFileV5(reader, path, &cancelled);
+    } else {
+        return fail("Not a Compatible Data File!\n");
     }
-    ShowErrorText("Not a Compatible Data File!\n");
-    return false;
+    if (!converted)
+        return fail(cancelled ? nullptr : " Cannot open this document. ");
+
+    // The interview resumes in the converted document.
+    m_header->SetSavedMode(EditMode::Interview);
+    if (!m_convertedLayout && m_view)
+        m_view->SetLayoutBuilt(false);
+    m_loaded = true;
+    m_convertedLayout = false;
+    m_firstDocument = beforeFirstNew;
+    // The framework names the document after the path it opened; the
+    // document is the new file instead.
+    m_namedByConversion = true;
+    PostStartMessages();
+    documentShell().RunConversionNotice();
+    return true;
 }
 
 bool CHomelexDoc::AskPassword(const CHeaderInfo& header)
@@ -544,8 +576,13 @@ bool CHomelexDoc::OnSaveDocument(const std::string& path)
 
 void CHomelexDoc::setPathName(const std::string& path, bool addToRecentFiles)
 {
-    Document::setPathName(path, addToRecentFiles);
-    if (m_titleAfterSave && m_docInfo)
+    // After a conversion the framework names the document after the older
+    // file it opened: the document is the new file it was saved as, never
+    // the older one, which a later Save would overwrite.
+    const bool converted = m_namedByConversion && !m_conversionPath.empty();
+    m_namedByConversion = false;
+    Document::setPathName(converted ? m_conversionPath : path, addToRecentFiles);
+    if ((m_titleAfterSave || converted) && m_docInfo)
         setTitle(TitleWithTemplate(title(), GetTemplateTitle(), false));
     m_titleAfterSave = false;
 }

@@ -35,6 +35,9 @@
 #include <string>
 
 class CHomelexSrvrItem;
+class CLegacyFile;
+class CLegacyFileV5;
+class ConversionMap;
 class CcsiControlField;
 class CcsiField;
 class CIVQTemplate;
@@ -149,6 +152,38 @@ public:
     void OnFileSummaryInfo();
     bool AskPassword(const CHeaderInfo& header);
 
+    // Conversion of older data files (CHomelexDocConversion.cpp). The
+    // reader is open; `version` is the one it opened for (0x0600, 0x0602 or
+    // 0x0700). TRUE: the document is the new document, saved once under
+    // the name the user chose, holding the converted answers (marked as
+    // changed). FALSE: nothing converted; *cancelled is TRUE when the user
+    // declined the save or chose the old file's name (and was told), so
+    // that the caller shows no message of its own.
+    bool ConvertLegacyFile(CLegacyFile& reader, std::uint16_t version, const std::string& oldPath, bool* cancelled);
+    bool ConvertLegacyFileV5(CLegacyFileV5& reader, const std::string& oldPath, bool* cancelled);
+    // FALSE, after its message, for a document kind that is no longer
+    // made (no message for an empty code).
+    static bool IsConvertibleKind(const std::string& code);
+    // The chosen file is the old file itself, by its identity.
+    static bool IsSameFile(const std::string& chosenPath, const std::string& oldPath);
+
+    static constexpr const char* PriorVersionText =
+        "This document was originally created with a prior version of the program.  The original document will not "
+        "be altered.  You will now be prompted to save the new document before continuing.";
+    static constexpr const char* SameNameText =
+        "The name of the new document cannot be the same as the original.  Please enter a different name.";
+    static constexpr const char* BoMailText = "The \"Removal of Name from Mail/Phone List\" letter cannot be "
+                                              "converted.  This letter is no longer included in the program.";
+    static constexpr const char* NoticeWaiverText =
+        "The \"Notice/Waiver of Notice\" document cannot be converted.  Please recreate your document using "
+        "\"Notice of Meeting\" or \"Waiver of Notice\".";
+    static constexpr const char* CombinedDirectiveText =
+        "This document cannot be converted.  The Living Will and Health Care Power of Attorney for this state have "
+        "been combined into a single document called the Advance Health Care Directive, which is located in the "
+        "Health and Medical category.";
+    static constexpr const char* OtherProductText = "This document cannot be opened by the program.  It was not "
+                                                    "created in this or the previous version of this program.";
+
     // Field and answer access.
     CcsiField* FindItemById(std::uint32_t id) const;
     CcsiField* GetItemAt(int n) const;
@@ -198,6 +233,10 @@ private:
     bool FindTemplateFile(const CHeaderInfo& header, const std::string& documentPath, std::string& path);
     bool OpenCompoundDocument(const std::string& path);
     bool OpenOlderDataFile(const std::string& path);
+    struct LegacySource;
+    bool ConvertOlderFile(const LegacySource& source, const std::string& oldPath, bool* cancelled);
+    void CarryAnswersOver(const LegacySource& source, const ConversionMap& map);
+    bool SaveUnderNewName(const std::string& oldPath, bool* cancelled);
     bool CreateTemporaryRoot();
     void RegisterCommands();
 
@@ -231,4 +270,7 @@ private:
     DocumentView* m_view = nullptr;
     // Set by a successful save until the framework has named the document.
     bool m_titleAfterSave = false;
+    // Set by a successful conversion until the framework has named the
+    // document (after the older file: the name goes to the new one).
+    bool m_namedByConversion = false;
 };

@@ -1,6 +1,7 @@
 // The document's own menu commands, their enabling rules, the Password
-// command and the Document Properties sheet.
+// command, File Find and the Document Properties sheet.
 #include "document/CCopiesPage.h"
+#include "document/CFileFindDlg.h"
 #include "document/CHomelexDoc.h"
 #include "document/CSafeKeepPage.h"
 #include "document/CSummPage.h"
@@ -32,6 +33,10 @@ void CHomelexDoc::RegisterCommands()
     addCommand(SummaryInfo, [this] { OnFileSummaryInfo(); });
     addUpdateHandler(SummaryInfo, whenLoaded);
     addCommand(Close, [this] { OnFileClose(); });
+    addCommand(FileFind, [] {
+        CFileFindDlg fileFind(Window::mainWindow());
+        fileFind.doModal();
+    });
     addUpdateHandler(Close, whenLoaded);
     addCommand(PrintInterview, [this] {
         // The notice first; the worksheet itself is the interview's.

@@ -269,10 +269,49 @@ std::string withAddress(const std::string& name, const std::string& address) {
 // - The new entry goes in front of the first entry whose list name sorts
 //   below it, so the index stays in descending order.
 CPIIndexRecord* CPIStore::AddPerson(const std::string& listName, const CPIRecord& record) {
+  CPIRecord person;
+  CPIIndexRecord* added = InsertEntry(listName, record, nullptr, person);
+  if (!added)
+    return nullptr;
+  if (!transferIndex(false) || !WritePerson(added->GetPersonNumber(), person))
+    return nullptr;
+  return added;
+}
+
+// Replacing a person keeps the old entry until the new one is in the file:
+// the new person's stream is written first, then the index that lists it
+// instead of the old entry, and only then does the old stream go. A failure
+// on the way leaves the file with the old entry, whole. The old entry does
+// not count as a namesake of the new one.
+CPIIndexRecord* CPIStore::ReplacePerson(std::uint16_t oldNumber, const std::string& listName,
+                                        const CPIRecord& record) {
+  StoreState& s = state();
+  CPIIndexRecord* old = FindPerson(oldNumber);
+  if (!old)
+    return nullptr;
+  CPIRecord person;
+  CPIIndexRecord* added = InsertEntry(listName, record, old, person);
+  if (!added)
+    return nullptr;
+  if (!WritePerson(added->GetPersonNumber(), person)) {
+    // The index in memory lists what the file does not hold: it goes, and
+    // the next use reads the file's again.
+    closeEverything();
+    return nullptr;
+  }
+  s.index->records().remove_if([old](const std::unique_ptr<CPIIndexRecord>& entry) { return entry.get() == old; });
+  if (!transferIndex(false))
+    return nullptr;
+  s.root->destroyElement(PersonStreamName(oldNumber));
+  return added;
+}
+
+CPIIndexRecord* CPIStore::InsertEntry(const std::string& listName, const CPIRecord& record,
+                                      const CPIIndexRecord* ignored, CPIRecord& person) {
   StoreState& s = state();
   if (!s.index)
     return nullptr;
-  CPIRecord person = record;
+  person = record;
   std::string name = listName;
   if (!person.IsBusiness()) {
     if (name.empty())
@@ -290,7 +329,7 @@ CPIIndexRecord* CPIStore::AddPerson(const std::string& listName, const CPIRecord
   auto place = records.begin();
   for (; place != records.end(); ++place) {
     CPIIndexRecord& other = **place;
-    if (added->GetNameLength() == CPIIndexRecord::WholeName) {
+    if (added->GetNameLength() == CPIIndexRecord::WholeName && &other != ignored) {
       const std::string plain = other.GetPlainName();
       if (plain == name && plain.size() < LongestSuffixedName) {
         added->SetNameLength(static_cast<std::uint16_t>(name.size()));
@@ -309,8 +348,6 @@ CPIIndexRecord* CPIStore::AddPerson(const std::string& listName, const CPIRecord
   }
   CPIIndexRecord* result = added.get();
   records.insert(place, std::move(added));
-  if (!transferIndex(false) || !WritePerson(number, person))
-    return nullptr;
   return result;
 }
 

@@ -50,6 +50,12 @@ public:
   // its index entry, or null when the index or the person cannot be
   // written, or when no person number is left. The store must be open.
   CPIIndexRecord* AddPerson(const std::string& listName, const CPIRecord& record);
+  // Puts a new entry with the record in place of the entry `oldNumber`: the
+  // new entry and its stream reach the file before the old entry goes, so
+  // a failure between them loses nothing. The new entry (its new number),
+  // or null when the old one is not there or a write failed (the store is
+  // then closed). The store must be open.
+  CPIIndexRecord* ReplacePerson(std::uint16_t oldNumber, const std::string& listName, const CPIRecord& record);
   bool ReadPerson(std::uint16_t personNumber, CPIRecord& record);
   bool WritePerson(std::uint16_t personNumber, const CPIRecord& record);
   // Removes the person's entry and stream; FALSE only when the store
@@ -76,4 +82,11 @@ public:
   bool IsOpen() const;
   int GetUseCount() const;
   const CPIIndex* GetIndex() const;
+
+private:
+  // Enters a new index record for the person in the loaded index (the list
+  // name rules of AddPerson; `ignored` is no namesake) and gives the record
+  // as it is to be stored.
+  CPIIndexRecord* InsertEntry(const std::string& listName, const CPIRecord& record, const CPIIndexRecord* ignored,
+                              CPIRecord& person);
 };

@@ -31,6 +31,9 @@ public:
     virtual int RunNewDocumentDialog(std::string& path) = 0;
     // The "Print Interview" notice; true when it ended with OK.
     virtual bool RunPrintInterviewNotice() = 0;
+    // The notice that an older data file was converted (dialog 198),
+    // shown modally; its result is not used.
+    virtual void RunConversionNotice() {}
 
     // The application title (the program's name in message boxes and the
     // summary information).

@@ -50,6 +50,26 @@ void InterviewEngine::EvaluateAll(CHomelexDoc& document) {
     platform::showMessageBox(StoppedRulesText, {}, platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
+void InterviewEngine::MarkDone(CHomelexDoc& document, std::uint16_t flowIndex) {
+  if (&document != m_document || !m_flow)
+    SetDocument(&document);
+  if (m_flow)
+    m_flow->MarkDone(flowIndex);
+}
+
+void InterviewEngine::EvaluateAndVisitAll(CHomelexDoc& document) {
+  // The states set by MarkDone live in the document's flow table, which a
+  // new flow takes over.
+  SetDocument(&document);
+  if (!m_flow)
+    return;
+  m_flow->ResetStoppedRunCount();
+  m_flow->EvaluateAll(m_machine);
+  m_flow->VisitAll(m_machine);
+  if (m_flow->GetStoppedRunCount() > 0)
+    platform::showMessageBox(StoppedRulesText, {}, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
 bool InterviewEngine::CallExternalMethod(CHomelexDoc& document, std::uint32_t methodId, const std::string& callerText,
                                          std::string* result) {
   if (&document != m_document)

@@ -55,6 +55,10 @@ public:
   // without one the command does nothing.
   void PrintBlankInterview(CHomelexDoc& document) override;
   void SetBlankInterviewPrinter(std::function<void(CHomelexDoc&)> printer) { m_worksheetPrinter = std::move(printer); }
+  // A converted older file: the entry's state becomes done; afterwards
+  // every screen is evaluated and visited.
+  void MarkDone(CHomelexDoc& document, std::uint16_t flowIndex) override;
+  void EvaluateAndVisitAll(CHomelexDoc& document) override;
 
 private:
   CHomelexDoc* m_document = nullptr;

@@ -110,6 +110,14 @@ void registerHomelexStrings()
     registerString(57696, "Document Information");
     registerString(57697, "Help");
 
+    // The Address Manager's sheet and pages (the pages keep the "Add"
+    // captions while they edit an entry).
+    registerString(11013, "Address Manager");
+    registerString(61204, "Add A Business");
+    registerString(61206, "Add A Person");
+    registerString(61207, "Edit A Business");
+    registerString(61208, "Edit A Person");
+
     // Status-bar prompts of the commands, by command id.
     registerString(Command::FileNew, "Create a new document");
     registerString(Command::FileOpen, "Open an existing document");

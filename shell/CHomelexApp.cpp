@@ -7,10 +7,12 @@
 #include "document/DialogRun.h"
 #include "document/CHomelexDoc.h"
 #include "document/CLegacyFile.h"
+#include "document/CPISheet.h"
 #include "document/CPIStore.h"
 #include "document/CPasswordDlg.h"
 #include "document/DocumentView.h"
 #include "document/PersonalInfoConversion.h"
+#include "interview/panel/MaskedFieldEdit.h"
 #include "platform/files/PathLookup.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/help/HelpViewer.h"
@@ -30,6 +32,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWindow.h"
 #include "resources/ResourceIds.h"
+#include "shell/CConversionDoneDlg.h"
 #include "shell/CMainFrame.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CPrintInterviewDlg.h"
@@ -59,6 +62,13 @@ CHomelexApp::CHomelexApp(std::vector<std::string> arguments) : m_arguments(std::
     shell::setScreenShell(this);
     addCommand(resources::Command::PrintSetup, [] { platform::runPrintSetupDialog(nullptr); });
     addCommand(resources::Command::AddressManager, [this] { OnAddressManager(); });
+    // The Address Manager's sheet, with the interview's masked edits for its
+    // telephone, fax and ZIP fields.
+    MaskedFieldEdit::Install();
+    SetAddressManagerRunner([] {
+        CPISheet sheet(platform::Window::mainWindow());
+        sheet.doModal();
+    });
     addUpdateHandler(resources::Command::AddressManager,
                      [](platform::CommandState& state) { state.enabled = static_cast<bool>(addressManagerRunner()); });
     addCommand(resources::Command::About, [this] { OnAppAbout(); });
@@ -469,6 +479,12 @@ bool CHomelexApp::RunPrintInterviewNotice()
 {
     CPrintInterviewDlg notice;
     return notice.doModal() == platform::DialogResult::OK;
+}
+
+void CHomelexApp::RunConversionNotice()
+{
+    CConversionDoneDlg notice;
+    notice.doModal();
 }
 
 std::string CHomelexApp::ApplicationTitle() const

@@ -92,6 +92,7 @@ public:
     void ShowMainScreenAgain() override;
     int RunNewDocumentDialog(std::string& path) override;
     bool RunPrintInterviewNotice() override;
+    void RunConversionNotice() override;
     std::string ApplicationTitle() const override;
 
     // ScreenShell (GetCatalog above)

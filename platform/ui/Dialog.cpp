@@ -109,13 +109,26 @@ public:
         PainterDeviceContext dc(this, &painter);
         m_dialog.onPaint(dc);
     }
-    // Template controls tell the dialog when they get the focus.
+    // Template controls tell the dialog when they get the focus. Enter in
+    // an editable combo box presses the dialog's default button, as in an
+    // edit (the toolkit's combo box would keep the key).
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn) {
             QVariant id = watched->property("homelexControlId");
             if (id.isValid())
                 m_dialog.onControlFocus(id.toInt());
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            auto* combo = qobject_cast<QComboBox*>(watched);
+            const int button = m_dialog.defaultButton();
+            if (combo && combo->isEditable() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button >= 0
+                && m_dialog.isControlVisible(button) && m_dialog.isControlEnabled(button)) {
+                m_dialog.onCommandMessage(button);
+                return true;
+            }
         }
         return QDialog::eventFilter(watched, event);
     }
@@ -696,6 +709,22 @@ void Dialog::chainTabOrder(const std::vector<Window*>& windows, const std::vecto
             chain.push_back(control);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Dialog::takeControlPlace(int id, Window& window)
+{
+    QWidget* placeholder = controlWidgetOf(*this, id);
+    QWidget* widget = widgetOf(window);
+    if (!placeholder || !widget)
+        return;
+    widget->setGeometry(placeholder->geometry());
+    widget->raise();
+    // The control stands where the placeholder stood in the Tab order; the
+    // placeholder then hands the focus on. (The order is set first: the
+    // toolkit orders a widget with a focus proxy by its proxy.)
+    QWidget::setTabOrder(placeholder, widget);
+    placeholder->setFocusPolicy(Qt::NoFocus);
+    placeholder->setFocusProxy(widget);
 }
 
 void Dialog::moveControl(int id, const Rect& clientRect)

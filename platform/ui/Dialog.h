@@ -87,6 +87,10 @@ public:
     // The Tab order: the windows (run-time controls of the dialog) in the
     // order given, then the template's controls with those ids.
     void chainTabOrder(const std::vector<Window*>& windows, const std::vector<int>& controlIds);
+    // A run-time control takes the place of the template's Custom control
+    // `id`: its rectangle, its place in the Tab order, and the focus that
+    // the label before it gives with its mnemonic.
+    void takeControlPlace(int id, Window& window);
 
     // A control of the template got the focus.
     virtual void onControlFocus(int id) {}

@@ -86,35 +86,41 @@ bool Document::doFileSave()
     return doSave(m_pathName);
 }
 
+FileDialogOptions Document::saveDialogOptions(bool replace) const
+{
+    FileDialogOptions options;
+    options.open = false;
+    options.title = replace ? "Save As" : "Save Copy As";
+    std::string extension;
+    if (m_template) {
+        std::string filterName = m_template->documentString(DocumentString::FilterName);
+        extension = m_template->documentString(DocumentString::FilterExtension);
+        if (!filterName.empty() && !extension.empty())
+            options.filter = filterName + "|*" + extension + "||";
+    }
+    if (!extension.empty() && extension.front() == '.')
+        options.defaultExtension = extension.substr(1);
+    // The title as a file name: up to the first character a file name
+    // cannot hold, with the document's extension.
+    std::string name = m_pathName.empty() ? m_title : m_pathName;
+    if (m_pathName.empty()) {
+        std::size_t bad = name.find_first_of("\\/:*?\"<>|[");
+        if (bad != std::string::npos)
+            name.resize(bad);
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        if (!name.empty())
+            name += extension;
+    }
+    options.fileName = name;
+    return options;
+}
+
 bool Document::doSave(const std::string& path, bool replace)
 {
     std::string target = path;
     if (target.empty()) {
-        FileDialogOptions options;
-        options.open = false;
-        options.title = replace ? "Save As" : "Save Copy As";
-        std::string extension;
-        if (m_template) {
-            std::string filterName = m_template->documentString(DocumentString::FilterName);
-            extension = m_template->documentString(DocumentString::FilterExtension);
-            if (!filterName.empty() && !extension.empty())
-                options.filter = filterName + "|*" + extension + "||";
-        }
-        if (!extension.empty() && extension.front() == '.')
-            options.defaultExtension = extension.substr(1);
-        // The title as a file name: up to the first character a file name
-        // cannot hold, with the document's extension.
-        std::string name = m_pathName.empty() ? m_title : m_pathName;
-        if (m_pathName.empty()) {
-            std::size_t bad = name.find_first_of("\\/:*?\"<>|[");
-            if (bad != std::string::npos)
-                name.resize(bad);
-            while (!name.empty() && name.back() == ' ')
-                name.pop_back();
-            if (!name.empty())
-                name += extension;
-        }
-        options.fileName = name;
+        FileDialogOptions options = saveDialogOptions(replace);
         std::optional<std::string> chosen = runFileDialog(Window::mainWindow(), options);
         if (!chosen)
             return false;

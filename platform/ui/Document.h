@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/ui/CommandTarget.h"
+#include "platform/ui/FileDialog.h"
 
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     // Save As when path is empty: asks for a file name. replace: the new
     // file becomes the document's path.
     bool doSave(const std::string& path, bool replace = true);
+    // The save dialog's options that doSave asks with: the template's
+    // filter and extension, and the title (or file name) as the name.
+    FileDialogOptions saveDialogOptions(bool replace = true) const;
 
     bool isModified() const { return m_modified; }
     void setModifiedFlag(bool modified = true) { m_modified = modified; }

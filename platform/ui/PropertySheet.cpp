@@ -34,6 +34,32 @@ private:
     PropertySheet& m_sheet;
 };
 
+// Enter in a page presses the page's default button. (The toolkit would
+// look for it among the sheet's own buttons, whose default is the sheet's
+// OK, and leave a page's button alone.) A focused push button takes Enter
+// itself before the page sees it.
+class PageEnterFilter : public QObject {
+public:
+    PageEnterFilter(PropertyPage& page, QObject* parent) : QObject(parent), m_page(page) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        const int id = m_page.defaultButton();
+        if (id < 0 || !m_page.isControlVisible(id) || !m_page.isControlEnabled(id))
+            return false;
+        m_page.onCommandMessage(id);
+        return true;
+    }
+
+private:
+    PropertyPage& m_page;
+};
+
 } // namespace
 
 PropertyPage::PropertyPage(int templateId) : Dialog(templateId, nullptr) {}
@@ -68,6 +94,7 @@ bool PropertySheetBridge::createPage(PropertyPage& page, PropertySheet* sheet, Q
         return false;
     widgetOf(page)->setParent(container);
     widgetOf(page)->move(0, 0);
+    widgetOf(page)->installEventFilter(new PageEnterFilter(page, widgetOf(page)));
     widgetOf(page)->show();
     // A page's own start: the exchange loads its controls.
     page.onInitDialog();
@@ -176,6 +203,7 @@ int PropertySheet::doModal()
     m_parts->help = makeButton("&Help", SheetCommand::Help);
     m_parts->apply->setEnabled(false);
     layout->addLayout(buttons);
+    onCreate();
 
     QObject::connect(m_parts->tabs, &QTabWidget::currentChanged, dialog, [this](int index) {
         if (m_parts->switching)
@@ -284,6 +312,24 @@ void PropertySheet::updateApplyButton()
 bool PropertySheet::isApplyEnabled() const
 {
     return m_parts->apply && m_parts->apply->isEnabled();
+}
+
+void PropertySheet::showSheetButton(int id, bool shown)
+{
+    if (QWidget* button = PropertySheetBridge::buttonWidget(*this, id))
+        button->setVisible(shown);
+}
+
+void PropertySheet::enableSheetButton(int id, bool enabled)
+{
+    if (QWidget* button = PropertySheetBridge::buttonWidget(*this, id))
+        button->setEnabled(enabled);
+}
+
+bool PropertySheet::isSheetButtonShown(int id) const
+{
+    QWidget* button = PropertySheetBridge::buttonWidget(*this, id);
+    return button && !button->isHidden();
 }
 
 QWidget* buttonWidgetOf(const PropertySheet& sheet, int id)

@@ -46,6 +46,15 @@ public:
     void updateApplyButton();
     bool isApplyEnabled() const;
 
+    // Called by doModal once the sheet's window and buttons exist, before
+    // the first page is shown: a sheet may hide or disable its buttons
+    // here, and the sheet then ends above the buttons left.
+    virtual void onCreate() {}
+    // The sheet's own buttons by command id (OK, Cancel, Apply Now, Help).
+    void showSheetButton(int id, bool shown);
+    void enableSheetButton(int id, bool enabled);
+    bool isSheetButtonShown(int id) const;
+
 private:
     std::string m_caption;
     int m_firstPage;

@@ -4,7 +4,9 @@
 // topics are all there; an outside reader (python3-olefile) finds the seven
 // template streams, the category fields and well-formed BMP pictures, which
 // Qt's own BMP reader opens in 16 and 256 colours.
+#include "tools/sample-templates/BillOfSaleTemplate.h"
 #include "tools/sample-templates/CategoryFile.h"
+#include "tools/sample-templates/OlderBillOfSaleFiles.h"
 #include "tools/sample-templates/SampleSet.h"
 
 #include "model/CTleaf.h"
@@ -209,13 +211,18 @@ TEST(SampleFiles, OutsideReaderSeesTheStreamsCategoriesAndPictures)
         paths.push_back(programFolder / "CSI" / category.fileName);
     auto rows = readWithOlefile(paths);
 
-    std::vector<std::string> sevenStreams = {"streams"};
-    std::set<std::string> sorted(std::begin(TemplateStreams), std::end(TemplateStreams));
-    sevenStreams.insert(sevenStreams.end(), sorted.begin(), sorted.end());
     std::size_t row = 0;
     for (const auto& sample : SampleSet::templates()) {
         ASSERT_LT(row + 1, rows.size());
-        EXPECT_EQ(rows[row++], sevenStreams) << sample.fileName;
+        // The seven streams, and the conversion maps of the template that
+        // converts older files.
+        std::set<std::string> sorted(std::begin(TemplateStreams), std::end(TemplateStreams));
+        if (std::string(sample.fileName) == BillOfSale::FileName)
+            for (const auto& older : OlderBillOfSaleFiles::files())
+                sorted.insert(older.mapStream);
+        std::vector<std::string> streams = {"streams"};
+        streams.insert(streams.end(), sorted.begin(), sorted.end());
+        EXPECT_EQ(rows[row++], streams) << sample.fileName;
         // The head that the catalogue reads without loading the template.
         auto root = loadTemplate(programFolder / "CSI" / sample.fileName);
         ASSERT_TRUE(root);

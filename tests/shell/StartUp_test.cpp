@@ -130,7 +130,7 @@ TEST_F(StartUp, TheStartBuildsTheCatalogueOnceAndADamagedCacheDoesNotStopIt)
     std::vector<std::string> codes;
     for (int i = 0; i < catalog->GetCategories()->GetCount(); ++i)
         codes.push_back(catalog->GetCategories()->ElementPtr(i)->GetCode());
-    EXPECT_EQ(codes, (std::vector<std::string>{"LOANS", "ESTATE", "SUGGEST"}));
+    EXPECT_EQ(codes, (std::vector<std::string>{"LOANS", "ESTATE", "SUGGEST", "SALES"}));
     // Each category's four pictures, as the screens' picture loader takes them.
     for (int i = 0; i < catalog->GetCategories()->GetCount(); ++i) {
         const CCatalogCategory& category = *catalog->GetCategories()->ElementPtr(i);
@@ -305,7 +305,11 @@ TEST_F(StartUp, TheAddressManagerTellsTheMainWindowThatThePersonListsChangedWhat
     CommandState state;
     state.id = resources::Command::AddressManager;
     frame.routeUpdate(state);
-    EXPECT_FALSE(state.enabled) << "offered without a sheet to run";
+    EXPECT_TRUE(state.enabled) << "the program's sheet is there from the start";
+    CHomelexApp::SetAddressManagerRunner({});
+    state.enabled = true;
+    frame.routeUpdate(state);
+    EXPECT_FALSE(state.enabled) << "offered only with a sheet to run";
 
     int sheets = 0;
     CHomelexApp::SetAddressManagerRunner([&] { ++sheets; });

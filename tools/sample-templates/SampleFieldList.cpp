@@ -31,3 +31,9 @@ CcsiControlField* SampleFieldList::add(const Control& control)
     return m_builder.addControlField(control.group, control.id, control.kind, control.valueFormat,
                                      control.rangeStart, control.rangeEnd, w);
 }
+
+CcsiPiEntryField* SampleFieldList::add(const Person& person)
+{
+    TemplateFieldWords w = words(person.number, person.kind, person.helpTopic, 0, nullptr);
+    return m_builder.addPersonalField(nullptr, person.id, person.kind, person.shownAt, person.infoKey, nullptr, w);
+}

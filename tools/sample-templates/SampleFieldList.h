@@ -41,6 +41,19 @@ public:
     };
     CcsiControlField* add(const Control& control);
 
+    // A field that the address store fills (key 0x3001 the name, 0x3A27
+    // the city, 0x3A1A the telephone, ...); the fields of one person are
+    // joined in a ring with TemplateBuilder's linked fields.
+    struct Person {
+        std::uint16_t number;
+        std::uint32_t id;
+        std::uint16_t kind;
+        CcsiEntryFragment* shownAt = nullptr;
+        std::uint16_t infoKey = 0;
+        std::uint16_t helpTopic = 0;
+    };
+    CcsiPiEntryField* add(const Person& person);
+
     // The number of fields added so far: the template's flow entry count.
     std::uint16_t count() const { return m_count; }
 

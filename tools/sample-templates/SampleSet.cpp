@@ -1,6 +1,8 @@
 // The shipped samples (see SampleSet.h).
 #include "tools/sample-templates/SampleSet.h"
 
+#include "tools/sample-templates/BillOfSaleTemplate.h"
+#include "tools/sample-templates/OlderBillOfSaleFiles.h"
 #include "tools/sample-templates/PromissoryNoteTemplate.h"
 #include "tools/sample-templates/QuestionnaireTemplate.h"
 #include "tools/sample-templates/SimpleWillTemplate.h"
@@ -19,6 +21,7 @@ const std::vector<SampleTemplate>& templates()
             {PromissoryNote::FileName, PromissoryNote::HelpFile, &PromissoryNote::build},
             {SimpleWill::FileName, SimpleWill::HelpFile, &SimpleWill::build},
             {Questionnaire::FileName, Questionnaire::HelpFile, &Questionnaire::build},
+            {BillOfSale::FileName, BillOfSale::HelpFile, &BillOfSale::build},
         };
         for (const SimpleWill::StateForm& form : SimpleWill::stateForms())
             samples.push_back({form.fileName, SimpleWill::HelpFile,
@@ -35,6 +38,7 @@ const std::vector<CategoryFile>& categories()
         {"ESTATE.CAT", 'W', "Wills and Estates", SimpleWill::CategoryCode, "Wills", 20, QColor(128, 0, 0)},
         {"SUGGEST.CAT", 'S', "Document Suggestions", Questionnaire::CategoryCode, "Suggestions", 30,
          QColor(0, 128, 0)},
+        {"SALES.CAT", 'B', "Buying and Selling", BillOfSale::CategoryCode, "Sales", 40, QColor(128, 64, 0)},
     };
     return list;
 }
@@ -81,6 +85,9 @@ bool writeAll(const std::filesystem::path& programFolder, const std::filesystem:
             return fail("cannot write " + (csi / category.fileName).string() + ": status " +
                         std::to_string(static_cast<std::int32_t>(status)));
     }
+    // The older data files of the bill of sale, to open and convert.
+    if (!OlderBillOfSaleFiles::writeAll(programFolder, error))
+        return false;
     // Everything is installed beside the program: the start-up's catalogue
     // looks for the program disc once, without asking for it.
     const std::filesystem::path ini = programFolder / "HOMELEX.INI";

@@ -5,6 +5,7 @@
 
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
+#include "platform/storage/Stream.h"
 
 namespace {
 
@@ -276,6 +277,43 @@ void TemplateBuilder::writeStreams(platform::Storage& storage)
     m_root->SerializeStreams(storage, false);
 }
 
+void TemplateBuilder::addConversionMap(const std::string& streamName, const std::vector<ConversionMapEntry>& entries)
+{
+    addConversionMap(streamName, entries, static_cast<std::uint16_t>(entries.size()));
+}
+
+void TemplateBuilder::addConversionMap(const std::string& streamName, const std::vector<ConversionMapEntry>& entries,
+                                       std::uint16_t count)
+{
+    m_conversionMaps.push_back({streamName, entries, count});
+}
+
+platform::StorageStatus TemplateBuilder::writeConversionMap(platform::Storage& storage, const std::string& streamName,
+                                                            const std::vector<ConversionMapEntry>& entries,
+                                                            std::uint16_t count)
+{
+    // A 16-bit count, then per entry the old record and answer numbers
+    // (16-bit) and the field id (32-bit), little-endian.
+    std::string bytes;
+    auto put = [&bytes](std::uint32_t value, int width) {
+        for (int i = 0; i < width; ++i)
+            bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    put(count, 2);
+    for (const ConversionMapEntry& entry : entries) {
+        put(entry.oldRecord, 2);
+        put(entry.oldAnswer, 2);
+        put(entry.fieldId, 4);
+    }
+    std::shared_ptr<platform::Stream> stream;
+    platform::StorageStatus status = storage.createStream(
+        streamName, platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
+        stream);
+    if (!platform::isSuccess(status))
+        return status;
+    return stream->write(bytes.data(), bytes.size());
+}
+
 platform::StorageStatus TemplateBuilder::writeFile(const std::filesystem::path& path)
 {
     std::shared_ptr<platform::Storage> storage;
@@ -285,5 +323,10 @@ platform::StorageStatus TemplateBuilder::writeFile(const std::filesystem::path& 
     if (static_cast<std::int32_t>(status) < 0)
         return status;
     writeStreams(*storage);
+    for (const ConversionMap& map : m_conversionMaps) {
+        status = writeConversionMap(*storage, map.streamName, map.entries, map.count);
+        if (!platform::isSuccess(status))
+            return status;
+    }
     return storage->commit();
 }

@@ -112,9 +112,28 @@ public:
     void setFlowTable(std::vector<std::uint8_t> blob, std::uint16_t entryCount, std::uint16_t firstScreen,
                       std::uint16_t screenCount);
 
+    // A conversion map of older data files ("C5A", "C6A", "C6B", "C7A"):
+    // which answer of which old record goes into which field. Written into
+    // the file beside the seven streams; `count` other than the entries'
+    // number makes a map that claims more (or fewer) entries than it holds.
+    struct ConversionMapEntry {
+        std::uint16_t oldRecord = 0;
+        std::uint16_t oldAnswer = 0;
+        std::uint32_t fieldId = 0;
+    };
+    void addConversionMap(const std::string& streamName, const std::vector<ConversionMapEntry>& entries);
+    void addConversionMap(const std::string& streamName, const std::vector<ConversionMapEntry>& entries,
+                          std::uint16_t count);
+    // Writes a map into a template's storage (replacing a stream of that
+    // name).
+    static platform::StorageStatus writeConversionMap(platform::Storage& storage, const std::string& streamName,
+                                                      const std::vector<ConversionMapEntry>& entries,
+                                                      std::uint16_t count);
+
     // The seven streams into a storage (other streams stay as they are).
     void writeStreams(platform::Storage& storage);
-    // A new compound file (replacing one at the path) holding the streams.
+    // A new compound file (replacing one at the path) holding the streams
+    // and the conversion maps.
     platform::StorageStatus writeFile(const std::filesystem::path& path);
 
 private:
@@ -124,6 +143,12 @@ private:
     void setDefaultText(CcsiEntryField* field, const std::string& text);
 
     std::unique_ptr<CcsiDocInfo> m_root;
+    struct ConversionMap {
+        std::string streamName;
+        std::vector<ConversionMapEntry> entries;
+        std::uint16_t count = 0;
+    };
+    std::vector<ConversionMap> m_conversionMaps;
     CcsiCharStyle* m_defaultChar = nullptr;
     CcsiParaStyle* m_defaultPara = nullptr;
 };

@@ -214,6 +214,52 @@ TEST_F(AddressStore, PersonsAreReadWrittenAndDeleted) {
   EXPECT_EQ(olefileStreams(file()), "_pi_index 000001000100\n");
 }
 
+TEST_F(AddressStore, AReplacedPersonGoesOnlyOnceItsSuccessorIsInTheFile) {
+  ASSERT_TRUE(store.Open());
+  const std::uint16_t smith = store.AddPerson("Smith", person("Smith", "12 Oak Street"))->GetPersonNumber();
+  const std::uint16_t jones = store.AddPerson("Jones", person("Jones", "4 Elm Road"))->GetPersonNumber();
+
+  // The same name again: the entry it replaces is no namesake, so no
+  // address is appended to tell them apart.
+  CPIIndexRecord* replaced = store.ReplacePerson(smith, "Smith", person("Smith", "7 New Lane"));
+  ASSERT_NE(replaced, nullptr);
+  EXPECT_NE(replaced->GetPersonNumber(), smith);
+  EXPECT_EQ(replaced->GetListName(), "Smith");
+  EXPECT_EQ(store.FindPerson(smith), nullptr);
+  EXPECT_EQ(store.ReplacePerson(99, "Nobody", person("Nobody", "")), nullptr) << "nothing to replace";
+  const std::uint16_t newSmith = replaced->GetPersonNumber();
+  store.Close();
+  EXPECT_EQ(listNames(), (std::vector<std::string>{"Smith", "Jones"}));
+  CPIRecord read;
+  ASSERT_TRUE(store.ReadPerson(newSmith, read));
+  EXPECT_EQ(read.Get(CPIRecord::Address), "7 New Lane");
+  EXPECT_EQ(olefileStreams(file()).find(CPIStore::PersonStreamName(smith) + " "), std::string::npos)
+      << "the old stream is gone";
+
+  // A successor that cannot be written (its stream's name is taken by a
+  // storage) leaves the old entry whole, in the index and in its stream.
+  {
+    std::shared_ptr<platform::Storage> root;
+    ASSERT_TRUE(platform::isSuccess(platform::CompoundFile::open(
+        file(), platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive, root)));
+    std::shared_ptr<platform::Storage> blocker;
+    ASSERT_TRUE(platform::isSuccess(root->createStorage(
+        CPIStore::PersonStreamName(static_cast<std::uint16_t>(newSmith + 1)),
+        platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
+        blocker)));
+    blocker.reset();
+    ASSERT_TRUE(platform::isSuccess(root->commit()));
+  }
+  MessageBoxRecorder boxes;
+  ASSERT_TRUE(store.Open());
+  EXPECT_EQ(store.ReplacePerson(jones, "Jonas", person("Jonas", "4 Elm Road")), nullptr);
+  EXPECT_FALSE(boxes.requests().empty()) << "the failure is reported";
+  EXPECT_FALSE(store.IsOpen()) << "a failed write closes the store";
+  EXPECT_EQ(listNames(), (std::vector<std::string>{"Smith", "Jones"}));
+  ASSERT_TRUE(store.ReadPerson(jones, read));
+  EXPECT_EQ(read.Get(CPIRecord::Name), "Jones");
+}
+
 TEST_F(AddressStore, UsesNestAndOneCloseTooManyClosesEverything) {
   ASSERT_TRUE(store.Open());
   ASSERT_TRUE(CPIStore().Open());

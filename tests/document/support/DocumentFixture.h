@@ -66,6 +66,7 @@ public:
         return newDialogResult;
     }
     bool RunPrintInterviewNotice() override { return false; }
+    void RunConversionNotice() override { ++conversionNotices; }
     std::string ApplicationTitle() const override { return "Homelex"; }
 
     std::vector<unsigned> messages() const
@@ -81,6 +82,7 @@ public:
     std::string newDialogPath;
     int newDialogResult = 1;
     int newDialogs = 0;
+    int conversionNotices = 0;
 };
 
 class RecordingView : public DocumentView {
