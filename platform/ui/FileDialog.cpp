@@ -2,6 +2,7 @@
 
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/WindowBridge.h"
+#include "platform/ui/DialogFramePrivate.h"
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/Window.h"
@@ -49,6 +50,7 @@ std::optional<std::string> runFileDialog(Window* owner, FileDialogOptions& optio
         return handler()(options);
     QWidget* parent = owner ? widgetOf(*owner) : (Window::mainWindow() ? widgetOf(*Window::mainWindow()) : nullptr);
     QFileDialog dialog(parent);
+    useDialogFrame(dialog);
     dialog.setOption(QFileDialog::DontUseNativeDialog, false);
     dialog.setAcceptMode(options.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(options.open && options.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -311,6 +311,52 @@ TEST_F(Dialogs, TheWindowMessageBoxAnswersWithTheChosenButton)
     }
 }
 
+// A modal window of the program offers its close box and nothing else: a
+// window manager shows minimise and maximise on any window that does not
+// say otherwise, and a modal dialog minimised away leaves its owner disabled.
+TEST_F(Dialogs, EveryKindOfModalWindowAsksForACloseBoxOnly)
+{
+    std::vector<std::pair<std::string, Qt::WindowFlags>> seen;
+    auto look = [&](const char* kind) {
+        QTimer::singleShot(0, [&seen, kind] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            seen.emplace_back(kind, modal->windowFlags());
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                uitest::pressKey(box, Qt::Key_Escape);
+            else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+    };
+    look("template dialog");
+    Dialog dialog(twoButtonTemplate(false), nullptr);
+    dialog.doModal();
+    look("property sheet");
+    DialogTemplate page;
+    page.id = 9103;
+    page.caption = "Page";
+    page.bounds = Rect{0, 0, 100, 60};
+    page.flags = DialogFlag::Child;
+    PropertyPage one(page);
+    PropertySheet sheet("Sheet", nullptr, 0);
+    sheet.addPage(&one);
+    sheet.doModal();
+    look("message box");
+    runWindowMessageBox(MessageBoxRequest{"Save changes?", "Caption", MB_YESNO});
+    look("file dialog");
+    FileDialogOptions options;
+    runFileDialog(nullptr, options);
+    ASSERT_EQ(seen.size(), 4u);
+    for (const auto& [kind, flags] : seen) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    }
+}
+
 TEST_F(Dialogs, TheClipboardCarriesTextAndNamedFormats)
 {
     unsigned format = Clipboard::registerFormat("Homelex 16 Content");
