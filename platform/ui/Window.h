@@ -149,6 +149,10 @@ public:
     void releaseMouse();
     bool hasMouseCapture() const;
     static Window* mouseCaptureWindow();
+    // A modal window (a dialog, a message box) came up over the window that
+    // holds the capture: whatever the capture was for is over, since the
+    // mouse now belongs to the modal window. The default releases it.
+    virtual void onCancelMode() { releaseMouse(); }
 
     // Closing asks (onClose may refuse); destroying removes the widget.
     void close();

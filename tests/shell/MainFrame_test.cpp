@@ -57,6 +57,19 @@ protected:
         frame().getWindowPlacement(p);
         return p;
     }
+    // A move over a button reaches the button; while the bar holds the
+    // mouse every move reaches the bar itself.
+    static void moveOverButton(CTipToolBar& bar, int index)
+    {
+        QWidget* item = platform::buttonWidgetOf(bar, index);
+        QWidget* target = bar.hasMouseCapture() ? platform::widgetOf(bar) : item;
+        QPointF local = QPointF(item->mapTo(platform::widgetOf(bar), QPoint(item->width() / 2, item->height() / 2)));
+        if (target == item)
+            local = QPointF(item->width() / 2.0, item->height() / 2.0);
+        QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
     bool shows(int command)
     {
         std::vector<int> ids = frame().shownMenuCommands();
@@ -369,18 +382,7 @@ TEST_F(MainFrame, TipsFollowTheMouseAfterTheDelays)
     if (!uitest::waitFor([&] { return frame().isActiveWindow(); }, 1000))
         GTEST_SKIP() << "the platform does not activate windows";
     CTipToolBar& bar = frame().GetToolBar();
-    // A move over a button reaches the button; while the bar holds the
-    // mouse every move reaches the bar itself.
-    auto moveTo = [&](int index) {
-        QWidget* item = platform::buttonWidgetOf(bar, index);
-        QWidget* target = bar.hasMouseCapture() ? platform::widgetOf(bar) : item;
-        QPointF local = QPointF(item->mapTo(platform::widgetOf(bar), QPoint(item->width() / 2, item->height() / 2)));
-        if (target == item)
-            local = QPointF(item->width() / 2.0, item->height() / 2.0);
-        QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-    };
+    auto moveTo = [&](int index) { moveOverButton(bar, index); };
     moveTo(0);
     EXPECT_TRUE(bar.TimerRunning());
     EXPECT_EQ(bar.TipWindow(), nullptr);
@@ -403,6 +405,44 @@ TEST_F(MainFrame, TipsFollowTheMouseAfterTheDelays)
     EXPECT_EQ(bar.TipWindow(), nullptr);
     EXPECT_EQ(bar.CurrentDelay(), 800);
     bar.releaseMouse();
+}
+
+// File New by its key while a tip is up: the New Document dialog that
+// comes up over the frame gets the mouse (the bar's hold on it would keep
+// every click from the dialog, and the tip would stay), and the tips start
+// again from the initial delay afterwards.
+TEST_F(MainFrame, FileNewByItsKeyWhileATipIsUpLeavesTheNewDocumentDialogTheMouse)
+{
+    // The New Document dialog draws the build's pictures.
+    std::filesystem::create_directory_symlink(shelltest::builtProgramFolder() / "BMP", folder.path() / "BMP");
+    start();
+    platform::widgetOf(frame())->activateWindow();
+    if (!uitest::waitFor([&] { return frame().isActiveWindow(); }, 1000))
+        GTEST_SKIP() << "the platform does not activate windows";
+    CTipToolBar& bar = frame().GetToolBar();
+    moveOverButton(bar, 2);
+    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 2000));
+    ASSERT_EQ(QWidget::mouseGrabber(), platform::widgetOf(bar));
+
+    std::vector<int> dialogs;
+    QWidget* grabberInDialog = platform::widgetOf(bar);
+    bool tipInDialog = true;
+    Dialog::setModalHook([&](Dialog& d) {
+        dialogs.push_back(d.dialogTemplate().id);
+        grabberInDialog = QWidget::mouseGrabber();
+        tipInDialog = bar.TipWindow() != nullptr;
+        d.endDialog(DialogResult::Cancel);
+    });
+    MessageBoxRecorder boxes;  // the scratch folder has no categories
+    uitest::pressKey(platform::widgetOf(frame()), Qt::Key_N, Qt::ControlModifier);
+    Dialog::setModalHook({});
+    EXPECT_EQ(dialogs, (std::vector<int>{146})) << "File New showed the New Document dialog";
+    EXPECT_EQ(grabberInDialog, nullptr) << "the bar still held the mouse";
+    EXPECT_FALSE(tipInDialog) << "the tip stayed over the dialog";
+    EXPECT_FALSE(bar.hasMouseCapture());
+    EXPECT_FALSE(bar.TimerRunning());
+    EXPECT_EQ(bar.CurrentDelay(), 800);
+    EXPECT_EQ(frame().GetStatusBar().paneText(0), "For Help, press F1");
 }
 
 TEST_F(MainFrame, WithTipsOffTheBarNeitherCapturesNorPrompts)

@@ -230,4 +230,46 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     EXPECT_TRUE(program.isRunning());
 }
 
+// File New by its key while the pointer rests on the tool bar and the
+// button's tip shows: the New Document dialog comes up with the mouse and
+// the keyboard, the tip goes, and the note is chosen there by a click and a
+// key as on any other day.
+TEST_F(RoadOnScreen, FileNewByItsKeyWhileAToolbarTipShowsLeavesTheNewDocumentDialogUsable)
+{
+    Program program(x(), builtFolder(), m_scratch.path());
+    ASSERT_TRUE(x().waitForTitle("Homelex")) << "no main screen";
+    ASSERT_TRUE(x().waitForTitle("Homelex - Untitled"));
+    // Escape closes the main screen; the pointer rests on the tool bar's
+    // Save button until its tip shows.
+    ASSERT_TRUE(x().focus("Homelex"));
+    x().keys("Escape");
+    ASSERT_TRUE(x().waitUntilGone("Homelex")) << "Escape left the main screen up";
+    ASSERT_TRUE(x().focus("Homelex - Untitled"));
+    const auto frame = x().windowOrigin("Homelex - Untitled");
+    ASSERT_TRUE(frame);
+    x().xdotool("mousemove " + std::to_string(frame->first + 60) + " " + std::to_string(frame->second + 34));
+    x().xdotool("mousemove_relative 1 1");
+    ASSERT_TRUE(x().waitForTitle("Save")) << "no tip over the Save button";
+    picture("tip-before-file-new");
+
+    x().keys("ctrl+n");
+    ASSERT_TRUE(x().waitForTitle("File New")) << "no New Document dialog";
+    EXPECT_TRUE(x().waitUntilGone("Save")) << "the tip stayed over the dialog";
+    const auto browser = x().windowOrigin("File New");
+    ASSERT_TRUE(browser);
+    // The pointer onto the first category's button, then a click there: its
+    // page of documents replaces the categories.
+    const std::string x0 = std::to_string(browser->first + 7 + 90), y0 = std::to_string(browser->second + 40 + 24);
+    x().xdotool("mousemove " + x0 + " " + y0);
+    const std::string categories = x().waitForSteadyScreen();
+    x().xdotool("click 1");
+    ASSERT_TRUE(x().waitForScreenChange(categories)) << "the click did not reach the New Document dialog";
+    x().waitForSteadyScreen();
+    picture("tip-then-file-new");
+    x().keys("Return");
+    EXPECT_TRUE(x().waitForTitle("Homelex - Untitled [Promissory Note]"))
+        << "the New Document dialog took neither the click nor the key";
+    EXPECT_TRUE(program.isRunning());
+}
+
 } // namespace
