@@ -684,6 +684,12 @@ Size Window::screenSize()
     return Size{screen->geometry().width(), screen->geometry().height()};
 }
 
+bool Window::isShown() const
+{
+    QWidget* widget = m_bridge->widget();
+    return widget && !widget->isHidden();
+}
+
 bool Window::isVisible() const
 {
     QWidget* widget = m_bridge->widget();

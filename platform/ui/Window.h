@@ -123,6 +123,9 @@ public:
     // The primary screen's size in pixels.
     static Size screenSize();
     bool isVisible() const;
+    // The window itself is shown, whether or not the window it lies in is
+    // (a bar of a frame that is closing keeps it).
+    bool isShown() const;
     void setEnabled(bool enabled);
     bool isEnabled() const;
     void invalidate();

@@ -94,6 +94,25 @@ TEST_F(MainFrame, TheFirstRunOpensMaximisedOverTheScreenLessEightPixels)
     EXPECT_EQ(Profile::getInt(ini(), "Persist Desktop", "Status", -1), 1);
 }
 
+// File Exit closes the frame before it is destroyed: the status bar's
+// setting is the bar's own, shown or hidden by the user, never the closed
+// frame's.
+TEST_F(MainFrame, FileExitKeepsTheStatusBarSettingTheUserLeft)
+{
+    for (bool hiddenByUser : {false, true}) {
+        SCOPED_TRACE(hiddenByUser ? "hidden by the user" : "left shown");
+        start();
+        if (hiddenByUser)
+            frame().onCommandMessage(platform::FrameCommand::ViewStatusBar);
+        app->onAppExit();
+        uitest::processEvents(20);
+        app->documentTemplate()->closeAllDocuments();
+        EXPECT_EQ(Profile::getInt(ini(), "Persist Desktop", "Status", -1), hiddenByUser ? 0 : 1);
+        app.reset();
+        Profile::clearCache();
+    }
+}
+
 TEST_F(MainFrame, PlacementComesBackFromTheIniOrMaximisedWhenOutOfRange)
 {
     Size screen = Window::screenSize();
