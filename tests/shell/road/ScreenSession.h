@@ -251,7 +251,8 @@ private:
     pid_t m_server = -1;
 };
 
-// The built program on the display, in a program folder of its own.
+// The built program on the display, in a program folder of its own, with
+// settings of its own.
 class Program {
 public:
     Program(const XServer& server, const fs::path& builtFolder, const fs::path& scratch,
@@ -275,6 +276,9 @@ public:
             ::setenv("QT_QPA_PLATFORM", "xcb", 1);
             ::setenv("HOMELEX_PROGRAM_DIR", m_folder.c_str(), 1);
             ::setenv("HOMELEX_PROGRAM_DISC", (scratch / "nodisc").c_str(), 1);
+            // The user's settings: the test's own, not those of the run's
+            // other tests.
+            ::setenv("HOMELEX_WINDOWS_DIR", (scratch / "settings").c_str(), 1);
             const std::string log = (scratch / "program.log").string();
             std::freopen(log.c_str(), "w", stdout);
             std::freopen(log.c_str(), "a", stderr);
