@@ -751,6 +751,12 @@ std::string CHomelexDoc::GetTemplateTitle() const
     return m_docInfo ? m_docInfo->GetTitle() : std::string();
 }
 
+std::string CHomelexDoc::untitledFileName() const
+{
+    const std::string templateTitle = GetTemplateTitle();
+    return templateTitle.empty() ? Document::untitledFileName() : templateTitle;
+}
+
 CFlowTable* CHomelexDoc::GetInterviewFlow() const
 {
     return m_docInfo ? m_docInfo->GetFlowTable() : nullptr;

@@ -57,6 +57,9 @@ public:
     // Save As when path is empty: asks for a file name. replace: the new
     // file becomes the document's path.
     bool doSave(const std::string& path, bool replace = true);
+    // The name Save As offers a document that has no file yet, before the
+    // extension is added; the default is the title.
+    virtual std::string untitledFileName() const { return m_title; }
 
     bool isModified() const { return m_modified; }
     void setModifiedFlag(bool modified = true) { m_modified = modified; }

@@ -371,6 +371,24 @@ TEST_F(Dialogs, TheClipboardCarriesTextAndNamedFormats)
     EXPECT_EQ(Clipboard::text().value_or(""), "plain");
 }
 
+// A filter's name that shows its patterns already, as the document
+// template's does, is not given them a second time.
+TEST_F(Dialogs, TheFileDialogShowsEachFilterNameWithItsPatternsOnce)
+{
+    QStringList shownFilters;
+    QTimer::singleShot(0, [&shownFilters] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            shownFilters = dialog->nameFilters();
+            dialog->reject();
+        }
+    });
+    FileDialogOptions options;
+    options.open = false;
+    options.filter = "Homelex Files (*.hlx)|*.hlx|Text (plain)|*.txt||";
+    runFileDialog(nullptr, options);
+    EXPECT_EQ(shownFilters, (QStringList{"Homelex Files (*.hlx)", "Text (plain) (*.txt)"}));
+}
+
 TEST_F(Dialogs, TheFileDialogReturnsTheChosenFileOrNothing)
 {
     uitest::ScratchProgramFolder folder;
@@ -382,9 +400,11 @@ TEST_F(Dialogs, TheFileDialogReturnsTheChosenFileOrNothing)
         options.fileMustExist = true;
         options.initialFolder = folder.path().string();
         options.fileName = "will.hlx";
-        QTimer::singleShot(100, [accept] {
+        QStringList shownFilters;
+        QTimer::singleShot(100, [accept, &shownFilters] {
             // Accepting chooses the selected file; rejecting cancels.
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shownFilters = dialog->nameFilters();
                 if (accept)
                     QMetaObject::invokeMethod(dialog, "accept");
                 else
@@ -392,6 +412,7 @@ TEST_F(Dialogs, TheFileDialogReturnsTheChosenFileOrNothing)
             }
         });
         std::optional<std::string> chosen = runFileDialog(nullptr, options);
+        EXPECT_EQ(shownFilters, (QStringList{"Homelex Files (*.hlx *.vrd)", "All Files (*.*)"}));
         if (accept) {
             ASSERT_TRUE(chosen.has_value());
             EXPECT_EQ(std::filesystem::path(*chosen), existing);

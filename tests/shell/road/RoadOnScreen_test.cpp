@@ -211,7 +211,7 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     pause(300);
     picture("6-open-dialog");
     x().keys("Return");
-    ASSERT_TRUE(x().waitForTitle("Homelex - note.HLX [Promissory Note]")) << "not opened again";
+    ASSERT_TRUE(x().waitForTitle("Homelex - note.hlx [Promissory Note]")) << "not opened again";
     pause(1500);
     picture("7-reopened");
 
