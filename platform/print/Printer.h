@@ -21,6 +21,20 @@
 
 namespace platform {
 
+// Why the last step of a job failed, for the message that tells the user.
+struct PrintFailure {
+    enum class Cause {
+        None,
+        FolderMissing,   // the PDF file's folder does not exist (path: the folder)
+        AccessDenied,    // no permission to write in the PDF file's folder (path: the folder)
+        TargetIsFolder,  // the PDF file's name is a folder's (path: the name)
+        CannotWrite,     // the file could not be written or put in place (path: the file)
+        PrinterFailed,   // the printer refused the job
+    };
+    Cause cause = Cause::None;
+    std::string path;  // UTF-8
+};
+
 class Printer {
 public:
     Printer(const Printer&) = delete;
@@ -48,7 +62,10 @@ public:
     int toPage() const;
     void setPageRange(int fromPage, int toPage);
 
-    // The job: false from any step means it failed; the caller then aborts.
+    // The job: false from any step means it failed (failure() says why);
+    // the caller then aborts. A PDF file's destination is checked before a
+    // byte is written: a missing folder, one that cannot be written and a
+    // name that is a folder's fail the start and leave nothing behind.
     bool startDocument(const std::string& documentName);
     bool startPage();
     bool endPage();
@@ -59,6 +76,7 @@ public:
     // a call of requestAbort) cancelled the job.
     bool continueAfterPage();
     void requestAbort();
+    const PrintFailure& failure() const;
 
     struct Implementation;
     explicit Printer(std::unique_ptr<Implementation> implementation);

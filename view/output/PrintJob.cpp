@@ -4,6 +4,7 @@
 #include "model/ErrorReporter.h"
 
 #include "platform/paint/DeviceContext.h"
+#include "platform/text/Cp1252.h"
 
 #include <algorithm>
 
@@ -20,12 +21,34 @@ bool DoPreparePrinting(PrintInfo& info, platform::Window* owner)
     return info.printer != nullptr;
 }
 
-Outcome Run(PrintableView& view, platform::Window* owner)
+std::string FailureText(const platform::PrintFailure& failure)
+{
+    using Cause = platform::PrintFailure::Cause;
+    const std::string path = platform::utf8ToCp1252(failure.path);
+    std::string why;
+    switch (failure.cause) {
+    case Cause::None: break;
+    case Cause::FolderMissing: why = FileErrorText(15, path); break;  // "The path %s could not be found."
+    case Cause::AccessDenied: why = FileErrorText(17, path); break;   // "Access Denied - %s."
+    case Cause::TargetIsFolder: why = path + " is a folder, not a file."; break;
+    case Cause::CannotWrite: why = path + " could not be written."; break;
+    case Cause::PrinterFailed: why = "The printer " + path + " did not take the job."; break;
+    }
+    return why.empty() ? std::string(PrintFailedText) : std::string(PrintFailedText) + "\n" + why;
+}
+
+Outcome Run(PrintableView& view, platform::Window* owner, Destination* destination)
 {
     PrintInfo info;
     if (!view.OnPreparePrinting(info) || !info.printer)
         return Outcome::Cancelled;
     platform::Printer& printer = *info.printer;
+    if (destination) {
+        if (printer.isPdfFile())
+            destination->pdfFile = printer.name();
+        else
+            destination->printerName = printer.name();
+    }
     platform::DeviceContext& dc = printer.deviceContext();
 
     view.OnBeginPrinting(dc, info);
@@ -62,7 +85,7 @@ Outcome Run(PrintableView& view, platform::Window* owner)
     }
     view.OnEndPrinting(dc, info);
     if (outcome == Outcome::Failed)
-        ShowErrorText(PrintFailedText);
+        ShowErrorText(FailureText(printer.failure()));
     return outcome;
 }
 
