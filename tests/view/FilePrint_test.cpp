@@ -177,9 +177,13 @@ TEST_F(FilePrint, PrintMethodsAndTheSigningHelpFollowEveryPrintAndACancel)
     ASSERT_EQ(interview.calls.size(), 2u);
     for (const auto& call : interview.calls) {
         EXPECT_EQ(call.methodId, 1u);
-        EXPECT_EQ(call.callerText, "");
         EXPECT_FALSE(call.resultWanted);
     }
+    // The methods are told where the document went: beside its PDF file,
+    // in a file of their own; after a cancel, nowhere in particular.
+    const std::filesystem::path schedule = pdf.parent_path() / (pdf.stem().string() + "-schedule.pdf");
+    EXPECT_EQ(interview.calls[0].callerText, schedule.string());
+    EXPECT_EQ(interview.calls[1].callerText, "");
     EXPECT_EQ(stage.services().signingHelps, 2);
     // A cancelled dialog leaves the view as it was.
     EXPECT_FALSE(stage.view().IsPrinting());
