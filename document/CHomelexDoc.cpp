@@ -428,7 +428,7 @@ std::string CHomelexDoc::TemplateNotFoundText(const std::string& documentPath, c
 
 std::string CHomelexDoc::CannotReadText(const std::string& path, const FileOpenResult& problem)
 {
-    return path + " cannot be read: " + fileProblemReason(problem) + ".";
+    return CannotReadFileText(path, problem);
 }
 
 bool CHomelexDoc::OpenOlderDataFile(const std::string& path)
