@@ -202,8 +202,17 @@ bool CHomelexApp::RegisterDocumentType()
     if (program.empty())
         return false;
     platform::Registry& registry = platform::Registry::user();
-    return registry.setDefaultValue(".hlx", "Hlx.Document") && registry.setDefaultValue("Hlx.Document", "Hlx Document")
-           && registry.setDefaultValue("Hlx.Document\\shell\\open\\command", "\"" + program + "\" %1");
+    if (registry.setDefaultValue(".hlx", "Hlx.Document") && registry.setDefaultValue("Hlx.Document", "Hlx Document")
+        && registry.setDefaultValue("Hlx.Document\\shell\\open\\command", "\"" + program + "\" %1"))
+        return true;
+    // The database is also where the program finds the automation servers
+    // (the promissory note's payment): the user hears why it cannot be used.
+    std::string why = registry.lastError();
+    if (!why.empty() && why.back() != '.')
+        why += '.';
+    platform::showMessageBox(std::string(RegistrationFailedText) + (why.empty() ? "" : "\n" + why), {},
+                             platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    return false;
 }
 
 platform::FileTypeRegistration CHomelexApp::DesktopRegistration()
