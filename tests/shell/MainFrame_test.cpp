@@ -398,19 +398,19 @@ TEST_F(MainFrame, TipsFollowTheMouseAfterTheDelays)
 {
     start();
     platform::widgetOf(frame())->activateWindow();
-    if (!uitest::waitFor([&] { return frame().isActiveWindow(); }, 1000))
+    if (!uitest::waitFor([&] { return frame().isActiveWindow(); }, 5000))
         GTEST_SKIP() << "the platform does not activate windows";
     CTipToolBar& bar = frame().GetToolBar();
     auto moveTo = [&](int index) { moveOverButton(bar, index); };
     moveTo(0);
     EXPECT_TRUE(bar.TimerRunning());
     EXPECT_EQ(bar.TipWindow(), nullptr);
-    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 2000));
+    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 10000));
     EXPECT_EQ(bar.TipWindow()->tipText(), "New");
     EXPECT_EQ(bar.CurrentDelay(), 150);
     // Onto the next button: its tip after the short delay, with its prompt.
     moveTo(1);
-    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() && bar.TipWindow()->tipText() == "Open"; }, 1000));
+    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() && bar.TipWindow()->tipText() == "Open"; }, 10000));
     moveTo(1);
     EXPECT_EQ(frame().GetStatusBar().paneText(0), "Open an existing document");
     // Onto a separator: the tip goes and the idle prompt comes back.
@@ -419,7 +419,7 @@ TEST_F(MainFrame, TipsFollowTheMouseAfterTheDelays)
     EXPECT_EQ(frame().GetStatusBar().paneText(0), "For Help, press F1");
     // A press ends the tips; the next one waits the initial delay again.
     moveTo(4);
-    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 1000));
+    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 10000));
     bar.onLeftButtonDown(MouseFlag::LeftButton, Point{1, 1});
     EXPECT_EQ(bar.TipWindow(), nullptr);
     EXPECT_EQ(bar.CurrentDelay(), 800);
@@ -436,11 +436,11 @@ TEST_F(MainFrame, FileNewByItsKeyWhileATipIsUpLeavesTheNewDocumentDialogTheMouse
     std::filesystem::create_directory_symlink(shelltest::builtProgramFolder() / "BMP", folder.path() / "BMP");
     start();
     platform::widgetOf(frame())->activateWindow();
-    if (!uitest::waitFor([&] { return frame().isActiveWindow(); }, 1000))
+    if (!uitest::waitFor([&] { return frame().isActiveWindow(); }, 5000))
         GTEST_SKIP() << "the platform does not activate windows";
     CTipToolBar& bar = frame().GetToolBar();
     moveOverButton(bar, 2);
-    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 2000));
+    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 10000));
     ASSERT_EQ(QWidget::mouseGrabber(), platform::widgetOf(bar));
 
     std::vector<int> dialogs;

@@ -245,6 +245,30 @@ public:
         }
         return false;
     }
+    // Keys that change what the screen shows (a new screen of buttons, the
+    // next question): they are sent, and the step waits until the screen
+    // has changed and settled, so that the next keys act on what came.
+    // False when nothing changed.
+    bool keysAndSettle(const std::string& keys) const
+    {
+        const std::string before = screenPicture();
+        this->keys(keys);
+        const bool changed = waitForScreenChange(before);
+        waitForSteadyScreen();
+        return changed;
+    }
+    // Waits until the window with that title has the keyboard (a dialog
+    // just shown takes it a moment after it is mapped).
+    bool waitForFocus(const std::string& title, int seconds = 20) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (xdotool("getwindowfocus getwindowname") == title + "\n")
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
 
 private:
     std::string m_display;
