@@ -125,6 +125,11 @@ public:
         event->ignore();
         m_dialog.onCommandMessage(DialogResult::Cancel);
     }
+    void changeEvent(QEvent* event) override
+    {
+        keepModalDialogShown(*this, *event);
+        QDialog::changeEvent(event);
+    }
 
 private:
     Dialog& m_dialog;

@@ -6,6 +6,8 @@
 // Internal to the layer.
 #pragma once
 
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -16,6 +18,15 @@ inline void useDialogFrame(QWidget& dialog)
     flags &= ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint);
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     dialog.setWindowFlags(flags);
+}
+
+// Some window managers draw the buttons whatever a window asks (openbox
+// among them); a modal dialog minimised there comes back at once, since
+// its owner cannot be used while it is away. For a dialog's changeEvent.
+inline void keepModalDialogShown(QWidget& dialog, const QEvent& event)
+{
+    if (event.type() == QEvent::WindowStateChange && dialog.isModal() && dialog.isMinimized())
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.showNormal(); });
 }
 
 } // namespace platform

@@ -30,6 +30,11 @@ public:
         event->ignore();
         m_sheet.onCommandMessage(DialogResult::Cancel);
     }
+    void changeEvent(QEvent* event) override
+    {
+        keepModalDialogShown(*this, *event);
+        QDialog::changeEvent(event);
+    }
 
 private:
     PropertySheet& m_sheet;

@@ -357,6 +357,25 @@ TEST_F(Dialogs, EveryKindOfModalWindowAsksForACloseBoxOnly)
     }
 }
 
+// Where a window manager still offers to minimise a modal dialog, the
+// dialog comes back at once: its owner cannot be used while it is away.
+TEST_F(Dialogs, AModalDialogThatIsMinimisedComesBack)
+{
+    bool minimisedAtFirst = false;
+    bool backAgain = false;
+    Dialog::setModalHook([&](Dialog& d) {
+        QWidget* widget = widgetOf(d);
+        widget->showMinimized();
+        minimisedAtFirst = widget->isMinimized();
+        backAgain = uitest::waitFor([&] { return !widget->isMinimized() && widget->isVisible(); }, 10000);
+        d.endDialog(DialogResult::Cancel);
+    });
+    Dialog dialog(twoButtonTemplate(false), nullptr);
+    EXPECT_EQ(dialog.doModal(), DialogResult::Cancel);
+    EXPECT_TRUE(minimisedAtFirst);
+    EXPECT_TRUE(backAgain);
+}
+
 TEST_F(Dialogs, TheClipboardCarriesTextAndNamedFormats)
 {
     unsigned format = Clipboard::registerFormat("Homelex 16 Content");
