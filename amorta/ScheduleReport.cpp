@@ -71,7 +71,9 @@ bool namesPdfFile(const std::string& name)
     return ending == ".pdf";
 }
 
-// Why a step of the job failed, in the words the client's messages use.
+// Why a step of the job failed, in the words the client's messages use
+// (the main program's error reporter has the same; the server links none
+// of the main program).
 std::string reasonOf(const PrintFailure& failure)
 {
     const std::string path = utf8ToCp1252(failure.path);

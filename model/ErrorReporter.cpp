@@ -5,6 +5,7 @@
 #include "platform/archive/CFileException.h"
 #include "platform/archive/CMemoryException.h"
 #include "platform/message/MessageBox.h"
+#include "platform/text/Cp1252.h"
 
 #include <new>
 
@@ -216,6 +217,20 @@ std::string ExceptionText(const std::exception& error, const std::string& fileNa
 
 std::string CannotReadFileText(const std::string& path, const FileOpenResult& problem) {
   return path + " cannot be read: " + fileProblemReason(problem) + ".";
+}
+
+std::string PrintFailureText(const PrintFailure& failure) {
+  using Cause = PrintFailure::Cause;
+  const std::string path = utf8ToCp1252(failure.path);
+  switch (failure.cause) {
+  case Cause::None: return {};
+  case Cause::FolderMissing: return withName(PathText, path);
+  case Cause::AccessDenied: return withName(AccessText, path);
+  case Cause::TargetIsFolder: return path + " is a folder, not a file.";
+  case Cause::CannotWrite: return path + " could not be written.";
+  case Cause::PrinterFailed: return "The printer " + path + " did not take the job.";
+  }
+  return {};
 }
 
 int ReportException(const std::exception& error, const std::string& fileName) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "platform/files/RegularFile.h"
+#include "platform/print/PrintFailure.h"
 #include "platform/storage/StorageStatus.h"
 
 #include <cstdint>
@@ -56,4 +57,8 @@ std::string ExceptionText(const std::exception& error, const std::string& fileNa
 // it is a FIFO (a named pipe), not a file." (a folder, a link loop, no
 // permission ...).
 std::string CannotReadFileText(const std::string& path, const platform::FileOpenResult& problem);
+// Why a print job failed, as a sentence (the file texts where they fit:
+// "The path %s could not be found.", "Access Denied - %s."); empty when
+// the printer gave no cause.
+std::string PrintFailureText(const platform::PrintFailure& failure);
 std::string InsertDiscText(const std::string& fileName);

@@ -4,7 +4,6 @@
 #include "model/ErrorReporter.h"
 
 #include "platform/paint/DeviceContext.h"
-#include "platform/text/Cp1252.h"
 
 #include <algorithm>
 
@@ -23,17 +22,7 @@ bool DoPreparePrinting(PrintInfo& info, platform::Window* owner)
 
 std::string FailureText(const platform::PrintFailure& failure)
 {
-    using Cause = platform::PrintFailure::Cause;
-    const std::string path = platform::utf8ToCp1252(failure.path);
-    std::string why;
-    switch (failure.cause) {
-    case Cause::None: break;
-    case Cause::FolderMissing: why = FileErrorText(15, path); break;  // "The path %s could not be found."
-    case Cause::AccessDenied: why = FileErrorText(17, path); break;   // "Access Denied - %s."
-    case Cause::TargetIsFolder: why = path + " is a folder, not a file."; break;
-    case Cause::CannotWrite: why = path + " could not be written."; break;
-    case Cause::PrinterFailed: why = "The printer " + path + " did not take the job."; break;
-    }
+    const std::string why = PrintFailureText(failure);
     return why.empty() ? std::string(PrintFailedText) : std::string(PrintFailedText) + "\n" + why;
 }
 
