@@ -232,10 +232,14 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
 TEST_F(RoadOnScreen, FileNewByItsKeyWhileAToolbarTipShowsLeavesTheNewDocumentDialogUsable)
 {
     Program program(x(), builtFolder(), m_scratch.path());
-    ASSERT_TRUE(x().waitForTitle("Homelex")) << "no main screen";
     ASSERT_TRUE(x().waitForTitle("Homelex - Untitled"));
-    // Escape closes the main screen; the pointer rests on the tool bar's
-    // Save button until its tip shows.
+    // The first start's upgrade notice, then Escape closes the main screen;
+    // the pointer rests on the tool bar's Save button until its tip shows.
+    ASSERT_TRUE(x().waitForTitle("Also available...")) << "no upgrade notice";
+    ASSERT_TRUE(x().focus("Also available..."));
+    x().keys("Escape");
+    ASSERT_TRUE(x().waitUntilGone("Also available..."));
+    ASSERT_TRUE(x().waitForTitle("Homelex")) << "no main screen";
     ASSERT_TRUE(x().focus("Homelex"));
     x().keys("Escape");
     ASSERT_TRUE(x().waitUntilGone("Homelex")) << "Escape left the main screen up";
