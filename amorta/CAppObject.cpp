@@ -56,8 +56,11 @@ DispatchOutcome CAppObject::invokeMethod(std::size_t index, const std::vector<Va
         m_frequency = toUpper(a[8].stringValue());
         m_firstPaymentDate = a[9].dateValue();
         m_flag = a[10].boolValue();
-        PrintReport();
-        // The job reports its own failures; the caller only learns it ran.
+        // A job that could not print fails the call with its reason: the
+        // client shows it to the user, who asked for the schedule.
+        const std::string failure = PrintReport();
+        if (!failure.empty())
+            return DispatchOutcome::failed(DispatchFailure::Failed, failure);
         return DispatchOutcome::success(Variant(true));
     }
     case PaymentAmnt: {
@@ -75,8 +78,9 @@ DispatchOutcome CAppObject::invokeMethod(std::size_t index, const std::vector<Va
     }
 }
 
-void CAppObject::PrintReport()
+std::string CAppObject::PrintReport()
 {
     ScheduleReport report(*this);
     report.PrintReport();
+    return report.failureText();
 }

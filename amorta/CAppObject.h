@@ -42,8 +42,9 @@ public:
     platform::Date firstPaymentDate() const { return m_firstPaymentDate; }
     CFontCache& fontCache() { return m_fontCache; }
 
-    // The print job for the stored loan.
-    void PrintReport();
+    // The print job for the stored loan; why it printed nothing, empty when
+    // it printed (or had nothing to print).
+    std::string PrintReport();
 
 protected:
     platform::DispatchOutcome invokeMethod(std::size_t index, const std::vector<platform::Variant>& arguments) override;

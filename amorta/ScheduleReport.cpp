@@ -5,9 +5,9 @@
 #include "amorta/CAppObject.h"
 #include "amorta/LocalCalendar.h"
 #include "amorta/ReportFontSpec.h"
-#include "platform/message/MessageBox.h"
 #include "platform/print/Printer.h"
 #include "platform/profile/Profile.h"
+#include "platform/text/Cp1252.h"
 #include "platform/text/TextFormat.h"
 #include "platform/paint/DeviceContext.h"
 
@@ -57,6 +57,43 @@ const char* const ColumnHeadings[3] = {
 };
 constexpr int AmountColumnStarts[5] = {32, 45, 60, 74, 85};
 
+// A printer name that is the full path of a PDF file: the schedule goes
+// into that file (the client printed its own document to a PDF file beside
+// it). Only a full path ending in ".pdf", so that no printer's name ever
+// becomes a file in the server's working folder.
+bool namesPdfFile(const std::string& name)
+{
+    if (name.size() < 5 || name.front() != '/')
+        return false;
+    std::string ending = name.substr(name.size() - 4);
+    for (char& c : ending)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ending == ".pdf";
+}
+
+// Why a step of the job failed, in the words the client's messages use
+// (the main program's error reporter has the same; the server links none
+// of the main program).
+std::string reasonOf(const PrintFailure& failure)
+{
+    const std::string path = utf8ToCp1252(failure.path);
+    switch (failure.cause) {
+    case PrintFailure::Cause::None: return {};
+    case PrintFailure::Cause::FolderMissing: return "The path " + path + " could not be found.";
+    case PrintFailure::Cause::AccessDenied: return "Access Denied - " + path + ".";
+    case PrintFailure::Cause::TargetIsFolder: return path + " is a folder, not a file.";
+    case PrintFailure::Cause::CannotWrite: return path + " could not be written.";
+    case PrintFailure::Cause::PrinterFailed: return "The printer " + path + " did not take the job.";
+    }
+    return {};
+}
+
+std::string withReason(const char* text, const PrintFailure& failure)
+{
+    const std::string reason = reasonOf(failure);
+    return reason.empty() ? std::string(text) : std::string(text) + "\n" + reason;
+}
+
 int lineHeightOf(DeviceContext& dc, const FontDescription& font)
 {
     const FontDescription previous = dc.selectFont(font);
@@ -83,12 +120,20 @@ void ScheduleReport::PrintReport()
 {
     m_pageCount = 0;
     m_printedPages = 0;
-    // The named printer, else the default one.
-    m_printer = Printer::open(m_object.printerName());
-    if (!m_printer)
-        m_printer = Printer::openDefault();
+    m_failure.clear();
+    // The PDF file named, else the named printer, else the default one.
+    const std::string& name = m_object.printerName();
+    if (namesPdfFile(name)) {
+        m_printer = Printer::openPdfFile(cp1252ToUtf8(name));
+    } else {
+        m_printer = Printer::open(cp1252ToUtf8(name));
+        if (!m_printer)
+            m_printer = Printer::openDefault();
+    }
     if (!m_printer) {
-        showMessageBox(StartFailedText);
+        m_failure = std::string(StartFailedText) + "\n"
+                    + (name.empty() ? std::string("No printer is set up.")
+                                    : "There is no printer named \"" + name + "\", and no default printer.");
         return;
     }
     m_dc = &m_printer->deviceContext();
@@ -112,8 +157,8 @@ void ScheduleReport::PrintReport()
     const int pages = static_cast<int>(m_layout->pages.size());
     m_printer->setPageRange(1, pages);
     if (!m_printer->startDocument(DocumentName)) {
+        m_failure = withReason(StartFailedText, m_printer->failure());
         EndReport();
-        showMessageBox(StartFailedText);
         return;
     }
     bool failed = false;
@@ -129,10 +174,14 @@ void ScheduleReport::PrintReport()
             break;
         }
     }
-    if (failed)
+    if (failed) {
+        m_failure = withReason(NotPrintedText, m_printer->failure());
         m_printer->abortDocument();
-    else if (m_printer->endDocument())
+    } else if (m_printer->endDocument()) {
         m_printedPages = pages;
+    } else {
+        m_failure = withReason(NotPrintedText, m_printer->failure());
+    }
     EndReport();
 }
 

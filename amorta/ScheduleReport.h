@@ -7,8 +7,10 @@
 // initials line) that the "Document Options" of AMORTA.INI ask for.
 //
 // All text is fixed-pitch and laid out by blanks; positions are in units of
-// 1/360 inch with y growing downward. The job reports only a failure to
-// start printing; a request that makes no schedule prints nothing.
+// 1/360 inch with y growing downward. A job that cannot print says why
+// (failureText), for the client to show: the server started by the bus has
+// no place of its own on the user's screen. A request that makes no
+// schedule prints nothing and is no failure.
 #pragma once
 
 #include "amorta/CReportLayout.h"
@@ -33,6 +35,7 @@ public:
     static constexpr char SettingsSection[] = "Document Options";
     static constexpr char DocumentName[] = "Amortization Schedule";
     static constexpr char StartFailedText[] = "Could not start print job.";
+    static constexpr char NotPrintedText[] = "The amortization schedule could not be printed.";
     static constexpr char DraftText[] = "* * D R A F T * * ";
     static constexpr char PageNumberFormat[] = "Page %d of %d";
     static constexpr char InitialsText[] = "Initials: ";
@@ -42,8 +45,12 @@ public:
     ScheduleReport(const ScheduleReport&) = delete;
     ScheduleReport& operator=(const ScheduleReport&) = delete;
 
-    // The whole job; failures to start are shown in a message box.
+    // The whole job.
     void PrintReport();
+    // Why the last job printed nothing, on two lines (StartFailedText or
+    // NotPrintedText, then the reason); empty when it printed, or when there
+    // was nothing to print.
+    const std::string& failureText() const { return m_failure; }
 
     // The number of pages the last job printed (0 when nothing was printed).
     int printedPages() const { return m_printedPages; }
@@ -90,4 +97,5 @@ private:
     platform::Rect m_drawingArea;
     int m_pageCount = 0;    // of the job, known after pagination
     int m_printedPages = 0;
+    std::string m_failure;
 };

@@ -15,6 +15,7 @@
 #include "platform/files/PathLookup.h"
 #include "platform/files/ProgramDisc.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/RegularFile.h"
 #include "platform/message/MessageBox.h"
 #include "platform/profile/Profile.h"
 #include "platform/storage/CompoundFile.h"
@@ -33,6 +34,9 @@ namespace {
 
 constexpr std::uint32_t ExclusiveReadWrite = StorageMode::ReadWrite | StorageMode::ShareExclusive;
 constexpr std::size_t CacheBufferSize = 512;
+// What a cache that cannot be used means for the user: a slower start.
+constexpr const char* CacheSkippedText =
+    "The installed documents are looked up without it, and the list is not kept for the next start.";
 
 // The catalogue folder below a folder: its "CSI", found whatever the case.
 std::string catalogueFolderOf(const std::filesystem::path& folder)
@@ -143,6 +147,14 @@ void CCatalogBuildDlg::openCache()
     } catch (const std::bad_alloc&) {
         ReportError(ErrorKind::OutOfMemory, 0, {});
         return;  // built without a cache
+    }
+    // Only a regular file can be the cache: a folder, a FIFO or a link that
+    // loops in its place is told as what it is (not as a file that
+    // "already exists"), and the catalogue is built without a cache.
+    const FileOpenResult readable = checkReadableFile(m_cachePath);
+    if (readable.problem == FileProblem::NotRegularFile || readable.problem == FileProblem::LinkLoop) {
+        ShowErrorText(CannotReadFileText(windowsText(m_cachePath), readable) + "\n" + CacheSkippedText);
+        return;
     }
     StorageStatus status = CompoundFile::open(m_cachePath, ExclusiveReadWrite, m_cache);
     if (isSuccess(status) && m_cache)

@@ -429,7 +429,7 @@ std::string CHomelexDoc::TemplateNotFoundText(const std::string& documentPath, c
 
 std::string CHomelexDoc::CannotReadText(const std::string& path, const FileOpenResult& problem)
 {
-    return path + " cannot be read: " + fileProblemReason(problem) + ".";
+    return CannotReadFileText(path, problem);
 }
 
 bool CHomelexDoc::OpenOlderDataFile(const std::string& path)
@@ -786,6 +786,12 @@ std::string CHomelexDoc::GetTemplateName() const
 std::string CHomelexDoc::GetTemplateTitle() const
 {
     return m_docInfo ? m_docInfo->GetTitle() : std::string();
+}
+
+std::string CHomelexDoc::untitledFileName() const
+{
+    const std::string templateTitle = GetTemplateTitle();
+    return templateTitle.empty() ? Document::untitledFileName() : templateTitle;
 }
 
 CFlowTable* CHomelexDoc::GetInterviewFlow() const

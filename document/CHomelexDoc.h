@@ -120,6 +120,9 @@ public:
     CcsiDocInfo* GetDocInfo() const { return m_docInfo.get(); }
     std::string GetTemplateName() const;
     std::string GetTemplateTitle() const;
+    // Save As offers a new document under its template's title ("Simple
+    // Will.hlx"), not the untitled text.
+    std::string untitledFileName() const override;
     CFlowTable* GetInterviewFlow() const;
     bool LookupQuestionTemplate(const std::string& name, CIVQTemplate*& found) const;
     bool CallExternalMethod(std::uint32_t methodId, const std::string& callerText, std::string* result);

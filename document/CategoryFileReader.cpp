@@ -2,7 +2,9 @@
 #include "document/CategoryFileReader.h"
 
 #include "model/ErrorReporter.h"
+#include "platform/archive/CArchiveException.h"
 #include "platform/archive/StorageArchiveStream.h"
+#include "platform/files/RegularFile.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
 #include "platform/storage/Stream.h"
@@ -47,6 +49,13 @@ void ReadCategoryInfo(platform::Archive& archive, CCatalogCategory& category)
 bool ReadCategoryFile(const std::filesystem::path& file, const std::string& shownPath, CCatalogCategory& category,
                       bool whole)
 {
+    // A FIFO or a folder that the search took for a category file is told
+    // as what it is, not as a file that may not be read.
+    const platform::FileOpenResult readable = platform::checkReadableFile(file);
+    if (!readable.ok() && readable.problem != platform::FileProblem::AccessDenied) {
+        ShowErrorText(CannotReadFileText(shownPath, readable));
+        return false;
+    }
     std::shared_ptr<platform::Storage> root;
     const platform::StorageStatus status = platform::CompoundFile::open(file, StreamMode, root);
     if (!platform::isSuccess(status) || !root) {
@@ -62,7 +71,14 @@ bool ReadCategoryFile(const std::filesystem::path& file, const std::string& show
                 return false;
             platform::StorageArchiveStream bytes(stream, CategoryFileStream::Info);
             platform::Archive archive(bytes, platform::Archive::Mode::Load);
-            ReadCategoryInfo(archive, category);
+            try {
+                ReadCategoryInfo(archive, category);
+            } catch (platform::CArchiveException& error) {
+                // The message names the stream that failed.
+                if (error.fileName().empty())
+                    error.setFileName(CategoryFileStream::Info);
+                throw;
+            }
         }
         if (!readPictures(*root, category)) {
             freePictures(category);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/archive/Archive.h"
+#include "platform/archive/CArchiveException.h"
 #include "platform/archive/StorageArchiveStream.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/StorageMode.h"
@@ -23,7 +24,8 @@ inline constexpr std::uint32_t Create =
 } // namespace DocumentStreamMode
 
 // Loading: false when the stream cannot be opened (nothing is read);
-// archive exceptions from `body` (a stream that ends early) propagate.
+// archive exceptions from `body` (a stream that ends early) propagate,
+// naming the stream.
 template <typename Body>
 bool loadDocumentStream(platform::Storage& storage, const std::string& name, Body&& body)
 {
@@ -32,7 +34,13 @@ bool loadDocumentStream(platform::Storage& storage, const std::string& name, Bod
         return false;
     platform::StorageArchiveStream bytes(stream, name);
     platform::Archive archive(bytes, platform::Archive::Mode::Load);
-    body(archive);
+    try {
+        body(archive);
+    } catch (platform::CArchiveException& error) {
+        if (error.fileName().empty())
+            error.setFileName(name);
+        throw;
+    }
     archive.close();
     return true;
 }

@@ -47,13 +47,15 @@ bool SerializeInterviewState(CFlowTable& flow, platform::Storage& storage, bool 
     const bool opened = loadDocumentStream(storage, InterviewStateStreamName, [&](platform::Archive& archive) {
         const std::uint64_t size = archive.stream().length();
         if (size < fixed)
-            throw platform::CArchiveException(platform::CArchiveException::badSchema);
+            throw platform::CArchiveException(platform::CArchiveException::badSchema,
+                                              "shorter than the interview's screens need");
         current = archive.readWord();
         for (std::size_t i = 0; i < entries; ++i)
             states.push_back(archive.readWord());
         const std::uint16_t count = archive.readWord();
         if (size != fixed + std::uint64_t(count) * 2)
-            throw platform::CArchiveException(platform::CArchiveException::badSchema);
+            throw platform::CArchiveException(platform::CArchiveException::badSchema,
+                                              "its length does not match the interview's screens and history");
         for (std::uint16_t i = 0; i < count; ++i)
             history.push_back(archive.readWord());
     });
@@ -63,8 +65,12 @@ bool SerializeInterviewState(CFlowTable& flow, platform::Storage& storage, bool 
     const std::uint32_t end = first + flow.GetScreenCount();
     auto isScreen = [&](std::uint16_t screen) { return screen >= first && screen < end; };
     if ((!isScreen(current) && current != first) || !std::all_of(history.begin(), history.end(), isScreen) ||
-        !std::all_of(states.begin(), states.end(), [](std::uint16_t state) { return state <= highestState; }))
-        throw platform::CArchiveException(platform::CArchiveException::badSchema);
+        !std::all_of(states.begin(), states.end(), [](std::uint16_t state) { return state <= highestState; })) {
+        platform::CArchiveException error(platform::CArchiveException::badIndex,
+                                          "a screen or a state the interview does not have");
+        error.setFileName(InterviewStateStreamName);
+        throw error;
+    }
     flow.SetCurrentScreen(current);
     std::uint8_t* blob = flow.GetBlobData();
     for (std::size_t i = 0; i < states.size(); ++i) {

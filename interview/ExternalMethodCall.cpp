@@ -76,9 +76,14 @@ bool InvokeExternalMethod(const CExternalMethod& record, std::uint32_t methodId,
   Variant outcome;
   if (!object->invoke(record.GetMethodName(), values, result ? &outcome : nullptr, &error)) {
     // A name the server does not know is the lookup's failure, with its
-    // message; a method that ran and failed is silent.
+    // message. A method that ran and failed is silent to a caller that
+    // takes its result (a rule goes on without it); one whose result nobody
+    // takes (File Print's schedule) is told to the user in the server's
+    // words, or no one would ever hear of it.
     if (error.status == platform::AutomationStatus::UnknownName)
       showFailure(stepLine("GetIDsOfNames", record, error.status, false));
+    else if (!result && error.status == platform::AutomationStatus::Exception && !error.message.empty())
+      platform::showMessageBox(error.message, {}, platform::MB_OK | platform::MB_ICONEXCLAMATION);
     return false;
   }
   if (result)

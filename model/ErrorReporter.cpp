@@ -5,6 +5,7 @@
 #include "platform/archive/CFileException.h"
 #include "platform/archive/CMemoryException.h"
 #include "platform/message/MessageBox.h"
+#include "platform/text/Cp1252.h"
 
 #include <new>
 
@@ -43,6 +44,26 @@ std::string withName(const char* pattern, const std::string& name) {
 }
 
 int showOutOfMemory() { return ShowMessage(OutOfMemoryText, OutOfMemoryStyle); }
+
+// What a stream's bytes failed, as the end of a sentence.
+std::string damageOf(const CArchiveException& error) {
+  std::string what;
+  switch (error.cause()) {
+  case CArchiveException::endOfFile: what = "ends before its data does"; break;
+  case CArchiveException::badSchema: what = "has a version or a form this program does not read"; break;
+  case CArchiveException::badClass: what = "holds an object of a class this program does not expect"; break;
+  case CArchiveException::badIndex: what = "holds a count or a reference that is out of range"; break;
+  default: what = "holds data that is not valid"; break;
+  }
+  if (!error.detail().empty())
+    what += " (" + error.detail() + ")";
+  return what;
+}
+
+// "The "Screens Stream" stream", or the file itself when no stream is named.
+std::string subjectOf(const std::string& part) {
+  return part.empty() ? std::string("The file") : "The \"" + part + "\" stream";
+}
 
 } // namespace
 
@@ -112,10 +133,13 @@ std::string StorageErrorText(std::int32_t status, const std::string& fileName) {
   const auto code = static_cast<std::uint32_t>(status);
   const std::uint32_t facility = (code >> 16) & 0x800F;
   const std::uint32_t low = code & 0xFFFF;
+  // The general text names no file: the file goes on a line of its own,
+  // so that the user knows which one failed.
+  const std::string unexpected = fileName.empty() ? std::string(UnexpectedText) : UnexpectedText + ("\n" + fileName);
   if (facility == 0x8007 && low == 21) // the device is not ready
     return withName(NotFoundText, fileName);
   if (facility != 0x8003)
-    return UnexpectedText;
+    return unexpected;
   switch (low) {
   case 0x01: return UnableText;
   case 0x02: return withName(NotFoundText, fileName);
@@ -138,7 +162,8 @@ std::string StorageErrorText(std::int32_t status, const std::string& fileName) {
   case 0x104: return withName("The compound file %1 was produced with an incompatible version of storage.", fileName);
   case 0x105: return withName("The compound file %1 was produced with a newer version of storage.", fileName);
   case 0x106: return "Share.exe or equivalent is required for operation.";
-  default: return UnexpectedText;
+  case 0x109: return withName(CorruptedText, fileName); // the compound file's own structures are damaged
+  default: return unexpected;
   }
 }
 
@@ -155,11 +180,16 @@ int ReportStorageError(StorageStatus status, const std::string& fileName) {
   return ReportStorageError(toCode(status), fileName);
 }
 
-int ReportException(const std::exception& error, const std::string& fileName) {
+std::string ExceptionText(const std::exception& error, const std::string& fileName) {
   if (dynamic_cast<const CMemoryException*>(&error) != nullptr || dynamic_cast<const std::bad_alloc*>(&error) != nullptr)
-    return showOutOfMemory();
+    return OutOfMemoryText;
   std::string text = UnexpectedText;
   if (const auto* file = dynamic_cast<const CFileException*>(&error)) {
+    // The exception names the stream of the file that failed, when it was
+    // a stream.
+    const std::string part = file->fileName() != fileName ? file->fileName() : std::string();
+    if (!part.empty() && file->cause() == CFileException::fileNotFound && !fileName.empty())
+      return withName(CorruptedText, fileName) + "\nThe \"" + part + "\" stream is missing.";
     switch (file->cause()) {
     case CFileException::fileNotFound: text = withName(NotFoundText, fileName); break;
     case CFileException::badPath: text = withName(PathText, fileName); break;
@@ -171,9 +201,40 @@ int ReportException(const std::exception& error, const std::string& fileName) {
     case CFileException::diskFull: text = DiskFullText; break;
     default: break;
     }
+    if (!part.empty())
+      text += "\nThe failure was in the \"" + part + "\" stream.";
   } else if (const auto* archive = dynamic_cast<const CArchiveException*>(&error)) {
     if (archive->cause() == CArchiveException::readOnly || archive->cause() == CArchiveException::writeOnly)
-      text = UnableText;
+      return UnableText;
+    // Damaged data: the file is named as corrupted, and which stream and
+    // which check refused it.
+    const std::string part = archive->fileName() != fileName ? archive->fileName() : std::string();
+    text = fileName.empty() ? std::string(UnexpectedText) : withName(CorruptedText, fileName);
+    text += "\n" + subjectOf(part) + " " + damageOf(*archive) + ".";
   }
-  return ShowMessage(text, MB_OK);
+  return text;
+}
+
+std::string CannotReadFileText(const std::string& path, const FileOpenResult& problem) {
+  return path + " cannot be read: " + fileProblemReason(problem) + ".";
+}
+
+std::string PrintFailureText(const PrintFailure& failure) {
+  using Cause = PrintFailure::Cause;
+  const std::string path = utf8ToCp1252(failure.path);
+  switch (failure.cause) {
+  case Cause::None: return {};
+  case Cause::FolderMissing: return withName(PathText, path);
+  case Cause::AccessDenied: return withName(AccessText, path);
+  case Cause::TargetIsFolder: return path + " is a folder, not a file.";
+  case Cause::CannotWrite: return path + " could not be written.";
+  case Cause::PrinterFailed: return "The printer " + path + " did not take the job.";
+  }
+  return {};
+}
+
+int ReportException(const std::exception& error, const std::string& fileName) {
+  if (dynamic_cast<const CMemoryException*>(&error) != nullptr || dynamic_cast<const std::bad_alloc*>(&error) != nullptr)
+    return showOutOfMemory();
+  return ShowMessage(ExceptionText(error, fileName), MB_OK);
 }

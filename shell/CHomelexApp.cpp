@@ -212,8 +212,17 @@ bool CHomelexApp::RegisterDocumentType()
     if (program.empty())
         return false;
     platform::Registry& registry = platform::Registry::user();
-    return registry.setDefaultValue(".hlx", "Hlx.Document") && registry.setDefaultValue("Hlx.Document", "Hlx Document")
-           && registry.setDefaultValue("Hlx.Document\\shell\\open\\command", "\"" + program + "\" %1");
+    if (registry.setDefaultValue(".hlx", "Hlx.Document") && registry.setDefaultValue("Hlx.Document", "Hlx Document")
+        && registry.setDefaultValue("Hlx.Document\\shell\\open\\command", "\"" + program + "\" %1"))
+        return true;
+    // The database is also where the program finds the automation servers
+    // (the promissory note's payment): the user hears why it cannot be used.
+    std::string why = registry.lastError();
+    if (!why.empty() && why.back() != '.')
+        why += '.';
+    platform::showMessageBox(std::string(RegistrationFailedText) + (why.empty() ? "" : "\n" + why), {},
+                             platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    return false;
 }
 
 platform::FileTypeRegistration CHomelexApp::DesktopRegistration()
@@ -322,14 +331,18 @@ bool CHomelexApp::IsDocumentFile(const std::string& path)
 
 std::string CHomelexApp::DocumentPathFor(const std::string& chosenPath)
 {
-    // Only the extension changes: on this system the folders and the name
-    // keep their case, or the document would be saved where no folder is.
+    // On this system names keep their case: "note.HLX" beside "note.hlx"
+    // is another file, and a folder written in capitals is no folder. A
+    // document's file keeps its name; any other file's document gets the
+    // document type's extension in place of its own.
     std::size_t nameStart = chosenPath.find_last_of("/\\");
     nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
     std::size_t dot = chosenPath.find_last_of('.');
     if (dot == std::string::npos || dot < nameStart)
-        return chosenPath + ".HLX";
-    return chosenPath.substr(0, dot) + ".HLX";
+        return chosenPath + ".hlx";
+    if (platform::toUpper(chosenPath.substr(dot)) == ".HLX")
+        return chosenPath;
+    return chosenPath.substr(0, dot) + ".hlx";
 }
 
 void CHomelexApp::onFileOpen()

@@ -59,8 +59,10 @@ public:
     CCatalogBuildDlg* GetCatalog() override { return m_catalog.get(); }
 
     // The registration of ".hlx" as "Hlx.Document" with the shell's open
-    // command (the program's path and the file).
+    // command (the program's path and the file); a database that cannot be
+    // written is told to the user with the reason.
     bool RegisterDocumentType();
+    static constexpr const char* RegistrationFailedText = "The Homelex document type could not be registered.";
     // The desktop's registration: the desktop entry of homelex and the
     // document type, in the user's data folder, so that a file manager
     // opens a document with the program.

@@ -33,8 +33,10 @@ void CPersistWin::SavePlacement()
     Profile::writeInt(file, Section, "Iconic", placement.showCommand == platform::ShowCommand::Minimized ? 1 : 0);
     Profile::writeInt(file, Section, "Maximized", placement.showCommand == platform::ShowCommand::Maximized ? 1 : 0);
     Profile::writeInt(file, Section, "FirstPass", m_firstShow);
+    // The bar's own state: by now the frame itself may be closed (hidden),
+    // which hides every bar in it without the user having hidden any.
     if (platform::Window* statusBar = controlBar(platform::BarId::StatusBar))
-        Profile::writeInt(file, Section, "Status", statusBar->isVisible() ? 1 : 0);
+        Profile::writeInt(file, Section, "Status", statusBar->isShown() ? 1 : 0);
 }
 
 void CPersistWin::RestorePlacement(int& showCommand)

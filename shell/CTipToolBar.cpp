@@ -64,6 +64,12 @@ void CTipToolBar::onLeftButtonDown(unsigned flags, platform::Point point)
         CancelTips(flags);
 }
 
+void CTipToolBar::onCancelMode()
+{
+    CancelTips(0);
+    releaseMouse();
+}
+
 void CTipToolBar::onTimer(int id)
 {
     if (!m_tipsOn)

@@ -27,6 +27,9 @@ public:
     void onMouseMove(unsigned flags, platform::Point point) override;
     void onLeftButtonDown(unsigned flags, platform::Point point) override;
     void onTimer(int id) override;
+    // A dialog or message box came up over the frame (File New by its key
+    // while a tip was up, say): the tips end as when the mouse leaves.
+    void onCancelMode() override;
 
     // The tip shown now (nullptr when none) and the state, for tests.
     CTipWnd* TipWindow() const { return m_tipWindow.get(); }

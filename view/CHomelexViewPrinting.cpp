@@ -12,12 +12,29 @@
 #include "model/ShellServices.h"
 
 #include "platform/paint/DeviceContext.h"
+#include "platform/text/Cp1252.h"
 #include "platform/ui/FrameWindow.h"
+
+#include <filesystem>
 
 namespace {
 
 // The external methods that File Print runs afterwards.
 constexpr std::uint32_t PrintMethodId = 1;
+
+// Where the print methods (the promissory note's payment schedule) print:
+// where the document went. A document printed to a PDF file has the
+// schedule in a PDF file of its own beside it ("note.pdf", then
+// "note-schedule.pdf"); one printed on a printer, that printer. With no
+// destination (the print dialog cancelled) the server takes its default.
+std::string printMethodsDestination(const PrintJob::Destination& destination)
+{
+    if (destination.pdfFile.empty())
+        return platform::utf8ToCp1252(destination.printerName);
+    const std::filesystem::path note(destination.pdfFile);
+    const std::filesystem::path schedule = note.parent_path() / (note.stem().string() + "-schedule.pdf");
+    return platform::utf8ToCp1252(schedule.string());
+}
 
 PrintPreferences readPrintPreferences()
 {
@@ -34,13 +51,15 @@ PrintPreferences readPrintPreferences()
 void CHomelexView::OnFilePrint()
 {
     platform::Window* owner = frame() ? static_cast<platform::Window*>(frame()) : this;
-    PrintJob::Run(*this, owner);
+    PrintJob::Destination destination;
+    PrintJob::Run(*this, owner, &destination);
     // Printed or not: the template's print methods (the promissory note's
-    // schedule), then its signing instructions.
+    // schedule), told where the document went, then its signing
+    // instructions.
     CHomelexDoc* document = GetDocument();
     if (!document)
         return;
-    document->CallExternalMethod(PrintMethodId, std::string(), nullptr);
+    document->CallExternalMethod(PrintMethodId, printMethodsDestination(destination), nullptr);
     if (const CcsiDocInfo* root = document->GetDocInfo())
         shellServices().ShowSigningHelp(owner, *root);
 }

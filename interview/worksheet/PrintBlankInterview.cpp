@@ -43,8 +43,10 @@ void PrintBlankInterview(CWorksheet& worksheet, platform::Window* owner)
     const bool printed = printer->startDocument("Print Blank Interview") && worksheet.PrintPages(metrics, *printer)
                          && printer->endDocument();
     if (!printed) {
+        // Why, on a line of its own: a missing folder, no permission ...
+        const std::string why = PrintFailureText(printer->failure());
         printer->abortDocument();
-        ShowErrorText(FailedText);
+        ShowErrorText(why.empty() ? std::string(FailedText) : std::string(FailedText) + "\n" + why);
     }
     dc.setTextAlign(previousAlignment);
 }

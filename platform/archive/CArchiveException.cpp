@@ -17,7 +17,7 @@ std::string describe(CArchiveException::Cause cause, const std::string& detail)
 } // namespace
 
 CArchiveException::CArchiveException(Cause cause, const std::string& detail)
-    : std::runtime_error(describe(cause, detail)), m_cause(cause)
+    : std::runtime_error(describe(cause, detail)), m_cause(cause), m_detail(detail)
 {
 }
 

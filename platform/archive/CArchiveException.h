@@ -28,6 +28,9 @@ public:
     explicit CArchiveException(Cause cause, const std::string& detail = std::string());
 
     Cause cause() const { return m_cause; }
+    // Which check refused the bytes ("template version", "child count out
+    // of range"), when the thrower said; empty otherwise.
+    const std::string& detail() const { return m_detail; }
     // The stream or file the archive was working on, when known.
     const std::string& fileName() const { return m_fileName; }
     void setFileName(const std::string& name) { m_fileName = name; }
@@ -36,6 +39,7 @@ public:
 
 private:
     Cause m_cause;
+    std::string m_detail;
     std::string m_fileName;
 };
 

@@ -11,6 +11,21 @@ namespace platform {
 
 namespace {
 
+std::filesystem::file_type typeOf(mode_t mode) {
+  using std::filesystem::file_type;
+  if (S_ISDIR(mode))
+    return file_type::directory;
+  if (S_ISFIFO(mode))
+    return file_type::fifo;
+  if (S_ISCHR(mode))
+    return file_type::character;
+  if (S_ISBLK(mode))
+    return file_type::block;
+  if (S_ISSOCK(mode))
+    return file_type::socket;
+  return file_type::unknown;
+}
+
 FileOpenResult failure(int error) {
   FileOpenResult result;
   result.error = error;
@@ -44,8 +59,15 @@ FileOpenResult openRegularFile(const std::filesystem::path& path, int flags, int
   do {
     opened = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(permissions));
   } while (opened < 0 && errno == EINTR);
-  if (opened < 0)
-    return failure(errno);
+  if (opened < 0) {
+    FileOpenResult result = failure(errno);
+    // What stands there instead, for the message (a folder opened for
+    // writing, a FIFO without a reader).
+    struct stat info {};
+    if (result.problem == FileProblem::NotRegularFile && ::stat(path.c_str(), &info) == 0)
+      result.type = typeOf(info.st_mode);
+    return result;
+  }
   struct stat info {};
   if (::fstat(opened, &info) != 0) {
     const int error = errno;
@@ -56,6 +78,7 @@ FileOpenResult openRegularFile(const std::filesystem::path& path, int flags, int
     ::close(opened);
     FileOpenResult result;
     result.problem = FileProblem::NotRegularFile;
+    result.type = typeOf(info.st_mode);
     return result;
   }
   // Plain reads and writes of a regular file expect a blocking descriptor.
@@ -81,7 +104,19 @@ std::string fileProblemReason(const FileOpenResult& result) {
   case FileProblem::NotFound:
     return "it does not exist";
   case FileProblem::NotRegularFile:
-    return "it is not a regular file";
+    switch (result.type) {
+    case std::filesystem::file_type::directory:
+      return "it is a folder, not a file";
+    case std::filesystem::file_type::fifo:
+      return "it is a FIFO (a named pipe), not a file";
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block:
+      return "it is a device, not a file";
+    case std::filesystem::file_type::socket:
+      return "it is a socket, not a file";
+    default:
+      return "it is not a regular file";
+    }
   case FileProblem::AccessDenied:
     return "permission denied";
   case FileProblem::LinkLoop:

@@ -29,6 +29,9 @@ enum class FileProblem {
 struct FileOpenResult {
   FileProblem problem = FileProblem::None;
   int error = 0; // the errno behind the problem, 0 for NotRegularFile
+  // For NotRegularFile: what is there instead (a folder, a FIFO ...), when
+  // it can be told.
+  std::filesystem::file_type type = std::filesystem::file_type::unknown;
 
   bool ok() const { return problem == FileProblem::None; }
 };
@@ -44,8 +47,9 @@ FileOpenResult openRegularFile(const std::filesystem::path& path, int flags, int
 FileOpenResult checkReadableFile(const std::filesystem::path& path);
 
 // Why the file could not be opened, as the end of a sentence: "permission
-// denied", "it is not a regular file", "its symbolic links form a loop",
-// "it does not exist", or the system's text for another failure.
+// denied", "it is a folder, not a file" (a FIFO, a device, a socket),
+// "its symbolic links form a loop", "it does not exist", or the system's
+// text for another failure.
 std::string fileProblemReason(const FileOpenResult& result);
 
 } // namespace platform

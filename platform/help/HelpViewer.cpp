@@ -7,7 +7,13 @@
 #include "platform/text/Cp1252.h"
 #include "platform/ui/Window.h"
 
+#include "platform/ui/WindowBridge.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -36,6 +42,42 @@ std::optional<std::filesystem::path> pageIn(const std::filesystem::path& folder,
         if (entry.is_regular_file(error) && toLower(entry.path().filename().string()) == wanted)
             return entry.path();
     return std::nullopt;
+}
+
+// Where a help window opens: centred on the window it was asked for from
+// (the main window when none is given), wholly on that window's screen.
+// Left to itself the window system puts a new window at the screen's
+// top-left corner, over the frame's menu bar.
+void placeViewer(QWidget& browser, Window* owner)
+{
+    QWidget* reference = owner ? widgetOf(*owner) : nullptr;
+    if (!reference && Window::mainWindow())
+        reference = widgetOf(*Window::mainWindow());
+    if (reference)
+        reference = reference->window();
+    if (reference && !reference->isVisible())
+        reference = nullptr;
+    QScreen* screen = reference ? reference->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The frame that the window system will add is not known before the
+    // window is shown: the reference window's stands in for it.
+    const QRect referenceFrame = reference ? reference->frameGeometry() : available;
+    const QMargins frame = reference ? QMargins(reference->geometry().left() - referenceFrame.left(),
+                                                reference->geometry().top() - referenceFrame.top(),
+                                                referenceFrame.right() - reference->geometry().right(),
+                                                referenceFrame.bottom() - reference->geometry().bottom())
+                                     : QMargins();
+    const QSize room = available.size().shrunkBy(frame);
+    browser.resize(browser.size().boundedTo(room));
+    QRect placed(QPoint(0, 0), browser.size().grownBy(frame));
+    placed.moveCenter(referenceFrame.center());
+    const int lastLeft = std::max(available.left(), available.left() + available.width() - placed.width());
+    const int lastTop = std::max(available.top(), available.top() + available.height() - placed.height());
+    placed.moveTopLeft(QPoint(std::clamp(placed.left(), available.left(), lastLeft),
+                              std::clamp(placed.top(), available.top(), lastTop)));
+    browser.move(placed.topLeft());
 }
 
 std::string topicOf(const HelpRequest& request)
@@ -106,12 +148,14 @@ bool showHelp(Window* owner, const HelpRequest& request)
         url.setFragment(QString::fromStdString(cp1252ToUtf8(page->anchor)));
     viewer()->setWindowTitle(QString::fromStdString(request.helpFile.filename().string()));
     viewer()->setSource(url);
+    // A window that is already up stays where the user put it.
+    if (!viewer()->isVisible())
+        placeViewer(*viewer(), owner);
     // The help comes to the front whatever window asked for it, also when
     // it was already open behind a maximised frame.
     viewer()->show();
     viewer()->raise();
     viewer()->activateWindow();
-    (void)owner;
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/print/PrintDialog.h"
 #include "platform/ui/WindowBridge.h"
+#include "platform/ui/DialogFramePrivate.h"
 
 #include "platform/print/PrinterImplementation.h"
 #include "platform/ui/Window.h"
@@ -52,6 +53,7 @@ std::unique_ptr<Printer> runPrintDialog(Window* owner, PrintDialogOptions& optio
     QPrinter* qprinter = printer->implementation().printer.get();
     qprinter->setFromTo(options.fromPage, options.toPage);
     QPrintDialog dialog(qprinter, owner ? widgetOf(*owner) : nullptr);
+    useDialogFrame(dialog);
     dialog.setMinMax(options.minPage, options.maxPage);
     // A PDF file is a destination on every machine, also one without printers.
     QAbstractPrintDialog::PrintDialogOptions flags =
@@ -100,6 +102,7 @@ bool runPrintSetupDialog(Window* owner)
     }
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, owner ? widgetOf(*owner) : nullptr);
+    useDialogFrame(dialog);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -11,6 +11,10 @@
 #include <QPrinterInfo>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -26,6 +30,25 @@ void setUpPdf(QPrinter& printer, const std::string& path)
     // A letter page with a quarter-inch unprintable margin, like an office printer.
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                       QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+}
+
+// Whether a PDF file can be written at the path: its folder exists and may
+// be written in, and the name is not a folder's.
+PrintFailure checkPdfDestination(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target(path);
+    if (fs::is_directory(target, error))
+        return {PrintFailure::Cause::TargetIsFolder, target.string()};
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = fs::current_path(error);
+    if (!fs::is_directory(folder, error))
+        return {PrintFailure::Cause::FolderMissing, folder.string()};
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return {PrintFailure::Cause::AccessDenied, folder.string()};
+    return {};
 }
 
 } // namespace
@@ -131,10 +154,21 @@ bool Printer::startDocument(const std::string& documentName)
     Implementation& d = *m_implementation;
     if (d.documentStarted)
         return false;
+    d.failure = {};
+    if (!d.pdfPath.empty()) {
+        d.failure = checkPdfDestination(d.pdfPath);
+        if (d.failure.cause != PrintFailure::Cause::None)
+            return false;
+    }
     d.printer->setDocName(QString::fromStdString(documentName));
     d.updateGeometry();
-    if (!d.painter.begin(d.printer.get()))
+    if (!d.painter.begin(d.printer.get())) {
+        d.failure = d.pdfPath.empty() ? PrintFailure{PrintFailure::Cause::PrinterFailed, name()}
+                                      : PrintFailure{PrintFailure::Cause::CannotWrite, d.pdfPath};
+        if (!d.pdfPath.empty())
+            QFile::remove(QString::fromStdString(d.pdfPath + ".part"));
         return false;
+    }
     d.documentStarted = true;
     d.pagesStarted = 0;
     d.pageOpen = false;
@@ -148,8 +182,11 @@ bool Printer::startPage()
     Implementation& d = *m_implementation;
     if (!d.documentStarted || d.pageOpen || d.aborted)
         return false;
-    if (d.pagesStarted > 0 && !d.printer->newPage())
+    if (d.pagesStarted > 0 && !d.printer->newPage()) {
+        d.failure = d.pdfPath.empty() ? PrintFailure{PrintFailure::Cause::PrinterFailed, name()}
+                                      : PrintFailure{PrintFailure::Cause::CannotWrite, d.pdfPath};
         return false;
+    }
     ++d.pagesStarted;
     d.pageOpen = true;
     return true;
@@ -177,11 +214,25 @@ bool Printer::endDocument()
         QString part = QString::fromStdString(d.pdfPath + ".part");
         QString final = QString::fromStdString(d.pdfPath);
         if (ok) {
-            QFile::remove(final);
-            ok = QFile::rename(part, final);
+            // A folder that took the name meanwhile is neither replaced nor
+            // left beside a stray part file.
+            std::error_code error;
+            if (std::filesystem::is_directory(d.pdfPath, error)) {
+                ok = false;
+                d.failure = {PrintFailure::Cause::TargetIsFolder, d.pdfPath};
+            } else {
+                QFile::remove(final);
+                ok = QFile::rename(part, final);
+                if (!ok)
+                    d.failure = {PrintFailure::Cause::CannotWrite, d.pdfPath};
+            }
         } else {
-            QFile::remove(part);
+            d.failure = {PrintFailure::Cause::CannotWrite, d.pdfPath};
         }
+        if (!ok)
+            QFile::remove(part);
+    } else if (!ok) {
+        d.failure = {PrintFailure::Cause::PrinterFailed, name()};
     }
     return ok;
 }
@@ -217,6 +268,11 @@ bool Printer::continueAfterPage()
 void Printer::requestAbort()
 {
     m_implementation->abortRequested = true;
+}
+
+const PrintFailure& Printer::failure() const
+{
+    return m_implementation->failure;
 }
 
 } // namespace platform

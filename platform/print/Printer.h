@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/paint/DeviceContext.h"
+#include "platform/print/PrintFailure.h"
 
 #include <memory>
 #include <string>
@@ -48,7 +49,10 @@ public:
     int toPage() const;
     void setPageRange(int fromPage, int toPage);
 
-    // The job: false from any step means it failed; the caller then aborts.
+    // The job: false from any step means it failed (failure() says why);
+    // the caller then aborts. A PDF file's destination is checked before a
+    // byte is written: a missing folder, one that cannot be written and a
+    // name that is a folder's fail the start and leave nothing behind.
     bool startDocument(const std::string& documentName);
     bool startPage();
     bool endPage();
@@ -59,6 +63,7 @@ public:
     // a call of requestAbort) cancelled the job.
     bool continueAfterPage();
     void requestAbort();
+    const PrintFailure& failure() const;
 
     struct Implementation;
     explicit Printer(std::unique_ptr<Implementation> implementation);

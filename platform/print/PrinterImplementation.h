@@ -26,6 +26,7 @@ struct Printer::Implementation {
     bool aborted = false;
     bool abortRequested = false;
     int pagesStarted = 0;
+    PrintFailure failure;
 };
 
 } // namespace platform

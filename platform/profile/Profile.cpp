@@ -8,6 +8,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/WholeFile.h"
 #include "platform/profile/IniDocument.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/text/NumberParsing.h"
 
 #include <cerrno>
@@ -44,6 +45,32 @@ std::map<std::string, CachedFile>& cache() {
 
 std::string cacheKey(const fs::path& file) {
   return file.native();
+}
+
+// Files whose missing keys are read from another one: the user's settings
+// over the INI that an installation put beside the program. The caller
+// holds the cache mutex.
+std::map<std::string, fs::path>& fallbacks() {
+  static std::map<std::string, fs::path> files;
+  return files;
+}
+
+const fs::path* fallbackOf(const fs::path& file) {
+  const auto found = fallbacks().find(cacheKey(file));
+  return found == fallbacks().end() ? nullptr : &found->second;
+}
+
+// The names of the first list, then those of the second that it lacks
+// (ignoring case, as the files match them).
+std::vector<std::string> joinedNames(std::vector<std::string> names, const std::vector<std::string>& more) {
+  for (const std::string& name : more) {
+    bool known = false;
+    for (const std::string& have : names)
+      known = known || equalsNoCase(have, name);
+    if (!known)
+      names.push_back(name);
+  }
+  return names;
 }
 
 // The cached document of the file, read again when the file changed. The
@@ -329,7 +356,11 @@ int leadingInteger(std::string_view text) {
 
 std::optional<std::string> Profile::value(const fs::path& file, std::string_view section, std::string_view key) {
   std::lock_guard lock(cacheMutex());
-  return currentDocument(file).value(section, key);
+  std::optional<std::string> found = currentDocument(file).value(section, key);
+  if (!found)
+    if (const fs::path* fallback = fallbackOf(file))
+      found = currentDocument(*fallback).value(section, key);
+  return found;
 }
 
 std::string Profile::getString(const fs::path& file, std::string_view section, std::string_view key,
@@ -347,7 +378,10 @@ int Profile::getInt(const fs::path& file, std::string_view section, std::string_
 
 bool Profile::hasSection(const fs::path& file, std::string_view section) {
   std::lock_guard lock(cacheMutex());
-  return currentDocument(file).hasSection(section);
+  if (currentDocument(file).hasSection(section))
+    return true;
+  const fs::path* fallback = fallbackOf(file);
+  return fallback && currentDocument(*fallback).hasSection(section);
 }
 
 Profile::Batch::Batch() {
@@ -398,12 +432,18 @@ bool Profile::removeSection(const fs::path& file, std::string_view section) {
 
 std::vector<std::string> Profile::sectionNames(const fs::path& file) {
   std::lock_guard lock(cacheMutex());
-  return currentDocument(file).sectionNames();
+  std::vector<std::string> names = currentDocument(file).sectionNames();
+  if (const fs::path* fallback = fallbackOf(file))
+    names = joinedNames(std::move(names), currentDocument(*fallback).sectionNames());
+  return names;
 }
 
 std::vector<std::string> Profile::keyNames(const fs::path& file, std::string_view section) {
   std::lock_guard lock(cacheMutex());
-  return currentDocument(file).keyNames(section);
+  std::vector<std::string> names = currentDocument(file).keyNames(section);
+  if (const fs::path* fallback = fallbackOf(file))
+    names = joinedNames(std::move(names), currentDocument(*fallback).keyNames(section));
+  return names;
 }
 
 fs::path Profile::windowsFolder() {
@@ -429,12 +469,22 @@ fs::path Profile::resolve(std::string_view windowsName) {
 }
 
 fs::path Profile::programProfilePath() {
-  const fs::path folder = programFolder();
-  // An installed program's folder belongs to the system: the settings then
-  // live in the user's folder, where they can be written.
-  if (::access(folder.c_str(), W_OK) != 0)
-    return resolveForWriting(windowsFolder() / "HOMELEX.INI");
-  return resolveForWriting(folder / "HOMELEX.INI");
+  // The settings are the user's, in the user's configuration folder: a
+  // program folder belongs to the installation (and to every user of it),
+  // and a build's is the source clone's. What the installation wrote
+  // beside the program is still read for every key the user has not set.
+  const fs::path user = resolveForWriting(windowsFolder() / "HOMELEX.INI");
+  const fs::path installed = resolveForWriting(programFolder() / "HOMELEX.INI");
+  std::lock_guard lock(cacheMutex());
+  if (installed != user)
+    fallbacks()[cacheKey(user)] = installed;
+  else
+    fallbacks().erase(cacheKey(user));
+  return user;
+}
+
+fs::path Profile::installedProgramProfilePath() {
+  return resolveForWriting(programFolder() / "HOMELEX.INI");
 }
 
 void Profile::clearCache() {

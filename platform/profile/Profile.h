@@ -86,10 +86,13 @@ public:
   // without a folder ("AMORTA.INI") lies in the Windows folder, anything
   // else is a path ('\' or '/'). Existing files are found ignoring case.
   static std::filesystem::path resolve(std::string_view windowsName);
-  // The main program's own INI: "HOMELEX.INI" in the program folder (found
-  // ignoring case when a file of another case exists); in the Windows folder
-  // instead when the program folder cannot be written (an installed program).
+  // The main program's own INI: "HOMELEX.INI" in the Windows folder (the
+  // user's configuration folder), found ignoring case when a file of
+  // another case exists. Reads of it fall back, key by key, to the
+  // installation's INI beside the program (installedProgramProfilePath);
+  // writes go to the user's file only.
   static std::filesystem::path programProfilePath();
+  static std::filesystem::path installedProgramProfilePath();
 
   // Forgets every cached file (for tests that rewrite files within one
   // clock tick and with the same size).

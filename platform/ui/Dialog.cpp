@@ -3,6 +3,7 @@
 // control id, data exchange with fail-and-focus, modal loop and centring.
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DialogFramePrivate.h"
 #include "platform/ui/DialogBridge.h"
 #include "platform/ui/WindowBridge.h"
 #include "platform/paint/BitmapPrivate.h"
@@ -98,7 +99,7 @@ public:
         : QDialog(parent, child ? Qt::Widget : Qt::Dialog), m_dialog(dialog)
     {
         if (!child)
-            setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+            useDialogFrame(*this);
     }
     void reject() override { m_dialog.onCommandMessage(DialogResult::Cancel); }
     // Painting goes to the dialog's own onPaint, over the background.
@@ -136,6 +137,11 @@ public:
     {
         event->ignore();
         m_dialog.onCommandMessage(DialogResult::Cancel);
+    }
+    void changeEvent(QEvent* event) override
+    {
+        keepModalDialogShown(*this, *event);
+        QDialog::changeEvent(event);
     }
 
 private:

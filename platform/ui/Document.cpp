@@ -102,7 +102,7 @@ FileDialogOptions Document::saveDialogOptions(bool replace) const
         options.defaultExtension = extension.substr(1);
     // The title as a file name: up to the first character a file name
     // cannot hold, with the document's extension.
-    std::string name = m_pathName.empty() ? m_title : m_pathName;
+    std::string name = m_pathName.empty() ? untitledFileName() : m_pathName;
     if (m_pathName.empty()) {
         std::size_t bad = name.find_first_of("\\/:*?\"<>|[");
         if (bad != std::string::npos)

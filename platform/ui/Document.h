@@ -61,6 +61,9 @@ public:
     // The save dialog's options that doSave asks with: the template's
     // filter and extension, and the title (or file name) as the name.
     FileDialogOptions saveDialogOptions(bool replace = true) const;
+    // The name Save As offers a document that has no file yet, before the
+    // extension is added; the default is the title.
+    virtual std::string untitledFileName() const { return m_title; }
 
     bool isModified() const { return m_modified; }
     void setModifiedFlag(bool modified = true) { m_modified = modified; }

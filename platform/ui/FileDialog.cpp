@@ -2,8 +2,11 @@
 
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/WindowBridge.h"
+#include "platform/ui/DialogFramePrivate.h"
 
+#include "platform/files/PathLookup.h"
 #include "platform/text/Cp1252.h"
+#include "platform/ui/FileDialogFolder.h"
 #include "platform/ui/Window.h"
 
 #include <QFileDialog>
@@ -19,7 +22,9 @@ FileDialogHandler& handler()
     return current;
 }
 
-// "Name|*.a;*.b|All|*.*||" -> "Name (*.a *.b);;All (*.*)"
+// "Name|*.a;*.b|All|*.*||" -> "Name (*.a *.b);;All (*.*)"; a name that
+// already shows its patterns ("Homelex Files (*.hlx)", as the document
+// template's string has it) is taken as it is.
 QStringList toQtFilters(const std::string& filter)
 {
     QStringList parts = QString::fromStdString(cp1252ToUtf8(filter)).split(QLatin1Char('|'));
@@ -29,7 +34,10 @@ QStringList toQtFilters(const std::string& filter)
             break;
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        if (parts[i].endsWith(QStringLiteral("(%1)").arg(patterns)))
+            result << parts[i];
+        else
+            result << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
     }
     return result;
 }
@@ -45,10 +53,18 @@ FileDialogHandler setFileDialogHandler(FileDialogHandler replacement)
 
 std::optional<std::string> runFileDialog(Window* owner, FileDialogOptions& options)
 {
-    if (handler())
-        return handler()(options);
+    // A file name with a folder (the document's own path) starts there.
+    if (options.initialFolder.empty() && nativePath(options.fileName).parent_path().empty())
+        options.initialFolder = fileDialogStartFolder();
+    if (handler()) {
+        std::optional<std::string> chosen = handler()(options);
+        if (chosen)
+            rememberFileDialogChoice(*chosen);
+        return chosen;
+    }
     QWidget* parent = owner ? widgetOf(*owner) : (Window::mainWindow() ? widgetOf(*Window::mainWindow()) : nullptr);
     QFileDialog dialog(parent);
+    useDialogFrame(dialog);
     dialog.setOption(QFileDialog::DontUseNativeDialog, false);
     dialog.setAcceptMode(options.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(options.open && options.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -71,7 +87,9 @@ std::optional<std::string> runFileDialog(Window* owner, FileDialogOptions& optio
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     options.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    return utf8ToCp1252(dialog.selectedFiles().front().toStdString());
+    const std::string chosen = utf8ToCp1252(dialog.selectedFiles().front().toStdString());
+    rememberFileDialogChoice(chosen);
+    return chosen;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // The program's file-open dialog over its own template.
 #include "platform/ui/FileOpenDialog.h"
 #include "platform/ui/DialogBridge.h"
+#include "platform/ui/FileDialogFolder.h"
 
 #include "platform/files/FileFinder.h"
 #include "platform/files/FileAttributes.h"
@@ -56,9 +57,9 @@ FileOpenDialog::FileOpenDialog(const DialogTemplate& dialogTemplate, FileDialogO
             break;
         m_patterns.push_back(parts[i + 1]);
     }
-    std::error_code error;
-    m_folder = m_options.initialFolder.empty() ? std::filesystem::current_path(error)
-                                               : nativePath(m_options.initialFolder);
+    if (m_options.initialFolder.empty())
+        m_options.initialFolder = fileDialogStartFolder();
+    m_folder = nativePath(m_options.initialFolder);
 }
 
 int FileOpenDialog::run()
@@ -70,9 +71,13 @@ int FileOpenDialog::run()
         if (!chosen)
             return DialogResult::Cancel;
         m_pathName = *chosen;
+        rememberFileDialogChoice(m_pathName);
         return DialogResult::OK;
     }
-    return doModal();
+    const int result = doModal();
+    if (result == DialogResult::OK)
+        rememberFileDialogChoice(m_pathName);
+    return result;
 }
 
 std::string FileOpenDialog::currentFolder() const

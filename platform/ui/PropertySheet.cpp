@@ -2,6 +2,7 @@
 // Apply Now driven by the pages' modified marks, OK, Cancel and Help.
 
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/DialogFramePrivate.h"
 #include "platform/ui/PropertySheetBridge.h"
 
 #include "platform/text/Cp1252.h"
@@ -22,12 +23,17 @@ namespace {
 // Escape and the close box become the sheet's Cancel.
 class SheetWidget : public QDialog {
 public:
-    SheetWidget(PropertySheet& sheet, QWidget* parent) : QDialog(parent), m_sheet(sheet) {}
+    SheetWidget(PropertySheet& sheet, QWidget* parent) : QDialog(parent), m_sheet(sheet) { useDialogFrame(*this); }
     void reject() override { m_sheet.onCommandMessage(DialogResult::Cancel); }
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
         m_sheet.onCommandMessage(DialogResult::Cancel);
+    }
+    void changeEvent(QEvent* event) override
+    {
+        keepModalDialogShown(*this, *event);
+        QDialog::changeEvent(event);
     }
 
 private:

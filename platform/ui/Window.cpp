@@ -208,6 +208,16 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
             m_window.onRightButtonUp(flags, point);
         break;
     }
+    case QEvent::WindowBlocked:
+        // A modal window over this one takes the mouse: a capture held
+        // inside it would keep the pointer grabbed for a window that no
+        // longer gets input, and with it the modal window from every click.
+        if (watched == widget && widget->isWindow() && g_captureWindow) {
+            QWidget* captured = widgetOf(*g_captureWindow);
+            if (captured && captured->window() == widget)
+                g_captureWindow->onCancelMode();
+        }
+        break;
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::WindowStateChange:
@@ -672,6 +682,12 @@ Size Window::screenSize()
     if (!screen)
         return Size{640, 480};
     return Size{screen->geometry().width(), screen->geometry().height()};
+}
+
+bool Window::isShown() const
+{
+    QWidget* widget = m_bridge->widget();
+    return widget && !widget->isHidden();
 }
 
 bool Window::isVisible() const

@@ -123,6 +123,9 @@ public:
     // The primary screen's size in pixels.
     static Size screenSize();
     bool isVisible() const;
+    // The window itself is shown, whether or not the window it lies in is
+    // (a bar of a frame that is closing keeps it).
+    bool isShown() const;
     void setEnabled(bool enabled);
     bool isEnabled() const;
     void invalidate();
@@ -149,6 +152,10 @@ public:
     void releaseMouse();
     bool hasMouseCapture() const;
     static Window* mouseCaptureWindow();
+    // A modal window (a dialog, a message box) came up over the window that
+    // holds the capture: whatever the capture was for is over, since the
+    // mouse now belongs to the modal window. The default releases it.
+    virtual void onCancelMode() { releaseMouse(); }
 
     // Closing asks (onClose may refuse); destroying removes the widget.
     void close();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/WindowMessageBox.h"
 #include "platform/ui/WindowBridge.h"
+#include "platform/ui/DialogFramePrivate.h"
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/StringTable.h"
@@ -21,6 +22,7 @@ int runWindowMessageBox(const MessageBoxRequest& request)
     if (caption.empty())
         caption = "Homelex";
     QMessageBox box(parent);
+    useDialogFrame(box);
     box.setWindowTitle(QString::fromStdString(cp1252ToUtf8(caption)));
     box.setText(QString::fromStdString(cp1252ToUtf8(request.text)));
     box.setTextFormat(Qt::PlainText);

@@ -11,6 +11,7 @@
 #include "platform/process/ProgramLauncher.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/MenuTemplate.h"
 #include "platform/ui/WindowActivation.h"
 #include "resources/ResourceIds.h"
 #include "shell/screens/CCategoryWnd.h"
@@ -37,6 +38,7 @@ constexpr const char* QuestionnaireTemplate = "QUESTN.CSI";
 constexpr const char* TourProgram = "HXTOUR.EXE";
 constexpr const char* TourWindowTitle = "HXTOUR";
 constexpr const char* TourHelpFile = "HXTOUR.HLP";
+constexpr const char* TourNotInstalledText = "The Guided Tour is not installed.";
 
 void reportOutOfMemory()
 {
@@ -93,6 +95,16 @@ std::string CMainScreenWnd::GetScriptFileName()
 std::string CMainScreenWnd::GetScriptResourceName()
 {
     return UseSixteenColorArt() ? "MMDESC16CD" : "MMDESC256";
+}
+
+void CMainScreenWnd::onKeyDown(int virtualKey, unsigned flags)
+{
+    if (virtualKey == platform::VirtualKey::Escape && !(flags & platform::KeyFlag::Alt)) {
+        if (platform::Window* host = parentWindow())
+            host->close();
+        return;
+    }
+    CMMWnd::onKeyDown(virtualKey, flags);
 }
 
 // --- Loading -----------------------------------------------------------------
@@ -374,9 +386,14 @@ platform::LResult CMainScreenWnd::OnStartTour()
     }
     if (platform::activateWindowByTitle(TourWindowTitle))
         return 1;
+    // The tour is an outside program that does not ship: where it is not
+    // installed the user hears so once, rather than being asked for a disc
+    // that does not hold it either, again and again.
     std::string path;
-    if (!FindMediaFile(path, TourProgram, MediaKind::Tour))
+    if (!FindInstalledMediaFile(path, TourProgram, MediaKind::Tour)) {
+        ShowErrorText(TourNotInstalledText);
         return 1;
+    }
     if (platform::startProgram(path) < 32)
         ShowErrorText("Failed to launch Tour");
     return 1;

@@ -35,6 +35,9 @@ public:
     bool LoadScriptResource(const std::string& name) override;
     bool LoadScriptTable(const char* const* lines) override;
     bool LoadScriptFile(const std::string& name) override;
+    // Escape does what the close box does: back to the first screen from
+    // the expert and introduction screens, else the main screen ends.
+    void onKeyDown(int virtualKey, unsigned flags) override;
 
     // The script of the colour art: the file in the program folder and the
     // built-in resource.

@@ -101,6 +101,17 @@ bool FindMediaFile(std::string& path, const std::string& name, int kind)
     return FindMediaOnProgramCd(path, name, kind, true);
 }
 
+bool FindInstalledMediaFile(std::string& path, const std::string& name, int kind)
+{
+    if (!validKind(kind) || !isBareFileName(name))
+        return false;
+    if (std::optional<std::filesystem::path> found = existingFile(programKindFolder(kind), name)) {
+        path = found->string();
+        return true;
+    }
+    return FindMediaOnProgramCd(path, name, kind, false);
+}
+
 bool FindMediaOnProgramCd(std::string& path, const std::string& name, int kind, bool ask)
 {
     if (!validKind(kind) || !isBareFileName(name))

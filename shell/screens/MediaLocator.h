@@ -32,6 +32,10 @@ std::string DiscKindFolder(int kind);
 // name (one holding a folder separator or naming "." or ".."), since names
 // come from scripts and templates.
 bool FindMediaFile(std::string& path, const std::string& name, int kind);
+// The same search without ever asking for the disc: beside the program, or
+// on a program disc that is in a drive now. For what may be missing from
+// every disc (the tour, which does not ship), where asking would loop.
+bool FindInstalledMediaFile(std::string& path, const std::string& name, int kind);
 // The disc half of the search; ask FALSE never prompts.
 bool FindMediaOnProgramCd(std::string& path, const std::string& name, int kind, bool ask);
 // TRUE and the disc's root folder when a mounted program disc is found.

@@ -646,7 +646,12 @@ TEST_F(AmortaServer, ServerEndsSoonAfterTheLastRelease)
     ASSERT_TRUE(second) << error.message;
     EXPECT_EQ(first->serverName(), second->serverName()) << "one process serves every object";
     first->release();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The server has taken the release when it answers the next call on
+    // the same connection (the bus keeps their order): it still serves.
+    Variant result;
+    const std::vector<Variant> date = {Variant(""), Variant(""), Variant(*Date::fromParts(2001, 1, 31)),
+                                       Variant("Monthly")};
+    EXPECT_TRUE(second->invoke("FirstPaymentDate", date, &result, &error)) << error.message;
     EXPECT_TRUE(testbus::hasOwner(ProgId)) << "an object is still alive";
     const auto released = std::chrono::steady_clock::now();
     second->release();

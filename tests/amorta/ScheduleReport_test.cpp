@@ -125,23 +125,35 @@ protected:
         Profile::clearCache();
     }
 
+    static std::vector<Variant> scheduleArguments(const Loan& loan, const std::string& printer)
+    {
+        return {Variant("extra"),
+                Variant(printer),
+                Variant(*Currency::fromDouble(loan.principal)),
+                Variant(*Currency::fromDouble(loan.payment)),
+                Variant(*Currency::fromDouble(loan.finalAmount)),
+                Variant(Currency::fromUnits(0)),
+                Variant(static_cast<std::int16_t>(loan.count)),
+                Variant(loan.ratePercent),
+                Variant(loan.frequency),
+                Variant(*Date::fromParts(loan.year, loan.month, loan.day)),
+                Variant(false),
+                Variant(true)};
+    }
+
     bool print(const Loan& loan, const std::string& printer = "")
     {
-        std::vector<Variant> arguments = {Variant("extra"),
-                                          Variant(printer),
-                                          Variant(*Currency::fromDouble(loan.principal)),
-                                          Variant(*Currency::fromDouble(loan.payment)),
-                                          Variant(*Currency::fromDouble(loan.finalAmount)),
-                                          Variant(Currency::fromUnits(0)),
-                                          Variant(static_cast<std::int16_t>(loan.count)),
-                                          Variant(loan.ratePercent),
-                                          Variant(loan.frequency),
-                                          Variant(*Date::fromParts(loan.year, loan.month, loan.day)),
-                                          Variant(false),
-                                          Variant(true)};
-        const DispatchOutcome outcome = object.invoke("PrintSchedule", arguments);
+        const DispatchOutcome outcome = object.invoke("PrintSchedule", scheduleArguments(loan, printer));
         EXPECT_TRUE(outcome.isOk()) << outcome.message;
         return outcome.isOk() && outcome.result.type() == VarType::Bool && outcome.result.boolValue();
+    }
+
+    // The call's failure message, empty when it succeeded.
+    std::string printFailure(const Loan& loan, const std::string& printer)
+    {
+        const DispatchOutcome outcome = object.invoke("PrintSchedule", scheduleArguments(loan, printer));
+        EXPECT_EQ(outcome.failure, outcome.isOk() ? DispatchFailure::None : DispatchFailure::Failed);
+        return outcome.message;
     }
 
     const testbus::Folders* folders = nullptr;
@@ -383,22 +395,53 @@ TEST_F(ScheduleReportTest, PrintFalseAnswersTrueAndPrintsNothing)
     EXPECT_EQ(object.numberOfPayments(), 0) << "nothing stored";
 }
 
-TEST_F(ScheduleReportTest, NoPrinterAtAllIsReported)
+// A schedule that cannot be printed fails the call with the reason, for
+// the client to show: a server that the bus started has no place on the
+// user's screen of its own, and shows nothing itself.
+TEST_F(ScheduleReportTest, NoPrinterAtAllFailsTheCallWithItsReason)
 {
     if (!Printer::defaultPrinterName().empty())
         GTEST_SKIP() << "this machine has a default printer";
     const std::string saved = std::getenv("HOMELEX_PRINT_TO_PDF");
     ::unsetenv("HOMELEX_PRINT_TO_PDF");
     std::vector<std::string> boxes;
+    std::vector<std::string> failures;
     {
         ScopedMessageBoxHandler handler([&](const MessageBoxRequest& request) {
             boxes.push_back(request.text);
             return IDOK;
         });
-        EXPECT_TRUE(print({5000.0, 440.0, 12, 10.0f, "monthly", 2001, 1, 15}));
+        for (const char* printer : {"", "Missing Printer"})
+            failures.push_back(printFailure({5000.0, 440.0, 12, 10.0f, "monthly", 2001, 1, 15}, printer));
     }
     ::setenv("HOMELEX_PRINT_TO_PDF", saved.c_str(), 1);
-    EXPECT_EQ(boxes, std::vector<std::string>{"Could not start print job."});
+    EXPECT_EQ(failures, (std::vector<std::string>{
+                            "Could not start print job.\nNo printer is set up.",
+                            "Could not start print job.\nThere is no printer named \"Missing Printer\", and no default "
+                            "printer."}));
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The client that printed its own document to a PDF file names a PDF file
+// beside it as the printer: the schedule goes there. Only a full path
+// ending in ".pdf" names a file; one that cannot be written says why.
+TEST_F(ScheduleReportTest, APdfFileNamedAsThePrinterTakesTheSchedule)
+{
+    const Loan loan{5000.0, 440.0, 12, 10.0f, "monthly", 2001, 1, 15};
+    const fs::path named = folders->root / "note-schedule.pdf";
+    fs::remove(named, ec);
+    EXPECT_TRUE(print(loan, named.string()));
+    ASSERT_TRUE(fs::exists(named));
+    EXPECT_NE(testbus::pdfPages(named).front().find("Loan Amortization Schedule"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folders->pdf)) << "the default printer printed it too";
+
+    const fs::path missing = folders->root / "no such folder" / "x-schedule.pdf";
+    EXPECT_EQ(printFailure(loan, missing.string()),
+              "Could not start print job.\nThe path " + (folders->root / "no such folder").string()
+                  + " could not be found.");
+    // A bare name is a printer's: none has it, so the default one prints.
+    EXPECT_TRUE(print(loan, "schedule.pdf"));
+    EXPECT_TRUE(fs::exists(folders->pdf));
 }
 
 TEST_F(ScheduleReportTest, ShowCalculatorShowsTheNoticeAndAnswersTrue)

@@ -50,11 +50,13 @@ std::set<std::string> templatesOpenedByOneStart(const fs::path& program, const f
         ::_exit(127);
     }
     cacheWritten = false;
-    for (int i = 0; i < 300 && !cacheWritten; ++i) {
+    // A start under strace on a loaded machine may take long: the limit is
+    // generous, the wait ends with the cache.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!cacheWritten && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         cacheWritten = fs::exists(cache) && fs::last_write_time(cache, error) != before && cacheHoldsItsStream(cache);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     // The program ends; strace then ends with it.
     std::ifstream children("/proc/" + std::to_string(child) + "/task/" + std::to_string(child) + "/children");
     for (pid_t traced; children >> traced;)

@@ -1,7 +1,9 @@
 // File Open of the application and the main-screen requests of the frame:
 // a document of the other edition is refused before it is opened, a
 // cancelled open with no document asks for the main screen again, and the
-// main screen once dismissed stays away for requests with wParam 1.
+// main screen once dismissed stays away for requests with wParam 1. Where
+// the open and save dialogs start and what Save As offers, the names that
+// keep their case, and the settings that are the user's.
 
 #include "document/CHeaderInfo.h"
 #include "platform/message/MessageBoxRecorder.h"
@@ -9,12 +11,14 @@
 #include "platform/storage/StorageMode.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/DocumentTemplate.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWindow.h"
 #include "shell/CHomelexApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/ShellMessages.h"
 #include "ShellTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -155,11 +159,101 @@ TEST_F(FileOpenAndMainScreen, AnOpenedDocumentKeepsItsPathWithTheHomelexExtensio
         const char* chosen;
         const char* kept;
     };
-    const Case cases[] = {{"/home/ann/docs/will.hlx", "/home/ann/docs/will.HLX"},
-                          {"/home/ann/docs.old/will", "/home/ann/docs.old/will.HLX"},
-                          {"C:\\DOCS\\WILL.VRD", "C:\\DOCS\\WILL.HLX"}};
+    const Case cases[] = {{"/home/ann/docs/will.hlx", "/home/ann/docs/will.hlx"},
+                          {"/home/ann/Docs/Note.HLX", "/home/ann/Docs/Note.HLX"},
+                          {"/home/ann/docs.old/will", "/home/ann/docs.old/will.hlx"},
+                          {"C:\\DOCS\\WILL.VRD", "C:\\DOCS\\WILL.hlx"}};
     for (const Case& c : cases)
         EXPECT_EQ(CHomelexApp::DocumentPathFor(c.chosen), c.kept);
+}
+
+// A program of its own with the user's folders apart from the program's:
+// settings in the configuration folder, a documents folder in the home.
+class SaveAndOpenFolders : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shelltest::prepare();
+        std::filesystem::create_directories(documents);
+        CMainFrame::SetMainScreenRunner([](CMainFrame&) { return DialogResult::Cancel; });
+        platform::Profile::clearCache();
+    }
+    void TearDown() override
+    {
+        setFileDialogHandler({});
+        CMainFrame::SetMainScreenRunner({});
+        app.reset();
+        CHomelexDoc::SetPendingFileName("");
+    }
+    void start()
+    {
+        app = std::make_unique<CHomelexApp>();
+        ASSERT_TRUE(app->initInstance());
+        uitest::processEvents(30);
+    }
+    CHomelexDoc& document() { return *dynamic_cast<CHomelexDoc*>(app->mainFrame()->activeDocument()); }
+
+    shelltest::ProgramFolder folder;  // HOMELEX.INI with INSTALL=Custom beside the program
+    ScopedEnvironment userSettings{"HOMELEX_WINDOWS_DIR", (folder.path() / "user").string()};
+    ScopedEnvironment home{"HOME", (folder.path() / "home").string()};
+    ScopedEnvironment xdgConfig{"XDG_CONFIG_HOME", (folder.path() / "home" / ".config").string()};
+    std::filesystem::path documents = folder.path() / "home" / "Documents";
+    std::unique_ptr<CHomelexApp> app;
+};
+
+TEST_F(SaveAndOpenFolders, TheSettingsAreTheUsersAndTheInstallationsIniIsStillRead)
+{
+    const std::filesystem::path installed = folder.path() / "HOMELEX.INI";
+    const std::string installation = TemporaryFolder::read(installed);
+    MessageBoxRecorder boxes;
+    start();
+    EXPECT_TRUE(boxes.requests().empty()) << "INSTALL=Custom beside the program was not read: "
+                                          << boxes.requests().front().text;
+    app->onAppExit();
+    uitest::processEvents(20);
+    app->documentTemplate()->closeAllDocuments();
+    app->exitInstance();
+    const std::filesystem::path user = folder.path() / "user" / "HOMELEX.INI";
+    EXPECT_EQ(Profile::getInt(user, "Persist Desktop", "Status", -1), 1);
+    EXPECT_EQ(TemporaryFolder::read(installed), installation) << "the program wrote into its own folder";
+}
+
+TEST_F(SaveAndOpenFolders, SaveAsOffersTheTitleInTheDocumentsFolderAndTheNextDialogStartsWhereTheUserSaved)
+{
+    start();
+    CHomelexDoc::SetPendingFileName(platform::windowsText(shelltest::installSample(folder, "WILL.CSI")));
+    ASSERT_TRUE(document().OnNewDocument());
+    const std::filesystem::path elsewhere = folder.path() / "Letters to Keep";
+    std::filesystem::create_directories(elsewhere);
+    const std::filesystem::path saved = elsewhere / "my will.hlx";
+    FileDialogOptions seen;
+    setFileDialogHandler([&](FileDialogOptions& options) -> std::optional<std::string> {
+        seen = options;
+        return platform::windowsText(saved);
+    });
+    ASSERT_TRUE(document().doSave(std::string()));
+    EXPECT_EQ(seen.fileName, "Simple Will.hlx");
+    EXPECT_EQ(seen.initialFolder, platform::windowsText(documents));
+    EXPECT_EQ(seen.filter, "Homelex Files (*.hlx)|*.hlx||");
+
+    // Open starts where the user saved, also after a restart, and the file
+    // opened keeps its name as it is.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "same run" : "after a restart");
+        if (run == 1) {
+            app.reset();
+            start();
+        }
+        seen = FileDialogOptions();
+        app->onFileOpen();
+        EXPECT_EQ(seen.initialFolder, platform::windowsText(elsewhere));
+        EXPECT_EQ(document().pathName(), platform::windowsText(saved));
+        EXPECT_EQ(document().title(), "my will.hlx [Simple Will]");
+    }
+    // Save As of the opened document offers its own file.
+    seen = FileDialogOptions();
+    ASSERT_TRUE(document().doSave(std::string()));
+    EXPECT_EQ(seen.fileName, platform::windowsText(saved));
 }
 
 } // namespace

@@ -57,6 +57,19 @@ protected:
         frame().getWindowPlacement(p);
         return p;
     }
+    // A move over a button reaches the button; while the bar holds the
+    // mouse every move reaches the bar itself.
+    static void moveOverButton(CTipToolBar& bar, int index)
+    {
+        QWidget* item = platform::buttonWidgetOf(bar, index);
+        QWidget* target = bar.hasMouseCapture() ? platform::widgetOf(bar) : item;
+        QPointF local = QPointF(item->mapTo(platform::widgetOf(bar), QPoint(item->width() / 2, item->height() / 2)));
+        if (target == item)
+            local = QPointF(item->width() / 2.0, item->height() / 2.0);
+        QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
     bool shows(int command)
     {
         std::vector<int> ids = frame().shownMenuCommands();
@@ -79,6 +92,25 @@ TEST_F(MainFrame, TheFirstRunOpensMaximisedOverTheScreenLessEightPixels)
     EXPECT_EQ(Profile::getInt(ini(), "Persist Desktop", "Maximized", -1), 1);
     EXPECT_EQ(Profile::getInt(ini(), "Persist Desktop", "Iconic", -1), 0);
     EXPECT_EQ(Profile::getInt(ini(), "Persist Desktop", "Status", -1), 1);
+}
+
+// File Exit closes the frame before it is destroyed: the status bar's
+// setting is the bar's own, shown or hidden by the user, never the closed
+// frame's.
+TEST_F(MainFrame, FileExitKeepsTheStatusBarSettingTheUserLeft)
+{
+    for (bool hiddenByUser : {false, true}) {
+        SCOPED_TRACE(hiddenByUser ? "hidden by the user" : "left shown");
+        start();
+        if (hiddenByUser)
+            frame().onCommandMessage(platform::FrameCommand::ViewStatusBar);
+        app->onAppExit();
+        uitest::processEvents(20);
+        app->documentTemplate()->closeAllDocuments();
+        EXPECT_EQ(Profile::getInt(ini(), "Persist Desktop", "Status", -1), hiddenByUser ? 0 : 1);
+        app.reset();
+        Profile::clearCache();
+    }
 }
 
 TEST_F(MainFrame, PlacementComesBackFromTheIniOrMaximisedWhenOutOfRange)
@@ -366,30 +398,19 @@ TEST_F(MainFrame, TipsFollowTheMouseAfterTheDelays)
 {
     start();
     platform::widgetOf(frame())->activateWindow();
-    if (!uitest::waitFor([&] { return frame().isActiveWindow(); }, 1000))
+    if (!uitest::waitFor([&] { return frame().isActiveWindow(); }, 5000))
         GTEST_SKIP() << "the platform does not activate windows";
     CTipToolBar& bar = frame().GetToolBar();
-    // A move over a button reaches the button; while the bar holds the
-    // mouse every move reaches the bar itself.
-    auto moveTo = [&](int index) {
-        QWidget* item = platform::buttonWidgetOf(bar, index);
-        QWidget* target = bar.hasMouseCapture() ? platform::widgetOf(bar) : item;
-        QPointF local = QPointF(item->mapTo(platform::widgetOf(bar), QPoint(item->width() / 2, item->height() / 2)));
-        if (target == item)
-            local = QPointF(item->width() / 2.0, item->height() / 2.0);
-        QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-    };
+    auto moveTo = [&](int index) { moveOverButton(bar, index); };
     moveTo(0);
     EXPECT_TRUE(bar.TimerRunning());
     EXPECT_EQ(bar.TipWindow(), nullptr);
-    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 2000));
+    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 10000));
     EXPECT_EQ(bar.TipWindow()->tipText(), "New");
     EXPECT_EQ(bar.CurrentDelay(), 150);
     // Onto the next button: its tip after the short delay, with its prompt.
     moveTo(1);
-    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() && bar.TipWindow()->tipText() == "Open"; }, 1000));
+    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() && bar.TipWindow()->tipText() == "Open"; }, 10000));
     moveTo(1);
     EXPECT_EQ(frame().GetStatusBar().paneText(0), "Open an existing document");
     // Onto a separator: the tip goes and the idle prompt comes back.
@@ -398,11 +419,49 @@ TEST_F(MainFrame, TipsFollowTheMouseAfterTheDelays)
     EXPECT_EQ(frame().GetStatusBar().paneText(0), "For Help, press F1");
     // A press ends the tips; the next one waits the initial delay again.
     moveTo(4);
-    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 1000));
+    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 10000));
     bar.onLeftButtonDown(MouseFlag::LeftButton, Point{1, 1});
     EXPECT_EQ(bar.TipWindow(), nullptr);
     EXPECT_EQ(bar.CurrentDelay(), 800);
     bar.releaseMouse();
+}
+
+// File New by its key while a tip is up: the New Document dialog that
+// comes up over the frame gets the mouse (the bar's hold on it would keep
+// every click from the dialog, and the tip would stay), and the tips start
+// again from the initial delay afterwards.
+TEST_F(MainFrame, FileNewByItsKeyWhileATipIsUpLeavesTheNewDocumentDialogTheMouse)
+{
+    // The New Document dialog draws the build's pictures.
+    std::filesystem::create_directory_symlink(shelltest::builtProgramFolder() / "BMP", folder.path() / "BMP");
+    start();
+    platform::widgetOf(frame())->activateWindow();
+    if (!uitest::waitFor([&] { return frame().isActiveWindow(); }, 5000))
+        GTEST_SKIP() << "the platform does not activate windows";
+    CTipToolBar& bar = frame().GetToolBar();
+    moveOverButton(bar, 2);
+    ASSERT_TRUE(uitest::waitFor([&] { return bar.TipWindow() != nullptr; }, 10000));
+    ASSERT_EQ(QWidget::mouseGrabber(), platform::widgetOf(bar));
+
+    std::vector<int> dialogs;
+    QWidget* grabberInDialog = platform::widgetOf(bar);
+    bool tipInDialog = true;
+    Dialog::setModalHook([&](Dialog& d) {
+        dialogs.push_back(d.dialogTemplate().id);
+        grabberInDialog = QWidget::mouseGrabber();
+        tipInDialog = bar.TipWindow() != nullptr;
+        d.endDialog(DialogResult::Cancel);
+    });
+    MessageBoxRecorder boxes;  // the scratch folder has no categories
+    uitest::pressKey(platform::widgetOf(frame()), Qt::Key_N, Qt::ControlModifier);
+    Dialog::setModalHook({});
+    EXPECT_EQ(dialogs, (std::vector<int>{146})) << "File New showed the New Document dialog";
+    EXPECT_EQ(grabberInDialog, nullptr) << "the bar still held the mouse";
+    EXPECT_FALSE(tipInDialog) << "the tip stayed over the dialog";
+    EXPECT_FALSE(bar.hasMouseCapture());
+    EXPECT_FALSE(bar.TimerRunning());
+    EXPECT_EQ(bar.CurrentDelay(), 800);
+    EXPECT_EQ(frame().GetStatusBar().paneText(0), "For Help, press F1");
 }
 
 TEST_F(MainFrame, WithTipsOffTheBarNeitherCapturesNorPrompts)

@@ -35,6 +35,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -67,6 +69,22 @@ TEST_F(StartUp, TheDocumentTypeIsRegisteredWithAQuotedOpenCommand)
     EXPECT_EQ(registry.value(".hlx").value_or(""), "Hlx.Document");
     std::string program = QCoreApplication::applicationFilePath().toStdString();
     EXPECT_EQ(registry.value("Hlx.Document\\shell\\open\\command").value_or(""), "\"" + program + "\" %1");
+}
+
+// A registration database that cannot be used (a FIFO in its place) is
+// told at the start, with what it is; the program starts all the same.
+TEST_F(StartUp, ARegistrationDatabaseThatIsNoFileIsToldAtTheStart)
+{
+    const std::filesystem::path database = Registry::defaultPath();
+    std::filesystem::create_directories(database.parent_path());
+    ASSERT_EQ(::mkfifo(database.c_str(), 0644), 0);
+    MessageBoxRecorder boxes;
+    CHomelexApp app;
+    ASSERT_TRUE(app.initInstance());
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, std::string(CHomelexApp::RegistrationFailedText) + "\nCannot read "
+                                            + database.string() + ": it is a FIFO (a named pipe), not a file.");
+    EXPECT_NE(app.mainFrame(), nullptr);
 }
 
 TEST_F(StartUp, ProtectedDocumentsGetThePasswordDialogAndNewDocumentsTheInterviewEngine)

@@ -177,26 +177,46 @@ TEST_F(FilePrint, PrintMethodsAndTheSigningHelpFollowEveryPrintAndACancel)
     ASSERT_EQ(interview.calls.size(), 2u);
     for (const auto& call : interview.calls) {
         EXPECT_EQ(call.methodId, 1u);
-        EXPECT_EQ(call.callerText, "");
         EXPECT_FALSE(call.resultWanted);
     }
+    // The methods are told where the document went: beside its PDF file,
+    // in a file of their own; after a cancel, nowhere in particular.
+    const std::filesystem::path schedule = pdf.parent_path() / (pdf.stem().string() + "-schedule.pdf");
+    EXPECT_EQ(interview.calls[0].callerText, schedule.string());
+    EXPECT_EQ(interview.calls[1].callerText, "");
     EXPECT_EQ(stage.services().signingHelps, 2);
     // A cancelled dialog leaves the view as it was.
     EXPECT_FALSE(stage.view().IsPrinting());
     EXPECT_EQ(stage.view().GetViewState(), ViewLayoutState::StateDisplay);
 }
 
-TEST_F(FilePrint, APrinterThatCannotStartTellsTheUserAndTheViewComesBack)
+// A print that cannot start says why (its folder missing, a folder in the
+// file's place) and leaves no part file; the view comes back.
+TEST_F(FilePrint, APrinterThatCannotStartTellsTheUserWhyAndTheViewComesBack)
 {
     openAnsweredWill();
-    PdfDialog dialog(folder / "no such folder" / "printed.pdf");
-    platform::MessageBoxRecorder boxes;
-    ASSERT_TRUE(print(stage));
-    ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_EQ(boxes.requests()[0].text, PrintJob::PrintFailedText);
-    EXPECT_FALSE(stage.view().IsPrinting());
-    EXPECT_EQ(interview.calls.size(), 1u) << "the print methods run all the same";
-    stage.paint();
+    std::filesystem::create_directories(folder / "out.pdf");
+    struct Case {
+        std::filesystem::path pdf;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {folder / "no such folder" / "printed.pdf",
+         "The path " + (folder / "no such folder").string() + " could not be found."},
+        {folder / "out.pdf", (folder / "out.pdf").string() + " is a folder, not a file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pdf.string());
+        PdfDialog dialog(c.pdf);
+        platform::MessageBoxRecorder boxes;
+        ASSERT_TRUE(print(stage));
+        ASSERT_EQ(boxes.requests().size(), 1u);
+        EXPECT_EQ(boxes.requests()[0].text, std::string(PrintJob::PrintFailedText) + "\n" + c.reason);
+        EXPECT_FALSE(std::filesystem::exists(c.pdf.string() + ".part"));
+        EXPECT_FALSE(stage.view().IsPrinting());
+        stage.paint();
+    }
+    EXPECT_EQ(interview.calls.size(), 2u) << "the print methods run all the same";
     EXPECT_EQ(stage.view().GetViewState(), ViewLayoutState::StateDisplay);
     const std::vector<std::string> lines = stage.lineTexts();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "3. Cal Doe, born May 06, 2012"), 1);

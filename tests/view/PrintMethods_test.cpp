@@ -1,7 +1,8 @@
 // File Print of the promissory note from the view, against the real amorta
 // server on a private session bus: the note prints through the print
 // dialog, and afterwards the template's print methods ask the server to
-// print the amortization schedule, which the borrower asked for.
+// print the amortization schedule, which the borrower asked for, where the
+// note went; a schedule that cannot be printed is told to the user.
 
 #include "tests/view/support/ViewStage.h"
 
@@ -72,23 +73,36 @@ TEST_F(PrintMethods, FilePrintOfThePromissoryNotePrintsItsScheduleThroughTheServ
     ASSERT_TRUE(engine.GetRuleMachine().Run(flow->GetProgram(DatesScreen), flow, 1, 0));
     store(PrintSchedule, platform::Variant(std::int16_t(1)));
 
-    const fs::path schedule = testbus::start().pdf;
+    // The server's own default printer is not where the note goes.
+    const fs::path serversDefault = testbus::start().pdf;
     std::error_code ignored;
-    fs::remove(schedule, ignored);
-    const fs::path note = testbus::start().root / "note.pdf";
+    fs::remove(serversDefault, ignored);
+    const fs::path folder = testbus::start().root / "printed";
+    fs::remove_all(folder, ignored);
+    fs::create_directories(folder);
+    const fs::path note = folder / "note.pdf";
+    const fs::path schedule = folder / "note-schedule.pdf";
     platform::setPrintDialogHandler(
         [&](platform::PrintDialogOptions&) { return platform::Printer::openPdfFile(note.string()); });
     ASSERT_TRUE(stage.view().routeCommand(resources::Command::Print));
-    platform::setPrintDialogHandler({});
 
     const std::vector<std::string> notePages = testbus::pdfPages(note);
     ASSERT_FALSE(notePages.empty());
     EXPECT_NE(notePages.front().find("Bea Borrower"), std::string::npos) << notePages.front();
-    ASSERT_TRUE(fs::exists(schedule)) << "the print methods ran after the print";
+    ASSERT_TRUE(fs::exists(schedule)) << "the schedule is not beside the note";
     const std::vector<std::string> schedulePages = testbus::pdfPages(schedule);
     ASSERT_FALSE(schedulePages.empty());
     EXPECT_NE(schedulePages.front().find("Loan Amortization Schedule"), std::string::npos) << schedulePages.front();
+    EXPECT_FALSE(fs::exists(serversDefault)) << "the schedule went to the server's default printer";
     EXPECT_TRUE(messages.empty()) << messages.front();
+
+    // A schedule that cannot be printed is told, in the server's words.
+    fs::remove(schedule);
+    fs::create_directories(schedule);
+    ASSERT_TRUE(stage.view().routeCommand(resources::Command::Print));
+    platform::setPrintDialogHandler({});
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"Could not start print job.\n" + schedule.string() + " is a folder, not a file."});
 }
 
 } // namespace

@@ -89,8 +89,13 @@ bool writeAll(const std::filesystem::path& programFolder, const std::filesystem:
     if (!OlderBillOfSaleFiles::writeAll(programFolder, error))
         return false;
     // Everything is installed beside the program: the start-up's catalogue
-    // looks for the program disc once, without asking for it.
+    // looks for the program disc once, without asking for it. The file is
+    // the installation's and says only that; a user's settings that older
+    // builds wrote into it would be read under the user's own.
     const std::filesystem::path ini = programFolder / "HOMELEX.INI";
+    std::error_code removed;
+    std::filesystem::remove(ini, removed);
+    platform::Profile::clearCache();
     if (!platform::Profile::writeString(ini, "Customer Information", "INSTALL", "Custom"))
         return fail("cannot write " + ini.string());
     return true;

@@ -20,12 +20,24 @@ bool DoPreparePrinting(PrintInfo& info, platform::Window* owner)
     return info.printer != nullptr;
 }
 
-Outcome Run(PrintableView& view, platform::Window* owner)
+std::string FailureText(const platform::PrintFailure& failure)
+{
+    const std::string why = PrintFailureText(failure);
+    return why.empty() ? std::string(PrintFailedText) : std::string(PrintFailedText) + "\n" + why;
+}
+
+Outcome Run(PrintableView& view, platform::Window* owner, Destination* destination)
 {
     PrintInfo info;
     if (!view.OnPreparePrinting(info) || !info.printer)
         return Outcome::Cancelled;
     platform::Printer& printer = *info.printer;
+    if (destination) {
+        if (printer.isPdfFile())
+            destination->pdfFile = printer.name();
+        else
+            destination->printerName = printer.name();
+    }
     platform::DeviceContext& dc = printer.deviceContext();
 
     view.OnBeginPrinting(dc, info);
@@ -62,7 +74,7 @@ Outcome Run(PrintableView& view, platform::Window* owner)
     }
     view.OnEndPrinting(dc, info);
     if (outcome == Outcome::Failed)
-        ShowErrorText(PrintFailedText);
+        ShowErrorText(FailureText(printer.failure()));
     return outcome;
 }
 

@@ -52,14 +52,24 @@ namespace PrintJob {
 
 enum class Outcome { Cancelled, Printed, Failed, Aborted };
 
+// Where a job went: the printer chosen in the dialog, or the PDF file it
+// wrote (UTF-8); both empty when the dialog was cancelled.
+struct Destination {
+    std::string printerName;
+    std::string pdfFile;
+};
+
 // The print dialog over the info's pages, owned by the window: true and
 // the chosen printer in the info, or false when the user cancelled.
 bool DoPreparePrinting(PrintInfo& info, platform::Window* owner);
 
 // The whole job. A printer that cannot start the document or a page
-// reports it to the user and the job is Failed.
-Outcome Run(PrintableView& view, platform::Window* owner);
+// reports it to the user, with the reason, and the job is Failed.
+Outcome Run(PrintableView& view, platform::Window* owner, Destination* destination = nullptr);
 
 inline constexpr const char* PrintFailedText = "The document could not be printed.";
+// The message of a failed job: PrintFailedText and, on a line of its own,
+// why (a missing folder, no permission, a folder in the file's place ...).
+std::string FailureText(const platform::PrintFailure& failure);
 
 } // namespace PrintJob

@@ -12,11 +12,14 @@
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
 #include "platform/storage/Stream.h"
+#include "tests/support/BoundedChild.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <fstream>
+
+#include <sys/stat.h>
 
 using namespace cataloguetest;
 using platform::MessageBoxRecorder;
@@ -226,6 +229,87 @@ TEST(CatalogueBuild, ATemplateThatDoesNotOpenIsReportedWithItsPathAndSkipped)
     EXPECT_EQ(stage.listing(), "AAA 1 [A.CAT]\n  Alpha [A.CSI]\nindex: A.CSI@1\n");
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_NE(boxes.requests()[0].text.find("JUNK.CSI"), std::string::npos) << boxes.requests()[0].text;
+}
+
+// What cannot be used is told as what it is, with its path, and the build
+// goes on without it: a cache that is a folder, a FIFO or a link that loops
+// (built without a cache), a category file that is a FIFO, cut short, or
+// whose information stream is damaged (the category is left out). Each
+// build runs in a child with a time limit: a FIFO must never be waited on.
+TEST(CatalogueBuild, WhatCannotBeUsedIsToldAsWhatItIsWithItsPath)
+{
+    using Make = std::function<void(CatalogueStage&)>;
+    auto categoryBytes = [](CatalogueStage& stage, const std::function<void(std::string&)>& change) {
+        CatalogueStage::addCategoryIn(stage.csi(), "B.CAT", "BBB", 2);
+        std::string bytes = TemporaryFolder::read(stage.csi() / "B.CAT");
+        change(bytes);
+        std::ofstream(stage.csi() / "B.CAT", std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const std::string cacheSkipped =
+        "\nThe installed documents are looked up without it, and the list is not kept for the next start.";
+    struct Case {
+        const char* name;
+        Make make;
+        std::function<std::string(CatalogueStage&)> message;
+    };
+    const std::vector<Case> cases = {
+        {"cache that is a folder", [](CatalogueStage& s) { std::filesystem::create_directory(s.cache()); },
+         [&](CatalogueStage& s) {
+             return s.cache().string() + " cannot be read: it is a folder, not a file." + cacheSkipped;
+         }},
+        {"cache that is a FIFO", [](CatalogueStage& s) { ASSERT_EQ(::mkfifo(s.cache().c_str(), 0644), 0); },
+         [&](CatalogueStage& s) {
+             return s.cache().string() + " cannot be read: it is a FIFO (a named pipe), not a file." + cacheSkipped;
+         }},
+        {"cache that is a looping link",
+         [](CatalogueStage& s) { std::filesystem::create_symlink(s.cache(), s.cache()); },
+         [&](CatalogueStage& s) {
+             return s.cache().string() + " cannot be read: its symbolic links form a loop." + cacheSkipped;
+         }},
+        {"category file that is a FIFO",
+         [](CatalogueStage& s) { ASSERT_EQ(::mkfifo((s.csi() / "B.CAT").c_str(), 0644), 0); },
+         [](CatalogueStage& s) {
+             return (s.csi() / "B.CAT").string() + " cannot be read: it is a FIFO (a named pipe), not a file.";
+         }},
+        {"category file cut short", [&](CatalogueStage& s) { categoryBytes(s, [](std::string& b) { b.resize(700); }); },
+         [](CatalogueStage& s) { return "Corrupted file encountered\n * " + (s.csi() / "B.CAT").string() + " *"; }},
+        {"category information damaged",
+         [](CatalogueStage& s) {
+             CatalogueStage::addCategoryIn(s.csi(), "B.CAT", "BBB", 2);
+             std::shared_ptr<platform::Storage> root;
+             ASSERT_TRUE(platform::isSuccess(platform::CompoundFile::open(
+                 s.csi() / "B.CAT", platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive, root)));
+             std::shared_ptr<platform::Stream> stream;
+             ASSERT_TRUE(platform::isSuccess(root->createStream(
+                 "Not A Tumor",
+                 platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
+                 stream)));
+             stream->write("\x05", 1);
+             stream.reset();
+             ASSERT_TRUE(platform::isSuccess(root->commit()));
+         },
+         [](CatalogueStage& s) {
+             return "Corrupted file encountered\n * " + (s.csi() / "B.CAT").string()
+                    + " *\nThe \"Not A Tumor\" stream ends before its data does.";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CatalogueStage stage;
+        stage.addCategory("A.CAT", "AAA", 1);
+        stage.addTemplate("A.CSI", "Alpha", "", "AAA");
+        c.make(stage);
+        const std::optional<std::string> outcome = testsupport::runBounded(std::chrono::seconds(20), [&] {
+            MessageBoxRecorder boxes;
+            const bool built = stage.build();
+            std::string text = built ? stage.listing() : "failed\n";
+            for (const auto& request : boxes.requests())
+                text += "box: " + request.text + "\n";
+            return text;
+        });
+        ASSERT_TRUE(outcome.has_value()) << "the build waited";
+        EXPECT_EQ(*outcome, "AAA 1 [A.CAT]\n  Alpha [A.CSI]\nindex: A.CSI@1\nbox: " + c.message(stage) + "\n");
+    }
 }
 
 TEST(CatalogueBuild, TheProgramDiscIsTheSecondLocationAndTheProgramFolderWins)

@@ -97,21 +97,23 @@ TEST_F(DamagedDocuments, EachGetsItsMessageAndNothingCrashes)
     const std::string missingPath = (folder / "absent.hlx").string();
     const std::string damagedPath = (folder / "damaged.hlx").string();
     const std::string corrupted = "Corrupted file encountered\n * " + damagedPath + " *";
+    // The file named, then which stream and which check refused it.
+    const auto inStream = [&](const std::string& line) { return corrupted + "\n" + line; };
     const auto fileOf = [](const std::filesystem::path& path) {
         return [path](const std::string&) { return readFileBytes(path); };
     };
     writeSampleTemplate();
     std::vector<DamageCase> cases = {
-        {"truncated", nullptr, [](const std::string& b) { return b.substr(0, 1500); }, "*"},
+        {"truncated", nullptr, [](const std::string& b) { return b.substr(0, 1500); }, corrupted},
         {"cut inside the header sector", nullptr, [](const std::string& b) { return b.substr(0, 300); },
          "Not a Compatible Data File!\n"},
         {"random bytes", nullptr, [](const std::string&) { return std::string(4000, '\x5a'); },
          "Not a Compatible Data File!\n"},
         {"empty file", nullptr, [](const std::string&) { return std::string(); }, "Not a Compatible Data File!\n"},
-        {"template code with a separator", [](Storage& r) { rewriteHeader(r, 1, "CSI/WILL"); }, nullptr, "*"},
-        {"template code climbing out", [](Storage& r) { rewriteHeader(r, 1, "../WILL"); }, nullptr, "*"},
+        {"template code with a separator", [](Storage& r) { rewriteHeader(r, 1, "CSI/WILL"); }, nullptr, corrupted},
+        {"template code climbing out", [](Storage& r) { rewriteHeader(r, 1, "../WILL"); }, nullptr, corrupted},
         {"template code that is an absolute path", [](Storage& r) { rewriteHeader(r, 1, "/etc/passwd"); }, nullptr,
-         "*"},
+         corrupted},
         {"template missing from the CSI folder and the disc", [](Storage& r) { rewriteHeader(r, 1, "NOSUCH"); },
          nullptr, CHomelexDoc::TemplateNotFoundText(damagedPath, "NOSUCH.CSI")},
         // Compound files that are no documents: the message names the file.
@@ -125,22 +127,34 @@ TEST_F(DamagedDocuments, EachGetsItsMessageAndNothingCrashes)
         {"answer data stream emptied", [](Storage& r) { replaceStream(r, "KVRZN#0", std::string()); }, nullptr,
          corrupted},
         {"interview state stream missing", [](Storage& r) { r.destroyElement("Interview State Stream"); }, nullptr,
-         "*"},
+         inStream("The \"Interview State Stream\" stream is missing.")},
         {"interview state one word longer than the flow table",
          [](Storage& r) { changeStream(r, "Interview State Stream", [](std::string& b) { b.append(2, '\0'); }); },
-         nullptr, "*"},
+         nullptr,
+         inStream("The \"Interview State Stream\" stream has a version or a form this program does not read (its "
+                  "length does not match the interview's screens and history).")},
         {"interview state at a screen the flow table does not have",
          [](Storage& r) {
              changeStream(r, "Interview State Stream", [](std::string& b) { b[0] = b[1] = '\xff'; });
          },
-         nullptr, "*"},
-        {"a template stream missing", [](Storage& r) { r.destroyElement("Fields Stream"); }, nullptr, "*"},
+         nullptr,
+         inStream("The \"Interview State Stream\" stream holds a count or a reference that is out of range (a screen "
+                  "or a state the interview does not have).")},
+        {"a template stream missing", [](Storage& r) { r.destroyElement("Fields Stream"); }, nullptr,
+         inStream("The \"Fields Stream\" stream is missing.")},
         {"header stream cut short", [](Storage& r) { replaceStream(r, "HLX Header Information", std::string("\x01\x00\x01", 3)); },
-         nullptr, "*"},
+         nullptr, inStream("The \"HLX Header Information\" stream ends before its data does.")},
         {"template stream damaged", [](Storage& r) { replaceStream(r, "DocInfo Stream", std::string("\x03\x00\xff", 3)); },
-         nullptr, "*"},
+         nullptr, inStream("The \"DocInfo Stream\" stream ends before its data does.")},
+        {"screens stream cut in half",
+         [](Storage& r) { changeStream(r, "Screens Stream", [](std::string& b) { b.resize(b.size() / 2); }); }, nullptr,
+         inStream("The \"Screens Stream\" stream ends before its data does.")},
+        {"template version unknown",
+         [](Storage& r) { changeStream(r, "DocInfo Stream", [](std::string& b) { b[0] = '\x7f'; }); }, nullptr,
+         inStream("The \"DocInfo Stream\" stream has a version or a form this program does not read (template "
+                  "version).")},
         {"safekeeping count beyond its strings", [](Storage& r) { replaceStream(r, "HLX SafeKeeping", std::string("\xff\xff", 2)); },
-         nullptr, "*"},
+         nullptr, inStream("The \"HLX SafeKeeping\" stream ends before its data does.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,9 +209,9 @@ TEST_F(DamagedDocuments, AFileThatCannotBeReadSaysSoAndWhy)
         {"a symbolic link to itself", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p, p); },
          "its symbolic links form a loop"},
         {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-         "it is not a regular file"},
+         "it is a FIFO (a named pipe), not a file"},
         {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
-         "it is not a regular file"},
+         "it is a folder, not a file"},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -513,7 +513,8 @@ TEST_F(Worksheet, APrintJobThatCannotBeFinishedIsToldAndLeavesNoFile)
     platform::MessageBoxRecorder boxes;
     PrintBlankInterview(worksheet, nullptr);
     ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_EQ(boxes.requests()[0].text, "The blank interview could not be printed.");
+    EXPECT_EQ(boxes.requests()[0].text, "The blank interview could not be printed.\nThe path "
+                                            + (folder / "missing folder").string() + " could not be found.");
     EXPECT_FALSE(fs::exists(pdf));
 }
 

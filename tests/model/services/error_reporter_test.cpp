@@ -109,14 +109,16 @@ TEST(ErrorReporter, AnswerStoreCodesHaveTheirTexts) {
 
 TEST(ErrorReporter, StorageStatusesHaveTheirTexts) {
   auto status = [](std::uint32_t low) { return std::int32_t(0x80030000u | low); };
+  // The general text names no file: the file follows on a line of its own.
+  const std::string unexpected = Unexpected + "\npersonal.dat";
   const std::vector<std::pair<std::int32_t, std::string>> cases = {
       {status(0x01), "Unable to perform requested operation."},
       {status(0x02), "personal.dat could not be found."},
       {status(0x03), "The path personal.dat could not be found."},
       {status(0x04), "There are insufficient resources to open another file."},
       {status(0x05), "Access Denied - personal.dat."},
-      {status(0x06), Unexpected},
-      {status(0x09), Unexpected},
+      {status(0x06), unexpected},
+      {status(0x09), unexpected},
       {status(0x12), "There are no more entries to return."},
       {status(0x13), "Disk is write-protected."},
       {status(0x19), "A disk error occured"},
@@ -125,24 +127,25 @@ TEST(ErrorReporter, StorageStatusesHaveTheirTexts) {
       {status(0x20), "A share violation has occurred."},
       {status(0x21), "File already in use - personal.dat."},
       {status(0x50), "personal.dat already exists."},
-      {status(0x57), Unexpected},
+      {status(0x57), unexpected},
       {status(0x70), "There is insufficient disk space to complete operation."},
-      {status(0xFA), Unexpected},
+      {status(0xFA), unexpected},
       {status(0xFB), "The file personal.dat is not a valid compound file."},
       {status(0xFC), "The name personal.dat is not valid."},
-      {status(0xFD), Unexpected},
-      {status(0xFF), Unexpected},
+      {status(0xFD), unexpected},
+      {status(0xFF), unexpected},
       {status(0x100), "Attempted to use an object that is busy."},
-      {status(0x101), Unexpected},
-      {status(0x103), Unexpected},
+      {status(0x101), unexpected},
+      {status(0x103), unexpected},
       {status(0x104), "The compound file personal.dat was produced with an incompatible version of storage."},
       {status(0x105), "The compound file personal.dat was produced with a newer version of storage."},
       {status(0x106), "Share.exe or equivalent is required for operation."},
-      {status(0x107), Unexpected},
-      {status(0x108), Unexpected},
+      {status(0x107), unexpected},
+      {status(0x108), unexpected},
+      {status(0x109), "Corrupted file encountered\n * personal.dat *"}, // the file's own structures damaged
       {std::int32_t(0x80070015u), "personal.dat could not be found."}, // device not ready
-      {std::int32_t(0x80070005u), Unexpected},
-      {std::int32_t(0x80040002u), Unexpected},
+      {std::int32_t(0x80070005u), unexpected},
+      {std::int32_t(0x80040002u), unexpected},
       // The facility is masked with 0x800F: 0x8013 counts as 0x8003.
       {std::int32_t(0x80130002u), "personal.dat could not be found."},
   };
@@ -193,8 +196,46 @@ TEST(ErrorReporter, CaughtExceptionsHaveTheirTexts) {
             "Unable to perform requested operation.");
   EXPECT_EQ(shownBy([] { return ReportException(CArchiveException(CArchiveException::writeOnly), "A"); }).text,
             "Unable to perform requested operation.");
-  EXPECT_EQ(shownBy([] { return ReportException(CArchiveException(CArchiveException::badSchema), "A"); }).text,
-            Unexpected);
+  // Damaged data names the file as corrupted, and which stream and which
+  // check refused it; a stream missing from the file is told so.
+  auto inStream = [](CArchiveException error, const std::string& stream) {
+    error.setFileName(stream);
+    return error;
+  };
+  const std::vector<std::pair<std::string, std::string>> damageCases = {
+      {shownBy([&] {
+         return ReportException(inStream(CArchiveException(CArchiveException::badSchema, "template version"),
+                                         "DocInfo Stream"),
+                                "A.HLX");
+       }).text,
+       "Corrupted file encountered\n * A.HLX *\nThe \"DocInfo Stream\" stream has a version or a form this "
+       "program does not read (template version)."},
+      {shownBy([&] {
+         return ReportException(inStream(CArchiveException(CArchiveException::endOfFile), "Screens Stream"), "A.HLX");
+       }).text,
+       "Corrupted file encountered\n * A.HLX *\nThe \"Screens Stream\" stream ends before its data does."},
+      {shownBy([&] {
+         return ReportException(inStream(CArchiveException(CArchiveException::badIndex, "child count out of range"),
+                                         "Fields Stream"),
+                                "A.HLX");
+       }).text,
+       "Corrupted file encountered\n * A.HLX *\nThe \"Fields Stream\" stream holds a count or a reference that is "
+       "out of range (child count out of range)."},
+      {shownBy([] { return ReportException(CArchiveException(CArchiveException::badClass, "CWhat"), "A.HLX"); }).text,
+       "Corrupted file encountered\n * A.HLX *\nThe file holds an object of a class this program does not expect "
+       "(CWhat)."},
+      {shownBy([] { return ReportException(CArchiveException(CArchiveException::endOfFile), ""); }).text,
+       Unexpected + "\nThe file ends before its data does."},
+      {shownBy([] {
+         return ReportException(CFileException(CFileException::fileNotFound, -1, "Fields Stream"), "A.HLX");
+       }).text,
+       "Corrupted file encountered\n * A.HLX *\nThe \"Fields Stream\" stream is missing."},
+      {shownBy([] { return ReportException(CFileException(CFileException::accessDenied, -1, "Contents"), "A.HLX"); })
+           .text,
+       "Access Denied - A.HLX.\nThe failure was in the \"Contents\" stream."},
+  };
+  for (const auto& [shown, expected] : damageCases)
+    EXPECT_EQ(shown, expected);
   EXPECT_EQ(shownBy([] { return ReportException(std::runtime_error("other"), "A"); }).text, Unexpected);
   const Shown memory = shownBy([] { return ReportException(CMemoryException(), "A"); });
   EXPECT_EQ(memory.text, OutOfMemory);

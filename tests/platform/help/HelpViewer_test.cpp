@@ -5,8 +5,11 @@
 #include "platform/help/HelpViewer.h"
 #include "platform/message/MessageBoxRecorder.h"
 #include "platform/ui/GuiApplication.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowBridge.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -85,6 +88,50 @@ TEST_F(HelpViewer, TheViewerShowsThePageAndQuitClosesIt)
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Technical Support")));
     EXPECT_TRUE(showHelp(nullptr, HelpRequest{base / "HLX.HLP", HelpCommand::Quit, 0, ""}));
     QApplication::processEvents();
+}
+
+// A help window opens centred on the window it was asked from and wholly
+// on the screen, never at the screen's corner over the frame's menu bar;
+// one that is already up stays where it is.
+TEST_F(HelpViewer, TheViewerOpensCentredOnItsOwnerAndWhollyOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        QRect owner;
+    };
+    const Case cases[] = {
+        {"in the middle", QRect(screen.left() + 100, screen.top() + 80, 600, 450)},
+        {"at the bottom right", QRect(screen.right() - 300, screen.bottom() - 200, 280, 180)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window owner;
+        ASSERT_TRUE(owner.createPlainWindow(nullptr, true));
+        QWidget* ownerWidget = widgetOf(owner);
+        ownerWidget->setGeometry(c.owner);
+        ownerWidget->show();
+        ASSERT_TRUE(showHelp(&owner, HelpRequest{base / "HLX.HLP", HelpCommand::Index, 0, ""}));
+        QTextBrowser* browser = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
+                browser = b;
+        ASSERT_NE(browser, nullptr);
+        const QRect placed = browser->frameGeometry();
+        EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                             << placed.height();
+        if (screen.contains(c.owner.center() + QPoint(placed.width() / 2, placed.height() / 2))
+            && screen.contains(c.owner.center() - QPoint(placed.width() / 2, placed.height() / 2))) {
+            EXPECT_LE((placed.center() - ownerWidget->frameGeometry().center()).manhattanLength(), 2);
+        }
+        // Asked again while it is up: it stays.
+        browser->move(placed.topLeft() + QPoint(5, 5));
+        const QPoint moved = browser->pos();
+        ASSERT_TRUE(showHelp(&owner, HelpRequest{base / "HLX.HLP", HelpCommand::Context, 65557, ""}));
+        EXPECT_EQ(browser->pos(), moved);
+        EXPECT_TRUE(showHelp(nullptr, HelpRequest{base / "HLX.HLP", HelpCommand::Quit, 0, ""}));
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

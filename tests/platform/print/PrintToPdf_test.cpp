@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using namespace platform;
 
@@ -162,6 +164,52 @@ TEST_F(PrintToPdf, AnAbortedJobLeavesNoFile)
     EXPECT_FALSE(printer->startPage());
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_FALSE(fs::exists(pdf.string() + ".part"));
+}
+
+// A PDF file that cannot be written says why, and leaves nothing behind:
+// its folder missing, a folder where the file would go, a folder that may
+// not be written in.
+TEST_F(PrintToPdf, ADestinationThatCannotBeWrittenFailsTheStartWithItsReasonAndLeavesNothing)
+{
+    using Cause = PrintFailure::Cause;
+    fs::create_directories(folder / "out.pdf");
+    fs::create_directories(folder / "locked");
+    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        const char* name;
+        fs::path pdf;
+        Cause cause;
+        fs::path path;
+    };
+    const Case cases[] = {
+        {"missing folder", folder / "no such folder" / "x.pdf", Cause::FolderMissing, folder / "no such folder"},
+        {"a folder's name", folder / "out.pdf", Cause::TargetIsFolder, folder / "out.pdf"},
+        {"no permission", folder / "locked" / "x.pdf", Cause::AccessDenied, folder / "locked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.cause == Cause::AccessDenied && ::geteuid() == 0)
+            continue;  // the superuser may write anywhere
+        auto printer = Printer::openPdfFile(c.pdf.string());
+        ASSERT_TRUE(printer);
+        EXPECT_FALSE(printer->startDocument("refused"));
+        EXPECT_EQ(printer->failure().cause, c.cause);
+        EXPECT_EQ(fs::path(printer->failure().path), c.path);
+        EXPECT_FALSE(fs::exists(c.pdf.string() + ".part"));
+    }
+    fs::permissions(folder / "locked", fs::perms::owner_all);
+    // A folder that takes the file's name while the job runs: no part file
+    // stays, and the folder is left as it was.
+    const fs::path late = folder / "late.pdf";
+    auto printer = Printer::openPdfFile(late.string());
+    ASSERT_TRUE(printer->startDocument("late"));
+    ASSERT_TRUE(printer->startPage());
+    ASSERT_TRUE(printer->endPage());
+    fs::create_directories(late);
+    EXPECT_FALSE(printer->endDocument());
+    EXPECT_EQ(printer->failure().cause, Cause::TargetIsFolder);
+    EXPECT_FALSE(fs::exists(late.string() + ".part"));
+    EXPECT_TRUE(fs::is_directory(late));
 }
 
 TEST_F(PrintToPdf, JobStepsOutOfOrderFail)

@@ -14,9 +14,12 @@
 
 namespace {
 
+// The program runs on its own: waits (generously, on a loaded machine)
+// for the file it writes whole, under a temporary name first.
 bool appears(const std::filesystem::path& file)
 {
-    for (int i = 0; i < 300 && !std::filesystem::exists(file); ++i)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return std::filesystem::exists(file);
 }
@@ -26,7 +29,8 @@ TEST(ProgramLauncher, ProgramsThatCannotStartSayWhyAndOneThatCanGetsItsArguments
     TemporaryFolder folder;
     const std::filesystem::path script = folder.write("tool/run.sh",
                                                       "#!/bin/sh\n"
-                                                      "for a in \"$@\"; do echo \"[$a]\"; done > \"$(dirname \"$0\")/args\"\n");
+                                                      "for a in \"$@\"; do echo \"[$a]\"; done > \"$(dirname \"$0\")/args.part\"\n"
+                                                      "mv \"$(dirname \"$0\")/args.part\" \"$(dirname \"$0\")/args\"\n");
     ::chmod(script.c_str(), 0755);
     const std::filesystem::path plain = folder.write("tool/plain.sh", "#!/bin/sh\necho\n");
     ::chmod(plain.c_str(), 0644);
@@ -46,7 +50,6 @@ TEST(ProgramLauncher, ProgramsThatCannotStartSayWhyAndOneThatCanGetsItsArguments
         script, {"two words", "; touch " + injected.string(), "$(touch " + injected.string() + ")"});
     EXPECT_GT(result, 31);
     ASSERT_TRUE(appears(folder / "tool" / "args"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the script finishes writing
     EXPECT_EQ(TemporaryFolder::read(folder / "tool" / "args"),
               "[two words]\n[; touch " + injected.string() + "]\n[$(touch " + injected.string() + ")]\n");
     EXPECT_FALSE(std::filesystem::exists(injected));

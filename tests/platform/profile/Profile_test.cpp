@@ -364,15 +364,43 @@ TEST(ProfileFolders, WindowsFolderAndNamedFilesFollowTheEnvironment) {
     EXPECT_EQ(Profile::windowsFolder(), folder / "home/.config/homelex");
   }
   {
-    ScopedEnvironment program("HOMELEX_PROGRAM_DIR", folder.path().string());
-    EXPECT_EQ(Profile::programProfilePath(), folder / "HOMELEX.INI");
-    folder.write("homelex.ini", "");
-    EXPECT_EQ(Profile::programProfilePath(), folder / "homelex.ini");
-  }
-  {
-    // A program folder that cannot be written (here: one that is not there).
-    ScopedEnvironment program("HOMELEX_PROGRAM_DIR", (folder / "missing").string());
+    // The user's settings in the Windows folder, whether or not the program
+    // folder can be written; the installation's beside the program.
+    ScopedEnvironment program("HOMELEX_PROGRAM_DIR", (folder / "program").string());
     ScopedEnvironment windows("HOMELEX_WINDOWS_DIR", (folder / "user").string());
+    folder.write("program/HOMELEX.INI", "");
     EXPECT_EQ(Profile::programProfilePath(), folder / "user/HOMELEX.INI");
+    EXPECT_EQ(Profile::installedProgramProfilePath(), folder / "program/HOMELEX.INI");
+    folder.write("user/homelex.ini", "");
+    EXPECT_EQ(Profile::programProfilePath(), folder / "user/homelex.ini");
   }
+}
+
+// The user's settings lie over the INI that an installation (or the build)
+// put beside the program: a key the user has not set reads from there, the
+// user's own value wins, and writes reach the user's file only.
+TEST(ProfileFolders, TheUsersSettingsReadThroughToTheInstallationsIni) {
+  TemporaryFolder folder;
+  ScopedEnvironment program("HOMELEX_PROGRAM_DIR", (folder / "program").string());
+  ScopedEnvironment windows("HOMELEX_WINDOWS_DIR", (folder / "user").string());
+  const std::string installed = "[Customer Information]\nINSTALL=Custom\n[Toolbars]\nLarge=1\nColor=0\n";
+  const fs::path installedFile = folder.write("program/HOMELEX.INI", installed);
+  folder.write("user/HOMELEX.INI", "[Toolbars]\nLarge=0\n");
+  Profile::clearCache();
+  const fs::path user = Profile::programProfilePath();
+  EXPECT_EQ(Profile::getString(user, "Customer Information", "INSTALL"), "Custom");
+  EXPECT_EQ(Profile::getInt(user, "Toolbars", "Large", -1), 0);
+  EXPECT_EQ(Profile::getInt(user, "Toolbars", "Color", -1), 0);
+  EXPECT_EQ(Profile::getInt(user, "Toolbars", "ToolTips", -1), -1);
+  EXPECT_TRUE(Profile::hasSection(user, "customer information"));
+  EXPECT_EQ(Profile::sectionNames(user), (std::vector<std::string>{"Toolbars", "Customer Information"}));
+  EXPECT_EQ(Profile::keyNames(user, "Toolbars"), (std::vector<std::string>{"Large", "Color"}));
+
+  EXPECT_TRUE(Profile::writeInt(user, "Persist Desktop", "Status", 1));
+  EXPECT_TRUE(Profile::writeInt(user, "Toolbars", "Color", 1));
+  EXPECT_EQ(Profile::getInt(user, "Toolbars", "Color", -1), 1);
+  EXPECT_EQ(TemporaryFolder::read(installedFile), installed);
+  EXPECT_EQ(TemporaryFolder::read(user), "[Toolbars]\nLarge=0\nColor=1\n\n[Persist Desktop]\nStatus=1\n");
+  // The installation's file read as a file of its own is just itself.
+  EXPECT_EQ(Profile::getInt(installedFile, "Toolbars", "Color", -1), 0);
 }

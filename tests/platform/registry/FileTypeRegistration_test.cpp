@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -96,7 +98,10 @@ TEST_F(FileTypeRegistrationTest, TheEntryValidatesAndStartsTheProgramAtAnAwkward
     const fs::path programFolder = folder / "odd \"name\" $HOME `x` back\\slash it's";
     fs::create_directories(programFolder);
     const fs::path program = programFolder / "record arguments";
-    testsupport::writeFileBytes(program, "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"$RECORD\"\n");
+    // The record is written whole under another name first, so that it is
+    // complete once it appears.
+    testsupport::writeFileBytes(program, "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"$RECORD.part\"\n"
+                                         "mv \"$RECORD.part\" \"$RECORD\"\n");
     ::chmod(program.c_str(), 0755);
 
     const FileTypeRegistrationResult result = registerFileType(registrationFor(program));
@@ -114,7 +119,10 @@ TEST_F(FileTypeRegistrationTest, TheEntryValidatesAndStartsTheProgramAtAnAwkward
     const fs::path record = folder / "record.txt";
     commandOutput("RECORD=" + shellQuoted(record.string()) + " gio launch " + shellQuoted(entry.string()) + " "
                   + shellQuoted(document.string()) + " >/dev/null 2>&1");
-    for (int i = 0; i < 100 && !fs::exists(record); ++i)
+    // gio starts the program and does not wait for it: the record comes
+    // when it comes, on a loaded machine seconds later.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(record) && std::chrono::steady_clock::now() < deadline)
         ::usleep(20 * 1000);
     EXPECT_EQ(testsupport::readFileBytes(record), "1\n" + document.string() + "\n");
     EXPECT_FALSE(fs::exists(folder / "pwned"));

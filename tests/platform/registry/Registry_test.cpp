@@ -214,7 +214,7 @@ TEST_F(RegistryFile, AFifoInPlaceOfTheFileIsRefusedWithItsReasonAndNeverWaitedOn
            "|" + registry.lastError();
   });
   ASSERT_TRUE(outcome.has_value()) << "the registry waited on the FIFO";
-  const std::string reason = "Cannot read " + file.string() + ": it is not a regular file";
+  const std::string reason = "Cannot read " + file.string() + ": it is a FIFO (a named pipe), not a file";
   EXPECT_EQ(*outcome, "not read|" + reason + "|not written|" + reason);
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);

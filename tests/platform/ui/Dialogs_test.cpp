@@ -311,6 +311,71 @@ TEST_F(Dialogs, TheWindowMessageBoxAnswersWithTheChosenButton)
     }
 }
 
+// A modal window of the program offers its close box and nothing else: a
+// window manager shows minimise and maximise on any window that does not
+// say otherwise, and a modal dialog minimised away leaves its owner disabled.
+TEST_F(Dialogs, EveryKindOfModalWindowAsksForACloseBoxOnly)
+{
+    std::vector<std::pair<std::string, Qt::WindowFlags>> seen;
+    auto look = [&](const char* kind) {
+        QTimer::singleShot(0, [&seen, kind] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            seen.emplace_back(kind, modal->windowFlags());
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                uitest::pressKey(box, Qt::Key_Escape);
+            else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+    };
+    look("template dialog");
+    Dialog dialog(twoButtonTemplate(false), nullptr);
+    dialog.doModal();
+    look("property sheet");
+    DialogTemplate page;
+    page.id = 9103;
+    page.caption = "Page";
+    page.bounds = Rect{0, 0, 100, 60};
+    page.flags = DialogFlag::Child;
+    PropertyPage one(page);
+    PropertySheet sheet("Sheet", nullptr, 0);
+    sheet.addPage(&one);
+    sheet.doModal();
+    look("message box");
+    runWindowMessageBox(MessageBoxRequest{"Save changes?", "Caption", MB_YESNO});
+    look("file dialog");
+    FileDialogOptions options;
+    runFileDialog(nullptr, options);
+    ASSERT_EQ(seen.size(), 4u);
+    for (const auto& [kind, flags] : seen) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    }
+}
+
+// Where a window manager still offers to minimise a modal dialog, the
+// dialog comes back at once: its owner cannot be used while it is away.
+TEST_F(Dialogs, AModalDialogThatIsMinimisedComesBack)
+{
+    bool minimisedAtFirst = false;
+    bool backAgain = false;
+    Dialog::setModalHook([&](Dialog& d) {
+        QWidget* widget = widgetOf(d);
+        widget->showMinimized();
+        minimisedAtFirst = widget->isMinimized();
+        backAgain = uitest::waitFor([&] { return !widget->isMinimized() && widget->isVisible(); }, 10000);
+        d.endDialog(DialogResult::Cancel);
+    });
+    Dialog dialog(twoButtonTemplate(false), nullptr);
+    EXPECT_EQ(dialog.doModal(), DialogResult::Cancel);
+    EXPECT_TRUE(minimisedAtFirst);
+    EXPECT_TRUE(backAgain);
+}
+
 TEST_F(Dialogs, TheClipboardCarriesTextAndNamedFormats)
 {
     unsigned format = Clipboard::registerFormat("Homelex 16 Content");
@@ -325,6 +390,24 @@ TEST_F(Dialogs, TheClipboardCarriesTextAndNamedFormats)
     EXPECT_EQ(Clipboard::text().value_or(""), "plain");
 }
 
+// A filter's name that shows its patterns already, as the document
+// template's does, is not given them a second time.
+TEST_F(Dialogs, TheFileDialogShowsEachFilterNameWithItsPatternsOnce)
+{
+    QStringList shownFilters;
+    QTimer::singleShot(0, [&shownFilters] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            shownFilters = dialog->nameFilters();
+            dialog->reject();
+        }
+    });
+    FileDialogOptions options;
+    options.open = false;
+    options.filter = "Homelex Files (*.hlx)|*.hlx|Text (plain)|*.txt||";
+    runFileDialog(nullptr, options);
+    EXPECT_EQ(shownFilters, (QStringList{"Homelex Files (*.hlx)", "Text (plain) (*.txt)"}));
+}
+
 TEST_F(Dialogs, TheFileDialogReturnsTheChosenFileOrNothing)
 {
     uitest::ScratchProgramFolder folder;
@@ -336,9 +419,11 @@ TEST_F(Dialogs, TheFileDialogReturnsTheChosenFileOrNothing)
         options.fileMustExist = true;
         options.initialFolder = folder.path().string();
         options.fileName = "will.hlx";
-        QTimer::singleShot(100, [accept] {
+        QStringList shownFilters;
+        QTimer::singleShot(100, [accept, &shownFilters] {
             // Accepting chooses the selected file; rejecting cancels.
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shownFilters = dialog->nameFilters();
                 if (accept)
                     QMetaObject::invokeMethod(dialog, "accept");
                 else
@@ -346,6 +431,7 @@ TEST_F(Dialogs, TheFileDialogReturnsTheChosenFileOrNothing)
             }
         });
         std::optional<std::string> chosen = runFileDialog(nullptr, options);
+        EXPECT_EQ(shownFilters, (QStringList{"Homelex Files (*.hlx *.vrd)", "All Files (*.*)"}));
         if (accept) {
             ASSERT_TRUE(chosen.has_value());
             EXPECT_EQ(std::filesystem::path(*chosen), existing);

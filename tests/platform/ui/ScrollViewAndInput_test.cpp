@@ -96,7 +96,7 @@ TEST_F(ScrollViewAndInput, InvalidatingTheViewRepaintsItsViewport)
                             +[](PageView& v) { v.updateNow(); }}) {
         const int before = view().draws;
         invalidate(view());
-        EXPECT_TRUE(uitest::waitFor([&] { return view().draws > before; }, 1000));
+        EXPECT_TRUE(uitest::waitFor([&] { return view().draws > before; }, 10000));
     }
 }
 

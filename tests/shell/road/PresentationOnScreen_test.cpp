@@ -65,27 +65,30 @@ TEST(PresentationOnScreen, TheSplashGoesAfterItsTimeAndAboutAndTheCreditsOpenAnd
     // Help > About from the keyboard.
     ASSERT_TRUE(x.waitForTitle("Homelex"));
     ASSERT_TRUE(x.focus("Homelex"));
-    x.keys("Tab Tab Tab Tab Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(x.keysAndSettle("Tab Tab Tab Tab Return")) << "Documents showed nothing";
     x.keys("Tab Return");
     ASSERT_TRUE(x.waitForTitle("File New")) << "no category browser";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    x.waitForSteadyScreen();
     const auto browser = x.windowOrigin("File New");
     ASSERT_TRUE(browser);
-    x.click(browser->first + 7 + 90, browser->second + 40 + 24);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    x.xdotool("mousemove " + std::to_string(browser->first + 7 + 90) + " " + std::to_string(browser->second + 40 + 24));
+    const std::string categories = x.waitForSteadyScreen();
+    x.xdotool("click 1");
+    ASSERT_TRUE(x.waitForScreenChange(categories)) << "the click showed no documents";
+    x.waitForSteadyScreen();
     x.keys("Return");
     ASSERT_TRUE(x.waitForTitle("Homelex - Untitled [Promissory Note]")) << "no promissory note";
     ASSERT_TRUE(x.waitUntilGone("File New"));
     ASSERT_TRUE(x.focus("Homelex - Untitled [Promissory Note]"));
     x.keys("alt+h a");
     ASSERT_TRUE(x.waitForTitle("Homelex")) << "no About box";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    x.waitForSteadyScreen();
     x.screenshot(screenshots() / "about-on-screen.png");
     ASSERT_TRUE(x.focus("Homelex"));
     x.keys("Tab space");  // from OK to Credits
     ASSERT_TRUE(x.waitForTitle("Credits")) << "no credits";
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    // The credits scroll: the picture is taken once they have moved.
+    EXPECT_TRUE(x.waitForScreenChange(x.screenPicture())) << "the credits do not scroll";
     x.screenshot(screenshots() / "credits-on-screen.png");
     ASSERT_TRUE(x.focus("Credits"));
     x.keys("Escape");

@@ -44,16 +44,13 @@ std::string textOf(const fs::path& pdf)
     return text;
 }
 
-bool appears(const fs::path& file, int seconds = 20)
+// The printer writes the PDF file under another name and renames it when
+// the job ends: once it is there it is whole.
+bool appears(const fs::path& file, int seconds = 60)
 {
     for (int i = 0; i < seconds * 10 && !fs::exists(file); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return fs::exists(file);
-}
-
-void pause(int milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 class RoadOnScreen : public ::testing::Test {
@@ -103,17 +100,17 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     ASSERT_TRUE(x().waitUntilGone("Also available..."));
     ASSERT_TRUE(x().waitForTitle("Homelex")) << "no main screen";
     ASSERT_TRUE(x().focus("Homelex"));
-    pause(500);
+    x().waitForSteadyScreen();
     picture("1-main-screen");
 
     // Tab to the Documents button (after Welcome, the questionnaire and
     // the tour); Enter shows New Document and Open Document; Tab, Enter.
-    x().keys("Tab Tab Tab Tab Return");
-    pause(300);
+    ASSERT_TRUE(x().waitForFocus("Homelex"));
+    EXPECT_TRUE(x().keysAndSettle("Tab Tab Tab Tab Return")) << "Documents showed nothing";
     x().keys("Tab Return");
     ASSERT_TRUE(x().waitForTitle("File New")) << "no category browser";
     EXPECT_TRUE(x().waitUntilGone("Homelex")) << "the main screen closed when New was chosen";
-    pause(500);
+    x().waitForSteadyScreen();
     picture("2-category-browser");
 
     // A click on the first category's button (Loans and Money, at the top
@@ -121,49 +118,47 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     // the promissory note, has the focus; Enter chooses it.
     const auto browser = x().windowOrigin("File New");
     ASSERT_TRUE(browser);
-    x().click(browser->first + 7 + 90, browser->second + 40 + 24);
-    pause(800);
+    x().xdotool("mousemove " + std::to_string(browser->first + 7 + 90) + " " + std::to_string(browser->second + 40 + 24));
+    const std::string categories = x().waitForSteadyScreen();
+    x().xdotool("click 1");
+    ASSERT_TRUE(x().waitForScreenChange(categories)) << "the click showed no documents";
+    x().waitForSteadyScreen();
     picture("3-loans");
     x().keys("Return");
     ASSERT_TRUE(x().waitForTitle("Homelex - Untitled [Promissory Note]")) << "no promissory note";
     EXPECT_TRUE(x().waitUntilGone("File New"));
-    pause(1000);
+    x().waitForSteadyScreen();
     picture("4-interview");
 
     // The interview, by keys: no checklist; the parties; the loan (amount,
     // rate, count and the payments' frequency picked by its first letter);
     // the dates, whose screen the server's payment fills.
-    x().keys("Tab space Return");
-    pause(500);
+    EXPECT_TRUE(x().keysAndSettle("Tab space Return")) << "no parties' screen";
     x().type("First Lender");
     x().keys("Tab");
     x().type("Bea Borrower");
-    x().keys("Return");
-    pause(500);
+    EXPECT_TRUE(x().keysAndSettle("Return")) << "no loan screen";
     x().type("10000");
     x().keys("Tab Home shift+End");
     x().type("12");
     x().keys("Tab Home shift+End");
     x().type("12");
     x().keys("Tab");
-    x().type("q");
-    pause(300);
-    x().keys("Return");
-    pause(300);
-    x().keys("Return");
-    pause(2000);
+    EXPECT_TRUE(x().keysAndSettle("q")) << "the frequency was not picked";
+    x().keysAndSettle("Return");
+    // Next: the server computes the payment for the dates' screen.
+    EXPECT_TRUE(x().keysAndSettle("Return")) << "no dates' screen";
     x().keys("Tab");
     x().type("02/01/2027");
-    x().keys("Return");
-    pause(1000);
+    x().keysAndSettle("Return");
     picture("5-answered");
 
     // File Print: the print dialog, whose printer is the PDF file.
     x().keys("ctrl+p");
     ASSERT_TRUE(x().waitForTitle("Print")) << "no print dialog";
+    ASSERT_TRUE(x().waitForFocus("Print"));
     x().keys("Return");
     ASSERT_TRUE(appears(pdf)) << "nothing was printed";
-    pause(500);
     const std::string printed = textOf(pdf);
     for (const char* expected : {"PROMISSORY NOTE", "Bea Borrower", "First Lender", "TEN THOUSAND", "12.00 percent",
                                  "12 quarterly installments of $1004.62", "February 01, 2027"})
@@ -171,14 +166,14 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     // The note's signing instructions open after printing; the user goes
     // back to the note.
     ASSERT_TRUE(x().waitForTitle("PROMNOTE.HLP")) << "no signing instructions";
-    pause(500);
+    x().waitForSteadyScreen();
     picture("5-signing-help");
     ASSERT_TRUE(x().focus("Homelex - Untitled [Promissory Note]")) << "the note does not take the keyboard back";
 
     // File Save: the Save As dialog takes the file's name.
     x().keys("ctrl+s");
     ASSERT_TRUE(x().waitForTitle("Save As")) << "no save dialog";
-    pause(300);
+    ASSERT_TRUE(x().waitForFocus("Save As"));
     x().type(saved.string());
     x().keys("Return");
     ASSERT_TRUE(x().waitForTitle("Homelex - note.hlx [Promissory Note]")) << "not saved";
@@ -199,20 +194,20 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     x().keys("ctrl+F4");
     ASSERT_TRUE(x().waitForTitle("Homelex - Untitled")) << "not closed";
     ASSERT_TRUE(x().waitForTitle("Homelex")) << "no main screen after Close";
-    pause(500);
+    ASSERT_TRUE(x().waitForFocus("Homelex"));
+    x().waitForSteadyScreen();
 
     // Documents, then Open Document: the Open dialog takes the name.
-    x().keys("Tab Tab Tab Tab Return");
-    pause(300);
+    EXPECT_TRUE(x().keysAndSettle("Tab Tab Tab Tab Return")) << "Documents showed nothing";
     x().keys("Tab Tab Return");
     ASSERT_TRUE(x().waitForTitle("Open")) << "no Open dialog";
-    pause(300);
+    ASSERT_TRUE(x().waitForFocus("Open"));
     x().type(saved.string());
-    pause(300);
+    x().waitForSteadyScreen();
     picture("6-open-dialog");
     x().keys("Return");
-    ASSERT_TRUE(x().waitForTitle("Homelex - note.HLX [Promissory Note]")) << "not opened again";
-    pause(1500);
+    ASSERT_TRUE(x().waitForTitle("Homelex - note.hlx [Promissory Note]")) << "not opened again";
+    x().waitForSteadyScreen();
     picture("7-reopened");
 
     // Opened at its interview with its answers: printed again, the note
@@ -220,13 +215,59 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     fs::remove(pdf);
     x().keys("ctrl+p");
     ASSERT_TRUE(x().waitForTitle("Print"));
+    ASSERT_TRUE(x().waitForFocus("Print"));
     x().keys("Return");
     ASSERT_TRUE(appears(pdf)) << "nothing was printed after the open";
-    pause(500);
     const std::string reprinted = textOf(pdf);
     for (const char* expected : {"Bea Borrower", "First Lender", "$1004.62", "February 01, 2027"})
         EXPECT_NE(reprinted.find(expected), std::string::npos) << expected << " is not in\n" << reprinted;
     EXPECT_TRUE(x().waitForTitle("PROMNOTE.HLP")) << "no signing instructions after the second print";
+    EXPECT_TRUE(program.isRunning());
+}
+
+// File New by its key while the pointer rests on the tool bar and the
+// button's tip shows: the New Document dialog comes up with the mouse and
+// the keyboard, the tip goes, and the note is chosen there by a click and a
+// key as on any other day.
+TEST_F(RoadOnScreen, FileNewByItsKeyWhileAToolbarTipShowsLeavesTheNewDocumentDialogUsable)
+{
+    Program program(x(), builtFolder(), m_scratch.path());
+    ASSERT_TRUE(x().waitForTitle("Homelex - Untitled"));
+    // The first start's upgrade notice, then Escape closes the main screen;
+    // the pointer rests on the tool bar's Save button until its tip shows.
+    ASSERT_TRUE(x().waitForTitle("Also available...")) << "no upgrade notice";
+    ASSERT_TRUE(x().focus("Also available..."));
+    x().keys("Escape");
+    ASSERT_TRUE(x().waitUntilGone("Also available..."));
+    ASSERT_TRUE(x().waitForTitle("Homelex")) << "no main screen";
+    ASSERT_TRUE(x().focus("Homelex"));
+    x().keys("Escape");
+    ASSERT_TRUE(x().waitUntilGone("Homelex")) << "Escape left the main screen up";
+    ASSERT_TRUE(x().focus("Homelex - Untitled"));
+    const auto frame = x().windowOrigin("Homelex - Untitled");
+    ASSERT_TRUE(frame);
+    x().xdotool("mousemove " + std::to_string(frame->first + 60) + " " + std::to_string(frame->second + 34));
+    x().xdotool("mousemove_relative 1 1");
+    ASSERT_TRUE(x().waitForTitle("Save")) << "no tip over the Save button";
+    picture("tip-before-file-new");
+
+    x().keys("ctrl+n");
+    ASSERT_TRUE(x().waitForTitle("File New")) << "no New Document dialog";
+    EXPECT_TRUE(x().waitUntilGone("Save")) << "the tip stayed over the dialog";
+    const auto browser = x().windowOrigin("File New");
+    ASSERT_TRUE(browser);
+    // The pointer onto the first category's button, then a click there: its
+    // page of documents replaces the categories.
+    const std::string x0 = std::to_string(browser->first + 7 + 90), y0 = std::to_string(browser->second + 40 + 24);
+    x().xdotool("mousemove " + x0 + " " + y0);
+    const std::string categories = x().waitForSteadyScreen();
+    x().xdotool("click 1");
+    ASSERT_TRUE(x().waitForScreenChange(categories)) << "the click did not reach the New Document dialog";
+    x().waitForSteadyScreen();
+    picture("tip-then-file-new");
+    x().keys("Return");
+    EXPECT_TRUE(x().waitForTitle("Homelex - Untitled [Promissory Note]"))
+        << "the New Document dialog took neither the click nor the key";
     EXPECT_TRUE(program.isRunning());
 }
 

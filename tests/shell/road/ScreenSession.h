@@ -15,11 +15,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,30 +53,42 @@ inline void stopChild(pid_t& child)
     child = -1;
 }
 
-// An X server of its own, on the first free display from :40.
+// An X server of its own. Xvfb chooses the display itself (-displayfd):
+// it takes the first display whose lock it can create, atomically, and
+// writes the number once it listens there, so two test programs starting
+// servers at the same moment never share one, nor take the other's socket
+// for their own.
 class XServer {
 public:
     XServer()
     {
-        for (int n = 40; n < 100 && m_display.empty(); ++n) {
-            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            if (fs::exists(lock) || fs::exists(socket))
-                continue;
-            const std::string display = ":" + std::to_string(n);
-            m_server = ::fork();
-            if (m_server == 0) {
-                ::execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                         static_cast<char*>(nullptr));
-                ::_exit(127);
-            }
-            for (int i = 0; i < 200 && !fs::exists(socket); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (fs::exists(socket))
-                m_display = display;
-            else
-                stopChild(m_server);
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        m_server = ::fork();
+        if (m_server == 0) {
+            ::close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
         }
+        ::close(ready[1]);
+        // The number arrives as a line once the server is up; a server that
+        // cannot start closes the pipe instead.
+        std::string number;
+        pollfd wait{ready[0], POLLIN, 0};
+        while (m_server > 0 && ::poll(&wait, 1, 20000) > 0) {
+            char c = 0;
+            if (::read(ready[0], &c, 1) != 1 || c == '\n')
+                break;
+            number += c;
+        }
+        ::close(ready[0]);
+        if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
+            m_display = ":" + number;
+        else
+            stopChild(m_server);
     }
     ~XServer() { stopChild(m_server); }
     XServer(const XServer&) = delete;
@@ -195,12 +209,74 @@ public:
         return status == 0;
     }
 
+    // The screen as the bytes of a picture, for telling whether it changed.
+    std::string screenPicture() const
+    {
+        const fs::path file = fs::temp_directory_path() / ("homelex-screen" + m_display.substr(1) + ".png");
+        if (!screenshot(file))
+            return {};
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        fs::remove(file);
+        return bytes;
+    }
+    // Waits until two pictures in a row are the same (what the last input
+    // started has been drawn); that picture.
+    std::string waitForSteadyScreen(int seconds = 20) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        std::string last = screenPicture();
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::string now = screenPicture();
+            if (!now.empty() && now == last)
+                return now;
+            last = std::move(now);
+        }
+        return last;
+    }
+    // Waits until the screen differs from the picture.
+    bool waitForScreenChange(const std::string& before, int seconds = 20) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const std::string now = screenPicture();
+            if (!now.empty() && now != before)
+                return true;
+        }
+        return false;
+    }
+    // Keys that change what the screen shows (a new screen of buttons, the
+    // next question): they are sent, and the step waits until the screen
+    // has changed and settled, so that the next keys act on what came.
+    // False when nothing changed.
+    bool keysAndSettle(const std::string& keys) const
+    {
+        const std::string before = screenPicture();
+        this->keys(keys);
+        const bool changed = waitForScreenChange(before);
+        waitForSteadyScreen();
+        return changed;
+    }
+    // Waits until the window with that title has the keyboard (a dialog
+    // just shown takes it a moment after it is mapped).
+    bool waitForFocus(const std::string& title, int seconds = 20) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (xdotool("getwindowfocus getwindowname") == title + "\n")
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
 private:
     std::string m_display;
     pid_t m_server = -1;
 };
 
-// The built program on the display, in a program folder of its own.
+// The built program on the display, in a program folder of its own, with
+// settings of its own.
 class Program {
 public:
     Program(const XServer& server, const fs::path& builtFolder, const fs::path& scratch,
@@ -224,6 +300,9 @@ public:
             ::setenv("QT_QPA_PLATFORM", "xcb", 1);
             ::setenv("HOMELEX_PROGRAM_DIR", m_folder.c_str(), 1);
             ::setenv("HOMELEX_PROGRAM_DISC", (scratch / "nodisc").c_str(), 1);
+            // The user's settings: the test's own, not those of the run's
+            // other tests.
+            ::setenv("HOMELEX_WINDOWS_DIR", (scratch / "settings").c_str(), 1);
             const std::string log = (scratch / "program.log").string();
             std::freopen(log.c_str(), "w", stdout);
             std::freopen(log.c_str(), "a", stderr);

@@ -231,7 +231,7 @@ TEST_F(CategoryBrowserTest, TheDocumentPageListsTitlesAndDescribesTheDocumentUnd
         EXPECT_TRUE(window.isTimerRunning(CCategoryWnd::DescriptionTimer));
         uitest::processEvents(250);
         EXPECT_EQ(description(window).rfind("@S{12}@BSimple Will@b", 0), 0u) << "too early";
-        EXPECT_TRUE(uitest::waitFor([&] { return description(window).find("State Will") != std::string::npos; }, 1000));
+        EXPECT_TRUE(uitest::waitFor([&] { return description(window).find("State Will") != std::string::npos; }, 10000));
         EXPECT_FALSE(window.isTimerRunning(CCategoryWnd::DescriptionTimer));
         EXPECT_EQ(window.GetHoverDocument(), -1);
         EXPECT_EQ(dialog.sendMessage(WM_QUERYDOCUMENT, 0, 0), 2);

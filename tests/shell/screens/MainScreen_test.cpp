@@ -312,6 +312,29 @@ TEST_F(MainScreenTest, TheIntroductionPlaysItsVideoAndTheMainButtonAndTheCloseBo
     });
 }
 
+// Escape on the main screen is its close box: from the introduction it
+// goes back to screen 1, on screen 1 it ends the main screen. Its title bar
+// offers no minimise or maximise button (a minimised modal screen would
+// leave the frame disabled with nothing to click).
+TEST_F(MainScreenTest, EscapeIsTheCloseBoxAndTheTitleBarHasNoMinimiseOrMaximise)
+{
+    EXPECT_EQ(run([&](CMainScreenDlg& dialog, CMainScreenWnd& window) {
+                  const Qt::WindowFlags flags = platform::widgetOf(dialog)->windowFlags();
+                  EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+                  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+                  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+                  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+                  click(window, 1);
+                  ASSERT_EQ(window.GetScreenNumber(), 3);
+                  uitest::pressKey(platform::widgetOf(window), Qt::Key_Escape);
+                  uitest::processEvents(30);
+                  EXPECT_EQ(window.GetScreenNumber(), 1);
+                  EXPECT_TRUE(dialog.isVisible());
+                  uitest::pressKey(platform::widgetOf(window), Qt::Key_Escape);
+              }),
+              platform::DialogResult::Cancel);
+}
+
 TEST_F(MainScreenTest, TheIntroductionAndTheExpertsAnswersPlayWhereTheirClipsAre)
 {
     // The clips that the build writes, and the video device open as start-up
@@ -419,9 +442,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TourCase{"window", false, true, "echo", true, {}, false, {}},
                       TourCase{"program", false, false, "echo tour", true, {}, true, {}},
                       TourCase{"notrunnable", false, false, "echo", false, {"Failed to launch Tour"}, false, {}},
-                      TourCase{"missing", false, false, nullptr, false, {insertDisc("HXTOUR.EXE")}, false, {}},
+                      TourCase{"missing", false, false, nullptr, false, {"The Guided Tour is not installed."}, false,
+                               {}},
                       TourCase{"sixteen", true, false, "echo", true, {}, false,
                                {{"HXTOUR.HLP", platform::HelpCommand::Index, ""}}}));
+
+// The tour does not ship: a user who answers Retry hears once that it is not
+// installed, and is never asked for a disc; a tour on a disc in the drive
+// starts without a question.
+TEST_F(MainScreenTest, AMissingTourIsToldOnceAndATourOnTheDiscStarts)
+{
+    platform::MessageBoxRecorder retrying{std::vector<int>(5, platform::IDRETRY)};
+    run([&](CMainScreenDlg&, CMainScreenWnd& window) { window.sendMessage(WM_STARTTOUR, 0, 0); });
+    std::vector<std::string> texts;
+    for (const platform::MessageBoxRequest& request : retrying.requests())
+        texts.push_back(request.text);
+    EXPECT_EQ(texts, std::vector<std::string>{"The Guided Tour is not installed."});
+
+    const std::filesystem::path disc = m_stage.program() / "disc";
+    const std::filesystem::path marker = m_stage.program() / "tour-started";
+    std::filesystem::create_directories(disc / "WINTOUR");
+    std::ofstream(disc / "HX70.ID") << "";
+    std::ofstream(disc / "WINTOUR" / "HXTOUR.EXE") << "#!/bin/sh\necho > '" << marker.string() << "'\n";
+    ::chmod((disc / "WINTOUR" / "HXTOUR.EXE").c_str(), 0755);
+    ::setenv("HOMELEX_PROGRAM_DISC", disc.c_str(), 1);
+    ForgetProgramDisc();
+    platform::MessageBoxRecorder none;
+    run([&](CMainScreenDlg&, CMainScreenWnd& window) { window.sendMessage(WM_STARTTOUR, 0, 0); });
+    EXPECT_TRUE(uitest::waitFor([&] { return std::filesystem::exists(marker); }, 10000));
+    EXPECT_TRUE(none.requests().empty()) << none.requests().front().text;
+    ForgetProgramDisc();
+}
 
 TEST_F(MainScreenTest, ExitAsksFirstAndHelpButtonsOpenTheirFiles)
 {

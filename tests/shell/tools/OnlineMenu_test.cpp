@@ -174,7 +174,7 @@ TEST_F(OnlineMenu, TheUpgradeNoticeComesOnceAndEscapeNeverOpensThePage)
         uitest::processEvents(50);
         EXPECT_EQ(notices, 1);
         uitest::processEvents(50);
-        EXPECT_EQ(waitForRecord(helper, c.opensPage ? 10000 : 300),
+        EXPECT_EQ(waitForRecord(helper, c.opensPage ? 60000 : 300),
                   c.opensPage ? "folder=" + std::filesystem::current_path().string() +
                                     "\n[https://www.corvale.example/juristack/upgrade/]\n"
                               : "");

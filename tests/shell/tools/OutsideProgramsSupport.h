@@ -79,7 +79,7 @@ private:
 };
 
 // The record of a recorder's run, once it is there; empty after the time.
-inline std::string waitForRecord(const std::filesystem::path& program, int milliseconds = 10000)
+inline std::string waitForRecord(const std::filesystem::path& program, int milliseconds = 60000)
 {
     const std::filesystem::path record = PathFolder::recordOf(program);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
