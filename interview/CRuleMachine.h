@@ -16,6 +16,7 @@
 #pragma once
 
 #include "interview/RuleFault.h"
+#include "interview/RuleOpcode.h"
 #include "interview/RuleValueStack.h"
 
 #include "platform/variant/Variant.h"
@@ -146,7 +147,7 @@ private:
   void setRegistersFromAnswer(const RuleField& field, const std::optional<platform::Variant>& value);
 
   // Opcode groups.
-  Next binaryOp(std::uint8_t opcode);
+  Next binaryOp(RuleOpcode opcode);
   bool repeatedMultiply();
   void inList();
   void assign(bool inRepeat);
