@@ -243,7 +243,7 @@ bool CHomelexDoc::StoreStartValue(CcsiField* field, std::uint16_t repeatIndex, D
     if (text.empty())
         return false;
     std::unique_ptr<CAnswerValue> value;
-    if (kind == CcsiField::AmountKind || kind == CcsiField::PercentKind) {
+    if (CcsiField::IsNumberKind(kind)) {
         // A default that is no number leaves the field without a start
         // value; the document is made all the same.
         const std::optional<double> number = Variant(text).toDouble();

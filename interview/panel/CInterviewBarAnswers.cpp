@@ -133,9 +133,9 @@ bool CInterviewBar::IsRequiredEmpty(CcsiField* field)
     if (!stored)
         return true;
     const int kind = field->GetKind();
-    if (kind == CcsiField::DateKind || kind == CcsiField::AmountKind || kind == CcsiField::PercentKind)
+    if (CcsiField::IsFloatingAnswerKind(kind))
         return storedDouble(stored.get()).value_or(0.0) == 0.0;
-    if (kind == CcsiField::CheckListKind || kind == CcsiField::OptionKind || kind == CcsiField::HiddenControlKind)
+    if (CcsiField::IsChoiceKind(kind))
         return false;
     return storedText(stored.get()).empty();
 }
@@ -431,9 +431,9 @@ void CInterviewBar::CommitAnswer(int slot, platform::LParam controlId)
     std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(field->GetId(), m_repeatIndex);
     bool unchanged = false;
     if (stored) {
-        if (kind >= 1 && kind <= 3)
+        if (CcsiField::IsFloatingAnswerKind(kind))
             unchanged = storedDouble(stored.get()) == storedDouble(value.get());
-        else if (kind == CcsiField::CheckListKind || kind == CcsiField::OptionKind || kind == CcsiField::HiddenControlKind)
+        else if (CcsiField::IsChoiceKind(kind))
             unchanged = storedInt16(stored.get()) == storedInt16(value.get());
         else
             unchanged = storedText(stored.get()) == storedText(value.get()) && stored->variant().type() == value->variant().type();

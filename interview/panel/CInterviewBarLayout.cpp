@@ -169,11 +169,11 @@ void CInterviewBar::LayOutScreen(int slotCount)
             int w = std::min<int>(entry ? entry->GetFieldWidth() : 10, 25);
             if (kind == CcsiField::PickListKind && w < 10)
                 w += 4;
-            if (kind == 7 || kind == 12)
+            if (kind == CcsiField::SocialSecurityKind || kind == CcsiField::GroupedNumberKind)
                 w = 12;
-            else if (kind == 5)
+            else if (kind == CcsiField::TelephoneKind)
                 w = 14;
-            else if (kind == 4)
+            else if (kind == CcsiField::ShortTextKind)
                 w = 7;
             m_placement.right = std::min(m_placement.left + w * m_averageCharWidth, limit);
             if (m_valueColumn < m_placement.left && line != lastFieldLine)
@@ -182,9 +182,9 @@ void CInterviewBar::LayOutScreen(int slotCount)
         }
         CQuestionLabel* label = labelPlaced ? lastLabel : nullptr;
         switch (kind) {
-        case 0:
-        case 4:
-        case 8:
+        case CcsiField::TextKind:
+        case CcsiField::ShortTextKind:
+        case CcsiField::LongTextKind:
             if (IsPersonField(field))
                 MakePickListControl(required, line, labelPlaced, label, pending, false, true);
             else
@@ -200,9 +200,9 @@ void CInterviewBar::LayOutScreen(int slotCount)
         case CcsiField::PickListKind:
             MakePickListControl(required, line, labelPlaced, label, pending, (flags & 0x20) != 0, false);
             break;
-        case 5:
-        case 7:
-        case 12:
+        case CcsiField::TelephoneKind:
+        case CcsiField::SocialSecurityKind:
+        case CcsiField::GroupedNumberKind:
             MakeMaskedControl(required, line, labelPlaced, label, pending, kind);
             break;
         case CcsiField::CheckListKind:

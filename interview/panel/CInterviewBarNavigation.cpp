@@ -762,15 +762,14 @@ bool CInterviewBar::ValidateScreen()
                 date->setFocus();
                 return false;
             }
-        } else if (kind == CcsiField::AmountKind || kind == CcsiField::PercentKind) {
+        } else if (CcsiField::IsNumberKind(kind)) {
             if (auto* amount = dynamic_cast<C3DCalcEdit*>(control); amount && !amount->Validate()) {
                 amount->ReportInvalid();
                 m_validationFailed = 1;
                 amount->setFocus();
                 return false;
             }
-        } else if (kind == CcsiField::CheckListKind || kind == CcsiField::OptionKind
-                   || kind == CcsiField::HiddenControlKind) {
+        } else if (CcsiField::IsChoiceKind(kind)) {
             return true;
         }
     }
@@ -858,10 +857,10 @@ bool CInterviewBar::AnyAnswerGiven()
             continue;
         const int kind = field->GetKind();
         const AnswerControl& control = *m_controls[i];
-        if ((kind >= 0 && kind <= 4) || kind == 8 || kind == 11) {
+        if (CcsiField::IsTextEditKind(kind) || CcsiField::IsFloatingAnswerKind(kind) || kind == CcsiField::NoControlKind) {
             if (!control.window().text().empty())
                 return true;
-        } else if (kind == 5 || kind == 7 || kind == 12) {
+        } else if (CcsiField::IsMaskedKind(kind)) {
             if (auto* masked = dynamic_cast<const CPicEdit*>(&control); masked && !masked->GetText(true).empty())
                 return true;
         } else if (kind == CcsiField::PickListKind && !(field->GetFlags() & 0x20)) {
