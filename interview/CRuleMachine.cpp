@@ -3,14 +3,20 @@
 // built-in functions are in CRuleMachineFunctions.cpp and
 // CRuleMachineLoans.cpp.
 //
-// Registers: a popped operand sets every register of its set from its own
-// value (an integer also gives its unsigned value as the floating register,
-// a double its whole part wrapped to 16 bits as the integer register, a text
-// its length and 0.0), so no operator ever computes with what an earlier
-// operand of another type left behind. Field numbers are taken only from
-// the field-number registers, which a field reference alone sets. Where a
-// double meets a text on its right, the text counts as its length, as the
-// integer register the machine converts holds it.
+// Registers. The integer register of a set is what the compiled programs
+// test, count and index by, and it is kept exactly as the programs were
+// written against: an integer sets it to its value, a text to its length,
+// a field reference to the field number (then a choice answer to its
+// 16-bit word), and a double never changes it, so "and" and "or" of two
+// doubles look at what the integers held before, not at the doubles. The
+// floating register, which the arithmetic and the built-ins compute with,
+// always comes from the operand itself: an integer gives its unsigned
+// value, a text and a reference without a value give 0.0. (Left as it
+// was, it would hand an earlier, unrelated operand to the next sum or
+// comparison: an unanswered amount compared with 0.5 would be taken for
+// 0.5.) Field numbers are taken only from the field-number registers,
+// which a field reference alone sets. Where a double meets a text on its
+// right, the text counts as its length.
 #include "interview/CRuleMachine.h"
 
 #include "interview/CInterviewFlow.h"
@@ -214,22 +220,24 @@ bool CRuleMachine::isAmongQuestionFields(std::uint16_t fieldNumber) const {
   return std::find(m_questionFields.begin(), m_questionFields.end(), fieldNumber) != m_questionFields.end();
 }
 
-void CRuleMachine::setRegistersFromItem(Registers& set, const RuleStackItem& item) {
-  set.text.clear();
+void CRuleMachine::setRegistersFromItem(const RuleStackItem& item) {
+  m_text1.clear();
   switch (item.tag) {
   case RuleItemTag::Integer:
+    m_integer1 = item.integer;
+    m_floating1 = static_cast<double>(item.integer);
+    break;
   case RuleItemTag::Reference:
-    set.integer = item.integer;
-    set.floating = item.tag == RuleItemTag::Integer ? static_cast<double>(item.integer) : 0.0;
+    m_integer1 = item.integer;
+    m_floating1 = 0.0;
     break;
   case RuleItemTag::Floating:
-    set.floating = item.floating;
-    set.integer = WordOfNumber(item.floating);
+    m_floating1 = item.floating; // the integer register keeps its value
     break;
   case RuleItemTag::Text:
-    set.text = item.text;
-    set.integer = item.integer;
-    set.floating = 0.0;
+    m_text1 = item.text;
+    m_integer1 = item.integer;
+    m_floating1 = 0.0;
     break;
   }
 }
@@ -240,8 +248,7 @@ void CRuleMachine::setRegistersFromAnswer(const RuleField& answerField, const st
     return; // no value: stays a reference (integer 1 the field number)
   if (CcsiField::IsFloatingAnswerKind(kind)) {
     m_valueType = TypeFloating;
-    m_floating1 = AnswerNumber(*value);
-    m_integer1 = WordOfNumber(m_floating1);
+    m_floating1 = AnswerNumber(*value); // the integer register keeps the field number
   } else if (CcsiField::IsChoiceKind(kind)) {
     m_valueType = TypeInteger;
     m_integer1 = AnswerWord(*value);
@@ -263,11 +270,7 @@ void CRuleMachine::Pop(PopMode mode) {
   }
   m_fieldNumber1 = 0;
   RuleStackItem item = m_stack.Pop();
-  Registers set;
-  setRegistersFromItem(set, item);
-  m_text1 = std::move(set.text);
-  m_integer1 = set.integer;
-  m_floating1 = set.floating;
+  setRegistersFromItem(item);
   m_valueType = static_cast<std::uint8_t>(item.tag);
   m_poppedReference = item.tag == RuleItemTag::Reference;
   if (item.tag != RuleItemTag::Reference)
@@ -706,8 +709,10 @@ void CRuleMachine::assign(bool inRepeat) {
       const bool equal = isText && oldIsText ? CompareRuleText(old->stringValue(), value.stringValue()) == 0
                          : isText || oldIsText ? false
                                                : old->valueBytes() == value.valueBytes();
-      if (!equal)
+      if (!equal) {
         m_document->SetAnswerById(value, target.id, entry.index, true);
+        written = true; // a replaced entry is written too: later empty ones stay empty
+      }
     }
     if (old && old->type() == VarType::String)
       earlierTexts.push_back(old->stringValue());

@@ -110,13 +110,6 @@ public:
   std::uint16_t repeatIndex() const { return m_repeatIndex; }
 
 private:
-  struct Registers {
-    std::string text;
-    std::uint16_t integer = 0;
-    double floating = 0.0;
-    std::uint16_t fieldNumber = 0;
-  };
-
   // The outcome of one instruction.
   enum class Next { Continue, ReturnTrue, ReturnFalse };
 
@@ -143,7 +136,7 @@ private:
   void markDone(const RuleField& target);
   bool isAmongQuestionFields(std::uint16_t fieldNumber) const;
 
-  void setRegistersFromItem(Registers& set, const RuleStackItem& item);
+  void setRegistersFromItem(const RuleStackItem& item);
   void setRegistersFromAnswer(const RuleField& field, const std::optional<platform::Variant>& value);
 
   // Opcode groups.
