@@ -172,7 +172,7 @@ void writeQuestions(TemplateBuilder& b)
 
 void writeFlow(TemplateBuilder& b)
 {
-    FlowTableBuilder flow = flowWithEntryPerField(FieldCount);
+    FlowTableBuilder flow = flowWithEntryPerField(b, FieldCount);
 
     RuleProgramBuilder evaluation;
     // The items are numbered once the first one is described.

@@ -457,7 +457,7 @@ TEST_F(PanelInputs, TypedAnswersAreStoredAsTypedOrRefusedWithAMessage)
 TEST_F(PanelInputs, TypedDatesAreStoredOrRefusedWithTheirTextKept)
 {
     using namespace SimpleWill;
-    openSample(FileName);
+    openSample(FileName, false);  // the other screens stay unanswered
     tab();
     key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     next();

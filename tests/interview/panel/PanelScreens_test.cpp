@@ -85,7 +85,7 @@ class EverySampleScreen : public PanelScreens, public ::testing::WithParamInterf
 
 TEST_P(EverySampleScreen, HasEverySlotInSightAndReachedByTab)
 {
-    openSample(GetParam());
+    openSample(GetParam(), false);  // no answers: no verify offer either
     declineChecklist();
     std::set<std::string> seen;
     for (int i = 0; i < 20 && panel().GetState() != CInterviewBar::Finished; ++i) {
@@ -201,7 +201,7 @@ TEST_F(PanelScreens, AQuestionScreenWithItsMarksHelpAndHints)
 TEST_F(PanelScreens, TheVerifyOfferFlagsTheRequiredEmptyAnswersAndTheClosingScreenEndsIt)
 {
     using namespace PromissoryNote;
-    openSample(FileName, true);  // with completeness checks
+    openSample(FileName);  // with its completeness checks
     declineChecklist();
     // Through to the end with the amount and the first payment date empty.
     for (int i = 0; i < 10 && panel().GetState() != CInterviewBar::VerifyOffer; ++i)
@@ -257,7 +257,7 @@ TEST_F(PanelScreens, TheVerifyOfferFlagsTheRequiredEmptyAnswersAndTheClosingScre
 TEST_F(PanelScreens, FinishBeforeTheEndWarnsWithCompletenessChecksAndBackReturnsToTheChecklist)
 {
     using namespace PromissoryNote;
-    openSample(FileName, true);
+    openSample(FileName);
     declineChecklist();
     ASSERT_EQ(question(), "PARTIES");
     // Back from the first question: the checklist offer again, No kept.
@@ -273,6 +273,56 @@ TEST_F(PanelScreens, FinishBeforeTheEndWarnsWithCompletenessChecksAndBackReturns
     dialogs.clear();
     frame->onCommandMessage(CInterviewBar::FinishId);
     EXPECT_EQ(dialogs, std::vector<int>{1537});
+    ASSERT_TRUE(uitest::waitFor([this] { return app->GetEditMode() == 2; }));
+}
+
+// The will as it ships: Finish before the end warns; at the end the
+// verify offer leads back to the screens whose required answers are
+// missing, and only to those.
+TEST_F(PanelScreens, TheWillOffersToVerifyTheScreensThatMissARequiredAnswer)
+{
+    using namespace SimpleWill;
+    openSample(FileName);
+    declineChecklist();
+    ASSERT_EQ(question(), "TESTATOR");
+    for (int i = 0; i < 15 && panel().GetState() != CInterviewBar::VerifyOffer; ++i)
+        next();
+    ASSERT_EQ(panel().GetState(), CInterviewBar::VerifyOffer);
+    next();  // Yes
+    ASSERT_TRUE(panel().IsVerifyPass());
+    std::vector<std::string> revisited;
+    for (int i = 0; i < 10 && panel().GetState() != CInterviewBar::Finished; ++i) {
+        revisited.push_back(question());
+        bool flagged = false;
+        for (std::size_t c = 0; c < panel().GetAnswerControlCount(); ++c) {
+            AnswerControl* control = panel().GetAnswerControl(c);
+            flagged = flagged || control->m_bFlagged;
+            if (control->answerKind() == AnswerControlKind::Text && control->window().text().empty()) {
+                control->window().setFocus();
+                uitest::processEvents();
+                type("Pat");
+            }
+        }
+        EXPECT_TRUE(flagged) << question();
+        next();
+    }
+    EXPECT_EQ(revisited, (std::vector<std::string>{"TESTATOR", "BENEFICIARY", "EXECUTOR", "SIGNING"}));
+    ASSERT_EQ(panel().GetState(), CInterviewBar::Finished);
+    dialogs.clear();
+    frame->onCommandMessage(CInterviewBar::FinishId);
+    ASSERT_TRUE(uitest::waitFor([this] { return app->GetEditMode() == 2; }));
+    EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), 1537), 0) << "no warning on the closing screen";
+}
+
+TEST_F(PanelScreens, TheWillWarnsWhenTheUserFinishesEarly)
+{
+    openSample(SimpleWill::FileName);
+    declineChecklist();
+    ASSERT_EQ(question(), "TESTATOR");
+    dialogs.clear();
+    frame->onCommandMessage(CInterviewBar::FinishId);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.front(), 1537);
     ASSERT_TRUE(uitest::waitFor([this] { return app->GetEditMode() == 2; }));
 }
 
