@@ -29,8 +29,6 @@ namespace {
 constexpr int ButtonWidth = 60;
 constexpr int ButtonTop = 195;
 constexpr int ButtonBottom = 215;
-constexpr int NarrowestWidth = 580;
-constexpr int NarrowWidth = 630;
 constexpr int HelpBitmap = 150;
 
 // The bitmap button beside the help text: shown when the focused slot's
@@ -160,7 +158,8 @@ bool CInterviewBar::Create(platform::FrameWindow* parent, int templateId, int st
 
     m_labelColumn = width / 10 * 5;
     m_helpArea = platform::Rect{m_labelColumn + 25, 53, width - 10, 210};
-    m_helpTextRect = platform::Rect{m_helpArea.left + 5, 58, m_helpArea.right, 175};
+    // The text keeps clear of the panel's sunken border on the right too.
+    m_helpTextRect = platform::Rect{m_helpArea.left + 5, 58, m_helpArea.right - 10, 175};
     m_moreHelpRect = platform::Rect{m_helpTextRect.left, 175, m_helpTextRect.left + 154, 208};
 
     m_headingRect = platform::Rect{30, 15, width - 32, 50};
@@ -479,8 +478,14 @@ std::vector<std::uint8_t> CInterviewBar::QueryFocusInfo() const
 
 void CInterviewBar::OnParentSize(int sizeType, int width, int height)
 {
+    (void)height;
     if (sizeType > 2 || !m_created)
         return;
+    SetLayoutWidth(width);
+}
+
+void CInterviewBar::SetLayoutWidth(int width)
+{
     m_width = width;
     m_labelColumn = width / 10 * 5;
     m_helpArea = platform::Rect{m_labelColumn + 25, 53, width - 10, 210};

@@ -62,6 +62,9 @@ public:
     static constexpr std::uint16_t NoHelpSlot = 65000;
     static constexpr int MarkLimit = 14;
     static constexpr int NextButtonTop = 195;
+    // A panel narrower than this is laid out for NarrowWidth.
+    static constexpr int NarrowestWidth = 580;
+    static constexpr int NarrowWidth = 630;
     // The help id of the panel itself in context-help mode.
     static constexpr platform::LResult PanelHelpId = 0x20069;
 
@@ -177,6 +180,17 @@ private:
     CQuestionLabel* NextLabel();
     CQuestionLabel* PlaceLabel(const std::string& run, CAnswerRadioButton* pendingButton);
     void LayOutCheckList(std::size_t& pos, const std::string& layout);
+    // The geometry that follows the panel's width: the label column, the
+    // help area, its text and button, the heading's right edge.
+    void SetLayoutWidth(int width);
+    // The lines a text takes when it is wrapped at words into a width.
+    int WrappedLineCount(const std::string& text, int width) const;
+    // The width an answer control needs to show the longest text it can
+    // hold (a date, the largest amount, the mask), with room for the caret;
+    // 0 for a text whose box takes what the line has.
+    int AnswerTextWidth(const CcsiField* field, int kind) const;
+    // How far left of its amount the "$" mark stands.
+    int DollarMarkOffset() const;
 
     // Answers (CInterviewBarAnswers.cpp).
     AnswerControl* MakeTextControl(bool required, int line, bool labelPlaced, CQuestionLabel* label,

@@ -209,7 +209,7 @@ AnswerControl* CInterviewBar::MakeAmountControl(bool required, int line, bool la
     edit->m_bFlagged = required;
     if (markKind == 1 && m_markCount < MarkLimit) {
         edit->m_wPanelFlag1 = 1;
-        m_marks[static_cast<std::size_t>(m_markCount++)] = Mark{{m_placement.left - 8, m_placement.top}, 1};
+        m_marks[static_cast<std::size_t>(m_markCount++)] = Mark{{m_placement.left - DollarMarkOffset(), m_placement.top}, 1};
     }
     if (percent && m_markCount < MarkLimit) {
         edit->m_wPanelFlag2 = 1;

@@ -143,12 +143,14 @@ TEST_F(PanelScreens, AQuestionScreenWithItsMarksHelpAndHints)
     // button and the more-help text.
     EXPECT_EQ(panel().GetHelpText(), "The amount that the borrower receives and promises to repay. ");
     EXPECT_TRUE(panel().IsHelpButtonShown());
-    // "$" 8 pixels left of the amount, "%" 2 pixels right of the rate.
+    // "$" left of the amount, clear of it however wide the font draws it
+    // (at least 8 pixels off); "%" 2 pixels right of the rate.
     ASSERT_EQ(panel().GetMarkCount(), 2);
     const platform::Rect amount = panel().GetAnswerControl(0)->window().rectInParent();
     const platform::Rect rate = panel().GetAnswerControl(1)->window().rectInParent();
     EXPECT_EQ(panel().GetMarkKind(0), 1);
-    EXPECT_EQ(panel().GetMarkPoint(0).x, amount.left - 8);
+    EXPECT_LE(panel().GetMarkPoint(0).x, amount.left - 8);
+    EXPECT_LT(panel().GetMarkPoint(0).x + panel().GetLabel(0)->textWidth("$"), amount.left);
     EXPECT_EQ(panel().GetMarkKind(1), 0);
     EXPECT_EQ(panel().GetMarkPoint(1).y, rate.top);
     // The controls of several lines stand in one column.
