@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -119,6 +120,11 @@ public:
     int GetMarkKind(int index) const { return m_marks[static_cast<std::size_t>(index)].kind; }
     bool IsBusy() const { return m_busy != 0; }
     bool HasPicture() const { return !m_picture.isNull(); }
+    // The dotted frame around the checked option's label; nullopt when none.
+    std::optional<platform::Rect> GetFocusFrame() const
+    {
+        return m_focusFrameOn ? std::optional<platform::Rect>(m_focusFrame) : std::nullopt;
+    }
 
     // The testing tool's state query: the four characters packed first in
     // the lowest byte.

@@ -14,6 +14,7 @@
 #include "interview/panel/CAnswerRadioButton.h"
 #include "interview/panel/CQuestionLabel.h"
 #include "interview/panel/PanelMessages.h"
+#include "platform/help/HelpViewer.h"
 #include "platform/ui/WindowBridge.h"
 
 #include <QImage>
@@ -326,6 +327,81 @@ TEST_F(PanelScreens, TheWillWarnsWhenTheUserFinishesEarly)
     ASSERT_FALSE(dialogs.empty());
     EXPECT_EQ(dialogs.front(), 1537);
     ASSERT_TRUE(uitest::waitFor([this] { return app->GetEditMode() == 2; }));
+}
+
+// The arrow keys in an option group select, as every desktop's option
+// buttons do: the focus and the check move together, round the group, and
+// the dotted frame follows the checked option. Down and Enter on the
+// checklist offer therefore answer No.
+TEST_F(PanelScreens, ArrowKeysSelectInAnOptionGroup)
+{
+    std::vector<platform::HelpRequest> help;
+    platform::HelpHandler previous = platform::setHelpHandler([&](const platform::HelpRequest& request) {
+        help.push_back(request);
+        return true;
+    });
+    struct Row {
+        const char* keys;
+        int checked;  // the button checked and focused after the keys
+    };
+    const Row rows[] = {{"", 0}, {"<DOWN>", 1}, {"<DOWN><DOWN>", 0}, {"<UP>", 1}, {"<RIGHT>", 1}, {"<LEFT>", 1},
+                        {"<DOWN><UP>", 0}};
+    auto buttonAt = [this](std::size_t i) { return dynamic_cast<CAnswerRadioButton*>(panel().GetAnswerControl(i)); };
+    auto press = [this](const std::string& keys) {
+        for (std::size_t at = 0; at < keys.size();) {
+            std::size_t end = keys.find('>', at);
+            const std::string name = keys.substr(at, end - at + 1);
+            key(name == "<DOWN>" ? Qt::Key_Down : name == "<UP>" ? Qt::Key_Up : name == "<LEFT>" ? Qt::Key_Left
+                                                                                                  : Qt::Key_Right);
+            at = end + 1;
+        }
+    };
+    using namespace SimpleWill;
+    openSample(FileName, false);
+    // The checklist offer, each row from Yes again.
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("checklist offer ") + row.keys);
+        buttonAt(0)->setCheck(1);
+        buttonAt(1)->setCheck(0);
+        buttonAt(0)->setFocus();
+        uitest::processEvents();
+        press(row.keys);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(buttonAt(i)->checkState(), i == row.checked ? 1 : 0) << i;
+            EXPECT_EQ(buttonAt(i)->hasFocus(), i == row.checked) << i;
+        }
+    }
+    buttonAt(0)->setCheck(1);
+    buttonAt(1)->setCheck(0);
+    buttonAt(0)->setFocus();
+    uitest::processEvents();
+    press("<DOWN>");
+    next();
+    ASSERT_EQ(question(), "TESTATOR");
+    EXPECT_TRUE(help.empty()) << "No had been chosen: no checklist";
+    next();
+    next();
+    ASSERT_EQ(question(), "CHILDREN");
+    // On a question: the answer is stored as the check moves, and the
+    // dotted frame goes round the checked option's text.
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("children ") + row.keys);
+        buttonAt(0)->setFocus();
+        uitest::processEvents();
+        key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        press(row.keys);
+        CAnswerRadioButton* checked = buttonAt(static_cast<std::size_t>(row.checked));
+        EXPECT_TRUE(checked->checkState());
+        EXPECT_TRUE(checked->hasFocus());
+        EXPECT_FALSE(buttonAt(static_cast<std::size_t>(1 - row.checked))->checkState());
+        auto stored = document()->GetAnswerById(idOf(HasChildren), 0);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->variant().toInt16().value_or(-1), row.checked == 0 ? 1 : 0);
+        ASSERT_TRUE(panel().GetFocusFrame().has_value());
+        ASSERT_NE(checked->m_pLabel, nullptr);
+        EXPECT_TRUE(panel().GetFocusFrame()->contains(checked->m_pLabel->rectInParent().topLeft()));
+    }
+    platform::setHelpHandler(previous);
 }
 
 } // namespace

@@ -28,6 +28,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace paneltest;
