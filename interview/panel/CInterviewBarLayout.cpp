@@ -94,15 +94,15 @@ void CInterviewBar::LayOutScreen(int slotCount)
     }
     m_placement = platform::Rect{LeftMargin, m_headingRect.bottom + LineGap, LeftMargin, m_headingRect.bottom + LineGap};
     m_nextControlId = FirstAnswerId;
-    if (m_state == Intro) {
+    if (m_navigation.m_state == Intro) {
         ShowIntro();
         return;
     }
-    if (m_state == VerifyOffer) {
-        ShowVerifyOffer();
+    if (m_navigation.m_state == VerifyOffer) {
+        MakeVerifyOffer();
         return;
     }
-    if (m_state == Finished) {
+    if (m_navigation.m_state == Finished) {
         ShowFinished();
         return;
     }
@@ -185,19 +185,19 @@ void CInterviewBar::LayOutScreen(int slotCount)
         if (token.noAlign)
             noAlign = true;
         const bool percent = token.percent;
-        if (m_screenFields.empty())
+        if (m_navigation.m_screenFields.empty())
             break;
         std::uint16_t number;
         if (m_slotCounter < slotCount)
-            number = m_screenFields[m_slotCounter++];
+            number = m_navigation.m_screenFields[m_slotCounter++];
         else
-            number = m_screenFields.back();
+            number = m_navigation.m_screenFields.back();
         CcsiField* field = m_document->GetItemAt(number);
         m_currentField = field;
         m_fieldItems.push_back(field);
         const int kind = field ? static_cast<int>(field->GetKind()) : static_cast<int>(CcsiField::NoControlKind);
         const std::uint16_t flags = field ? field->GetFlags() : 0;
-        const bool required = m_verifyPass && (flags & 0x40) && IsRequiredEmpty(field);
+        const bool required = m_navigation.m_verifyPass && (flags & 0x40) && IsRequiredEmpty(field);
         if (kind != CcsiField::CheckListKind && kind != CcsiField::OptionKind) {
             auto* entry = dynamic_cast<CcsiEntryField*>(field);
             int w = std::min<int>(entry ? entry->GetFieldWidth() : 10, 25);
@@ -258,11 +258,11 @@ void CInterviewBar::LayOutScreen(int slotCount)
             hasOptions = true;
             const std::size_t index = m_slotCounter == 0 ? 0 : m_slotCounter - 1u;
             const bool firstOfScreen = index == 0;
-            const bool nextIsChoice = index + 1 < m_screenFields.size()
-                                      && m_document->GetItemAt(m_screenFields[index + 1])
-                                      && m_document->GetItemAt(m_screenFields[index + 1])->GetKind()
+            const bool nextIsChoice = index + 1 < m_navigation.m_screenFields.size()
+                                      && m_document->GetItemAt(m_navigation.m_screenFields[index + 1])
+                                      && m_document->GetItemAt(m_navigation.m_screenFields[index + 1])->GetKind()
                                              == CcsiField::CheckListKind;
-            const bool asButtons = kind == CcsiField::OptionKind || m_screenFields.size() == 1 || !firstOfScreen
+            const bool asButtons = kind == CcsiField::OptionKind || m_navigation.m_screenFields.size() == 1 || !firstOfScreen
                                    || !nextIsChoice || m_radioList;
             if (asButtons) {
                 if (kind == CcsiField::CheckListKind)
@@ -387,7 +387,7 @@ void CInterviewBar::LayOutCheckList(std::size_t& pos, const std::string& layout)
     m_placement.bottom += 100;
     auto list = std::make_unique<CChoiceListBox>();
     unsigned style = platform::ListStyle::TabStop | platform::ListStyle::OwnerDraw;
-    if (m_screenFields.size() >= 8)
+    if (m_navigation.m_screenFields.size() >= 8)
         style |= platform::ListStyle::VScroll;
     if (!list->create(this, m_placement, CheckListId, style))
         return;
@@ -398,9 +398,9 @@ void CInterviewBar::LayOutCheckList(std::size_t& pos, const std::string& layout)
     m_slotCounter = 0;
     std::size_t longest = 0;
     std::size_t at = pos;
-    for (std::size_t i = 0; i < m_screenFields.size(); ++i) {
+    for (std::size_t i = 0; i < m_navigation.m_screenFields.size(); ++i) {
         if (i > 0)
-            m_fieldItems.push_back(m_document->GetItemAt(m_screenFields[i]));
+            m_fieldItems.push_back(m_document->GetItemAt(m_navigation.m_screenFields[i]));
         ++m_slotCounter;
         // The item's text runs from after its "@" to the line break before
         // the next "@" (or the end of the text).
@@ -428,10 +428,10 @@ void CInterviewBar::LayOutCheckList(std::size_t& pos, const std::string& layout)
     int widest = static_cast<int>(longest) * m_averageCharWidth + 40;
     for (int i = 0; i < list->count(); ++i)
         widest = std::max(widest, m_labels.front()->textWidth(list->itemText(i)) + CheckImageWidth + 5 + EditTextRoom
-                                      + (m_screenFields.size() >= 8 ? ScrollBarWidth : 0));
+                                      + (m_navigation.m_screenFields.size() >= 8 ? ScrollBarWidth : 0));
     m_placement.right = std::min(m_placement.left + widest, m_labelColumn);
-    if (m_screenFields.size() < 8)
-        m_placement.bottom = m_placement.top + CheckListItemHeight * static_cast<int>(m_screenFields.size());
+    if (m_navigation.m_screenFields.size() < 8)
+        m_placement.bottom = m_placement.top + CheckListItemHeight * static_cast<int>(m_navigation.m_screenFields.size());
     list->moveInParent(m_placement);
     pos = layout.size();
     m_controls.push_back(std::move(list));
@@ -439,7 +439,7 @@ void CInterviewBar::LayOutCheckList(std::size_t& pos, const std::string& layout)
 
 void CInterviewBar::AlignColumns()
 {
-    if (m_state != Question && m_state != RepeatingQuestion)
+    if (m_navigation.m_state != Question && m_navigation.m_state != RepeatingQuestion)
         return;
     int currentLine = -1;
     int shift = 0;
@@ -489,7 +489,7 @@ void CInterviewBar::ShowSlotHelp(int slotIndex, int half)
     if (slotIndex < 0 || slotIndex >= static_cast<int>(m_helpTexts->size()))
         return;
     m_helpSlot = static_cast<std::uint16_t>(slotIndex);
-    if (m_state != Question && m_state != RepeatingQuestion)
+    if (m_navigation.m_state != Question && m_navigation.m_state != RepeatingQuestion)
         return;
     if (slotIndex < static_cast<int>(m_fieldItems.size()) && m_fieldItems[static_cast<std::size_t>(slotIndex)])
         m_helpTopic = m_fieldItems[static_cast<std::size_t>(slotIndex)]->GetHeaderWord();
@@ -518,7 +518,7 @@ void CInterviewBar::ShowSlotHelp(int slotIndex, int half)
             m_fullPicture = 0;
         }
         showHelpButton(help != std::string::npos);
-        if (m_state == RepeatingQuestion)
+        if (m_navigation.m_state == RepeatingQuestion)
             text += "  " + LoadText(11004);
     }
     m_helpText = text;
@@ -530,7 +530,7 @@ void CInterviewBar::onPaint(platform::DeviceContext& dc)
     const platform::Rect client = clientRect();
     if (!m_picture.isNull()) {
         const int r = client.right;
-        const int x = m_state == VerifyOffer ? r - m_picture.width() - 5 : r / 10 * 6 + 35;
+        const int x = m_navigation.m_state == VerifyOffer ? r - m_picture.width() - 5 : r / 10 * 6 + 35;
         dc.drawBitmap(platform::Rect::fromPositionAndSize(x, 53, m_picture.width(), m_picture.height()), m_picture,
                       platform::Rect::fromPositionAndSize(0, 0, m_picture.width(), m_picture.height()));
         m_fullPicture = 1;
