@@ -763,7 +763,11 @@ void CHomelexDoc::PostStartMessages()
         return;
     }
     if (m_summary && m_summary->GetTemplate() == QuestionnaireTemplate) {
-        post(DocumentMessage::StartInterview);
+        // A new questionnaire is interviewed by the suggestions wizard, which
+        // its own message starts; an interview panel started now would run
+        // behind the wizard. A saved report that is opened again starts it.
+        if (m_loaded)
+            post(DocumentMessage::StartInterview);
         return;
     }
     post(DocumentMessage::StartInterview);

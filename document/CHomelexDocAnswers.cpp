@@ -90,25 +90,17 @@ std::string defaultTextOf(const CcsiField* field)
 
 // --- Lookup -----------------------------------------------------------------
 
+// Both through the field tree's index, built when the template was read.
 CcsiField* CHomelexDoc::FindItemById(std::uint32_t id) const
 {
     CcsiFields* root = m_docInfo ? m_docInfo->GetFields() : nullptr;
-    for (CcsiField* field = firstField(root); field; field = nextField(field, root)) {
-        if (field->GetId() == id)
-            return field;
-    }
-    return nullptr;
+    return root ? root->FindById(id) : nullptr;
 }
 
 CcsiField* CHomelexDoc::GetItemAt(int n) const
 {
-    if (n < 0)
-        return nullptr;
     CcsiFields* root = m_docInfo ? m_docInfo->GetFields() : nullptr;
-    CcsiField* field = firstField(root);
-    for (int i = 0; field && i < n; ++i)
-        field = nextField(field, root);
-    return field;
+    return root && n >= 0 ? root->GetFieldAt(static_cast<std::size_t>(n)) : nullptr;
 }
 
 CcsiField* CHomelexDoc::FindOwningGroup(CcsiField* field) const
@@ -243,7 +235,7 @@ bool CHomelexDoc::StoreStartValue(CcsiField* field, std::uint16_t repeatIndex, D
     if (text.empty())
         return false;
     std::unique_ptr<CAnswerValue> value;
-    if (kind == CcsiField::AmountKind || kind == CcsiField::PercentKind) {
+    if (CcsiField::IsNumberKind(kind)) {
         // A default that is no number leaves the field without a start
         // value; the document is made all the same.
         const std::optional<double> number = Variant(text).toDouble();

@@ -3,19 +3,28 @@
 // built-in functions are in CRuleMachineFunctions.cpp and
 // CRuleMachineLoans.cpp.
 //
-// Registers: a popped operand sets every register of its set from its own
-// value (an integer also gives its unsigned value as the floating register,
-// a double its whole part wrapped to 16 bits as the integer register, a text
-// its length and 0.0), so no operator ever computes with what an earlier
-// operand of another type left behind. Field numbers are taken only from
-// the field-number registers, which a field reference alone sets. Where a
-// double meets a text on its right, the text counts as its length, as the
-// integer register the machine converts holds it.
+// Registers. The integer register of a set is what the compiled programs
+// test, count and index by, and it is kept exactly as the programs were
+// written against: an integer sets it to its value, a text to its length,
+// a field reference to the field number (then a choice answer to its
+// 16-bit word), and a double never changes it, so "and" and "or" of two
+// doubles look at what the integers held before, not at the doubles. The
+// floating register, which the arithmetic and the built-ins compute with,
+// always comes from the operand itself: an integer gives its unsigned
+// value, a text and a reference without a value give 0.0. (Left as it
+// was, it would hand an earlier, unrelated operand to the next sum or
+// comparison: an unanswered amount compared with 0.5 would be taken for
+// 0.5.) Field numbers are taken only from the field-number registers,
+// which a field reference alone sets. Where a double meets a text on its
+// right, the text counts as its length.
 #include "interview/CRuleMachine.h"
 
 #include "interview/CInterviewFlow.h"
 #include "interview/RuleDocument.h"
+#include "interview/RuleOpcode.h"
 #include "interview/RuleText.h"
+
+#include "model/CcsiField.h"
 
 #include "platform/text/NumberParsing.h"
 
@@ -25,6 +34,7 @@
 
 using platform::Variant;
 using platform::VarType;
+using Op = RuleOpcode;
 
 namespace {
 
@@ -37,7 +47,7 @@ struct RunningMark {
   bool& m_flag;
 };
 
-bool isTextKind(std::uint16_t kind) { return kind == 0 || (kind >= 4 && kind <= 8) || kind == 11 || kind == 12; }
+bool isComparison(RuleOpcode opcode) { return opcode >= RuleOpcode::Equal && opcode <= RuleOpcode::LessOrEqual; }
 
 } // namespace
 
@@ -210,50 +220,44 @@ bool CRuleMachine::isAmongQuestionFields(std::uint16_t fieldNumber) const {
   return std::find(m_questionFields.begin(), m_questionFields.end(), fieldNumber) != m_questionFields.end();
 }
 
-void CRuleMachine::setRegistersFromItem(Registers& set, const RuleStackItem& item) {
-  set.text.clear();
+void CRuleMachine::setRegistersFromItem(const RuleStackItem& item) {
+  m_text1.clear();
   switch (item.tag) {
   case RuleItemTag::Integer:
+    m_integer1 = item.integer;
+    m_floating1 = static_cast<double>(item.integer);
+    break;
   case RuleItemTag::Reference:
-    set.integer = item.integer;
-    set.floating = item.tag == RuleItemTag::Integer ? static_cast<double>(item.integer) : 0.0;
+    m_integer1 = item.integer;
+    m_floating1 = 0.0;
     break;
   case RuleItemTag::Floating:
-    set.floating = item.floating;
-    set.integer = WordOfNumber(item.floating);
+    m_floating1 = item.floating; // the integer register keeps its value
     break;
   case RuleItemTag::Text:
-    set.text = item.text;
-    set.integer = item.integer;
-    set.floating = 0.0;
+    m_text1 = item.text;
+    m_integer1 = item.integer;
+    m_floating1 = 0.0;
     break;
   }
 }
 
 void CRuleMachine::setRegistersFromAnswer(const RuleField& answerField, const std::optional<Variant>& value) {
-  if (!value || answerField.kind > 13)
+  const std::uint16_t kind = answerField.kind;
+  if (!value || kind > CcsiField::HiddenControlKind)
     return; // no value: stays a reference (integer 1 the field number)
-  switch (answerField.kind) {
-  case 1:
-  case 2:
-  case 3:
+  if (CcsiField::IsFloatingAnswerKind(kind)) {
     m_valueType = TypeFloating;
-    m_floating1 = AnswerNumber(*value);
-    m_integer1 = WordOfNumber(m_floating1);
-    break;
-  case 9:
-  case 10:
-  case 13:
+    m_floating1 = AnswerNumber(*value); // the integer register keeps the field number
+  } else if (CcsiField::IsChoiceKind(kind)) {
     m_valueType = TypeInteger;
     m_integer1 = AnswerWord(*value);
     m_floating1 = m_integer1;
-    break;
-  default:
+  } else {
     m_valueType = TypeText;
     m_text1 = AnswerText(*value);
     m_integer1 = static_cast<std::uint16_t>(std::min<std::size_t>(m_text1.size(), 0xFFFF));
     m_floating1 = 0.0;
-    break;
   }
 }
 
@@ -266,11 +270,7 @@ void CRuleMachine::Pop(PopMode mode) {
   }
   m_fieldNumber1 = 0;
   RuleStackItem item = m_stack.Pop();
-  Registers set;
-  setRegistersFromItem(set, item);
-  m_text1 = std::move(set.text);
-  m_integer1 = set.integer;
-  m_floating1 = set.floating;
+  setRegistersFromItem(item);
   m_valueType = static_cast<std::uint8_t>(item.tag);
   m_poppedReference = item.tag == RuleItemTag::Reference;
   if (item.tag != RuleItemTag::Reference)
@@ -287,182 +287,196 @@ void CRuleMachine::Pop(PopMode mode) {
 }
 
 CRuleMachine::Next CRuleMachine::execute(std::uint8_t opcode) {
-  switch (opcode) {
-  case 1:
+  switch (static_cast<Op>(opcode)) {
+  case Op::PushInteger:
     PushInteger(programWord(1));
     m_counter += 3;
     return Next::Continue;
-  case 2: {
+  case Op::PushNumber: {
     std::size_t consumed = 0;
     std::string text = programText(1, &consumed);
     PushFloat(platform::toDouble(text));
     m_counter += 1 + consumed;
     return Next::Continue;
   }
-  case 3: {
+  case Op::PushText: {
     std::size_t consumed = 0;
     std::string text = programText(1, &consumed);
     PushText(text);
     m_counter += 1 + consumed;
     return Next::Continue;
   }
-  case 4:
+  case Op::PushReference:
     PushReference(programWord(1));
     m_counter += 3;
     return Next::Continue;
-  case 5: {
+  case Op::Jump: {
     std::uint16_t offset = programWord(1);
     if (offset >= m_program.size())
       throw RuleFault(RuleFaultKind::BadJump, "a jump leaves the rule program");
     m_counter = offset;
     return Next::Continue;
   }
-  case 111: { // 'o': skip a count of bytes after this instruction
+  case Op::Skip: { // a count of bytes after this instruction
     std::uint16_t count = programWord(1);
     skip(3u + count);
     return Next::Continue;
   }
-  case 10: case 11: case 12: case 13: case 14: case 15: case 16:
-  case 17: case 18: case 19: case 20: case 21:
-    return binaryOp(opcode);
-  case 22:
+  case Op::Add:
+  case Op::Subtract:
+  case Op::Multiply:
+  case Op::Divide:
+  case Op::Equal:
+  case Op::NotEqual:
+  case Op::Greater:
+  case Op::Less:
+  case Op::GreaterOrEqual:
+  case Op::LessOrEqual:
+  case Op::And:
+  case Op::Or:
+    return binaryOp(static_cast<Op>(opcode));
+  case Op::InList:
     inList();
     break;
-  case 50:
+  case Op::NumberEntries:
     numberEntries();
     break;
-  case 51:
+  case Op::AskQuestion:
     askQuestion();
     m_counter += 1;
     return Next::ReturnTrue;
-  case 52:
+  case Op::StagedLoan:
     stagedLoan();
     break;
-  case 54:
+  case Op::TextsForFlagged:
     textsForFlaggedFields();
     break;
-  case 55:
+  case Op::SkipIfOne:
     Pop(PopMode::Value);
     if (m_integer1 == 1)
       skip(4);
     break;
-  case 57:
+  case Op::Discard:
     Pop(PopMode::Reference);
     Pop(PopMode::Value);
     break;
-  case 58:
-  case 61:
-  case 68:
+  case Op::Assign:
+  case Op::AssignAlso:
+  case Op::AssignToo:
     assign(m_repeatMode != 0);
     break;
-  case 67:
+  case Op::AssignIfEmpty:
     m_holdFlag = 1;
     assign(m_repeatMode != 0);
     break;
-  case 59:
+  case Op::UpperCaseField:
     upperCaseField();
     break;
-  case 62:
+  case Op::CopyAnswer:
     copyAnswer();
     break;
-  case 63:
+  case Op::Stop:
     return Next::ReturnFalse;
-  case 64:
+  case Op::StepForward:
     m_stepCount = 0;
     m_stepFlag = m_allowStep ? 1 : 0;
     m_stepKind = StepForward;
     m_counter += 1;
     return Next::ReturnTrue;
-  case 65:
+  case Op::StepBack:
     stepBack();
     m_counter += 1;
     return Next::ReturnTrue;
-  case 66:
+  case Op::CallMethod:
     callMethod();
     break;
-  case 69:
+  case Op::StartRepeat:
     startRepeat();
     break;
-  case 70:
+  case Op::ResetDependents:
     resetDependents();
     break;
-  case 100:
+  case Op::LoanPayment:
     loanPayment();
     break;
-  case 101:
+  case Op::TimeBetweenDates:
     if (timeBetweenDates())
       return Next::ReturnTrue;
     break;
-  case 102:
+  case Op::AmountInWords:
     amountInWords(false);
     break;
-  case 103:
+  case Op::AmountInWordsWithCents:
     amountInWords(true);
     break;
-  case 104:
+  case Op::LowerCase:
     lowerCase();
     break;
-  case 105:
+  case Op::JoinTexts:
     joinTexts();
     break;
-  case 106:
+  case Op::SumFlagged:
     sumFlagged();
     break;
-  case 107:
+  case Op::FrequencyStep:
     frequencyStep();
     break;
-  case 108:
+  case Op::IsNotMinusOne:
     testMinusOne();
     break;
-  case 109:
+  case Op::NumberOf:
     numberOf();
     break;
-  case 110:
+  case Op::WholePart:
     wholePart();
     break;
-  case 112:
+  case Op::AddTop:
     addTop();
     break;
-  case 113:
+  case Op::SumRepeated:
     sumRepeated();
     break;
-  case 114:
+  case Op::ConditionalSum:
     conditionalSum();
     break;
-  case 115:
+  case Op::SumByText:
     sumByText();
     break;
-  case 117:
+  case Op::IsResolved:
     isEntryResolved();
     break;
-  case 200:
-  case 206:
+  case Op::Zero:
+  case Op::ZeroToo:
     PushInteger(0);
     break;
-  case 201:
-  case 207:
+  case Op::One:
+  case Op::OneToo:
     PushInteger(1);
     break;
-  case 203: case 204: case 205: case 208: case 209:
+  case Op::SmallLetters:
+  case Op::CapitalLetters:
+  case Op::Figures:
+  case Op::CapitalRoman:
+  case Op::SmallRoman:
     PushInteger(opcode);
     break;
-  case 202:
+  case Op::JointWithSpouse:
     m_text1 = "JOINT WITH SPOUSE";
     PushText();
     break;
-  case 210:
+  case Op::Spouse:
     m_text1 = "SPOUSE";
     PushText();
     break;
-  case 211:
+  case Op::Testator:
     m_text1 = "TESTATOR";
     PushText();
     break;
-  case 212:
+  case Op::TestatorsSpouse:
     m_text1 = "TESTATOR'S SPOUSE";
     PushText();
     break;
-  case 213:
+  case Op::Willmaker:
     m_text1 = "WILLMAKER";
     PushText();
     break;
@@ -473,14 +487,14 @@ CRuleMachine::Next CRuleMachine::execute(std::uint8_t opcode) {
   return Next::Continue;
 }
 
-CRuleMachine::Next CRuleMachine::binaryOp(std::uint8_t opcode) {
+CRuleMachine::Next CRuleMachine::binaryOp(RuleOpcode opcode) {
   m_holdFlag = 0;
   Pop(PopMode::Value);
   const std::uint8_t rightType = m_valueType;
   Pop(PopMode::ValueIntoSet2);
   const std::uint8_t leftType = m_valueType;
 
-  if (opcode == 12 && repeatedMultiply())
+  if (opcode == Op::Multiply && repeatedMultiply())
     return Next::ReturnTrue;
 
   // An integer meets a double as its unsigned value, which the floating
@@ -492,10 +506,10 @@ CRuleMachine::Next CRuleMachine::binaryOp(std::uint8_t opcode) {
     m_valueType = TypeFloating;
   }
 
-  if (opcode == 20 || opcode == 21) {
+  if (opcode == Op::And || opcode == Op::Or) {
     bool both = m_integer1 != 0 && m_integer2 != 0;
     bool either = m_integer1 != 0 || m_integer2 != 0;
-    PushInteger((opcode == 20 ? both : either) ? 1 : 0);
+    PushInteger((opcode == Op::And ? both : either) ? 1 : 0);
     m_counter += 1;
     return Next::Continue;
   }
@@ -503,51 +517,52 @@ CRuleMachine::Next CRuleMachine::binaryOp(std::uint8_t opcode) {
   auto pushComparison = [this, opcode](int order) {
     bool result = false;
     switch (opcode) {
-    case 14: result = order == 0; break;
-    case 15: result = order != 0; break;
-    case 16: result = order > 0; break;
-    case 17: result = order < 0; break;
-    case 18: result = order >= 0; break;
-    case 19: result = order <= 0; break;
+    case Op::Equal: result = order == 0; break;
+    case Op::NotEqual: result = order != 0; break;
+    case Op::Greater: result = order > 0; break;
+    case Op::Less: result = order < 0; break;
+    case Op::GreaterOrEqual: result = order >= 0; break;
+    case Op::LessOrEqual: result = order <= 0; break;
+    default: break;
     }
     PushInteger(result ? 1 : 0);
   };
   auto floating = [this, opcode]() {
     double left = m_floating1, right = m_floating2;
     switch (opcode) {
-    case 10: return left + right;
-    case 11: return left - right;
-    case 12: return left * right;
+    case Op::Add: return left + right;
+    case Op::Subtract: return left - right;
+    case Op::Multiply: return left * right;
     default: return right == 0.0 ? 0.0 : left / right;
     }
   };
 
   if (m_valueType == TypeInteger) {
     std::uint16_t left = m_integer1, right = m_integer2;
-    if (opcode >= 14) {
+    if (isComparison(opcode)) {
       pushComparison(left < right ? -1 : left > right ? 1 : 0);
     } else {
       std::uint32_t result = 0;
       switch (opcode) {
-      case 10: result = std::uint32_t(left) + right; break;
-      case 11: result = std::uint32_t(left) - right; break;
-      case 12: result = std::uint32_t(left) * right; break;
+      case Op::Add: result = std::uint32_t(left) + right; break;
+      case Op::Subtract: result = std::uint32_t(left) - right; break;
+      case Op::Multiply: result = std::uint32_t(left) * right; break;
       default: result = right == 0 ? 0 : left / right; break;
       }
       PushInteger(static_cast<std::uint16_t>(result));
     }
   } else if (m_valueType == TypeFloating) {
-    if (opcode >= 14) {
+    if (isComparison(opcode)) {
       double left = m_floating1, right = m_floating2;
       pushComparison(left < right ? -1 : left > right ? 1 : 0);
     } else {
       PushFloat(floating());
     }
   } else { // texts, and references without a value
-    if (opcode == 10) {
+    if (opcode == Op::Add) {
       m_text1 += m_text2;
       PushText();
-    } else if (opcode >= 14) {
+    } else if (isComparison(opcode)) {
       pushComparison(CompareRuleText(m_text1, m_text2));
     } else {
       PushFloat(floating());
@@ -618,17 +633,18 @@ void CRuleMachine::assign(bool inRepeat) {
 
   std::optional<Variant> newAnswer;
   const std::uint16_t kind = target.kind;
-  if (kind == 1) {
+  if (kind == CcsiField::DateKind) {
     if (m_floating1 > 0.0)
       newAnswer = Variant(m_floating1);
-  } else if (kind == 2 || kind == 3) {
+  } else if (CcsiField::IsNumberKind(kind)) {
     newAnswer = Variant(m_floating1);
-  } else if (kind == 9 || kind == 13 || kind == 14) {
+  } else if (kind == CcsiField::CheckListKind || kind == CcsiField::HiddenControlKind
+             || kind == CcsiField::RepeatGroupKind) {
     newAnswer = Variant(static_cast<std::int16_t>(m_integer1));
-  } else if (kind == 10) {
+  } else if (kind == CcsiField::OptionKind) {
     if (m_integer1 != 0)
       newAnswer = Variant(static_cast<std::int16_t>(m_integer1));
-  } else if (isTextKind(kind)) {
+  } else if (CcsiField::IsTextAnswerKind(kind)) {
     if (!m_text1.empty())
       newAnswer = Variant(m_text1);
   } else {
@@ -693,8 +709,10 @@ void CRuleMachine::assign(bool inRepeat) {
       const bool equal = isText && oldIsText ? CompareRuleText(old->stringValue(), value.stringValue()) == 0
                          : isText || oldIsText ? false
                                                : old->valueBytes() == value.valueBytes();
-      if (!equal)
+      if (!equal) {
         m_document->SetAnswerById(value, target.id, entry.index, true);
+        written = true; // a replaced entry is written too: later empty ones stay empty
+      }
     }
     if (old && old->type() == VarType::String)
       earlierTexts.push_back(old->stringValue());

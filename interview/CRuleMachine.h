@@ -16,6 +16,7 @@
 #pragma once
 
 #include "interview/RuleFault.h"
+#include "interview/RuleOpcode.h"
 #include "interview/RuleValueStack.h"
 
 #include "platform/variant/Variant.h"
@@ -109,13 +110,6 @@ public:
   std::uint16_t repeatIndex() const { return m_repeatIndex; }
 
 private:
-  struct Registers {
-    std::string text;
-    std::uint16_t integer = 0;
-    double floating = 0.0;
-    std::uint16_t fieldNumber = 0;
-  };
-
   // The outcome of one instruction.
   enum class Next { Continue, ReturnTrue, ReturnFalse };
 
@@ -142,11 +136,11 @@ private:
   void markDone(const RuleField& target);
   bool isAmongQuestionFields(std::uint16_t fieldNumber) const;
 
-  void setRegistersFromItem(Registers& set, const RuleStackItem& item);
+  void setRegistersFromItem(const RuleStackItem& item);
   void setRegistersFromAnswer(const RuleField& field, const std::optional<platform::Variant>& value);
 
   // Opcode groups.
-  Next binaryOp(std::uint8_t opcode);
+  Next binaryOp(RuleOpcode opcode);
   bool repeatedMultiply();
   void inList();
   void assign(bool inRepeat);

@@ -279,10 +279,10 @@ void CRuleMachine::sumByText() {
     for (std::uint16_t q = 0; q < mode; ++q) {
       std::size_t amountNumber = numbers[0] + std::size_t(q) * stride;
       std::size_t nameNumber = numbers[1] + std::size_t(q) * stride;
+      // The answer's first 16 bits are its type word: any stored answer
+      // takes part.
       auto value = answer(amountNumber, 0);
-      // A nonzero amount, whatever its type (the first bytes of a double
-      // say nothing about its value).
-      if (!value || AnswerNumber(*value) == 0.0)
+      if (!value)
         continue;
       auto text = answer(nameNumber, 0);
       if (!text || AnswerText(*text) != key)

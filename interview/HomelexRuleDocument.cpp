@@ -96,7 +96,7 @@ bool HomelexRuleDocument::SetAnswerById(const Variant& value, std::uint32_t fiel
   if (!field)
     return false;
   rememberStore(*field, repeatIndex, notify);
-  return m_document.SetAnswerById(std::make_unique<CAnswerValue>(value), fieldId, repeatIndex, notify);
+  return m_document.SetAnswer(std::make_unique<CAnswerValue>(value), field, repeatIndex, notify);
 }
 
 bool HomelexRuleDocument::SetAnswer(const Variant& value, std::size_t fieldNumber, std::uint16_t repeatIndex,

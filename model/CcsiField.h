@@ -25,18 +25,48 @@ public:
         DateKind = 1,
         AmountKind = 2,
         PercentKind = 3,
-        MaskedKind = 5,
+        ShortTextKind = 4,       // a text answer in a box seven characters wide
+        TelephoneKind = 5,       // typed through the mask "(999) 999-9999"
         PickListKind = 6,
+        SocialSecurityKind = 7,  // typed through the mask "999-99-9999"
+        LongTextKind = 8,        // a text answer; older data files keep it as a long answer
         CheckListKind = 9,
         OptionKind = 10,
         NoControlKind = 11,
+        GroupedNumberKind = 12,  // typed through the mask "999-999-999"
         HiddenControlKind = 13,
         RepeatGroupKind = 14,
     };
     // Kinds 9, 10, 13 and 14 govern a range of the body.
-    static bool IsControlKind(std::uint16_t kind)
+    static constexpr bool IsControlKind(std::uint16_t kind)
     {
         return kind == CheckListKind || kind == OptionKind || kind == HiddenControlKind || kind == RepeatGroupKind;
+    }
+    // Answered in a plain text edit.
+    static constexpr bool IsTextEditKind(std::uint16_t kind)
+    {
+        return kind == TextKind || kind == ShortTextKind || kind == LongTextKind;
+    }
+    // Answered through an edit mask.
+    static constexpr bool IsMaskedKind(std::uint16_t kind)
+    {
+        return kind == TelephoneKind || kind == SocialSecurityKind || kind == GroupedNumberKind;
+    }
+    // An amount or a percentage.
+    static constexpr bool IsNumberKind(std::uint16_t kind) { return kind == AmountKind || kind == PercentKind; }
+    // Answers stored as a double: a date (its day number) or a number.
+    static constexpr bool IsFloatingAnswerKind(std::uint16_t kind) { return kind == DateKind || IsNumberKind(kind); }
+    // A choice whose answer is a 16-bit integer: a check list, option
+    // buttons or a hidden control.
+    static constexpr bool IsChoiceKind(std::uint16_t kind)
+    {
+        return kind == CheckListKind || kind == OptionKind || kind == HiddenControlKind;
+    }
+    // The entry kinds whose answer is a text (every entry kind but the date
+    // and the numbers).
+    static constexpr bool IsTextAnswerKind(std::uint16_t kind)
+    {
+        return kind <= GroupedNumberKind && !IsFloatingAnswerKind(kind) && kind != CheckListKind && kind != OptionKind;
     }
 
     CcsiField() = default;

@@ -21,15 +21,38 @@ namespace {
 
 } // namespace
 
-CcsiField* CcsiFields::FindById(std::uint32_t id) const
+const std::vector<CcsiField*>& CcsiFields::Index() const
 {
+    if (m_indexed)
+        return m_order;
+    m_order.clear();
+    m_byId.clear();
     auto* root = const_cast<CcsiFields*>(this);
     for (CTleaf* node = GetHead(); node; node = GetNextInTree(node, root)) {
         auto* field = static_cast<CcsiField*>(node);
-        if (field->GetId() == id)
-            return field;
+        m_order.push_back(field);
+        m_byId.emplace(field->GetId(), field); // the first of an id stays
     }
-    return nullptr;
+    m_indexed = true;
+    return m_order;
+}
+
+CcsiField* CcsiFields::FindById(std::uint32_t id) const
+{
+    Index();
+    auto found = m_byId.find(id);
+    return found == m_byId.end() ? nullptr : found->second;
+}
+
+CcsiField* CcsiFields::GetFieldAt(std::size_t n) const
+{
+    const std::vector<CcsiField*>& order = Index();
+    return n < order.size() ? order[n] : nullptr;
+}
+
+std::size_t CcsiFields::GetFieldCount() const
+{
+    return Index().size();
 }
 
 bool CcsiFields::AcceptsChild(const CTleaf& child) const
@@ -39,9 +62,12 @@ bool CcsiFields::AcceptsChild(const CTleaf& child) const
 
 void CcsiFields::Serialize(platform::Archive& ar)
 {
+    m_indexed = false;
     CTnode::Serialize(ar);
-    if (ar.isLoading())
+    if (ar.isLoading()) {
         ResolveLinks(ar);
+        Index();
+    }
 }
 
 void CcsiFields::ResolveLinks(platform::Archive& ar)

@@ -1,17 +1,23 @@
 // The steps of one document's road on a large template (about 5,000
 // fragments and 500 fields, the template bench's will): New, storing 1,000
-// answers, Save, Close and Open, each timed on its own.
+// answers, Save, Close and Open, each timed on its own. Then storing 2,000
+// answers by field id on wills of about 12, 111 and 222 pages, through the
+// document and through the rule machine's view of it: a store must cost
+// the same whatever the size of the document.
 #include "tests/document/support/TemplateShell.h"
 #include "document/CHomelexDoc.h"
 #include "document/DocumentShell.h"
 #include "platform/message/MessageBox.h"
+#include "bench/support/HundredPageWill.h"
 #include "bench/support/LargeWillTemplate.h"
+#include "interview/HomelexRuleDocument.h"
 #include "tools/template-builder/TemplateBuilder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <unistd.h>
 
 namespace {
@@ -140,5 +146,67 @@ void OpenSavedDocument(benchmark::State& state)
     }
 }
 BENCHMARK(OpenSavedDocument)->Unit(benchmark::kMillisecond);
+
+// Wills of about 12, 111 and 222 pages (18, 170 and 340 articles), each
+// written once.
+std::string willOfArticles(int articles)
+{
+    static std::map<int, std::string> written;
+    auto found = written.find(articles);
+    if (found != written.end())
+        return found->second;
+    TemplateBuilder builder;
+    HundredPageWill::build(builder, articles);
+    const std::string path = (stage().folder / "CSI" / ("WILL" + std::to_string(articles) + ".CSI")).string();
+    builder.writeFile(path);
+    return written[articles] = path;
+}
+
+// 2,000 answers over the whole will: every field of every article in
+// turn, a repeat index further on each round.
+template <typename Store>
+void storeAcrossTheWill(benchmark::State& state, Store store)
+{
+    const int articles = static_cast<int>(state.range(0));
+    stage().shell.templatePath = willOfArticles(articles);
+    CHomelexDoc doc;
+    newDocument(doc);
+    if (!doc.GetDocInfo()) {
+        state.SkipWithError("new failed");
+        return;
+    }
+    HomelexRuleDocument rules(doc);
+    const int fields = articles * HundredPageWill::ClausesPerArticle * 2;
+    for (auto _ : state) {
+        for (int i = 0; i < 2000; ++i) {
+            const int field = (i * 7919) % fields; // spread over the tree, far fields too
+            const std::uint32_t id = HundredPageWill::entryId(field / 12, (field % 12) / 2, field % 2);
+            store(doc, rules, platform::Variant(1000.0 + i), id, static_cast<std::uint16_t>(i / fields));
+        }
+    }
+    state.counters["fields"] = fields;
+    state.counters["per answer"] =
+        benchmark::Counter(2000.0 * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    stage().shell.templatePath = (stage().folder / "CSI" / "BIGWILL.CSI").string();
+}
+
+void StoreTwoThousandAnswersById(benchmark::State& state)
+{
+    storeAcrossTheWill(state, [](CHomelexDoc& doc, HomelexRuleDocument&, const platform::Variant& value,
+                                 std::uint32_t id, std::uint16_t repeat) {
+        doc.SetAnswerById(std::make_unique<CAnswerValue>(value), id, repeat, false);
+    });
+}
+BENCHMARK(StoreTwoThousandAnswersById)->Arg(18)->Arg(170)->Arg(340)->Unit(benchmark::kMillisecond);
+
+void StoreTwoThousandAnswersFromRules(benchmark::State& state)
+{
+    storeAcrossTheWill(state, [](CHomelexDoc&, HomelexRuleDocument& rules, const platform::Variant& value,
+                                 std::uint32_t id, std::uint16_t repeat) {
+        rules.SetAnswerById(value, id, repeat, true);
+    });
+}
+BENCHMARK(StoreTwoThousandAnswersFromRules)->Arg(18)->Arg(170)->Arg(340)->Unit(benchmark::kMillisecond);
 
 } // namespace

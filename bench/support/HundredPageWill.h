@@ -24,7 +24,9 @@ constexpr std::uint32_t entryId(int article, int clause, int which)
     return static_cast<std::uint32_t>(1 + (article * ClausesPerArticle + clause) * 2 + which);
 }
 
-inline void build(TemplateBuilder& b)
+// The will with another number of articles (about two thirds of a printed
+// page each).
+inline void build(TemplateBuilder& b, int articles)
 {
     b.setIdentity({"BIGLAYOUT", "Hundred-page will", "Standard", "ALL", "A long will.", "", 0});
     CPageMargins margins;
@@ -39,7 +41,7 @@ inline void build(TemplateBuilder& b)
         "The executor named in this article shall hold, manage and distribute the property described here in the "
         "manner the law of the state allows, giving notice to every person named and keeping an account that any "
         "beneficiary may inspect, and shall pay from it the debts and expenses that belong to it before ";
-    for (int a = 0; a < Articles; ++a) {
+    for (int a = 0; a < articles; ++a) {
         CcsiSection* section = b.addSection();
         b.addText(b.addParagraph(section), "ARTICLE " + std::to_string(a + 1), bold);
         CcsiTextFragment* firstHidden = nullptr;
@@ -71,6 +73,11 @@ inline void build(TemplateBuilder& b)
     CcsiTextFragment* tail = b.addText(child, " is my child and shall share equally with my other children.");
     CcsiControlField* group = b.addControlField(nullptr, ChildrenGroup, CcsiField::RepeatGroupKind, 1, name, tail);
     b.addEntryField(group, ChildName, CcsiField::TextKind, name, "", 20);
+}
+
+inline void build(TemplateBuilder& b)
+{
+    build(b, Articles);
 }
 
 } // namespace HundredPageWill

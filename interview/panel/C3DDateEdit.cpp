@@ -78,8 +78,12 @@ bool C3DDateEdit::onEditCharacter(unsigned char character)
             setModified(true);
             return true;
         }
-        if (!IsDateChar(character))
+        // A letter typed by mistake is refused out loud, so that a city
+        // name typed into the wrong field does not vanish unnoticed.
+        if (!IsDateChar(character)) {
+            platform::Window::beep();
             return true;
+        }
     }
     defaultCharacter(character);
     if (character >= ' ')

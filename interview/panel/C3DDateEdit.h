@@ -1,8 +1,9 @@
 // The answer of a date field: an edit that takes the characters of a date
 // and the date shortcut keys ("T" today, "+" and "-" a day on or back, and
-// the rest of the date library's keys), reads and writes its text through
-// the date library and checks it against its range (1 January 100 to
-// 31 December 9999). Its focus and change notices are posted.
+// the rest of the date library's keys), refuses every other letter with a
+// beep, reads and writes its text through the date library and checks it
+// against its range (1 January 100 to 31 December 9999). Its focus and
+// change notices are posted.
 #pragma once
 
 #include "interview/panel/C3DBtnEdit.h"

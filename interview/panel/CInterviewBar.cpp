@@ -29,8 +29,6 @@ namespace {
 constexpr int ButtonWidth = 60;
 constexpr int ButtonTop = 195;
 constexpr int ButtonBottom = 215;
-constexpr int NarrowestWidth = 580;
-constexpr int NarrowWidth = 630;
 constexpr int HelpBitmap = 150;
 
 // The bitmap button beside the help text: shown when the focused slot's
@@ -93,7 +91,7 @@ CInterviewBar::CInterviewBar()
         return static_cast<platform::LResult>(QueryState());
     });
     setMessageHandler(PanelMessage::QueryRepeatMode,
-                      [this](platform::WParam, platform::LParam) -> platform::LResult { return m_repeatMode; });
+                      [this](platform::WParam, platform::LParam) -> platform::LResult { return m_navigation.m_repeatMode; });
     setQueryHandler(PanelMessage::QueryFocusInfo,
                     [this](platform::WParam, platform::LParam) { return QueryFocusInfo(); });
     // Context help: the help id of the button under the point (x in the
@@ -160,7 +158,8 @@ bool CInterviewBar::Create(platform::FrameWindow* parent, int templateId, int st
 
     m_labelColumn = width / 10 * 5;
     m_helpArea = platform::Rect{m_labelColumn + 25, 53, width - 10, 210};
-    m_helpTextRect = platform::Rect{m_helpArea.left + 5, 58, m_helpArea.right, 175};
+    // The text keeps clear of the panel's sunken border on the right too.
+    m_helpTextRect = platform::Rect{m_helpArea.left + 5, 58, m_helpArea.right - 10, 175};
     m_moreHelpRect = platform::Rect{m_helpTextRect.left, 175, m_helpTextRect.left + 154, 208};
 
     m_headingRect = platform::Rect{30, 15, width - 32, 50};
@@ -269,7 +268,7 @@ void CInterviewBar::ShowControlHint(int controlIndex, platform::LParam control)
         }
         if (hint)
             m_helpText = LoadText(hint);
-        if (m_previousState != Intro && m_previousState != VerifyOffer && m_previousState != Finished)
+        if (m_navigation.m_previousState != Intro && m_navigation.m_previousState != VerifyOffer && m_navigation.m_previousState != Finished)
             m_fullPicture = 0;
         m_helpButtonShown = 0;
         if (m_helpButton)
@@ -281,10 +280,10 @@ void CInterviewBar::ShowControlHint(int controlIndex, platform::LParam control)
     }
     // Enter in an answer presses Next again, whichever button had the focus.
     setDefaultButton(NextId);
-    const bool questionScreen = (m_state == Question || m_state == RepeatingQuestion)
-                                && (m_previousState == Question || m_previousState == RepeatingQuestion);
+    const bool questionScreen = (m_navigation.m_state == Question || m_navigation.m_state == RepeatingQuestion)
+                                && (m_navigation.m_previousState == Question || m_navigation.m_previousState == RepeatingQuestion);
     if (!questionScreen) {
-        if (m_state != VerifyOffer) {
+        if (m_navigation.m_state != VerifyOffer) {
             if (AnswerControl* found = FindAnswerControl(control)) {
                 auto* button = dynamic_cast<CAnswerRadioButton*>(found);
                 m_helpText = LoadText(button && button->m_bFirstOfGroup ? 11000 : 11009);
@@ -315,7 +314,7 @@ void CInterviewBar::TellView(CcsiField* field, bool post)
     if (!m_document)
         return;
     if (DocumentView* view = m_document->GetFirstView())
-        view->AnswerUpdated(m_repeatIndex, field);
+        view->AnswerUpdated(m_navigation.m_repeatIndex, field);
 }
 
 void CInterviewBar::OnHelp(int checklist)
@@ -327,8 +326,8 @@ void CInterviewBar::OnHelp(int checklist)
         main->sendMessage(PanelMessage::DocInfoHelp, 1, 0);
         return;
     }
-    if (m_state == Question || m_state == RepeatingQuestion)
-        main->postMessage(PanelMessage::DocInfoHelp, m_previousState == 0 ? 0 : m_helpTopic, 0);
+    if (m_navigation.m_state == Question || m_navigation.m_state == RepeatingQuestion)
+        main->postMessage(PanelMessage::DocInfoHelp, m_navigation.m_previousState == 0 ? 0 : m_helpTopic, 0);
     else
         main->postMessage(PanelMessage::DocInfoHelp, 0, 0);
 }
@@ -348,7 +347,7 @@ void CInterviewBar::FocusFirstAnswer()
     if (m_controls.empty())
         return;
     AnswerControl* chosen = nullptr;
-    if (m_verifyPass) {
+    if (m_navigation.m_verifyPass) {
         for (auto& control : m_controls) {
             chosen = control.get();
             auto* button = dynamic_cast<CAnswerRadioButton*>(control.get());
@@ -425,11 +424,11 @@ platform::LResult CInterviewBar::HelpHitTest(platform::Point point) const
 std::uint32_t CInterviewBar::QueryState() const
 {
     std::string code;
-    if (m_checklistPending || m_state == Begin)
+    if (m_navigation.m_checklistPending || m_navigation.m_state == Begin)
         code = "BEGN";
-    else if (m_state == VerifyOffer)
+    else if (m_navigation.m_state == VerifyOffer)
         code = "VEFY";
-    else if (m_state == Finished)
+    else if (m_navigation.m_state == Finished)
         code = "FINH";
     else
         code = m_questionName.substr(0, 4);
@@ -479,8 +478,14 @@ std::vector<std::uint8_t> CInterviewBar::QueryFocusInfo() const
 
 void CInterviewBar::OnParentSize(int sizeType, int width, int height)
 {
+    (void)height;
     if (sizeType > 2 || !m_created)
         return;
+    SetLayoutWidth(width);
+}
+
+void CInterviewBar::SetLayoutWidth(int width)
+{
     m_width = width;
     m_labelColumn = width / 10 * 5;
     m_helpArea = platform::Rect{m_labelColumn + 25, 53, width - 10, 210};
@@ -499,27 +504,17 @@ void CInterviewBar::Reset()
     m_fieldItems.clear();
     DestroyAnswerControls(false);
     m_helpSlot = NoHelpSlot;
-    m_repeatIndex = 0;
     m_radioList = 0;
     m_focusFromPanel = 0;
     m_document = nullptr;
     m_engine = nullptr;
+    m_navigation.Reset();
     m_firstOptionId = m_lastOptionId = 0;
-    m_firstEntry = 0;
-    m_restart = 0;
-    m_state = Begin;
-    m_previousState = 0;
-    m_checklistPending = 0;
     m_layoutText.clear();
-    m_completenessChecks = 0;
-    m_verifyPass = 0;
     m_hasIntro = 0;
     m_verifyDefault = 1;
     m_checklistDefault = 1;
-    m_repeatPass = 0;
     m_helpTexts = nullptr;
-    m_haveScreen = false;
-    m_currentScreen = {};
     m_heading.clear();
     m_helpText.clear();
     m_markCount = 0;
@@ -534,13 +529,13 @@ void CInterviewBar::Reset()
 void CInterviewBar::RebuildItemList()
 {
     m_fieldItems.clear();
-    if (m_previousState == 0 || m_previousState == VerifyOffer || m_previousState == Finished || m_state == Begin)
+    if (m_navigation.m_previousState == 0 || m_navigation.m_previousState == VerifyOffer || m_navigation.m_previousState == Finished || m_navigation.m_state == Begin)
         return;
     if (!m_document)
         return;
-    for (std::uint16_t number : m_screenFields)
+    for (std::uint16_t number : m_navigation.m_screenFields)
         m_fieldItems.push_back(m_document->GetItemAt(number));
-    if (m_screenFields.size() == 1 && m_radioList)
+    if (m_navigation.m_screenFields.size() == 1 && m_radioList)
         m_fieldItems.push_back(m_fieldItems.front());
 }
 

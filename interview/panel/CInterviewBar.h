@@ -13,11 +13,14 @@
 //
 // The operations live in four files: this class's own (creation, hints,
 // help, focus, the testing tool's queries, resizing, reset, the worksheet's
-// screen reading), the navigation (CInterviewBarNavigation.cpp), the
-// screen layout (CInterviewBarLayout.cpp) and the answers
-// (CInterviewBarAnswers.cpp).
+// screen reading), the moves from screen to screen and the special screens
+// (CInterviewBarNavigation.cpp), the screen layout
+// (CInterviewBarLayout.cpp) and the answers (CInterviewBarAnswers.cpp).
+// Where the interview stands, and the engine that finds the next screen,
+// are the window-free InterviewNavigator's; the panel is its screen.
 #pragma once
 
+#include "interview/InterviewNavigator.h"
 #include "interview/panel/AnswerControl.h"
 
 #include "platform/paint/Bitmap.h"
@@ -26,6 +29,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,10 +47,16 @@ namespace platform {
 class FrameWindow;
 }
 
-class CInterviewBar : public platform::DialogBar {
+class CInterviewBar : public platform::DialogBar, private InterviewScreen {
 public:
     // Panel states.
-    enum State : std::int16_t { Begin = 1, Intro = 2, Question = 3, RepeatingQuestion = 4, VerifyOffer = 5, Finished = 6 };
+    using State = InterviewNavigator::State;
+    static constexpr State Begin = InterviewNavigator::Begin;
+    static constexpr State Intro = InterviewNavigator::Intro;
+    static constexpr State Question = InterviewNavigator::Question;
+    static constexpr State RepeatingQuestion = InterviewNavigator::RepeatingQuestion;
+    static constexpr State VerifyOffer = InterviewNavigator::VerifyOffer;
+    static constexpr State Finished = InterviewNavigator::Finished;
     // Button and control ids.
     static constexpr int NextId = 1010;
     static constexpr int BackId = 1011;
@@ -62,6 +72,9 @@ public:
     static constexpr std::uint16_t NoHelpSlot = 65000;
     static constexpr int MarkLimit = 14;
     static constexpr int NextButtonTop = 195;
+    // A panel narrower than this is laid out for NarrowWidth.
+    static constexpr int NarrowestWidth = 580;
+    static constexpr int NarrowWidth = 630;
     // The help id of the panel itself in context-help mode.
     static constexpr platform::LResult PanelHelpId = 0x20069;
 
@@ -89,12 +102,12 @@ public:
                        std::vector<std::uint16_t>& fields);
 
     // What the panel shows, for its callers and tests.
-    State GetState() const { return static_cast<State>(m_state); }
-    State GetPreviousState() const { return static_cast<State>(m_previousState); }
-    bool IsRepeatMode() const { return m_repeatMode != 0; }
-    std::uint16_t GetRepeatIndex() const { return m_repeatIndex; }
-    bool IsVerifyPass() const { return m_verifyPass != 0; }
-    bool IsChecklistPending() const { return m_checklistPending != 0; }
+    State GetState() const { return static_cast<State>(m_navigation.m_state); }
+    State GetPreviousState() const { return static_cast<State>(m_navigation.m_previousState); }
+    bool IsRepeatMode() const { return m_navigation.m_repeatMode != 0; }
+    std::uint16_t GetRepeatIndex() const { return m_navigation.m_repeatIndex; }
+    bool IsVerifyPass() const { return m_navigation.m_verifyPass != 0; }
+    bool IsChecklistPending() const { return m_navigation.m_checklistPending != 0; }
     const std::string& GetQuestionName() const { return m_questionName; }
     const std::string& GetHeading() const { return m_heading; }
     const std::string& GetHelpText() const { return m_helpText; }
@@ -116,6 +129,11 @@ public:
     int GetMarkKind(int index) const { return m_marks[static_cast<std::size_t>(index)].kind; }
     bool IsBusy() const { return m_busy != 0; }
     bool HasPicture() const { return !m_picture.isNull(); }
+    // The dotted frame around the checked option's label; nullopt when none.
+    std::optional<platform::Rect> GetFocusFrame() const
+    {
+        return m_focusFrameOn ? std::optional<platform::Rect>(m_focusFrame) : std::nullopt;
+    }
 
     // The testing tool's state query: the four characters packed first in
     // the lowest byte.
@@ -143,31 +161,26 @@ private:
 
     // Navigation (CInterviewBarNavigation.cpp).
     void ShowScreen(bool allowIntro, bool rebuild);
-    bool Navigate(bool forward);
     bool ValidateScreen();
     void UpdateFlowMarks(bool all, bool clear);
-    bool MarkGroupMembers(bool clear);
-    bool AnyAnswerGiven();
+    // What the navigator asks of its screen.
+    void ShowBack(bool shown) override;
+    bool AnyAnswerGiven() override;
+    void ShowChecklistAgain() override;
+    void ShowVerifyOffer() override;
+    void ShowClosingScreen() override;
     void NoteRepetitionItems();
     void ShowChecklistOffer(bool resetPrevious);
     void OnCheckListAnswer();
     void ShowIntro();
     void LeaveIntro(bool keepState);
-    void ShowVerifyOffer();
+    void MakeVerifyOffer();
     bool ReadVerifyAnswer();
     void ShowFinished();
     void LeaveFinished();
     void DropPicture();
-    void EndInterviewScreen();
     void MakeYesNo(int firstId, bool yesChecked);
-    bool Run(std::uint16_t allowStep, std::uint16_t suppressStep);
-    void MoveOn(bool& wrapSeen);
-    void PlainMove2(bool flag);
-    CcsiField* ScreenGroup() const;
-    void RemoveGroupAnswer(CcsiField* group, std::uint16_t repeatIndex);
-    void StoreGroupEntry(CcsiField* group, std::uint16_t repeatIndex);
     void TellViewFirstField();
-    void ShowBack(bool shown);
 
     // Layout (CInterviewBarLayout.cpp).
     void LayOutScreen(int slotCount);
@@ -177,6 +190,17 @@ private:
     CQuestionLabel* NextLabel();
     CQuestionLabel* PlaceLabel(const std::string& run, CAnswerRadioButton* pendingButton);
     void LayOutCheckList(std::size_t& pos, const std::string& layout);
+    // The geometry that follows the panel's width: the label column, the
+    // help area, its text and button, the heading's right edge.
+    void SetLayoutWidth(int width);
+    // The lines a text takes when it is wrapped at words into a width.
+    int WrappedLineCount(const std::string& text, int width) const;
+    // The width an answer control needs to show the longest text it can
+    // hold (a date, the largest amount, the mask), with room for the caret;
+    // 0 for a text whose box takes what the line has.
+    int AnswerTextWidth(const CcsiField* field, int kind) const;
+    // How far left of its amount the "$" mark stands.
+    int DollarMarkOffset() const;
 
     // Answers (CInterviewBarAnswers.cpp).
     AnswerControl* MakeTextControl(bool required, int line, bool labelPlaced, CQuestionLabel* label,
@@ -223,8 +247,6 @@ private:
     platform::FontDescription m_titleFont;
     std::vector<std::unique_ptr<AnswerControl>> m_controls;
     std::vector<std::unique_ptr<CQuestionLabel>> m_labels;
-    std::vector<std::uint16_t> m_screenFields;
-    std::vector<std::uint16_t> m_repetitionItems;
     std::uint16_t m_helpSlot = NoHelpSlot;
     std::vector<CcsiField*> m_fieldItems;
     const std::vector<std::string>* m_helpTexts = nullptr;
@@ -236,14 +258,10 @@ private:
     std::vector<std::string> m_personNames;
     std::vector<std::uint16_t> m_personIds;
     bool m_hasPersonNames = false;
-    std::uint16_t m_repeatIndex = 0;
-    std::int16_t m_repeatMode = 0;
     std::int16_t m_radioList = 0;
     std::int16_t m_helpHalf = 0;
     platform::Rect m_placement;
     std::int16_t m_busy = 0;
-    std::int16_t m_verifyPass = 0;
-    std::int16_t m_wrapped = 0;
     std::unique_ptr<platform::Window> m_helpButton;
     CcsiField* m_currentField = nullptr;
     int m_lineHeight = 16;
@@ -254,17 +272,12 @@ private:
     platform::Rect m_barRect;
     InterviewEngine* m_engine = nullptr;
     CHomelexDoc* m_document = nullptr;
-    std::span<const std::uint8_t> m_currentScreen;
-    bool m_haveScreen = false;
-    std::int16_t m_lastRun = 0;
-    std::int16_t m_state = Begin;
-    std::int16_t m_previousState = 0;
+    InterviewNavigator m_navigation{*this};
     std::int16_t m_introShown = 0;
     platform::Rect m_helpArea;
     platform::Rect m_moreHelpRect;
     platform::Rect m_helpTextRect;
     platform::Rect m_headingRect;
-    std::int16_t m_completenessChecks = 0;
     std::int16_t m_hasIntro = 0;
     int m_valueColumn = 0;
     std::int16_t m_helpButtonShown = 0;
@@ -276,15 +289,11 @@ private:
     std::uint16_t m_helpTopic = 0;
     bool m_focusFrameOn = false;
     platform::Rect m_focusFrame;
-    std::int16_t m_checklistPending = 0;
-    std::uint16_t m_repeatPass = 0;
-    std::int16_t m_restart = 0;
     int m_firstOptionId = 0;
     int m_lastOptionId = 0;
     int m_nextControlId = FirstAnswerId;
     std::int16_t m_focusFromPanel = 0;
     std::int16_t m_worksheet = 0;
-    std::int16_t m_firstEntry = 0;
     std::vector<std::uint16_t> m_scanFields;
     // While a screen is laid out: the next label to use.
     int m_nextLabel = 0;

@@ -129,13 +129,13 @@ bool CInterviewBar::IsRequiredEmpty(CcsiField* field)
 {
     if (!field || !m_document)
         return false;
-    std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(field->GetId(), m_repeatIndex);
+    std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(field->GetId(), m_navigation.m_repeatIndex);
     if (!stored)
         return true;
     const int kind = field->GetKind();
-    if (kind == CcsiField::DateKind || kind == CcsiField::AmountKind || kind == CcsiField::PercentKind)
+    if (CcsiField::IsFloatingAnswerKind(kind))
         return storedDouble(stored.get()).value_or(0.0) == 0.0;
-    if (kind == CcsiField::CheckListKind || kind == CcsiField::OptionKind || kind == CcsiField::HiddenControlKind)
+    if (CcsiField::IsChoiceKind(kind))
         return false;
     return storedText(stored.get()).empty();
 }
@@ -209,7 +209,7 @@ AnswerControl* CInterviewBar::MakeAmountControl(bool required, int line, bool la
     edit->m_bFlagged = required;
     if (markKind == 1 && m_markCount < MarkLimit) {
         edit->m_wPanelFlag1 = 1;
-        m_marks[static_cast<std::size_t>(m_markCount++)] = Mark{{m_placement.left - 8, m_placement.top}, 1};
+        m_marks[static_cast<std::size_t>(m_markCount++)] = Mark{{m_placement.left - DollarMarkOffset(), m_placement.top}, 1};
     }
     if (percent && m_markCount < MarkLimit) {
         edit->m_wPanelFlag2 = 1;
@@ -267,14 +267,14 @@ AnswerControl* CInterviewBar::MakeMaskedControl(bool required, int line, bool la
 
 bool CInterviewBar::FillAnswers()
 {
-    if ((m_state != Question && m_state != RepeatingQuestion) || !m_document)
+    if ((m_navigation.m_state != Question && m_navigation.m_state != RepeatingQuestion) || !m_document)
         return true;
     for (std::size_t i = 0; i < m_controls.size() && i < m_fieldItems.size(); ++i) {
         CcsiField* field = m_fieldItems[i];
         if (!field)
             continue;
         AnswerControl* control = m_controls[i].get();
-        std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(field->GetId(), m_repeatIndex);
+        std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(field->GetId(), m_navigation.m_repeatIndex);
         const int kind = field->GetKind();
         if (auto* date = dynamic_cast<C3DDateEdit*>(control)) {
             if (stored)
@@ -291,7 +291,7 @@ bool CInterviewBar::FillAnswers()
         } else if (auto* list = dynamic_cast<CChoiceListBox*>(control)) {
             for (std::size_t j = 0; j < m_fieldItems.size(); ++j) {
                 CcsiField* item = m_fieldItems[j];
-                std::unique_ptr<CAnswerValue> value = item ? m_document->GetAnswerById(item->GetId(), m_repeatIndex) : nullptr;
+                std::unique_ptr<CAnswerValue> value = item ? m_document->GetAnswerById(item->GetId(), m_navigation.m_repeatIndex) : nullptr;
                 list->SetCheck(static_cast<int>(j), storedInt16(value.get()).value_or(0) != 0);
             }
             return true;
@@ -328,7 +328,7 @@ bool CInterviewBar::FillAnswers()
 
 void CInterviewBar::CommitAnswer(int slot, platform::LParam controlId)
 {
-    if (m_previousState == 0 || m_state == Begin || m_state == VerifyOffer || slot == -1 || slot == 0xFFFF || m_busy
+    if (m_navigation.m_previousState == 0 || m_navigation.m_state == Begin || m_navigation.m_state == VerifyOffer || slot == -1 || slot == 0xFFFF || m_busy
         || !m_document)
         return;
     platform::WaitCursor wait;
@@ -356,7 +356,7 @@ void CInterviewBar::CommitAnswer(int slot, platform::LParam controlId)
         } else {
             // Not a date: nothing is stored; at entry 0 the field becomes
             // unanswered. The text stays for the user to mend.
-            if (m_repeatIndex == 0 && m_document->RemoveAnswer(field->GetId(), 0)) {
+            if (m_navigation.m_repeatIndex == 0 && m_document->RemoveAnswer(field->GetId(), 0)) {
                 m_document->setModifiedFlag(true);
                 TellView(field);
             }
@@ -380,10 +380,10 @@ void CInterviewBar::CommitAnswer(int slot, platform::LParam controlId)
             if (!item)
                 continue;
             const std::int16_t check = list->GetCheck(static_cast<int>(j)) ? 1 : 0;
-            std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(item->GetId(), m_repeatIndex);
+            std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(item->GetId(), m_navigation.m_repeatIndex);
             if (stored && storedInt16(stored.get()) == check)
                 continue;
-            m_document->SetAnswer(std::make_unique<CAnswerValue>(check), item, m_repeatIndex, true);
+            m_document->SetAnswer(std::make_unique<CAnswerValue>(check), item, m_navigation.m_repeatIndex, true);
             m_document->setModifiedFlag(true);
             TellView(item);
         }
@@ -421,26 +421,26 @@ void CInterviewBar::CommitAnswer(int slot, platform::LParam controlId)
     }
 
     if (emptyText && kind != CcsiField::OptionKind) {
-        if (m_state != RepeatingQuestion && m_document->RemoveAnswer(field->GetId(), m_repeatIndex))
+        if (m_navigation.m_state != RepeatingQuestion && m_document->RemoveAnswer(field->GetId(), m_navigation.m_repeatIndex))
             m_document->setModifiedFlag(true);
         TellView(field);
         return;
     }
     if (!value)
         return;
-    std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(field->GetId(), m_repeatIndex);
+    std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(field->GetId(), m_navigation.m_repeatIndex);
     bool unchanged = false;
     if (stored) {
-        if (kind >= 1 && kind <= 3)
+        if (CcsiField::IsFloatingAnswerKind(kind))
             unchanged = storedDouble(stored.get()) == storedDouble(value.get());
-        else if (kind == CcsiField::CheckListKind || kind == CcsiField::OptionKind || kind == CcsiField::HiddenControlKind)
+        else if (CcsiField::IsChoiceKind(kind))
             unchanged = storedInt16(stored.get()) == storedInt16(value.get());
         else
             unchanged = storedText(stored.get()) == storedText(value.get()) && stored->variant().type() == value->variant().type();
     }
     if (unchanged)
         return;
-    m_document->SetAnswer(std::move(value), field, m_repeatIndex, true);
+    m_document->SetAnswer(std::move(value), field, m_navigation.m_repeatIndex, true);
     m_document->setModifiedFlag(true);
     TellView(field);
 }
@@ -456,7 +456,7 @@ void CInterviewBar::CommitAllAnswers()
         if (!field)
             continue;
         AnswerControl* control = m_controls[i].get();
-        std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(field->GetId(), m_repeatIndex);
+        std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(field->GetId(), m_navigation.m_repeatIndex);
         std::unique_ptr<CAnswerValue> value;
         bool changed = false;
         if (auto* date = dynamic_cast<C3DDateEdit*>(control)) {
@@ -465,7 +465,7 @@ void CInterviewBar::CommitAllAnswers()
             if (upperAscii(text) == "TODAY") {
                 GetToday(&packed);
             } else if (!date->GetDate(&packed)) {
-                if (m_repeatIndex == 0 && stored && m_document->RemoveAnswer(field->GetId(), 0))
+                if (m_navigation.m_repeatIndex == 0 && stored && m_document->RemoveAnswer(field->GetId(), 0))
                     m_document->setModifiedFlag(true);
                 TellView(field);
                 continue;
@@ -516,9 +516,9 @@ void CInterviewBar::CommitAllAnswers()
             else
                 text = control->window().text();
             const std::string before = storedText(stored.get());
-            changed = text != before || (m_repeatMode && m_repeatIndex == 0 && text.empty());
+            changed = text != before || (m_navigation.m_repeatMode && m_navigation.m_repeatIndex == 0 && text.empty());
             if (!stored && text.empty())
-                changed = m_repeatMode && m_repeatIndex == 0;
+                changed = m_navigation.m_repeatMode && m_navigation.m_repeatIndex == 0;
             value = std::make_unique<CAnswerValue>(text);
             if (IsPersonField(field) && !text.empty()) {
                 if (!firstPersonField) {
@@ -530,7 +530,7 @@ void CInterviewBar::CommitAllAnswers()
             }
         }
         if (changed && value) {
-            m_document->SetAnswer(std::move(value), field, m_repeatIndex, true);
+            m_document->SetAnswer(std::move(value), field, m_navigation.m_repeatIndex, true);
             m_document->setModifiedFlag(true);
         }
         TellView(field);
@@ -580,7 +580,7 @@ void CInterviewBar::FillPersonFields(int slot, platform::LParam person)
         return;
     int index = -1;
     if (person > 10000) {
-        std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(personField->GetId(), m_repeatIndex);
+        std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(personField->GetId(), m_navigation.m_repeatIndex);
         if (!stored || stored->variant().type() != platform::VarType::String)
             return;
         const std::string name = storedText(stored.get());
@@ -618,7 +618,7 @@ void CInterviewBar::FillPersonFields(int slot, platform::LParam person)
         else if (int at = recordFieldOf(key); at >= 0)
             text = record.Get(at);
         if (!text.empty()) {
-            m_document->SetAnswer(std::make_unique<CAnswerValue>(text), field, m_repeatIndex, true);
+            m_document->SetAnswer(std::make_unique<CAnswerValue>(text), field, m_navigation.m_repeatIndex, true);
             m_document->setModifiedFlag(true);
             for (std::size_t i = 0; i < m_fieldItems.size() && i < m_controls.size(); ++i) {
                 if (m_fieldItems[i] != field)
@@ -655,7 +655,7 @@ void CInterviewBar::SavePersonFromScreen(CcsiField* personField, AnswerControl* 
         auto* ringField = dynamic_cast<CcsiPiEntryField*>(field);
         const std::uint16_t key = ringField ? ringField->GetInfoKey() : 0;
         std::string text;
-        if (m_document->GetAnswerById(field->GetId(), m_repeatIndex)) {
+        if (m_document->GetAnswerById(field->GetId(), m_navigation.m_repeatIndex)) {
             for (std::size_t i = 0; i < m_fieldItems.size() && i < m_controls.size(); ++i)
                 if (m_fieldItems[i] == field)
                     text = m_controls[i]->window().text();

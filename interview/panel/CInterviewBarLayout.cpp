@@ -3,10 +3,20 @@
 // panel, the column alignment of the answer controls, the help text of the
 // focused slot and the painting of the heading, the help panel, the "$"
 // and "%" marks, the control frames and the special screens' pictures.
+//
+// Sizes come from the fonts this system has rather than from the widths
+// the templates were written for: a screen is laid out for the width the
+// panel has now; a label is as wide as its text measures (with a pixel or
+// two for the toolkit's rounding) and wraps at words where it must; a
+// date, amount or masked answer is at least as wide as the longest text it
+// can show, with room for the caret; a text or pick-list answer that ends
+// its line takes the line up to the label column.
 
 #include "interview/panel/CInterviewBar.h"
 
+#include "interview/panel/AmountText.h"
 #include "interview/panel/C3DCalcEdit.h"
+#include "interview/panel/CPicEdit.h"
 #include "interview/panel/CAnswerRadioButton.h"
 #include "interview/panel/CChoiceListBox.h"
 #include "interview/panel/CQuestionLabel.h"
@@ -25,6 +35,16 @@ namespace {
 constexpr int LeftMargin = 30;
 constexpr int LineGap = 4;
 constexpr int CheckListItemHeight = 17;
+// What a label needs beyond its measured text (the toolkit lays text out
+// in fractions of a pixel), and the gap between a label and its answer.
+constexpr int LabelSlack = 2;
+constexpr int LabelGap = 4;
+// An edit's inner margins and its caret beside its text.
+constexpr int EditTextRoom = 8;
+// A pick list's drop button; the check list's box and scroll bar.
+constexpr int DropButtonWidth = 19;
+constexpr int CheckImageWidth = 13;
+constexpr int ScrollBarWidth = 16;
 
 } // namespace
 
@@ -42,7 +62,9 @@ CQuestionLabel* CInterviewBar::PlaceLabel(const std::string& run, CAnswerRadioBu
     CQuestionLabel* label = NextLabel();
     if (!label)
         return nullptr;
-    label->moveInParent(m_placement);
+    platform::Rect rect = m_placement;
+    rect.right = std::min(rect.right + LabelSlack, std::max(m_labelColumn, rect.right));
+    label->moveInParent(rect);
     label->setText(run);
     label->m_pControl = nullptr;
     label->m_bOptionLabel = false;
@@ -62,17 +84,25 @@ void CInterviewBar::LayOutScreen(int slotCount)
     m_focusFrameOn = false;
     m_firstOptionId = m_lastOptionId = 0;
     m_barRect = windowRect();
+    // The panel may have changed its width while no interview ran (the
+    // frame tells it of sizes only then): the screen is laid out for the
+    // width it has now.
+    if (const int width = std::max(m_barRect.width(), 0); width > 0) {
+        const int layoutWidth = width < NarrowestWidth ? NarrowWidth : width;
+        if (layoutWidth != m_width)
+            SetLayoutWidth(layoutWidth);
+    }
     m_placement = platform::Rect{LeftMargin, m_headingRect.bottom + LineGap, LeftMargin, m_headingRect.bottom + LineGap};
     m_nextControlId = FirstAnswerId;
-    if (m_state == Intro) {
+    if (m_navigation.m_state == Intro) {
         ShowIntro();
         return;
     }
-    if (m_state == VerifyOffer) {
-        ShowVerifyOffer();
+    if (m_navigation.m_state == VerifyOffer) {
+        MakeVerifyOffer();
         return;
     }
-    if (m_state == Finished) {
+    if (m_navigation.m_state == Finished) {
         ShowFinished();
         return;
     }
@@ -118,13 +148,16 @@ void CInterviewBar::LayOutScreen(int slotCount)
             m_placement.right = m_placement.left + width;
             const int firstRight = m_placement.right;
             if (!token.dollar && m_placement.right > limit) {
-                m_placement.bottom += (static_cast<unsigned>(m_placement.right) / static_cast<unsigned>(limit))
-                                      * static_cast<unsigned>(m_lineHeight);
+                // Too long for the line: the label wraps at its words, and
+                // the line grows by the lines it takes.
+                const int lines = WrappedLineCount(token.text, limit - m_placement.left);
+                m_placement.bottom += (lines - 1) * m_lineHeight;
                 m_placement.right = limit;
             } else if (token.dollar) {
                 m_placement.right = m_placement.left + measure(token.text);
             }
-            if (token.text.size() > 1) {
+            const bool shown = token.text.size() > 1;
+            if (shown) {
                 lastLabel = PlaceLabel(token.text, pending);
                 labelPlaced = lastLabel != nullptr;
             }
@@ -132,7 +165,8 @@ void CInterviewBar::LayOutScreen(int slotCount)
                 m_placement.right = firstRight + 1;
             if (token.endsLink)
                 pending = nullptr;
-            m_placement.left = m_placement.right;
+            m_placement.left = shown && m_placement.right < limit ? m_placement.right + LabelSlack + LabelGap
+                                                                   : m_placement.right;
             continue;
         }
         if (token.kind == LayoutToken::LineBreak) {
@@ -151,40 +185,53 @@ void CInterviewBar::LayOutScreen(int slotCount)
         if (token.noAlign)
             noAlign = true;
         const bool percent = token.percent;
-        if (m_screenFields.empty())
+        if (m_navigation.m_screenFields.empty())
             break;
         std::uint16_t number;
         if (m_slotCounter < slotCount)
-            number = m_screenFields[m_slotCounter++];
+            number = m_navigation.m_screenFields[m_slotCounter++];
         else
-            number = m_screenFields.back();
+            number = m_navigation.m_screenFields.back();
         CcsiField* field = m_document->GetItemAt(number);
         m_currentField = field;
         m_fieldItems.push_back(field);
         const int kind = field ? static_cast<int>(field->GetKind()) : static_cast<int>(CcsiField::NoControlKind);
         const std::uint16_t flags = field ? field->GetFlags() : 0;
-        const bool required = m_verifyPass && (flags & 0x40) && IsRequiredEmpty(field);
+        const bool required = m_navigation.m_verifyPass && (flags & 0x40) && IsRequiredEmpty(field);
         if (kind != CcsiField::CheckListKind && kind != CcsiField::OptionKind) {
             auto* entry = dynamic_cast<CcsiEntryField*>(field);
             int w = std::min<int>(entry ? entry->GetFieldWidth() : 10, 25);
             if (kind == CcsiField::PickListKind && w < 10)
                 w += 4;
-            if (kind == 7 || kind == 12)
+            if (kind == CcsiField::SocialSecurityKind || kind == CcsiField::GroupedNumberKind)
                 w = 12;
-            else if (kind == 5)
+            else if (kind == CcsiField::TelephoneKind)
                 w = 14;
-            else if (kind == 4)
+            else if (kind == CcsiField::ShortTextKind)
                 w = 7;
-            m_placement.right = std::min(m_placement.left + w * m_averageCharWidth, limit);
+            int right = std::min(m_placement.left + w * m_averageCharWidth, limit);
+            // Wide enough for the longest text it shows; a text that ends
+            // its line takes the line.
+            right = std::max(right, std::min(m_placement.left + AnswerTextWidth(field, kind), limit));
+            const bool textBox = CcsiField::IsTextEditKind(kind) || kind == CcsiField::PickListKind;
+            bool lastOnLine = true;
+            for (std::size_t n = t + 1; n < tokens.size() && tokens[n].kind != LayoutToken::LineBreak; ++n)
+                lastOnLine = lastOnLine && tokens[n].kind != LayoutToken::Slot;
+            if (textBox && lastOnLine && !(flags & CcsiField::multiLineText)) {
+                // A pick list's drop button is added beyond its placement.
+                const bool pickList = kind == CcsiField::PickListKind || IsPersonField(field);
+                right = std::max(right, limit - (pickList ? 5 : 0));
+            }
+            m_placement.right = right;
             if (m_valueColumn < m_placement.left && line != lastFieldLine)
                 m_valueColumn = m_placement.left;
             lastFieldLine = line;
         }
         CQuestionLabel* label = labelPlaced ? lastLabel : nullptr;
         switch (kind) {
-        case 0:
-        case 4:
-        case 8:
+        case CcsiField::TextKind:
+        case CcsiField::ShortTextKind:
+        case CcsiField::LongTextKind:
             if (IsPersonField(field))
                 MakePickListControl(required, line, labelPlaced, label, pending, false, true);
             else
@@ -200,9 +247,9 @@ void CInterviewBar::LayOutScreen(int slotCount)
         case CcsiField::PickListKind:
             MakePickListControl(required, line, labelPlaced, label, pending, (flags & 0x20) != 0, false);
             break;
-        case 5:
-        case 7:
-        case 12:
+        case CcsiField::TelephoneKind:
+        case CcsiField::SocialSecurityKind:
+        case CcsiField::GroupedNumberKind:
             MakeMaskedControl(required, line, labelPlaced, label, pending, kind);
             break;
         case CcsiField::CheckListKind:
@@ -211,11 +258,11 @@ void CInterviewBar::LayOutScreen(int slotCount)
             hasOptions = true;
             const std::size_t index = m_slotCounter == 0 ? 0 : m_slotCounter - 1u;
             const bool firstOfScreen = index == 0;
-            const bool nextIsChoice = index + 1 < m_screenFields.size()
-                                      && m_document->GetItemAt(m_screenFields[index + 1])
-                                      && m_document->GetItemAt(m_screenFields[index + 1])->GetKind()
+            const bool nextIsChoice = index + 1 < m_navigation.m_screenFields.size()
+                                      && m_document->GetItemAt(m_navigation.m_screenFields[index + 1])
+                                      && m_document->GetItemAt(m_navigation.m_screenFields[index + 1])->GetKind()
                                              == CcsiField::CheckListKind;
-            const bool asButtons = kind == CcsiField::OptionKind || m_screenFields.size() == 1 || !firstOfScreen
+            const bool asButtons = kind == CcsiField::OptionKind || m_navigation.m_screenFields.size() == 1 || !firstOfScreen
                                    || !nextIsChoice || m_radioList;
             if (asButtons) {
                 if (kind == CcsiField::CheckListKind)
@@ -242,6 +289,63 @@ void CInterviewBar::LayOutScreen(int slotCount)
     FillAnswers();
     if (!hasOptions && !noAlign && m_slotCounter > 1 && (lastFieldLine > 1 || line > 1))
         AlignColumns();
+}
+
+int CInterviewBar::DollarMarkOffset() const
+{
+    // 8 pixels, or more where the font's "$" is wider, so that it never
+    // touches its amount.
+    return m_labels.empty() ? 8 : std::max(8, m_labels.front()->textWidth("$") + 2);
+}
+
+int CInterviewBar::WrappedLineCount(const std::string& text, int width) const
+{
+    if (m_labels.empty() || width <= 0)
+        return 1;
+    const CQuestionLabel& label = *m_labels.front();
+    int lines = 1;
+    int lineWidth = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        // A word with the blanks before it.
+        std::size_t end = at;
+        while (end < text.size() && text[end] == ' ')
+            ++end;
+        while (end < text.size() && text[end] != ' ')
+            ++end;
+        const std::string word = text.substr(at, end - at);
+        const int wordWidth = label.textWidth(word);
+        if (lineWidth > 0 && lineWidth + wordWidth > width) {
+            ++lines;
+            std::size_t first = word.find_first_not_of(' ');
+            lineWidth = label.textWidth(first == std::string::npos ? std::string() : word.substr(first));
+        } else {
+            lineWidth += wordWidth;
+        }
+        at = end;
+    }
+    return lines;
+}
+
+int CInterviewBar::AnswerTextWidth(const CcsiField* field, int kind) const
+{
+    if (m_labels.empty())
+        return 0;
+    const CQuestionLabel& measure = *m_labels.front();
+    std::string longest;
+    if (kind == CcsiField::DateKind) {
+        longest = "00/00/0000";
+    } else if (CcsiField::IsNumberKind(kind)) {
+        const auto* entry = dynamic_cast<const CcsiEntryField*>(field);
+        char buffer[AmountTextSize];
+        longest = FormatAmount(buffer, kind == CcsiField::PercentKind ? 100.0 : C3DCalcEdit().m_dMaximum,
+                               entry ? entry->GetPrecision() : 2);
+    } else if (CcsiField::IsMaskedKind(kind)) {
+        longest = MaskForAnswerType(kind);
+    } else {
+        return 0;
+    }
+    return measure.textWidth(longest) + EditTextRoom;
 }
 
 AnswerControl* CInterviewBar::MakeOptionButton(CQuestionLabel*&)
@@ -283,7 +387,7 @@ void CInterviewBar::LayOutCheckList(std::size_t& pos, const std::string& layout)
     m_placement.bottom += 100;
     auto list = std::make_unique<CChoiceListBox>();
     unsigned style = platform::ListStyle::TabStop | platform::ListStyle::OwnerDraw;
-    if (m_screenFields.size() >= 8)
+    if (m_navigation.m_screenFields.size() >= 8)
         style |= platform::ListStyle::VScroll;
     if (!list->create(this, m_placement, CheckListId, style))
         return;
@@ -294,9 +398,9 @@ void CInterviewBar::LayOutCheckList(std::size_t& pos, const std::string& layout)
     m_slotCounter = 0;
     std::size_t longest = 0;
     std::size_t at = pos;
-    for (std::size_t i = 0; i < m_screenFields.size(); ++i) {
+    for (std::size_t i = 0; i < m_navigation.m_screenFields.size(); ++i) {
         if (i > 0)
-            m_fieldItems.push_back(m_document->GetItemAt(m_screenFields[i]));
+            m_fieldItems.push_back(m_document->GetItemAt(m_navigation.m_screenFields[i]));
         ++m_slotCounter;
         // The item's text runs from after its "@" to the line break before
         // the next "@" (or the end of the text).
@@ -319,9 +423,15 @@ void CInterviewBar::LayOutCheckList(std::size_t& pos, const std::string& layout)
         if (at >= layout.size())
             break;
     }
-    m_placement.right = std::min(m_placement.left + static_cast<int>(longest) * m_averageCharWidth + 40, m_labelColumn);
-    if (m_screenFields.size() < 8)
-        m_placement.bottom = m_placement.top + CheckListItemHeight * static_cast<int>(m_screenFields.size());
+    // As wide as its widest item, with the check box, and the scroll bar
+    // when it has one.
+    int widest = static_cast<int>(longest) * m_averageCharWidth + 40;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, m_labels.front()->textWidth(list->itemText(i)) + CheckImageWidth + 5 + EditTextRoom
+                                      + (m_navigation.m_screenFields.size() >= 8 ? ScrollBarWidth : 0));
+    m_placement.right = std::min(m_placement.left + widest, m_labelColumn);
+    if (m_navigation.m_screenFields.size() < 8)
+        m_placement.bottom = m_placement.top + CheckListItemHeight * static_cast<int>(m_navigation.m_screenFields.size());
     list->moveInParent(m_placement);
     pos = layout.size();
     m_controls.push_back(std::move(list));
@@ -329,7 +439,7 @@ void CInterviewBar::LayOutCheckList(std::size_t& pos, const std::string& layout)
 
 void CInterviewBar::AlignColumns()
 {
-    if (m_state != Question && m_state != RepeatingQuestion)
+    if (m_navigation.m_state != Question && m_navigation.m_state != RepeatingQuestion)
         return;
     int currentLine = -1;
     int shift = 0;
@@ -351,7 +461,7 @@ void CInterviewBar::AlignColumns()
                 control->m_pLabel->moveInParent(control->m_pLabel->rectInParent().translated(shift, 0));
         }
         // Moved into the column, a control still ends at the label column.
-        const int limit = m_labelColumn - (kind == AnswerControlKind::PickList ? 19 : 0);
+        const int limit = m_labelColumn - (kind == AnswerControlKind::PickList ? DropButtonWidth : 0);
         if (rect.right > limit)
             rect.right = std::max(rect.left + 2 * m_averageCharWidth, limit);
         window.moveInParent(rect);
@@ -361,7 +471,7 @@ void CInterviewBar::AlignColumns()
                 if (mark.point.y != rect.top)
                     continue;
                 if (mark.kind == 1 && amount->m_wPanelFlag1)
-                    mark.point.x = rect.left - 8;
+                    mark.point.x = rect.left - DollarMarkOffset();
                 else if (mark.kind == 0 && amount->m_wPanelFlag2)
                     mark.point.x = firstOfLine ? m_valueColumn + rect.width() + 2 : rect.right + 1;
             }
@@ -379,7 +489,7 @@ void CInterviewBar::ShowSlotHelp(int slotIndex, int half)
     if (slotIndex < 0 || slotIndex >= static_cast<int>(m_helpTexts->size()))
         return;
     m_helpSlot = static_cast<std::uint16_t>(slotIndex);
-    if (m_state != Question && m_state != RepeatingQuestion)
+    if (m_navigation.m_state != Question && m_navigation.m_state != RepeatingQuestion)
         return;
     if (slotIndex < static_cast<int>(m_fieldItems.size()) && m_fieldItems[static_cast<std::size_t>(slotIndex)])
         m_helpTopic = m_fieldItems[static_cast<std::size_t>(slotIndex)]->GetHeaderWord();
@@ -408,7 +518,7 @@ void CInterviewBar::ShowSlotHelp(int slotIndex, int half)
             m_fullPicture = 0;
         }
         showHelpButton(help != std::string::npos);
-        if (m_state == RepeatingQuestion)
+        if (m_navigation.m_state == RepeatingQuestion)
             text += "  " + LoadText(11004);
     }
     m_helpText = text;
@@ -420,7 +530,7 @@ void CInterviewBar::onPaint(platform::DeviceContext& dc)
     const platform::Rect client = clientRect();
     if (!m_picture.isNull()) {
         const int r = client.right;
-        const int x = m_state == VerifyOffer ? r - m_picture.width() - 5 : r / 10 * 6 + 35;
+        const int x = m_navigation.m_state == VerifyOffer ? r - m_picture.width() - 5 : r / 10 * 6 + 35;
         dc.drawBitmap(platform::Rect::fromPositionAndSize(x, 53, m_picture.width(), m_picture.height()), m_picture,
                       platform::Rect::fromPositionAndSize(0, 0, m_picture.width(), m_picture.height()));
         m_fullPicture = 1;
@@ -439,7 +549,7 @@ void CInterviewBar::onPaint(platform::DeviceContext& dc)
         if (auto* edit = dynamic_cast<platform::EditControl*>(&control->window()))
             scrollBar = edit->hasVerticalScrollBar();
         if (kind == AnswerControlKind::PickList)
-            rect.right += 19;
+            rect.right += DropButtonWidth;
         Draw3DFrameAround(dc, rect, scrollBar, control->m_bFlagged);
     }
     if (!m_fullPicture) {

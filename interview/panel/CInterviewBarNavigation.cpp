@@ -47,70 +47,16 @@ void CInterviewBar::ShowBack(bool shown)
     showControl(DisabledBackId, !shown);
 }
 
-bool CInterviewBar::Run(std::uint16_t allowStep, std::uint16_t suppressStep)
+void CInterviewBar::ShowChecklistAgain()
 {
-    CRuleMachine* machine = Machine();
-    if (!machine || !m_haveScreen)
-        return false;
-    bool result = machine->Run(m_currentScreen, Flow(), allowStep, suppressStep);
-    m_lastRun = result ? 1 : 0;
-    return result;
+    ShowScreen(false, true);
+    ShowChecklistOffer(false);
 }
 
-void CInterviewBar::MoveOn(bool& wrapSeen)
+void CInterviewBar::ShowVerifyOffer()
 {
-    CInterviewFlow* flow = Flow();
-    CRuleMachine* machine = Machine();
-    flow->SetWrappedFlag(false);
-    machine->SetPanelRepeatEntry(m_repeatIndex);
-    const bool flag = m_verifyPass || m_wrapped || wrapSeen;
-    m_currentScreen = flow->Move(CInterviewFlow::MoveNext, *machine, flag ? 1 : 0);
-    m_haveScreen = !m_currentScreen.empty();
-    wrapSeen = wrapSeen || m_wrapped;
-    m_wrapped = flow->GetWrappedFlag() ? 1 : 0;
-}
-
-void CInterviewBar::PlainMove2(bool flag)
-{
-    m_currentScreen = Flow()->Move(CInterviewFlow::MoveNext, *Machine(), flag ? 1 : 0);
-    m_haveScreen = !m_currentScreen.empty();
-}
-
-CcsiField* CInterviewBar::ScreenGroup() const
-{
-    if (!m_document)
-        return nullptr;
-    std::uint16_t first = 0;
-    if (!m_screenFields.empty())
-        first = m_screenFields.front();
-    else if (CRuleMachine* machine = Machine(); machine && !machine->GetQuestionFields().empty())
-        first = machine->GetQuestionFields().front();
-    else
-        return nullptr;
-    CcsiField* field = m_document->GetItemAt(first);
-    return field ? m_document->FindOwningGroup(field) : nullptr;
-}
-
-void CInterviewBar::RemoveGroupAnswer(CcsiField* group, std::uint16_t repeatIndex)
-{
-    if (group && m_document)
-        m_document->RemoveAnswer(group->GetId(), repeatIndex);
-}
-
-void CInterviewBar::StoreGroupEntry(CcsiField* group, std::uint16_t repeatIndex)
-{
-    if (!group || !m_document)
-        return;
-    std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(group->GetId(), repeatIndex);
-    if (stored) {
-        std::optional<std::int32_t> value = stored->variant().toInt32();
-        if (value && *value != 0)
-            return;
-        stored->SetValue(static_cast<std::int16_t>(1));
-        m_document->SetAnswer(std::move(stored), group, repeatIndex, true);
-        return;
-    }
-    m_document->SetAnswer(std::make_unique<CAnswerValue>(static_cast<std::int16_t>(1)), group, repeatIndex, true);
+    DestroyAnswerControls(false);
+    MakeVerifyOffer();
 }
 
 void CInterviewBar::TellViewFirstField()
@@ -123,18 +69,19 @@ void CInterviewBar::TellViewFirstField()
 
 void CInterviewBar::StartInterview()
 {
-    m_state = Begin;
-    m_previousState = 0;
+    m_navigation.m_state = Begin;
+    m_navigation.m_previousState = 0;
     DropPicture();
-    m_repeatMode = 0;
+    m_navigation.m_repeatMode = 0;
     m_helpTexts = nullptr;
     m_headingSource.clear();
     m_worksheet = 0;
-    m_firstEntry = 0;
+    m_navigation.m_firstEntry = 0;
 
     platform::Document* active = frame() ? frame()->activeDocument() : nullptr;
     m_document = dynamic_cast<CHomelexDoc*>(active);
     m_engine = dynamic_cast<InterviewEngine*>(documentInterview());
+    m_navigation.Attach(m_document, m_engine);
     if (!m_document || !m_engine)
         return;
     // The flow is made anew over the document's table: a document opened
@@ -147,12 +94,12 @@ void CInterviewBar::StartInterview()
     m_focusFrameOn = false;
     m_helpTopic = 1;
     m_fullPicture = 0;
-    m_repeatPass = 0;
+    m_navigation.m_repeatPass = 0;
     ShowBack(false);
 
     CcsiDocInfo* info = m_document->GetDocInfo();
-    m_completenessChecks = info ? static_cast<std::int16_t>(info->GetCarriedValues().wordD) : 0;
-    m_checklistPending = 1;
+    m_navigation.m_completenessChecks = info ? static_cast<std::int16_t>(info->GetCarriedValues().wordD) : 0;
+    m_navigation.m_checklistPending = 1;
     m_focusFromPanel = 0;
     const std::string title = m_document->GetTemplateTitle();
     std::size_t at = title.find("Purchase Worksheet");
@@ -173,31 +120,31 @@ void CInterviewBar::OnNext()
         return;
     m_busy = 1;
     m_markCount = 0;
-    Machine()->SetPanelRepeatEntry(m_repeatIndex);
-    m_haveScreen = false;
-    m_currentScreen = {};
-    m_lastRun = 1;
-    if (m_verifyPass) {
+    Machine()->SetPanelRepeatEntry(m_navigation.m_repeatIndex);
+    m_navigation.m_haveScreen = false;
+    m_navigation.m_currentScreen = {};
+    m_navigation.m_lastRun = 1;
+    if (m_navigation.m_verifyPass) {
         Flow()->EvaluateAll(*Machine());
         Flow()->Propagate(Flow()->GetCurrentScreen(), *Machine());
     }
-    switch (m_state) {
+    switch (m_navigation.m_state) {
     case Begin:
-        if (m_checklistPending) {
+        if (m_navigation.m_checklistPending) {
             ShowChecklistOffer(true);
-            m_state = Question;
+            m_navigation.m_state = Question;
             return;
         }
-        m_state = Question;
-        m_previousState = 0;
+        m_navigation.m_state = Question;
+        m_navigation.m_previousState = 0;
         break;
     case Intro:
-        m_previousState = Intro;
-        m_state = Question;
+        m_navigation.m_previousState = Intro;
+        m_navigation.m_state = Question;
         break;
     case VerifyOffer:
         if (ReadVerifyAnswer()) {
-            m_state = Question;
+            m_navigation.m_state = Question;
             m_busy = 0;
             ShowScreen(true, true);
         } else {
@@ -211,11 +158,11 @@ void CInterviewBar::OnNext()
         break;
     }
     CRuleMachine* machine = Machine();
-    switch (m_previousState) {
+    switch (m_navigation.m_previousState) {
     case 0:
         m_introShown = 0;
         OnCheckListAnswer();
-        Navigate(true);
+        m_navigation.Navigate(true);
         m_busy = 0;
         ShowScreen(true, true);
         break;
@@ -230,23 +177,23 @@ void CInterviewBar::OnNext()
         break;
     case Question:
     case RepeatingQuestion: {
-        const bool repeating = m_previousState == RepeatingQuestion;
+        const bool repeating = m_navigation.m_previousState == RepeatingQuestion;
         CommitAllAnswers();
         Flow()->PushCurrent();
         if (repeating)
             NoteRepetitionItems();
         UpdateFlowMarks(repeating, true);
-        if (!Navigate(true)) {
+        if (!m_navigation.Navigate(true)) {
                 m_busy = 0;
             return;
         }
-        if (m_state == VerifyOffer)
+        if (m_navigation.m_state == VerifyOffer)
             return;
-        if (m_lastRun && machine->GetQuestionName() != m_questionName) {
+        if (m_navigation.m_lastRun && machine->GetQuestionName() != m_questionName) {
             ShowScreen(true, true);
         } else {
             ShowScreen(true, false);
-            if (m_state == RepeatingQuestion)
+            if (m_navigation.m_state == RepeatingQuestion)
                 FillAnswers();
         }
         m_busy = 0;
@@ -256,7 +203,7 @@ void CInterviewBar::OnNext()
         m_busy = 0;
         break;
     }
-    m_previousState = m_state;
+    m_navigation.m_previousState = m_navigation.m_state;
 }
 
 void CInterviewBar::OnBack()
@@ -268,74 +215,74 @@ void CInterviewBar::OnBack()
     if (!ValidateScreen())
         return;
     m_busy = 1;
-    Machine()->SetPanelRepeatEntry(m_repeatIndex);
+    Machine()->SetPanelRepeatEntry(m_navigation.m_repeatIndex);
     CRuleMachine* machine = Machine();
     bool refill = false;
     bool rebuild = true;
-    if (m_state == Finished || m_state == VerifyOffer) {
-        if (m_state == VerifyOffer)
-            m_verifyPass = 0;
+    if (m_navigation.m_state == Finished || m_navigation.m_state == VerifyOffer) {
+        if (m_navigation.m_state == VerifyOffer)
+            m_navigation.m_verifyPass = 0;
         DropPicture();
-        m_state = Question;
+        m_navigation.m_state = Question;
         m_busy = 0;
-        if (Navigate(false)) {
-            m_previousState = m_state;
+        if (m_navigation.Navigate(false)) {
+            m_navigation.m_previousState = m_navigation.m_state;
             refill = true;
         }
     } else {
-        m_haveScreen = false;
-        m_currentScreen = {};
+        m_navigation.m_haveScreen = false;
+        m_navigation.m_currentScreen = {};
         Flow()->SetWrappedFlag(false);
-        switch (m_previousState) {
+        switch (m_navigation.m_previousState) {
         case Intro:
             m_introShown = 0;
-            if (m_state == Intro)
+            if (m_navigation.m_state == Intro)
                 LeaveIntro(false);
             m_busy = 0;
-            if (m_state == Question || m_state == RepeatingQuestion) {
-                if (!Navigate(false))
+            if (m_navigation.m_state == Question || m_navigation.m_state == RepeatingQuestion) {
+                if (!m_navigation.Navigate(false))
                     return;
             }
             refill = true;
-            rebuild = m_lastRun && machine->GetQuestionName() != m_questionName;
+            rebuild = m_navigation.m_lastRun && machine->GetQuestionName() != m_questionName;
             break;
         case Question:
             CommitAllAnswers();
             if (m_hasIntro && !m_introShown) {
-                m_previousState = Intro;
-                m_state = Intro;
+                m_navigation.m_previousState = Intro;
+                m_navigation.m_state = Intro;
                 ShowScreen(false, true);
                 m_hasIntro = 0;
                 m_busy = 0;
                 return;
             }
-            m_state = Question;
-            if (!Navigate(false)) {
+            m_navigation.m_state = Question;
+            if (!m_navigation.Navigate(false)) {
                 m_busy = 0;
                 return;
             }
-            if (m_state == RepeatingQuestion)
-                MarkGroupMembers(false);
+            if (m_navigation.m_state == RepeatingQuestion)
+                m_navigation.MarkGroupMembers(false);
             refill = true;
-            rebuild = m_lastRun && machine->GetQuestionName() != m_questionName;
+            rebuild = m_navigation.m_lastRun && machine->GetQuestionName() != m_questionName;
             break;
         case RepeatingQuestion:
             CommitAllAnswers();
-            MarkGroupMembers(false);
-            m_state = RepeatingQuestion;
-            if (!Navigate(false)) {
+            m_navigation.MarkGroupMembers(false);
+            m_navigation.m_state = RepeatingQuestion;
+            if (!m_navigation.Navigate(false)) {
                 m_busy = 0;
                 return;
             }
             refill = true;
-            rebuild = m_lastRun && machine->GetQuestionName() != m_questionName;
+            rebuild = m_navigation.m_lastRun && machine->GetQuestionName() != m_questionName;
             break;
         case VerifyOffer:
-            m_verifyPass = 0;
+            m_navigation.m_verifyPass = 0;
             DropPicture();
-            m_state = Question;
-            if (Navigate(false)) {
-                m_previousState = m_state;
+            m_navigation.m_state = Question;
+            if (m_navigation.Navigate(false)) {
+                m_navigation.m_previousState = m_navigation.m_state;
                 refill = true;
             }
             m_busy = 0;
@@ -348,19 +295,19 @@ void CInterviewBar::OnBack()
     if (!refill)
         return;
     ShowScreen(false, rebuild);
-    if (m_state == RepeatingQuestion) {
-        if (m_firstEntry && m_repeatIndex == 1) {
-            m_repeatIndex = 0;
+    if (m_navigation.m_state == RepeatingQuestion) {
+        if (m_navigation.m_firstEntry && m_navigation.m_repeatIndex == 1) {
+            m_navigation.m_repeatIndex = 0;
             FillAnswers();
             if (AnyAnswerGiven()) {
-                m_repeatIndex = 1;
+                m_navigation.m_repeatIndex = 1;
                 FillAnswers();
             }
         } else {
             FillAnswers();
         }
         NoteRepetitionItems();
-        m_firstEntry = 0;
+        m_navigation.m_firstEntry = 0;
     }
     invalidate();
 }
@@ -368,12 +315,12 @@ void CInterviewBar::OnBack()
 void CInterviewBar::OnFinish()
 {
     if (CInterviewFlow* flow = Flow()) {
-        const bool repeating = m_state == RepeatingQuestion;
+        const bool repeating = m_navigation.m_state == RepeatingQuestion;
         UpdateFlowMarks(repeating, true);
         flow->EvaluateAll(*Machine());
         UpdateFlowMarks(repeating, false);
     }
-    if (m_completenessChecks && m_state != Finished) {
+    if (m_navigation.m_completenessChecks && m_navigation.m_state != Finished) {
         platform::Dialog warning(EndInterviewDialog, nullptr);
         if (warning.doModal() == platform::DialogResult::OK)
             postToMainWindow(PanelMessage::InterviewDone, 0, 0);
@@ -382,309 +329,11 @@ void CInterviewBar::OnFinish()
     postToMainWindow(PanelMessage::InterviewDone, 0, 0);
 }
 
-// --- The navigation engine ---------------------------------------------------
-
-bool CInterviewBar::Navigate(bool forward)
-{
-    CInterviewFlow* flow = Flow();
-    CRuleMachine* machine = Machine();
-    if (!flow || !machine)
-        return false;
-    bool quiet = false;
-    bool entering = false;
-    bool answered = false;
-    bool ended = false;
-    bool stepped = false;
-    bool wrapSeen = false;
-    int firstKind = 0;
-
-    if (!forward) {
-        m_firstEntry = 0;
-        m_previousState = m_state;
-        m_state = Question;
-        m_restart = 0;
-        machine->SetPanelRepeatEntry(m_repeatIndex);
-        m_currentScreen = flow->Move(CInterviewFlow::MoveBack, *machine, 0);
-        m_haveScreen = !m_currentScreen.empty();
-        m_lastRun = 1;
-        auto backToStart = [this] {
-            ShowBack(false);
-            m_state = Begin;
-            ShowScreen(false, true);
-            ShowChecklistOffer(false);
-            m_restart = 1;
-            m_repeatPass = 0;
-            return false;
-        };
-        if (!m_haveScreen)
-            return backToStart();
-        if (m_repeatMode) {
-            m_state = RepeatingQuestion;
-            if (m_repeatPass == 1 && !AnyAnswerGiven()) {
-                MarkGroupMembers(false);
-                CcsiField* group = ScreenGroup();
-                const int count = group ? m_document->GetAnswerCount(group->GetId()) : 0;
-                if (group && m_repeatIndex) {
-                    RemoveGroupAnswer(group, m_repeatIndex);
-                    m_repeatPass = 0;
-                }
-                if (group && m_repeatIndex == 0 && count > 1)
-                    RemoveGroupAnswer(group, 0);
-            }
-        }
-        bool asked = false;
-        do {
-            if (!Run(0, 1))
-                return false;
-            if (machine->GetStepKind() > 0) {
-                bool marker = false;
-                const int kind = machine->GetStepKind();
-                if (kind == CRuleMachine::StepForward) {
-                    m_repeatIndex = 0;
-                    m_repeatMode = 0;
-                    m_state = Question;
-                    m_repeatPass = 0;
-                } else if (m_repeatMode || m_state == RepeatingQuestion) {
-                    if (!asked && m_repeatIndex == 0) {
-                        while (machine->GetStepKind() != CRuleMachine::StepForward) {
-                            m_currentScreen = flow->Move(CInterviewFlow::MoveBack, *machine, 0);
-                            m_haveScreen = !m_currentScreen.empty();
-                            if (!m_haveScreen)
-                                return backToStart();
-                            if (!Run(0, 1))
-                                return false;
-                        }
-                        machine->SetStepKind(CRuleMachine::StepNone);
-                        m_repeatIndex = 0;
-                        m_repeatMode = 0;
-                        m_state = Question;
-                        m_repeatPass = 0;
-                    }
-                    if (m_repeatIndex > 0)
-                        --m_repeatIndex;
-                    if (machine->GetStepCount() == 2)
-                        m_repeatPass = 1;
-                } else {
-                    m_repeatMode = 1;
-                    marker = true;
-                }
-                machine->SetStepKind(CRuleMachine::StepNone);
-                m_state = m_repeatMode ? RepeatingQuestion : Question;
-                machine->SetPanelRepeatEntry(m_repeatIndex);
-                m_currentScreen = flow->Move(CInterviewFlow::MoveBack, *machine, 0);
-                m_haveScreen = !m_currentScreen.empty();
-                if (!m_haveScreen)
-                    return backToStart();
-                if (!Run(0, 1))
-                    return false;
-                if (marker && machine->GetQuestionFlag()) {
-                    asked = true;
-                    CcsiField* group = nullptr;
-                    if (!machine->GetQuestionFields().empty())
-                        if (CcsiField* first = m_document->GetItemAt(machine->GetQuestionFields().front()))
-                            group = m_document->FindOwningGroup(first);
-                    m_repeatIndex = group ? static_cast<std::uint16_t>(m_document->GetAnswerCount(group->GetId())) : 0;
-                    if (m_repeatIndex == 1)
-                        m_firstEntry = 1;
-                    if (machine->GetStepCount() == 2)
-                        m_repeatPass = 1;
-                    if (group && !m_document->GetAnswerById(group->GetId(), m_repeatIndex))
-                        m_document->SetAnswer(std::make_unique<CAnswerValue>(static_cast<std::int16_t>(1)), group,
-                                              m_repeatIndex, true);
-                } else if (machine->GetStepKind() == 0 && !machine->GetQuestionFlag()) {
-                    m_repeatPass = 0;
-                    m_repeatIndex = 0;
-                    machine->SetStepKind(CRuleMachine::StepForward);
-                }
-            }
-        } while (machine->GetStepKind() > 0);
-        return true;
-    }
-
-    // Forward.
-    ShowBack(true);
-    m_previousState = m_state;
-    m_state = Question;
-    if (m_repeatMode) {
-        answered = m_repeatPass == 1 ? AnyAnswerGiven() : true;
-        if (answered && m_repeatPass == 1 && !m_verifyPass)
-            MarkGroupMembers(false);
-    }
-    if (!m_haveScreen) {
-        machine->SetPanelRepeatEntry(m_repeatIndex);
-        flow->SetWrappedFlag(false);
-        if (m_checklistPending || m_restart)
-            m_currentScreen = flow->Move(CInterviewFlow::MoveFromCurrent, *machine, 0);
-        else
-            m_currentScreen = flow->Move(CInterviewFlow::MoveNext, *machine, m_verifyPass ? 1 : 0);
-        m_haveScreen = !m_currentScreen.empty();
-        m_restart = 0;
-        m_checklistPending = 0;
-        m_wrapped = flow->GetWrappedFlag() ? 1 : 0;
-    }
-    auto endInterview = [this] {
-        EndInterviewScreen();
-        return false;
-    };
-    if (!m_haveScreen)
-        return endInterview();
-    while (m_haveScreen) {
-        if (m_repeatMode && !quiet) {
-            if (!entering)
-                quiet = !answered;
-            if (!quiet && entering && ended)
-                quiet = true;
-        }
-        if (firstKind == 0)
-            firstKind = machine->GetStepKind();
-        if (!Run(1, quiet ? 1 : 0))
-            return false;
-        if (firstKind != 0 && machine->GetStepKind() == CRuleMachine::StepBack)
-            quiet = true;
-        const bool flag = m_verifyPass || m_wrapped || wrapSeen;
-        if (m_repeatMode && !answered && machine->GetStepKind() != CRuleMachine::StepBack) {
-            // The repeated screen was left empty: on to the group's end.
-            PlainMove2(flag);
-            if (!m_haveScreen)
-                return endInterview();
-            for (;;) {
-                if (!Run(1, quiet ? 1 : 0))
-                    return false;
-                if (machine->GetStepKind() == CRuleMachine::StepBack)
-                    break;
-                PlainMove2(flag);
-                if (!m_haveScreen)
-                    return endInterview();
-            }
-            if (!entering) {
-                flow->PushCurrent();
-                MarkGroupMembers(true);
-                CcsiField* group = ScreenGroup();
-                if (group && m_repeatIndex != 0)
-                    RemoveGroupAnswer(group, m_repeatIndex);
-            }
-            m_repeatIndex = 0;
-            machine->SetStepKind(CRuleMachine::StepNone);
-            m_repeatPass = 0;
-            m_state = Question;
-            m_repetitionItems.clear();
-            m_repeatMode = 0;
-            quiet = true;
-        }
-        switch (machine->GetStepKind()) {
-        case CRuleMachine::StepNone:
-            if (machine->GetQuestionFlag()) {
-                if (m_repeatMode) {
-                    m_state = RepeatingQuestion;
-                    ++m_repeatPass;
-                }
-                if ((m_wrapped || wrapSeen) && m_previousState != VerifyOffer) {
-                    if (!m_completenessChecks) {
-                        flow->StepBack(1);
-                        return endInterview();
-                    }
-                    m_previousState = m_state;
-                    m_state = VerifyOffer;
-                    DestroyAnswerControls(false);
-                    ShowVerifyOffer();
-                }
-                return true;
-            }
-            if (m_repeatMode)
-                quiet = quiet || (!answered && m_repeatPass < 2);
-            ended = true;
-            break;
-        case CRuleMachine::StepBack:
-            if (quiet) {
-                if (!entering)
-                    flow->PushCurrent();
-                m_repeatPass = 0;
-                machine->SetStepKind(CRuleMachine::StepNone);
-                m_repeatMode = 0;
-                if (entering) {
-                    m_repetitionItems.clear();
-                    m_repeatIndex = 0;
-                    m_state = Question;
-                } else {
-                    MarkGroupMembers(true);
-                    CcsiField* group = ScreenGroup();
-                    const int count = group ? m_document->GetAnswerCount(group->GetId()) : 0;
-                    bool removed = false;
-                    if (group && m_repeatIndex != 0)
-                        RemoveGroupAnswer(group, m_repeatIndex);
-                    if (group && m_repeatIndex == 0 && count > 1) {
-                        RemoveGroupAnswer(group, 0);
-                        removed = true;
-                    }
-                    if (group && (removed || m_repeatIndex != 0) && m_repeatIndex + 1 < count) {
-                        MarkGroupMembers(false);
-                        flow->StepBack(machine->GetStepCount());
-                        m_repeatMode = 1;
-                        m_repetitionItems.clear();
-                        quiet = false;
-                        answered = true;
-                    } else {
-                        m_repetitionItems.clear();
-                        m_repeatIndex = 0;
-                        m_state = Question;
-                    }
-                }
-            } else {
-                m_repeatPass = 0;
-                const std::uint16_t stepCount = machine->GetStepCount();
-                machine->SetStepKind(CRuleMachine::StepNone);
-                if (stepped) {
-                    PlainMove2(flag);
-                } else {
-                    stepped = true;
-                    m_state = RepeatingQuestion;
-                    if (entering) {
-                        m_repetitionItems.clear();
-                        m_repeatIndex = 0;
-                        m_repeatMode = 0;
-                        m_state = Question;
-                        entering = false;
-                    } else {
-                        CcsiField* group = ScreenGroup();
-                        flow->PushCurrent();
-                        flow->StepBack(stepCount);
-                        MarkGroupMembers(false);
-                        m_repetitionItems.clear();
-                        ++m_repeatIndex;
-                        StoreGroupEntry(group, m_repeatIndex);
-                    }
-                }
-            }
-            break;
-        case CRuleMachine::StepForward:
-            flow->PushCurrent();
-            m_repetitionItems.clear();
-            machine->SetStepKind(CRuleMachine::StepNone);
-            m_repeatPass = 0;
-            m_repeatMode = 1;
-            m_repeatIndex = 0;
-            m_state = RepeatingQuestion;
-            quiet = false;
-            answered = true;
-            ended = false;
-            entering = true;
-            stepped = false;
-            break;
-        default:
-            break;
-        }
-        if (m_wrapped && wrapSeen)
-            break;
-        MoveOn(wrapSeen);
-    }
-    return endInterview();
-}
-
 // --- Screens -----------------------------------------------------------------
 
 void CInterviewBar::ShowScreen(bool allowIntro, bool rebuild)
 {
-    if (m_state == VerifyOffer)
+    if (m_navigation.m_state == VerifyOffer)
         rebuild = true;
     CRuleMachine* machine = Machine();
     if (rebuild && machine && m_document) {
@@ -697,10 +346,10 @@ void CInterviewBar::ShowScreen(bool allowIntro, bool rebuild)
             m_helpSlot = NoHelpSlot;
             m_headingSource = questionTemplate->GetQuestion();
             m_hasIntro = hasIntroMarker(m_headingSource) ? 1 : 0;
-            m_screenFields = machine->GetQuestionFields();
+            m_navigation.m_screenFields = machine->GetQuestionFields();
             m_layoutText = questionTemplate->GetText1();
             if (m_hasIntro && allowIntro && !m_introShown) {
-                m_state = Intro;
+                m_navigation.m_state = Intro;
                 m_introShown = 1;
                 m_fullPicture = 1;
                 ShowIntro();
@@ -710,10 +359,10 @@ void CInterviewBar::ShowScreen(bool allowIntro, bool rebuild)
             if (!m_hasIntro)
                 m_introShown = 0;
             m_fullPicture = 0;
-            LayOutScreen(static_cast<int>(m_screenFields.size()));
+            LayOutScreen(static_cast<int>(m_navigation.m_screenFields.size()));
         }
     }
-    if (m_state == Intro || m_state == Finished) {
+    if (m_navigation.m_state == Intro || m_navigation.m_state == Finished) {
         invalidate();
         FocusFirstAnswer();
         // A screen without answers leaves the keys on Next.
@@ -721,7 +370,7 @@ void CInterviewBar::ShowScreen(bool allowIntro, bool rebuild)
             focusControl(NextId);
         return;
     }
-    if (m_state == Question || m_state == RepeatingQuestion) {
+    if (m_navigation.m_state == Question || m_navigation.m_state == RepeatingQuestion) {
         m_fullPicture = 0;
         ShowSlotHelp(0, 0);
         if (m_helpSlot <= 100) {
@@ -743,14 +392,14 @@ void CInterviewBar::DropPicture()
 
 void CInterviewBar::NoteRepetitionItems()
 {
-    for (std::uint16_t field : m_screenFields)
-        if (std::find(m_repetitionItems.begin(), m_repetitionItems.end(), field) == m_repetitionItems.end())
-            m_repetitionItems.push_back(field);
+    for (std::uint16_t field : m_navigation.m_screenFields)
+        if (std::find(m_navigation.m_repetitionItems.begin(), m_navigation.m_repetitionItems.end(), field) == m_navigation.m_repetitionItems.end())
+            m_navigation.m_repetitionItems.push_back(field);
 }
 
 bool CInterviewBar::ValidateScreen()
 {
-    if (m_state == Begin || m_state == VerifyOffer || m_state == Finished || m_fieldItems.empty())
+    if (m_navigation.m_state == Begin || m_navigation.m_state == VerifyOffer || m_navigation.m_state == Finished || m_fieldItems.empty())
         return true;
     for (std::size_t i = 0; i < m_controls.size() && i < m_fieldItems.size(); ++i) {
         AnswerControl* control = m_controls[i].get();
@@ -762,37 +411,16 @@ bool CInterviewBar::ValidateScreen()
                 date->setFocus();
                 return false;
             }
-        } else if (kind == CcsiField::AmountKind || kind == CcsiField::PercentKind) {
+        } else if (CcsiField::IsNumberKind(kind)) {
             if (auto* amount = dynamic_cast<C3DCalcEdit*>(control); amount && !amount->Validate()) {
                 amount->ReportInvalid();
                 m_validationFailed = 1;
                 amount->setFocus();
                 return false;
             }
-        } else if (kind == CcsiField::CheckListKind || kind == CcsiField::OptionKind
-                   || kind == CcsiField::HiddenControlKind) {
+        } else if (CcsiField::IsChoiceKind(kind)) {
             return true;
         }
-    }
-    return true;
-}
-
-bool CInterviewBar::MarkGroupMembers(bool clear)
-{
-    if (m_repetitionItems.empty())
-        return true;
-    CcsiField* group = ScreenGroup();
-    if (!group)
-        return false;
-    CInterviewFlow* flow = Flow();
-    for (CTleaf* node = CTleaf::GetNextInTree(group, group); node; node = CTleaf::GetNextInTree(node, group)) {
-        auto* field = dynamic_cast<CcsiField*>(node);
-        if (!field)
-            continue;
-        if (clear)
-            flow->MarkNotDone(field->GetFlowIndex());
-        else
-            flow->Visit(field->GetFlowIndex(), *Machine());
     }
     return true;
 }
@@ -827,7 +455,7 @@ void CInterviewBar::UpdateFlowMarks(bool all, bool clear)
         } else {
             const std::string text = ControlText(*control);
             const bool required = (field->GetFlags() & 0x40) != 0;
-            if (m_completenessChecks) {
+            if (m_navigation.m_completenessChecks) {
                 if (required && checked && text.empty()) {
                     done = false;
                     optionSeen = false;
@@ -835,7 +463,7 @@ void CInterviewBar::UpdateFlowMarks(bool all, bool clear)
                 if (optionSeen && required && !checked && text.empty())
                     done = true;
             }
-            done = !m_completenessChecks || !required || !text.empty();
+            done = !m_navigation.m_completenessChecks || !required || !text.empty();
         }
         if (clear) {
             if (all || done || optionSeen)
@@ -858,10 +486,10 @@ bool CInterviewBar::AnyAnswerGiven()
             continue;
         const int kind = field->GetKind();
         const AnswerControl& control = *m_controls[i];
-        if ((kind >= 0 && kind <= 4) || kind == 8 || kind == 11) {
+        if (CcsiField::IsTextEditKind(kind) || CcsiField::IsFloatingAnswerKind(kind) || kind == CcsiField::NoControlKind) {
             if (!control.window().text().empty())
                 return true;
-        } else if (kind == 5 || kind == 7 || kind == 12) {
+        } else if (CcsiField::IsMaskedKind(kind)) {
             if (auto* masked = dynamic_cast<const CPicEdit*>(&control); masked && !masked->GetText(true).empty())
                 return true;
         } else if (kind == CcsiField::PickListKind && !(field->GetFlags() & 0x20)) {
@@ -925,7 +553,7 @@ void CInterviewBar::ShowChecklistOffer(bool resetPrevious)
     if (m_helpButton)
         m_helpButton->hide();
     if (resetPrevious)
-        m_previousState = 0;
+        m_navigation.m_previousState = 0;
     invalidate();
 }
 
@@ -943,8 +571,8 @@ void CInterviewBar::OnCheckListAnswer()
 
 void CInterviewBar::ShowIntro()
 {
-    if (m_document && !m_screenFields.empty())
-        if (CcsiField* first = m_document->GetItemAt(m_screenFields.front()))
+    if (m_document && !m_navigation.m_screenFields.empty())
+        if (CcsiField* first = m_document->GetItemAt(m_navigation.m_screenFields.front()))
             m_helpTopic = first->GetHeaderWord();
     m_heading.clear();
     if (m_helpButton)
@@ -968,15 +596,15 @@ void CInterviewBar::LeaveIntro(bool keepState)
 {
     m_focusFrameOn = false;
     if (!keepState) {
-        m_state = Question;
-        m_previousState = Question;
+        m_navigation.m_state = Question;
+        m_navigation.m_previousState = Question;
     }
     DestroyAnswerControls(false);
     m_fullPicture = 0;
     invalidate();
 }
 
-void CInterviewBar::ShowVerifyOffer()
+void CInterviewBar::MakeVerifyOffer()
 {
     m_markCount = 0;
     m_focusFrameOn = false;
@@ -999,12 +627,12 @@ bool CInterviewBar::ReadVerifyAnswer()
     m_focusFrameOn = false;
     auto* yes = m_controls.empty() ? nullptr : dynamic_cast<CAnswerRadioButton*>(m_controls.front().get());
     if (yes && yes->checkState()) {
-        m_verifyPass = 1;
+        m_navigation.m_verifyPass = 1;
         DropPicture();
         return true;
     }
     m_verifyDefault = 0;
-    m_verifyPass = 0;
+    m_navigation.m_verifyPass = 0;
     return false;
 }
 
@@ -1012,10 +640,10 @@ void CInterviewBar::ShowFinished()
 {
     m_markCount = 0;
     m_focusFrameOn = false;
-    m_verifyPass = 0;
+    m_navigation.m_verifyPass = 0;
     TellViewFirstField();
     m_fieldItems.clear();
-    if (m_previousState == Finished) {
+    if (m_navigation.m_previousState == Finished) {
         postToMainWindow(PanelMessage::InterviewDone, 0, 0);
         return;
     }
@@ -1038,8 +666,8 @@ void CInterviewBar::ShowFinished()
     m_helpText.clear();
     m_fullPicture = 1;
     m_helpButtonShown = 0;
-    m_state = Finished;
-    m_previousState = Finished;
+    m_navigation.m_state = Finished;
+    m_navigation.m_previousState = Finished;
     m_picture = platform::Bitmap::fromResource(FinishedBitmap);
     if (m_helpButton)
         m_helpButton->hide();
@@ -1056,9 +684,9 @@ void CInterviewBar::LeaveFinished()
     postToMainWindow(PanelMessage::InterviewDone, 0, 0);
 }
 
-void CInterviewBar::EndInterviewScreen()
+void CInterviewBar::ShowClosingScreen()
 {
     DestroyAnswerControls(false);
     ShowFinished();
-    m_state = Finished;
+    m_navigation.m_state = Finished;
 }

@@ -7,10 +7,12 @@
 #include "platform/ui/ControlSupportPrivate.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVariant>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -38,17 +40,19 @@ const char* const GroupStartProperty = "homelexGroupStart";
 // A radio button that a click only ever checks; the others of its group
 // (the sibling radio buttons from the group's first, which carries the
 // group style, up to the next group's first) are unchecked, as automatic
-// option buttons are.
+// option buttons are. The arrow keys select in the group as they do in
+// every desktop's option buttons: Down and Right check the next button
+// and give it the focus, Up and Left the one before, round the group.
 class AutoRadioWidget : public ButtonWidget<QRadioButton> {
 public:
     using ButtonWidget::ButtonWidget;
 
-    void uncheckOthersOfGroup()
+    std::vector<AutoRadioWidget*> group()
     {
+        std::vector<AutoRadioWidget*> members;
         QWidget* parent = parentWidget();
         if (!parent)
-            return;
-        std::vector<AutoRadioWidget*> group;
+            return members;
         bool mine = false;
         for (QObject* child : parent->children()) {
             auto* radio = dynamic_cast<AutoRadioWidget*>(child);
@@ -57,15 +61,20 @@ public:
             if (radio->property(GroupStartProperty).toBool()) {
                 if (mine)
                     break;
-                group.clear();
+                members.clear();
             }
-            group.push_back(radio);
+            members.push_back(radio);
             if (radio == this)
                 mine = true;
         }
         if (!mine)
-            return;
-        for (AutoRadioWidget* radio : group)
+            members.clear();
+        return members;
+    }
+
+    void uncheckOthersOfGroup()
+    {
+        for (AutoRadioWidget* radio : group())
             if (radio != this)
                 radio->setChecked(false);
     }
@@ -75,6 +84,33 @@ protected:
     {
         setChecked(true);
         uncheckOthersOfGroup();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        int step = 0;
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Right)
+                step = 1;
+            else if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Left)
+                step = -1;
+        }
+        if (step == 0) {
+            ButtonWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        const std::vector<AutoRadioWidget*> members = group();
+        const auto count = static_cast<int>(members.size());
+        const int at = static_cast<int>(std::find(members.begin(), members.end(), this) - members.begin());
+        for (int n = 1; n < count; ++n) {
+            AutoRadioWidget* next = members[static_cast<std::size_t>(((at + step * n) % count + count) % count)];
+            if (!next->isVisible() || !next->isEnabled())
+                continue;
+            next->setFocus(Qt::TabFocusReason);
+            next->click();
+            return;
+        }
     }
 };
 

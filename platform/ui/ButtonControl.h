@@ -1,7 +1,9 @@
 // A button made at run time: a push button, an automatic option (radio)
 // button or a check box, with its check state. An automatic option button
 // becomes checked when clicked (never unchecked by a click: the owner
-// unchecks the others of its group). A subclass hears clicks and focus.
+// unchecks the others of its group); an arrow key checks the next or the
+// previous button of its group, as a click on it would, and moves the
+// focus there. A subclass hears clicks and focus.
 #pragma once
 
 #include "platform/ui/ChildControl.h"

@@ -789,9 +789,19 @@ bool Window::isKeyDown(int virtualKey)
     }
 }
 
+namespace {
+unsigned beeps = 0;
+}
+
 void Window::beep()
 {
+    ++beeps;
     QApplication::beep();
+}
+
+unsigned Window::beepCount()
+{
+    return beeps;
 }
 
 void Window::setCursorShape(CursorShape shape)

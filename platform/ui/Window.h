@@ -188,6 +188,8 @@ public:
     // The state of Shift, Ctrl or Alt (VirtualKey::Shift, Control, Menu) now.
     static bool isKeyDown(int virtualKey);
     static void beep();
+    // The beeps of the program's run so far (a test listens for them).
+    static unsigned beepCount();
 
     void setCursorShape(CursorShape shape);
     Point screenToClient(Point screen) const;

@@ -16,7 +16,11 @@
 #include "model/CFlowTable.h"
 #include "model/CIVQTemplate.h"
 #include "model/CcsiDocInfo.h"
+#include "model/CcsiEntryField.h"
+#include "model/CcsiFragment.h"
 #include "model/CcsiIVQTemplates.h"
+#include "model/CcsiParagraph.h"
+#include "model/CcsiScreens.h"
 #include "platform/message/ScopedMessageBoxHandler.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +133,52 @@ TEST_F(SampleDocuments, NewDocumentsEvaluateAndEveryScreenAsksAKnownQuestion)
         }
         EXPECT_GT(asked, 0);
         EXPECT_TRUE(messages.empty());
+    }
+}
+
+// The note is signed by both parties: under each signature line stands the
+// party's name, which the rules take from its answer, and its role.
+TEST_F(SampleDocuments, NoteNamesEachPartyUnderItsSignatureLine)
+{
+    using namespace PromissoryNote;
+    open(FileName);
+    store(idOf(Lender), platform::Variant("Acme Savings and Loan Company"));
+    store(idOf(Borrower), platform::Variant("Bea Borrower"));
+    evaluate();
+    EXPECT_EQ(text(idOf(LenderSigns)), "Acme Savings and Loan Company");
+    EXPECT_EQ(text(idOf(BorrowerSigns)), "Bea Borrower");
+
+    // Each line of underscores is followed by a paragraph of the signer's
+    // answer and the role.
+    std::vector<std::pair<std::uint32_t, std::string>> signatures;
+    const CcsiParagraph* previous = nullptr;
+    CcsiScreens* body = document.GetDocInfo()->GetScreens();
+    for (CTleaf* node = CTleaf::GetNextInTree(body, body); node; node = CTleaf::GetNextInTree(node, body)) {
+        auto* paragraph = dynamic_cast<CcsiParagraph*>(node);
+        if (!paragraph)
+            continue;
+        auto* line = previous ? dynamic_cast<CcsiTextFragment*>(previous->GetHead()) : nullptr;
+        auto* entry = dynamic_cast<CcsiEntryFragment*>(paragraph->GetHead());
+        auto* role = entry ? dynamic_cast<CcsiTextFragment*>(paragraph->GetNext(entry)) : nullptr;
+        if (line && line->GetText().find("_____") == 0 && entry && entry->GetField() && role)
+            signatures.emplace_back(entry->GetField()->GetId(), role->GetText());
+        previous = paragraph;
+    }
+    EXPECT_EQ(signatures, (std::vector<std::pair<std::uint32_t, std::string>>{
+                              {idOf(BorrowerSigns), ", Borrower"}, {idOf(LenderSigns), ", Lender"}}));
+}
+
+// The wills and the note ask for complete answers (the verify offer, the
+// early-finish warning).
+TEST_F(SampleDocuments, TheWillsAndTheNoteAskForCompleteAnswers)
+{
+    for (const auto& sample : SampleSet::templates()) {
+        const std::string name = sample.fileName;
+        if (name.rfind("WILL", 0) != 0 && name != PromissoryNote::FileName)
+            continue;
+        SCOPED_TRACE(name);
+        open(sample.fileName);
+        EXPECT_EQ(document.GetDocInfo()->GetCarriedValues().wordD, 1);
     }
 }
 

@@ -100,7 +100,7 @@ void writeFields(TemplateBuilder& b, const BodyNodes& nodes)
     text(SellerCity, SellerTopic);
     fields.add({.number = SellerState, .id = idOf(SellerState), .kind = CcsiField::PickListKind,
                 .shownAt = nodes.at[SellerState], .width = 16, .decimals = StateList, .helpTopic = SellerTopic});
-    fields.add({.number = SellerPhone, .id = idOf(SellerPhone), .kind = CcsiField::MaskedKind,
+    fields.add({.number = SellerPhone, .id = idOf(SellerPhone), .kind = CcsiField::TelephoneKind,
                 .shownAt = nodes.at[SellerPhone], .width = 14, .helpTopic = SellerTopic});
     CcsiPiEntryField* buyer = fields.add(SampleFieldList::Person{.number = BuyerName, .id = idOf(BuyerName),
                                                                  .kind = CcsiField::TextKind,
@@ -111,7 +111,7 @@ void writeFields(TemplateBuilder& b, const BodyNodes& nodes)
                                                                 .shownAt = nodes.at[BuyerCity],
                                                                 .infoKey = PersonCityKey, .helpTopic = BuyerTopic});
     CcsiPiEntryField* phone = fields.add(SampleFieldList::Person{.number = BuyerPhone, .id = idOf(BuyerPhone),
-                                                                 .kind = CcsiField::MaskedKind,
+                                                                 .kind = CcsiField::TelephoneKind,
                                                                  .shownAt = nodes.at[BuyerPhone],
                                                                  .infoKey = PersonPhoneKey, .helpTopic = BuyerTopic});
     // The ring of the buyer's fields starts and ends at the name.
@@ -172,7 +172,7 @@ void writeQuestions(TemplateBuilder& b)
 
 void writeFlow(TemplateBuilder& b)
 {
-    FlowTableBuilder flow = flowWithEntryPerField(FieldCount);
+    FlowTableBuilder flow = flowWithEntryPerField(b, FieldCount);
 
     RuleProgramBuilder evaluation;
     // The items are numbered once the first one is described.

@@ -68,22 +68,29 @@ BodyNodes writeBody(TemplateBuilder& b, SampleStyles& styles)
     styles.blankLine(note);
     styles.blankLine(note);
 
-    b.addText(b.addParagraph(note), "______________________________");
-    CcsiParagraph* signer = b.addParagraph(note);
-    nodes.at[BorrowerSigns] = b.addEntry(signer);
-    b.addText(signer, ", Borrower");
+    // A signature line for each party, the party's name under it.
+    auto signatureBlock = [&](Field signs, const char* role) {
+        b.addText(b.addParagraph(note), "______________________________");
+        CcsiParagraph* signer = b.addParagraph(note);
+        nodes.at[signs] = b.addEntry(signer);
+        b.addText(signer, role);
+    };
+    signatureBlock(BorrowerSigns, ", Borrower");
+    styles.blankLine(note);
+    styles.blankLine(note);
+    signatureBlock(LenderSigns, ", Lender");
     return nodes;
 }
 
 void writeFields(TemplateBuilder& b, const BodyNodes& nodes)
 {
     SampleFieldList fields(b);
-    auto text = [&](Field f, std::uint16_t topic, std::uint16_t width = 30) {
+    auto text = [&](Field f, std::uint16_t topic, std::uint16_t width = 30, std::uint16_t flags = 0) {
         fields.add({.number = f, .id = idOf(f), .kind = CcsiField::TextKind, .shownAt = nodes.at[f],
-                    .width = width, .helpTopic = topic});
+                    .width = width, .helpTopic = topic, .flags = flags});
     };
-    text(Lender, PartiesTopic);
-    text(Borrower, PartiesTopic);
+    text(Lender, PartiesTopic, 30, CcsiField::answerRequired);
+    text(Borrower, PartiesTopic, 30, CcsiField::answerRequired);
     fields.add({.number = Principal, .id = idOf(Principal), .kind = CcsiField::AmountKind,
                 .shownAt = nodes.at[Principal], .width = 12, .decimals = 2, .helpTopic = LoanTopic,
                 .flags = CcsiField::answerRequired});
@@ -117,6 +124,7 @@ void writeFields(TemplateBuilder& b, const BodyNodes& nodes)
     text(PrincipalWords, 0, 60);
     text(FrequencyWord, 0, 14);
     text(BorrowerSigns, 0);
+    text(LenderSigns, 0);
 }
 
 void writeQuestions(TemplateBuilder& b)
@@ -163,11 +171,13 @@ void writeExternalMethods(TemplateBuilder& b)
 
 void writeFlow(TemplateBuilder& b)
 {
-    FlowTableBuilder flow = flowWithEntryPerField(FieldCount);
+    FlowTableBuilder flow = flowWithEntryPerField(b, FieldCount);
 
     RuleProgramBuilder evaluation;
     IfAll(evaluation, "signer", {HasText(Borrower)},
           [](RuleProgramBuilder& p) { p.PushReference(Borrower).AssignTo(BorrowerSigns); });
+    IfAll(evaluation, "lender", {HasText(Lender)},
+          [](RuleProgramBuilder& p) { p.PushReference(Lender).AssignTo(LenderSigns); });
     IfAll(evaluation, "words", {IsPositive(Principal)}, [](RuleProgramBuilder& p) {
         p.PushReference(Principal).Op(Op::AmountInWordsWithCents).AssignTo(PrincipalWords);
     });
@@ -175,8 +185,9 @@ void writeFlow(TemplateBuilder& b)
           [](RuleProgramBuilder& p) { p.PushReference(Frequency).Op(Op::LowerCase).AssignTo(FrequencyWord); });
     flow.AddScreen(evaluation.Finish());
 
-    flow.AddScreen(RuleProgramBuilder().Ask("PARTIES", {Lender, Borrower}).Finish());
-    flow.AddScreen(RuleProgramBuilder().Ask("LOAN", {Principal, Rate, PaymentCount, Frequency}).Finish());
+    addScreen(flow, RuleProgramBuilder().Ask("PARTIES", {Lender, Borrower}).Finish(), {Lender, Borrower});
+    addScreen(flow, RuleProgramBuilder().Ask("LOAN", {Principal, Rate, PaymentCount, Frequency}).Finish(),
+              {Principal, Rate, PaymentCount, Frequency});
 
     // The server is asked once per visit of the dates screen, after the
     // loan's figures are in, rather than in every evaluation pass.
@@ -184,7 +195,7 @@ void writeFlow(TemplateBuilder& b)
     IfAll(dates, "payment", {IsPositive(Principal), IsPositive(PaymentCount), HasText(Frequency)},
           [](RuleProgramBuilder& p) { p.PushInteger(PaymentMethod).Op(Op::CallMethod).AssignTo(Payment); });
     dates.Ask("DATES", {NoteDate, FirstPaymentDate});
-    flow.AddScreen(dates.Finish());
+    addScreen(flow, dates.Finish(), {NoteDate, FirstPaymentDate});
 
     RuleProgramBuilder schedule;
     IfAll(schedule, "last", {IsPositive(FirstPaymentDate), IsPositive(PaymentCount), HasText(Frequency)},
@@ -193,7 +204,7 @@ void writeFlow(TemplateBuilder& b)
               p.PushInteger(LastDateMethod).Op(Op::CallMethod).AssignTo(LastPaymentDate);
           });
     schedule.Ask("SCHEDULE", {PrintSchedule});
-    flow.AddScreen(schedule.Finish());
+    addScreen(flow, schedule.Finish(), {PrintSchedule});
 
     setSampleFlow(b, flow, FirstInterviewScreen);
 }
@@ -213,6 +224,7 @@ void build(TemplateBuilder& b)
     identity.helpFile = HelpFile;
     identity.helpContext = SigningTopic;
     setIdentityAndInchMargins(b, identity);
+    askForCompleteAnswers(b);
 
     SampleStyles styles(b);
     BodyNodes nodes = writeBody(b, styles);

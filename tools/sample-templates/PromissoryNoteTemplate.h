@@ -39,6 +39,7 @@ enum Field : std::uint16_t {
     PrincipalWords,
     FrequencyWord,
     BorrowerSigns,
+    LenderSigns,
     FieldCount
 };
 

@@ -117,7 +117,7 @@ void pushAnyOf(RuleProgramBuilder& program, const std::vector<Field>& anyOf)
 
 void writeFlow(TemplateBuilder& b)
 {
-    FlowTableBuilder flow = flowWithEntryPerField(FieldCount);
+    FlowTableBuilder flow = flowWithEntryPerField(b, FieldCount);
 
     RuleProgramBuilder report;
     pushAnyOf(report, {Married, Divorced, Widowed, ChildrenYes, OwnsProperty});

@@ -9,3 +9,11 @@ void setIdentityAndInchMargins(TemplateBuilder& builder, const TemplateBuilder::
     margins.top = margins.bottom = CMeasurement::FromInches(1.0f);
     builder.setMargins(margins);
 }
+
+void askForCompleteAnswers(TemplateBuilder& builder)
+{
+    // The interview panel reads word D of the template root.
+    CcsiDocInfo::CarriedValues carried = builder.root().GetCarriedValues();
+    carried.wordD = 1;
+    builder.root().SetCarriedValues(carried);
+}

@@ -124,13 +124,16 @@ BodyNodes writeBody(TemplateBuilder& b, SampleStyles& styles, const char* govern
 void writeFields(TemplateBuilder& b, const BodyNodes& nodes)
 {
     SampleFieldList fields(b);
-    auto text = [&](Field f, std::uint16_t topic, CcsiField* group = nullptr) {
+    auto text = [&](Field f, std::uint16_t topic, CcsiField* group = nullptr, std::uint16_t flags = 0) {
         fields.add({.number = f, .id = idOf(f), .kind = CcsiField::TextKind, .shownAt = nodes.at[f], .width = 30,
-                    .helpTopic = topic, .group = group});
+                    .helpTopic = topic, .flags = flags, .group = group});
     };
-    text(TestatorName, TestatorTopic);
-    text(TestatorCity, TestatorTopic);
-    text(TestatorState, TestatorTopic);
+    // What a will cannot do without is required: the verify pass asks for
+    // it again.
+    constexpr std::uint16_t required = CcsiField::answerRequired;
+    text(TestatorName, TestatorTopic, nullptr, required);
+    text(TestatorCity, TestatorTopic, nullptr, required);
+    text(TestatorState, TestatorTopic, nullptr, required);
     text(SpouseName, SpouseTopic);
     fields.add(SampleFieldList::Control{.number = SpouseClause, .id = idOf(SpouseClause),
                                         .kind = CcsiField::HiddenControlKind, .rangeStart = nodes.spouseFirst,
@@ -151,13 +154,14 @@ void writeFields(TemplateBuilder& b, const BodyNodes& nodes)
     fields.add(SampleFieldList::Control{.number = GuardianClause, .id = idOf(GuardianClause),
                                         .kind = CcsiField::HiddenControlKind, .rangeStart = nodes.guardianFirst,
                                         .rangeEnd = nodes.guardianLast});
-    text(PrimaryBeneficiary, BeneficiaryTopic);
+    text(PrimaryBeneficiary, BeneficiaryTopic, nullptr, required);
     text(AlternateBeneficiary, BeneficiaryTopic);
-    text(ExecutorName, ExecutorTopic);
+    text(ExecutorName, ExecutorTopic, nullptr, required);
     text(AlternateExecutor, ExecutorTopic);
     fields.add({.number = SigningDate, .id = idOf(SigningDate), .kind = CcsiField::DateKind,
-                .shownAt = nodes.at[SigningDate], .defaultText = "TODAY", .width = 10, .helpTopic = SigningTopic});
-    text(SigningCity, SigningTopic);
+                .shownAt = nodes.at[SigningDate], .defaultText = "TODAY", .width = 10, .helpTopic = SigningTopic,
+                .flags = required});
+    text(SigningCity, SigningTopic, nullptr, required);
 }
 
 void writeQuestions(TemplateBuilder& b)
@@ -197,7 +201,7 @@ void writeQuestions(TemplateBuilder& b)
 
 void writeFlow(TemplateBuilder& b)
 {
-    FlowTableBuilder flow = flowWithEntryPerField(FieldCount);
+    FlowTableBuilder flow = flowWithEntryPerField(b, FieldCount);
 
     RuleProgramBuilder evaluation;
     evaluation.PushReference(SpouseName).PushText("").Op(Op::NotEqual).AssignTo(SpouseClause);
@@ -208,23 +212,30 @@ void writeFlow(TemplateBuilder& b)
     });
     flow.AddScreen(evaluation.Finish());
 
-    flow.AddScreen(RuleProgramBuilder().Ask("TESTATOR", {TestatorName, TestatorCity, TestatorState}).Finish());
-    flow.AddScreen(RuleProgramBuilder().Ask("SPOUSE", {SpouseName}).Finish());
-    flow.AddScreen(RuleProgramBuilder().Ask("CHILDREN", {HasChildren}).Finish());
+    addScreen(flow, RuleProgramBuilder().Ask("TESTATOR", {TestatorName, TestatorCity, TestatorState}).Finish(),
+              {TestatorName, TestatorCity, TestatorState});
+    addScreen(flow, RuleProgramBuilder().Ask("SPOUSE", {SpouseName}).Finish(), {SpouseName});
+    addScreen(flow, RuleProgramBuilder().Ask("CHILDREN", {HasChildren}).Finish(), {HasChildren});
     auto withChildren = [](const std::string& name, const std::function<void(RuleProgramBuilder&)>& body) {
         RuleProgramBuilder program;
         IfAll(program, name, {IsChosen(HasChildren)}, body);
         return program.Finish();
     };
-    flow.AddScreen(withChildren("start", [](RuleProgramBuilder& p) { p.Op(Op::StepForward); }));
-    flow.AddScreen(withChildren("child", [](RuleProgramBuilder& p) { p.Ask("CHILD", {ChildName, ChildBorn}); }));
-    flow.AddScreen(withChildren("end", [](RuleProgramBuilder& p) {
-        p.PushInteger(ScreensPerChild).Op(Op::StepBack);
-    }));
-    flow.AddScreen(withChildren("guardian", [](RuleProgramBuilder& p) { p.Ask("GUARDIAN", {GuardianName}); }));
-    flow.AddScreen(RuleProgramBuilder().Ask("BENEFICIARY", {PrimaryBeneficiary, AlternateBeneficiary}).Finish());
-    flow.AddScreen(RuleProgramBuilder().Ask("EXECUTOR", {ExecutorName, AlternateExecutor}).Finish());
-    flow.AddScreen(RuleProgramBuilder().Ask("SIGNING", {SigningDate, SigningCity}).Finish());
+    // The group's steps go with its members.
+    const std::vector<std::uint16_t> child = {ChildName, ChildBorn};
+    addScreen(flow, withChildren("start", [](RuleProgramBuilder& p) { p.Op(Op::StepForward); }), child);
+    addScreen(flow, withChildren("child", [](RuleProgramBuilder& p) { p.Ask("CHILD", {ChildName, ChildBorn}); }),
+              child);
+    addScreen(flow, withChildren("end", [](RuleProgramBuilder& p) { p.PushInteger(ScreensPerChild).Op(Op::StepBack); }),
+              child);
+    addScreen(flow, withChildren("guardian", [](RuleProgramBuilder& p) { p.Ask("GUARDIAN", {GuardianName}); }),
+              {GuardianName});
+    addScreen(flow, RuleProgramBuilder().Ask("BENEFICIARY", {PrimaryBeneficiary, AlternateBeneficiary}).Finish(),
+              {PrimaryBeneficiary, AlternateBeneficiary});
+    addScreen(flow, RuleProgramBuilder().Ask("EXECUTOR", {ExecutorName, AlternateExecutor}).Finish(),
+              {ExecutorName, AlternateExecutor});
+    addScreen(flow, RuleProgramBuilder().Ask("SIGNING", {SigningDate, SigningCity}).Finish(),
+              {SigningDate, SigningCity});
 
     setSampleFlow(b, flow, FirstInterviewScreen);
 }
@@ -232,6 +243,7 @@ void writeFlow(TemplateBuilder& b)
 void buildWill(TemplateBuilder& b, const TemplateBuilder::Identity& identity, const char* governingState)
 {
     setIdentityAndInchMargins(b, identity);
+    askForCompleteAnswers(b);
     SampleStyles styles(b);
     BodyNodes nodes = writeBody(b, styles, governingState);
     writeFields(b, nodes);

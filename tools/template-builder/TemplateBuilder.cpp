@@ -175,6 +175,7 @@ void TemplateBuilder::placeField(CcsiField* parent, CcsiField* field, std::uint3
         parent->AddTail(field);
     else
         m_root->GetFields()->AddTail(field);
+    m_root->GetFields()->FieldsChanged();
 }
 
 void TemplateBuilder::setDefaultText(CcsiEntryField* field, const std::string& text)

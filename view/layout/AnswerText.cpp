@@ -67,7 +67,7 @@ std::string FormatAnswerText(const Variant& answer, std::uint16_t kind, std::uin
     default:
         break;
     }
-    if (kind == 9 || kind == 10 || kind >= 13)
+    if (kind == CcsiField::CheckListKind || kind == CcsiField::OptionKind || kind >= CcsiField::HiddenControlKind)
         return std::string();
     return answer.toString().value_or(std::string());
 }

@@ -248,7 +248,7 @@ CcsiSection* FindSectionOfItem(const CcsiField* item, CcsiParagraph*& paragraph)
     if (CcsiField::IsControlKind(kind)) {
         if (const auto* control = dynamic_cast<const CcsiControlField*>(item))
             node = control->GetRangeStart();
-    } else if (kind <= 8 || kind == 12) {
+    } else if (kind <= CcsiField::LongTextKind || kind == CcsiField::GroupedNumberKind) {
         if (const auto* entry = dynamic_cast<const CcsiEntryField*>(item))
             node = entry->GetBodyNode();
     }

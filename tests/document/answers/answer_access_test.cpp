@@ -176,6 +176,23 @@ TEST_F(AnswerAccess, RenumberingTheRepeatTables)
     EXPECT_EQ(view.repeatIndexes.back().second, 5);
 }
 
+// The lookups go through an index of the field tree: it must follow the
+// document when its template is read again, and never hand out a field of
+// the template before.
+TEST_F(AnswerAccess, LookupsFollowTheTemplateWhenTheDocumentIsMadeAgain)
+{
+    ASSERT_NE(doc.FindItemById(Name), nullptr);
+    ASSERT_TRUE(newDocumentFrom(doc, shell, writeEmptyTemplate("EMPTY")));
+    EXPECT_EQ(doc.FindItemById(Name), nullptr);
+    EXPECT_EQ(doc.GetItemAt(0), nullptr);
+    ASSERT_TRUE(newDocumentFrom(doc, shell, writeSampleTemplate("OTHER", "Other Will")));
+    ASSERT_NE(doc.FindItemById(Hidden), nullptr);
+    EXPECT_EQ(doc.FindItemById(Hidden)->GetId(), Hidden);
+    EXPECT_EQ(doc.GetItemAt(13), doc.FindItemById(Hidden));
+    EXPECT_TRUE(doc.SetAnswerById(shortValue(1), Hidden, 0, false));
+    EXPECT_EQ(word(Hidden, 0), 1);
+}
+
 TEST(AnswerAccessEmptyTemplate, NothingToFindNothingStoredButStillMade)
 {
     RecordingShell shell;

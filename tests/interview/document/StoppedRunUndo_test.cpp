@@ -210,10 +210,12 @@ TEST_F(StoppedRunUndo, EveryRepeatOfASparseFieldIsBackWhereItWas) {
        [](RuleProgramBuilder& b) { b.PushInteger(4).AssignTo(GroupField); },
        Keys{{GroupId, 1}, {NameId, 1}, {ShareId, 1}, {GroupId, 3}, {NameId, 3}, {ShareId, 3}, {GroupId, 6},
             {NameId, 6}, {ShareId, 6}}},
+      // Entries 0 and 2 are replaced; after the write at 0 the empty entry
+      // 1 stays empty.
       {"a walk over the sparse field's first three repeats",
        {},
        [](RuleProgramBuilder& b) { b.PushText("run").AssignTo(NameField); },
-       Keys{{NameId, 1}}},
+       Keys{}},
       {"entry by entry from a repeating source, the group filled in",
        {},
        [](RuleProgramBuilder& b) { b.PushReference(SourceField).AssignTo(NameField); },

@@ -197,6 +197,145 @@ TEST_F(RuleMachineTest, OperatorsComputeByTheLeftOperandsType) {
   }
 }
 
+// Opcodes that read a register rather than a value: the integer register
+// is what the programs were compiled against (a double never sets it, a
+// reference sets the field number); the floating register always holds
+// the operand's own number.
+TEST_F(RuleMachineTest, RegistersAreReadAsTheProgramsWereCompiledAgainst) {
+  struct Case {
+    const char* name;
+    std::function<void()> before; // answers the case needs
+    std::function<void(RuleProgramBuilder&)> program;
+    std::function<void()> check;
+  };
+  auto assigned = [this](std::uint16_t target, Variant expected) {
+    return [=, this] {
+      auto stored = answer(target);
+      ASSERT_TRUE(stored);
+      EXPECT_EQ(*stored, expected) << AnswerText(*stored);
+    };
+  };
+  auto nothing = [] {};
+  std::uint32_t methodCalled = 0;
+  document.externalMethod = [&](std::uint32_t id, const std::string*, Variant* result) {
+    methodCalled = id;
+    *result = Variant(std::int16_t(1));
+    return true;
+  };
+  const Case cases[] = {
+      // "and" and "or" look at the integer registers whatever the type: two
+      // doubles leave them as they were (0 at the start of a run).
+      {"7.5 and -2", nothing,
+       [](RuleProgramBuilder& p) { p.PushNumber("7.5").PushNumber("-2").Op(Op::And).AssignTo(CheckTarget); },
+       assigned(CheckTarget, integer(0))},
+      {"7.5 or -2", nothing,
+       [](RuleProgramBuilder& p) { p.PushNumber("7.5").PushNumber("-2").Op(Op::Or).AssignTo(CheckTarget); },
+       assigned(CheckTarget, integer(0))},
+      {"5 and 7.5", nothing,
+       [](RuleProgramBuilder& p) { p.PushInteger(5).PushNumber("7.5").Op(Op::And).AssignTo(CheckTarget); },
+       assigned(CheckTarget, integer(0))},
+      {"ABC and 2", nothing,
+       [](RuleProgramBuilder& p) { p.PushText("ABC").PushInteger(2).Op(Op::And).AssignTo(CheckTarget); },
+       assigned(CheckTarget, integer(1))},
+      // An amount read through its reference keeps its field number there.
+      {"an amount of 0.0 and 1", [this] { put(NumberA, number(0.0)); },
+       [](RuleProgramBuilder& p) { p.PushReference(NumberA).PushInteger(1).Op(Op::And).AssignTo(CheckTarget); },
+       assigned(CheckTarget, integer(1))},
+      // The floating register is the operand's own: 'm' of an integer after
+      // a double is the integer, and 'p' with a double on the left adds the
+      // integer on its right by value.
+      {"'m' of 3 after a double", nothing,
+       [](RuleProgramBuilder& p) {
+         p.PushNumber("7.5").Op(Op::NumberOf).PushInteger(3).Op(Op::NumberOf).AssignTo(NumberTarget);
+       },
+       assigned(NumberTarget, number(3.0))},
+      {"'m' of a text", nothing,
+       [](RuleProgramBuilder& p) { p.PushNumber("7.5").Op(Op::NumberOf).PushText("12").Op(Op::NumberOf).AssignTo(NumberTarget); },
+       assigned(NumberTarget, number(0.0))},
+      {"'p' of 2.5 and 3", nothing,
+       [](RuleProgramBuilder& p) { p.PushNumber("2.5").PushInteger(3).PushInteger(2).Op(Op::AddTop).AssignTo(NumberTarget); },
+       assigned(NumberTarget, number(5.5))},
+      // With an integer on the left 'p' adds integer registers, without
+      // promotion: the double's is the count popped before it.
+      {"'p' of 3 and 7.5", nothing,
+       [](RuleProgramBuilder& p) { p.PushInteger(3).PushNumber("7.5").PushInteger(2).Op(Op::AddTop).AssignTo(CheckTarget); },
+       assigned(CheckTarget, integer(5))},
+      // 's' by stride: fields A + q * stride and B + q * stride; any stored
+      // amount takes part (its first 16 bits are its type word), 0.5 too.
+      {"'s' by stride", [this] {
+         put(NumberA, number(0.5));
+         put(Text, text("KEY"));
+         put(NumberB, number(2.0));
+         put(Date, text("KEY"));
+       },
+       [](RuleProgramBuilder& p) {
+         p.PushInteger(1).PushReference(Placeholder).PushReference(Text).PushReference(NumberA).PushText("KEY")
+             .PushInteger(2).Op(Op::SumByText).AssignTo(NumberTarget);
+       },
+       assigned(NumberTarget, number(2.5))},
+      // The method id is the integer register: through an amount's
+      // reference, the field number.
+      {"method id through a reference", [this] { put(NumberB, number(6.0)); },
+       [](RuleProgramBuilder& p) { p.PushReference(NumberB).Op(Op::CallMethod).AssignTo(CheckTarget); },
+       [&] { EXPECT_EQ(methodCalled, static_cast<std::uint32_t>(NumberB)); }},
+      // The question's count too: a choice answer gives its word, an
+      // amount's reference its field number (NumberA is field 1).
+      {"ask with a choice's count", [this] { put(Check, integer(2)); },
+       [](RuleProgramBuilder& p) {
+         p.PushText("Q").PushReference(Text).PushReference(Date).PushReference(Check).Op(Op::AskQuestion);
+       },
+       [this] {
+         EXPECT_EQ(machine.GetQuestionName(), "Q");
+         EXPECT_EQ(machine.GetQuestionFields(), (std::vector<std::uint16_t>{Text, Date}));
+       }},
+      {"ask with an amount's count", [this] { put(NumberA, number(5.0)); },
+       [](RuleProgramBuilder& p) {
+         p.PushText("Q").PushReference(Text).PushReference(Date).PushReference(NumberA).Op(Op::AskQuestion);
+       },
+       [this] {
+         EXPECT_EQ(machine.GetQuestionName(), "");
+         EXPECT_EQ(machine.GetQuestionFields(), (std::vector<std::uint16_t>{Date}));
+       }},
+      // The entry walk of a repeating target: once an entry was written,
+      // replaced or filled, a later empty entry stays empty.
+      {"walk after a replaced entry", [this] {
+         put(Amount, number(1.0), 0);
+         put(Amount, number(9.0), 2);
+       },
+       [](RuleProgramBuilder& p) { p.PushNumber("5").AssignTo(Amount); },
+       [this] {
+         EXPECT_EQ(answer(Amount, 0), number(5.0));
+         EXPECT_EQ(answer(Amount, 1), std::nullopt);
+       }},
+      {"walk after an equal entry", [this] {
+         put(Amount, number(5.0), 0);
+         put(Amount, number(9.0), 2);
+       },
+       [](RuleProgramBuilder& p) { p.PushNumber("5").AssignTo(Amount); },
+       [this] { EXPECT_EQ(answer(Amount, 1), number(5.0)); }},
+      // 'd' in any mode but 1 and 2 pops the mode alone: the assignment
+      // takes the operand pushed before it.
+      {"'d' in mode 3", nothing,
+       [](RuleProgramBuilder& p) {
+         p.PushNumber("10000").PushInteger(12).PushNumber("12").PushNumber("0").PushNumber("0").PushText("MONTHLY")
+             .PushNumber("42").PushInteger(3).Op(Op::LoanPayment).AssignTo(NumberTarget);
+       },
+       assigned(NumberTarget, number(42.0))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::uint16_t n = 0; n < FieldCount; ++n)
+      for (std::uint16_t r = 0; r < 3; ++r)
+        document.Remove(idOf(n), r);
+    c.before();
+    RuleProgramBuilder program;
+    c.program(program);
+    EXPECT_TRUE(run(program));
+    EXPECT_EQ(machine.fault(), RuleFaultKind::None) << machine.faultText();
+    c.check();
+  }
+}
+
 TEST_F(RuleMachineTest, EndByteAloneChangesNothing) {
   put(Text, text("kept"));
   auto before = document.Answers();

@@ -321,6 +321,44 @@ TEST_F(ControlInputs, DatesTakeTheirShortcutKeysAndCheckTheirRange)
               "'13/45/202' is not recognizable.\n\nPlease enter a valid date.");
 }
 
+// Typed into a date field that holds a date: the shortcut keys keep their
+// meaning (either case), the characters of a date are taken, and every
+// other letter is refused with a beep and changes nothing.
+TEST_F(ControlInputs, DatesRefuseLettersThatAreNoShortcutWithABeep)
+{
+    CPackedDate today;
+    GetToday(&today);
+    struct DateKeysRow {
+        std::string start;
+        std::string keys;
+        std::string shown;
+        unsigned beeps;
+    };
+    const std::vector<DateKeysRow> rows = {
+        {"12/29/2026", "Springfield", "12/31/2026", 10},  // only "r" means something: the year's end
+        {"12/29/2026", "Rr", "12/31/2027", 0},             // pressed again: the next year's end
+        {"05/15/2026", "m", "05/01/2026", 0},
+        {"05/15/2026", "H", "05/31/2026", 0},
+        {"05/15/2026", "y", "01/01/2026", 0},
+        {"05/15/2026", "+", "05/16/2026", 0},
+        {"05/15/2026", "t", FormatDate(today), 0},
+        {"", "x", "", 1},
+        {"", "1a2/3", "12/3", 1},
+        {"", "3.4.2027", "3.4.2027", 0},
+        {"", "Q/z", "/", 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.start + " + " + row.keys);
+        auto edit = make<C3DDateEdit>();
+        edit->setText(row.start);
+        edit->setSelection(static_cast<int>(row.start.size()), -1);
+        const unsigned before = platform::Window::beepCount();
+        keys(platform::widgetOf(*edit), row.keys);
+        EXPECT_EQ(edit->text(), row.shown);
+        EXPECT_EQ(platform::Window::beepCount() - before, row.beeps);
+    }
+}
+
 TEST_F(ControlInputs, PickListsCompleteStepAndDropDown)
 {
     const std::vector<std::string> list = {"Choose one", "Alpha Smith:12 Main Road", "Beta Jones", "Bravo"};
@@ -457,7 +495,7 @@ TEST_F(PanelInputs, TypedAnswersAreStoredAsTypedOrRefusedWithAMessage)
 TEST_F(PanelInputs, TypedDatesAreStoredOrRefusedWithTheirTextKept)
 {
     using namespace SimpleWill;
-    openSample(FileName);
+    openSample(FileName, false);  // the other screens stay unanswered
     tab();
     key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     next();

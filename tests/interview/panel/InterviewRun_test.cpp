@@ -254,7 +254,7 @@ namespace {
 // also after the focus was on a button of the panel.
 TEST_F(InterviewRun, AfterCloseTheNextDocumentsInterviewGoesOnByKeys)
 {
-    openSample(PromissoryNote::FileName);
+    openSample(PromissoryNote::FileName, false);  // through without answers
     declineChecklist();
     for (int i = 0; i < 10 && panel().GetState() != CInterviewBar::Finished; ++i)
         next();

@@ -105,8 +105,9 @@ protected:
     CInterviewBar& panel() const { return frame->GetInterviewBar(); }
 
     // A new document from the sample template; the panel then offers the
-    // checklist.
-    void openSample(const std::string& fileName, bool completenessChecks = false)
+    // checklist. The will and the note ask for complete answers; a test that
+    // walks through without answering turns that off.
+    void openSample(const std::string& fileName, bool completenessChecks = true)
     {
         for (const auto& sample : SampleSet::templates())
             if (sample.fileName == fileName) {
@@ -114,9 +115,9 @@ protected:
             }
         ASSERT_TRUE(CHomelexDoc::SetPendingFileName((folder.path() / "CSI" / fileName).string()));
         app->onFileNew();
-        if (completenessChecks) {
+        if (!completenessChecks) {
             CcsiDocInfo::CarriedValues carried = document()->GetDocInfo()->GetCarriedValues();
-            carried.wordD = 1;
+            carried.wordD = 0;
             document()->GetDocInfo()->SetCarriedValues(carried);
         }
         ASSERT_TRUE(uitest::waitFor([this] { return panel().GetAnswerControlCount() == 2; }));

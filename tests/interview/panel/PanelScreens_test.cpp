@@ -14,6 +14,7 @@
 #include "interview/panel/CAnswerRadioButton.h"
 #include "interview/panel/CQuestionLabel.h"
 #include "interview/panel/PanelMessages.h"
+#include "platform/help/HelpViewer.h"
 #include "platform/ui/WindowBridge.h"
 
 #include <QImage>
@@ -85,7 +86,7 @@ class EverySampleScreen : public PanelScreens, public ::testing::WithParamInterf
 
 TEST_P(EverySampleScreen, HasEverySlotInSightAndReachedByTab)
 {
-    openSample(GetParam());
+    openSample(GetParam(), false);  // no answers: no verify offer either
     declineChecklist();
     std::set<std::string> seen;
     for (int i = 0; i < 20 && panel().GetState() != CInterviewBar::Finished; ++i) {
@@ -143,12 +144,14 @@ TEST_F(PanelScreens, AQuestionScreenWithItsMarksHelpAndHints)
     // button and the more-help text.
     EXPECT_EQ(panel().GetHelpText(), "The amount that the borrower receives and promises to repay. ");
     EXPECT_TRUE(panel().IsHelpButtonShown());
-    // "$" 8 pixels left of the amount, "%" 2 pixels right of the rate.
+    // "$" left of the amount, clear of it however wide the font draws it
+    // (at least 8 pixels off); "%" 2 pixels right of the rate.
     ASSERT_EQ(panel().GetMarkCount(), 2);
     const platform::Rect amount = panel().GetAnswerControl(0)->window().rectInParent();
     const platform::Rect rate = panel().GetAnswerControl(1)->window().rectInParent();
     EXPECT_EQ(panel().GetMarkKind(0), 1);
-    EXPECT_EQ(panel().GetMarkPoint(0).x, amount.left - 8);
+    EXPECT_LE(panel().GetMarkPoint(0).x, amount.left - 8);
+    EXPECT_LT(panel().GetMarkPoint(0).x + panel().GetLabel(0)->textWidth("$"), amount.left);
     EXPECT_EQ(panel().GetMarkKind(1), 0);
     EXPECT_EQ(panel().GetMarkPoint(1).y, rate.top);
     // The controls of several lines stand in one column.
@@ -201,7 +204,7 @@ TEST_F(PanelScreens, AQuestionScreenWithItsMarksHelpAndHints)
 TEST_F(PanelScreens, TheVerifyOfferFlagsTheRequiredEmptyAnswersAndTheClosingScreenEndsIt)
 {
     using namespace PromissoryNote;
-    openSample(FileName, true);  // with completeness checks
+    openSample(FileName);  // with its completeness checks
     declineChecklist();
     // Through to the end with the amount and the first payment date empty.
     for (int i = 0; i < 10 && panel().GetState() != CInterviewBar::VerifyOffer; ++i)
@@ -257,7 +260,7 @@ TEST_F(PanelScreens, TheVerifyOfferFlagsTheRequiredEmptyAnswersAndTheClosingScre
 TEST_F(PanelScreens, FinishBeforeTheEndWarnsWithCompletenessChecksAndBackReturnsToTheChecklist)
 {
     using namespace PromissoryNote;
-    openSample(FileName, true);
+    openSample(FileName);
     declineChecklist();
     ASSERT_EQ(question(), "PARTIES");
     // Back from the first question: the checklist offer again, No kept.
@@ -274,6 +277,131 @@ TEST_F(PanelScreens, FinishBeforeTheEndWarnsWithCompletenessChecksAndBackReturns
     frame->onCommandMessage(CInterviewBar::FinishId);
     EXPECT_EQ(dialogs, std::vector<int>{1537});
     ASSERT_TRUE(uitest::waitFor([this] { return app->GetEditMode() == 2; }));
+}
+
+// The will as it ships: Finish before the end warns; at the end the
+// verify offer leads back to the screens whose required answers are
+// missing, and only to those.
+TEST_F(PanelScreens, TheWillOffersToVerifyTheScreensThatMissARequiredAnswer)
+{
+    using namespace SimpleWill;
+    openSample(FileName);
+    declineChecklist();
+    ASSERT_EQ(question(), "TESTATOR");
+    for (int i = 0; i < 15 && panel().GetState() != CInterviewBar::VerifyOffer; ++i)
+        next();
+    ASSERT_EQ(panel().GetState(), CInterviewBar::VerifyOffer);
+    next();  // Yes
+    ASSERT_TRUE(panel().IsVerifyPass());
+    std::vector<std::string> revisited;
+    for (int i = 0; i < 10 && panel().GetState() != CInterviewBar::Finished; ++i) {
+        revisited.push_back(question());
+        bool flagged = false;
+        for (std::size_t c = 0; c < panel().GetAnswerControlCount(); ++c) {
+            AnswerControl* control = panel().GetAnswerControl(c);
+            flagged = flagged || control->m_bFlagged;
+            if (control->answerKind() == AnswerControlKind::Text && control->window().text().empty()) {
+                control->window().setFocus();
+                uitest::processEvents();
+                type("Pat");
+            }
+        }
+        EXPECT_TRUE(flagged) << question();
+        next();
+    }
+    EXPECT_EQ(revisited, (std::vector<std::string>{"TESTATOR", "BENEFICIARY", "EXECUTOR", "SIGNING"}));
+    ASSERT_EQ(panel().GetState(), CInterviewBar::Finished);
+    dialogs.clear();
+    frame->onCommandMessage(CInterviewBar::FinishId);
+    ASSERT_TRUE(uitest::waitFor([this] { return app->GetEditMode() == 2; }));
+    EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), 1537), 0) << "no warning on the closing screen";
+}
+
+TEST_F(PanelScreens, TheWillWarnsWhenTheUserFinishesEarly)
+{
+    openSample(SimpleWill::FileName);
+    declineChecklist();
+    ASSERT_EQ(question(), "TESTATOR");
+    dialogs.clear();
+    frame->onCommandMessage(CInterviewBar::FinishId);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.front(), 1537);
+    ASSERT_TRUE(uitest::waitFor([this] { return app->GetEditMode() == 2; }));
+}
+
+// The arrow keys in an option group select, as every desktop's option
+// buttons do: the focus and the check move together, round the group, and
+// the dotted frame follows the checked option. Down and Enter on the
+// checklist offer therefore answer No.
+TEST_F(PanelScreens, ArrowKeysSelectInAnOptionGroup)
+{
+    std::vector<platform::HelpRequest> help;
+    platform::HelpHandler previous = platform::setHelpHandler([&](const platform::HelpRequest& request) {
+        help.push_back(request);
+        return true;
+    });
+    struct Row {
+        const char* keys;
+        int checked;  // the button checked and focused after the keys
+    };
+    const Row rows[] = {{"", 0}, {"<DOWN>", 1}, {"<DOWN><DOWN>", 0}, {"<UP>", 1}, {"<RIGHT>", 1}, {"<LEFT>", 1},
+                        {"<DOWN><UP>", 0}};
+    auto buttonAt = [this](std::size_t i) { return dynamic_cast<CAnswerRadioButton*>(panel().GetAnswerControl(i)); };
+    auto press = [this](const std::string& keys) {
+        for (std::size_t at = 0; at < keys.size();) {
+            std::size_t end = keys.find('>', at);
+            const std::string name = keys.substr(at, end - at + 1);
+            key(name == "<DOWN>" ? Qt::Key_Down : name == "<UP>" ? Qt::Key_Up : name == "<LEFT>" ? Qt::Key_Left
+                                                                                                  : Qt::Key_Right);
+            at = end + 1;
+        }
+    };
+    using namespace SimpleWill;
+    openSample(FileName, false);
+    // The checklist offer, each row from Yes again.
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("checklist offer ") + row.keys);
+        buttonAt(0)->setCheck(1);
+        buttonAt(1)->setCheck(0);
+        buttonAt(0)->setFocus();
+        uitest::processEvents();
+        press(row.keys);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(buttonAt(i)->checkState(), i == row.checked ? 1 : 0) << i;
+            EXPECT_EQ(buttonAt(i)->hasFocus(), i == row.checked) << i;
+        }
+    }
+    buttonAt(0)->setCheck(1);
+    buttonAt(1)->setCheck(0);
+    buttonAt(0)->setFocus();
+    uitest::processEvents();
+    press("<DOWN>");
+    next();
+    ASSERT_EQ(question(), "TESTATOR");
+    EXPECT_TRUE(help.empty()) << "No had been chosen: no checklist";
+    next();
+    next();
+    ASSERT_EQ(question(), "CHILDREN");
+    // On a question: the answer is stored as the check moves, and the
+    // dotted frame goes round the checked option's text.
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("children ") + row.keys);
+        buttonAt(0)->setFocus();
+        uitest::processEvents();
+        key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        press(row.keys);
+        CAnswerRadioButton* checked = buttonAt(static_cast<std::size_t>(row.checked));
+        EXPECT_TRUE(checked->checkState());
+        EXPECT_TRUE(checked->hasFocus());
+        EXPECT_FALSE(buttonAt(static_cast<std::size_t>(1 - row.checked))->checkState());
+        auto stored = document()->GetAnswerById(idOf(HasChildren), 0);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->variant().toInt16().value_or(-1), row.checked == 0 ? 1 : 0);
+        ASSERT_TRUE(panel().GetFocusFrame().has_value());
+        ASSERT_NE(checked->m_pLabel, nullptr);
+        EXPECT_TRUE(panel().GetFocusFrame()->contains(checked->m_pLabel->rectInParent().topLeft()));
+    }
+    platform::setHelpHandler(previous);
 }
 
 } // namespace

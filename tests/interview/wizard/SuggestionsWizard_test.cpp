@@ -475,6 +475,28 @@ TEST_F(SuggestionsWizard, CancelClosesTheDocumentUnmodifiedWithoutAsking)
     }
 }
 
+// The wizard is the questionnaire's interview: no interview panel starts
+// behind it with a second set of Help, Close, Back and Next buttons.
+TEST_F(SuggestionsWizard, NoInterviewPanelRunsBehindTheWizard)
+{
+    std::vector<bool> panelShown;
+    std::vector<int> modes;
+    runWizard([&](Wizard& w) {
+        uitest::processEvents(30);  // whatever the new document posted
+        panelShown.push_back(frame->GetInterviewBar().isVisible());
+        modes.push_back(app->GetEditMode());
+        enter(w);
+        choose(w, 1);
+        enter(w);
+        panelShown.push_back(frame->GetInterviewBar().isVisible());
+        modes.push_back(app->GetEditMode());
+        EXPECT_EQ(frame->GetInterviewBar().GetAnswerControlCount(), 0u);
+        clickControl(w, platform::DialogResult::Cancel);
+    });
+    EXPECT_EQ(panelShown, (std::vector<bool>{false, false}));
+    EXPECT_EQ(modes, (std::vector<int>{0, 0}));
+}
+
 TEST_F(SuggestionsWizard, HelpOpensTheWizardsTopicAndTheWizardStays)
 {
     std::vector<platform::HelpRequest> requests;

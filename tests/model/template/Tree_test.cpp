@@ -2,6 +2,8 @@
 #include "model/CNodeIndexMap.h"
 #include "model/CTnode.h"
 #include "model/CTstorage.h"
+#include "model/CcsiField.h"
+#include "model/CcsiFields.h"
 #include "model/CcsiString.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +255,39 @@ TEST(Pool, ItemOutsideAnyPoolIsDestroyedByItsLastRelease)
 {
     auto* loose = new CcsiString("loose");
     EXPECT_EQ(CTstorage::Release(loose), 0);
+}
+
+// The field tree's index: numbers in pre-order, the first field of an id,
+// and a tree changed in place is indexed again once it says so.
+TEST(FieldIndex, FindsByIdAndNumberAndFollowsAChangedTree)
+{
+    CcsiFields fields;
+    auto field = [](std::uint32_t id, std::uint16_t kind = CcsiField::TextKind) {
+        auto* made = new CcsiField;
+        made->SetId(id);
+        made->SetKind(kind);
+        return made;
+    };
+    CcsiField* group = field(20, CcsiField::RepeatGroupKind);
+    fields.AddTail(field(10));
+    fields.AddTail(group);
+    group->AddTail(field(21));
+    fields.AddTail(field(30));
+    fields.AddTail(field(21)); // a second field of that id
+    ASSERT_EQ(fields.GetFieldCount(), 5u);
+    const std::vector<std::uint32_t> order = {10, 20, 21, 30, 21};
+    for (std::size_t n = 0; n < order.size(); ++n)
+        EXPECT_EQ(fields.GetFieldAt(n)->GetId(), order[n]) << n;
+    EXPECT_EQ(fields.GetFieldAt(5), nullptr);
+    EXPECT_EQ(fields.FindById(21), fields.GetFieldAt(2)) << "the first in pre-order";
+    EXPECT_EQ(fields.FindById(99), nullptr);
+
+    CcsiField* added = field(99);
+    group->AddHead(added);
+    fields.FieldsChanged();
+    EXPECT_EQ(fields.FindById(99), added);
+    EXPECT_EQ(fields.GetFieldAt(2), added);
+    EXPECT_EQ(fields.GetFieldCount(), 6u);
 }
 
 } // namespace
