@@ -1,6 +1,7 @@
 # Run as a test: the "programs" target, which the README's run command
 # builds, makes both programs, the sample templates and the help files, and
-# compiles nothing of the tests, benchmarks or fuzz targets.
+# compiles nothing of the tests, benchmarks or fuzz targets; the programs
+# link no test tooling.
 execute_process(COMMAND ${NINJA} -C ${BINARY_DIR} -t commands programs
   OUTPUT_VARIABLE commands ERROR_VARIABLE problem RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -17,5 +18,24 @@ foreach(unwanted "${SOURCE_DIR}/tests/" "${SOURCE_DIR}/bench/" " -o tests/" " -o
   if(NOT at EQUAL -1)
     string(SUBSTRING "${commands}" ${at} 200 excerpt)
     message(FATAL_ERROR "The programs target builds a test or benchmark: ...${excerpt}")
+  endif()
+endforeach()
+# The programs link no test tooling (the libraries of the "testing" folders),
+# although the programs target builds it for the sample-template builder.
+string(REPLACE "\n" ";" command_lines "${commands}")
+foreach(program homelex amorta)
+  set(linked FALSE)
+  foreach(line IN LISTS command_lines)
+    string(FIND "${line}" "-o bin/${program} " at)
+    if(at EQUAL -1)
+      continue()
+    endif()
+    set(linked TRUE)
+    if(line MATCHES "[^ ]*testing/lib[^ ]*")
+      message(FATAL_ERROR "bin/${program} links test tooling: ${CMAKE_MATCH_0}")
+    endif()
+  endforeach()
+  if(NOT linked)
+    message(FATAL_ERROR "The link of bin/${program} is not among the programs target's commands")
   endif()
 endforeach()

@@ -4,8 +4,8 @@
 // every Next; it should stay well under 10 ms.
 #include "interview/CInterviewFlow.h"
 #include "interview/CRuleMachine.h"
-#include "interview/FlowTableBuilder.h"
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/FlowTableBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 
 #include "tests/interview/support/MemoryRuleDocument.h"
 

@@ -7,8 +7,8 @@
 #include "tests/platform/ui/UiTestSupport.h"
 
 #include "document/CHomelexDoc.h"
-#include "interview/FlowTableBuilder.h"
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/FlowTableBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 #include "interview/panel/CInterviewBar.h"
 #include "platform/message/MessageBox.h"
 #include "platform/ui/ButtonControl.h"

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -128,5 +129,37 @@ BENCHMARK(BM_ExitWritesIntoAFileOfSize)
     ->Arg(200 << 20)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+} // namespace
+
+namespace {
+
+// Listing the keys of one section of `count` keys (GetPrivateProfileString
+// with no key name): each name once, so the cost grows with the count, not
+// with its square.
+void BM_KeyNamesOfASectionOf(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  std::string folder = (std::filesystem::temp_directory_path() / "homelex-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data()))
+    std::abort();
+  const std::filesystem::path file = std::filesystem::path(folder) / "HOMELEX.INI";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "[Big]\r\n";
+    for (int k = 0; k < count; ++k)
+      out << "Key" << k << "=some value of the key\r\n";
+  }
+  platform::Profile::clearCache();
+  for (auto _ : state) {
+    const std::vector<std::string> names = platform::Profile::keyNames(file, "Big");
+    if (names.size() != static_cast<std::size_t>(count))
+      state.SkipWithError("wrong key count");
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+  platform::Profile::clearCache();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_KeyNamesOfASectionOf)->Arg(20)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

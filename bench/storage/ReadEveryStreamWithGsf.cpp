@@ -80,17 +80,19 @@ int main(int argc, char** argv)
     freshprocess::Report report;
     report.startKilobytes = freshprocess::memoryFigure("VmRSS");
     std::vector<guint8> buffer;
+    const std::uint64_t faultsBefore = freshprocess::pageFaults();
     auto start = std::chrono::steady_clock::now();
     if (!readEveryStream(mapped, argv[2], buffer, report))
         return 1;
-    report.firstReadNanoseconds = nanosecondsSince(start);
+    report.firstNanoseconds = nanosecondsSince(start);
+    report.firstFaults = freshprocess::pageFaults() - faultsBefore;
     for (int i = 0; i < repeats; ++i) {
         start = std::chrono::steady_clock::now();
         if (!readEveryStream(mapped, argv[2], buffer, report))
             return 1;
         const std::uint64_t took = nanosecondsSince(start);
-        if (report.laterReadNanoseconds == 0 || took < report.laterReadNanoseconds)
-            report.laterReadNanoseconds = took;
+        if (report.laterNanoseconds == 0 || took < report.laterNanoseconds)
+            report.laterNanoseconds = took;
     }
     report.peakKilobytes = freshprocess::memoryFigure("VmHWM");
     freshprocess::print(report);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <unordered_map>
 
 namespace platform {
@@ -37,13 +38,20 @@ bool hasLineBreak(std::string_view text) {
   return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+struct NoCaseLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return compareNoCase(a, b) < 0; }
+};
+using NamesSeen = std::set<std::string, NoCaseLess>;
+
 // Section and key names are listed once each, in the spelling they first
-// have in the file: a repeat in another case is the same name.
-void addNameOnce(std::vector<std::string>& names, std::string_view name) {
-  for (const std::string& listed : names) {
-    if (equalsNoCase(listed, name))
-      return;
-  }
+// have in the file: a repeat in another case is the same name. The names
+// seen so far are looked up in a set, so that a section of many keys does
+// not cost the square of their number.
+void addNameOnce(std::vector<std::string>& names, NamesSeen& seen, std::string_view name) {
+  if (seen.find(name) != seen.end())
+    return;
+  seen.emplace(name);
   names.emplace_back(name);
 }
 
@@ -297,17 +305,19 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
 
 std::vector<std::string> IniDocument::sectionNames() const {
   std::vector<std::string> names;
+  NamesSeen seen;
   for (std::size_t i = 0; i < m_lines.size(); ++i) {
     const Parsed parsed = parse(content(i));
     if (parsed.kind != Kind::Section)
       continue;
-    addNameOnce(names, parsed.name);
+    addNameOnce(names, seen, parsed.name);
   }
   return names;
 }
 
 std::vector<std::string> IniDocument::keyNames(std::string_view section) const {
   std::vector<std::string> names;
+  NamesSeen seen;
   const std::size_t header = findSection(section);
   if (header == std::string::npos)
     return names;
@@ -316,7 +326,7 @@ std::vector<std::string> IniDocument::keyNames(std::string_view section) const {
     const Parsed parsed = parse(content(i));
     if (parsed.kind != Kind::Key)
       continue;
-    addNameOnce(names, parsed.name);
+    addNameOnce(names, seen, parsed.name);
   }
   return names;
 }

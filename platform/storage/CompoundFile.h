@@ -5,8 +5,9 @@
 // bytes of a stream stay in the file, and go from there straight into the
 // caller's buffer, until the stream is changed. The file is written whole,
 // atomically, when changes are saved: the new file is written beside the
-// old one ("<name>.tmp-XXXXXX"), flushed to the disk and renamed over it,
-// so that a crash at any moment leaves either the old file or the new one.
+// old one ("<name>.tmp-XXXXXX"), each stream straight from the old file or
+// from memory, flushed to the disk and renamed over it, so that a crash at
+// any moment leaves either the old file or the new one.
 //
 // When changes reach the file:
 // - Transacted root: only when the root is committed. Releasing the root
@@ -15,9 +16,9 @@
 //   was made is committed or released, and when the last handle of the file
 //   goes away. (Each save rewrites the whole file, atomically.)
 // - DeleteOnRelease: the file is scratch, removed when the last handle of
-//   the file is released. A transacted one is written in place at each
-//   commit (so that a revert goes back to what was committed), a direct one
-//   never.
+//   the file is released. A transacted one is rewritten at each commit (so
+//   that a revert goes back to what was committed), without the flushes to
+//   the disk; a direct one never.
 //
 // The file stays open, and its sharing locks held, until the last handle of
 // the file (the root, a sub-storage or a stream) is released.

@@ -7,7 +7,6 @@
 #include "platform/storage/CompoundFileWriter.h"
 #include "platform/storage/FileByteSource.h"
 #include "platform/storage/FileShareLock.h"
-#include "platform/storage/MemoryByteSource.h"
 #include "platform/storage/StorageMode.h"
 
 #include <cerrno>
@@ -87,21 +86,6 @@ StorageStatus openLocked(const std::filesystem::path& path, int flags, std::uint
         ::close(fd);
     }
     return StorageStatus::ShareViolation;
-}
-
-StorageStatus writeAll(int fd, const std::uint8_t* bytes, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return storageStatusFromErrno(errno, StorageStatus::WriteFault);
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return StorageStatus::Ok;
 }
 
 // The descriptor as the source of the file's bytes; the descriptor is
@@ -400,11 +384,7 @@ StorageStatus CompoundFileState::load()
 
 StorageStatus CompoundFileState::writeFresh()
 {
-    std::vector<std::uint8_t> bytes;
-    StorageStatus status = CompoundFileWriter::write(*m_root, bytes);
-    if (isFailure(status))
-        return status;
-    status = writeAll(fd(), bytes.data(), bytes.size());
+    StorageStatus status = CompoundFileWriter::write(*m_root, fd(), false);
     if (isFailure(status))
         return status;
     if (!(m_mode & StorageMode::DeleteOnRelease)) {
@@ -418,12 +398,8 @@ StorageStatus CompoundFileState::writeFresh()
 
 StorageStatus CompoundFileState::save()
 {
-    std::vector<std::uint8_t> bytes;
-    std::vector<CompoundFileWriter::StreamPlacement> placements;
-    StorageStatus status = CompoundFileWriter::write(*m_root, bytes, &placements);
-    if (isFailure(status))
-        return status;
-
+    // A scratch file is never read after a crash: it needs no flush.
+    const bool durable = !(m_mode & StorageMode::DeleteOnRelease);
     std::string temporary = m_path.string() + TemporarySuffix + std::string(TemporaryUniquePart, 'X');
     const int newFd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (newFd < 0)
@@ -439,13 +415,16 @@ StorageStatus CompoundFileState::save()
     struct stat info {};
     if (fstat(fd(), &info) == 0)
         ::fchmod(newFd, info.st_mode & 07777);
-    status = FileShareLock::apply(newFd, m_mode);
+    StorageStatus status = FileShareLock::apply(newFd, m_mode);
     if (isFailure(status))
         return fail(status);
-    status = writeAll(newFd, bytes.data(), bytes.size());
+    // The streams go into the new file straight from where they lie: the
+    // old file (which this one replaces only once it is whole) or memory.
+    std::vector<CompoundFileWriter::StreamPlacement> placements;
+    status = CompoundFileWriter::write(*m_root, newFd, durable, &placements);
     if (isFailure(status))
         return fail(status);
-    if (::fsync(newFd) != 0)
+    if (durable && ::fsync(newFd) != 0)
         return fail(storageStatusFromErrno(errno, StorageStatus::WriteFault));
     // The source of the new file, made now that the file is whole, so that
     // it maps all of it. It owns the descriptor from here on.
@@ -460,7 +439,8 @@ StorageStatus CompoundFileState::save()
         ::unlink(temporary.c_str());
         return status;
     }
-    syncFolder(m_path);
+    if (durable)
+        syncFolder(m_path);
     // The streams read from the new file from now on; the old one closes
     // when no stream needs it any more (at once, unless memory ran out).
     moveStreams(placements, written);
@@ -469,47 +449,14 @@ StorageStatus CompoundFileState::save()
     return StorageStatus::Ok;
 }
 
-StorageStatus CompoundFileState::saveScratch()
-{
-    std::shared_ptr<std::vector<std::uint8_t>> bytes;
-    std::shared_ptr<const ByteSource> image;
-    std::vector<CompoundFileWriter::StreamPlacement> placements;
-    try {
-        bytes = std::make_shared<std::vector<std::uint8_t>>();
-        StorageStatus status = CompoundFileWriter::write(*m_root, *bytes, &placements);
-        if (isFailure(status))
-            return status;
-        image = std::make_shared<MemoryByteSource>(bytes->data(), bytes->size(), bytes);
-    } catch (const std::bad_alloc&) {
-        return StorageStatus::InsufficientMemory;
-    }
-    // The file is rewritten in place, under streams that read from it: they
-    // read the new image in memory until it is in the file, and go on doing
-    // so when writing it fails.
-    StorageStatus status = moveStreams(placements, image);
-    if (isFailure(status))
-        return status; // the file is untouched, and streams that moved read the same bytes
-    if (::lseek(fd(), 0, SEEK_SET) != 0)
-        return storageStatusFromErrno(errno, StorageStatus::WriteFault);
-    status = writeAll(fd(), bytes->data(), bytes->size());
-    if (isFailure(status))
-        return status;
-    if (::ftruncate(fd(), static_cast<off_t>(bytes->size())) != 0)
-        return storageStatusFromErrno(errno, StorageStatus::WriteFault);
-    moveStreams(placements, m_source); // cannot fail: each of them lies in a source already
-    m_changed = false;
-    return StorageStatus::Ok;
-}
-
 StorageStatus CompoundFileState::commit()
 {
     if (!isWritable() || !m_changed)
         return StorageStatus::Ok;
-    if (m_mode & StorageMode::DeleteOnRelease) {
-        // Nobody reads a scratch file but a revert of its own transaction:
-        // a direct one is never written again, a transacted one in place.
-        return isTransacted() ? saveScratch() : StorageStatus::Ok;
-    }
+    // Nobody reads a scratch file but a revert of its own transaction: a
+    // direct one is never written again.
+    if ((m_mode & StorageMode::DeleteOnRelease) && !isTransacted())
+        return StorageStatus::Ok;
     return save();
 }
 

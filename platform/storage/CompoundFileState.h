@@ -4,13 +4,16 @@
 //
 // Shared by every handle (root, sub-storages, streams) of the file, and
 // closed when the last of them goes. Saving serialises the whole tree and
-// replaces the file atomically: the new bytes go to "<name>.tmp-XXXXXX" in
-// the same folder, are flushed to the disk, take over the sharing locks,
-// and are renamed over the old file, whose folder is then flushed too. A
-// crash at any moment leaves the old file or the new one, and a failed save
-// leaves the old file and removes the temporary one. What a save cut short
-// by a crash leaves is removed by the next open that writes the file and
-// denies writing to others (only then can no other save be under way).
+// replaces the file atomically: the new file "<name>.tmp-XXXXXX" in the
+// same folder takes over the sharing locks, the tree is written into it
+// (streams straight from the old file or from memory), it is flushed to
+// the disk and renamed over the old file, whose folder is then flushed too.
+// A crash at any moment leaves the old file or the new one, and a failed
+// save leaves the old file and removes the temporary one. What a save cut
+// short by a crash leaves is removed by the next open that writes the file
+// and denies writing to others (only then can no other save be under way).
+// A scratch (delete-on-release) file is saved the same way, without the
+// flushes.
 #pragma once
 
 #include "platform/storage/StorageNode.h"
@@ -48,7 +51,7 @@ public:
 
     void markChanged() { m_changed = true; }
     // Saves the tree when it changed (a delete-on-release file only when it
-    // is transacted, for its revert, and in place).
+    // is transacted, for its revert).
     StorageStatus commit();
     // Transacted: reloads the tree from the file. Otherwise Ok.
     StorageStatus revert();
@@ -61,7 +64,6 @@ private:
     StorageStatus load();
     StorageStatus save();
     StorageStatus writeFresh(); // an empty compound file into a new, empty file
-    StorageStatus saveScratch(); // a delete-on-release file, rewritten in place
 
     std::filesystem::path m_path;
     // The open file: its descriptor carries the sharing locks, and streams

@@ -1,7 +1,5 @@
 // Bytes in memory as the source of a compound file: a file image that a
-// caller holds (the reader's in-memory entry point), or the image of a
-// save that could not be written in place, kept for the streams that must
-// go on reading it.
+// caller holds (the reader's in-memory entry point).
 #pragma once
 
 #include "platform/storage/ByteSource.h"

@@ -110,13 +110,19 @@ StorageStatus StreamContent::write(std::uint64_t position, const void* buffer, s
     if (isFailure(status))
         return status;
     const std::uint64_t end = position + count;
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
     try {
+        if (position == m_bytes.size()) {
+            // Appended: copied once, not zeroed first.
+            m_bytes.insert(m_bytes.end(), bytes, bytes + count);
+            return StorageStatus::Ok;
+        }
         if (end > m_bytes.size())
             m_bytes.resize(static_cast<std::size_t>(end));
     } catch (const std::exception&) {
         return StorageStatus::InsufficientMemory;
     }
-    std::memcpy(m_bytes.data() + position, buffer, count);
+    std::memcpy(m_bytes.data() + position, bytes, count);
     return StorageStatus::Ok;
 }
 

@@ -42,6 +42,9 @@ public:
 
     std::uint64_t size() const;
     bool isInMemory() const { return !m_source; }
+    // The bytes, size() of them, when they are in memory (until the next
+    // change); nullptr when they lie in a file.
+    const std::uint8_t* bytesInMemory() const { return isInMemory() ? m_bytes.data() : nullptr; }
 
     // Copies up to `count` bytes from `position` into `buffer`; fewer at
     // the end of the stream (none at or past it). ReadFault when the file

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <regex>
 #include <thread>
 
 #include <csignal>
@@ -29,9 +28,10 @@ TEST(AmortaBusGone, ServerEndsWhenTheBusGoesAway)
     const std::string out = testsupport::commandOutput(
         "gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus --method "
         "org.freedesktop.DBus.GetConnectionUnixProcessID AMORTA.APPOBJ");
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(out, match, std::regex("uint32 ([0-9]+)"))) << out;
-    const pid_t server = static_cast<pid_t>(std::stoi(match[1]));
+    const std::size_t number = out.find("uint32 ");
+    ASSERT_NE(number, std::string::npos) << out;
+    const pid_t server = static_cast<pid_t>(std::atoi(out.c_str() + number + 7));
+    ASSERT_GT(server, 0) << out;
     ASSERT_EQ(::kill(server, 0), 0);
 
     testbus::stopBus();

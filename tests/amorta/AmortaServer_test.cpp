@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -58,13 +57,32 @@ std::string gdbusCall(const std::string& path, const std::string& method, const 
         status);
 }
 
+// The path in gdbus's "objectpath '...'", or "".
+std::string objectPathIn(const std::string& out)
+{
+    const std::string head = "objectpath '";
+    const std::size_t at = out.find(head);
+    if (at == std::string::npos)
+        return "";
+    const std::size_t end = out.find('\'', at + head.size());
+    return end == std::string::npos ? "" : out.substr(at + head.size(), end - at - head.size());
+}
+
+// VALUE of a one-value answer "((uint16 TYPE, <VALUE>),)" whose text
+// after "((uint16 " starts with `typeAndPrefix` (such as "6, <int64 "), or
+// "" when the answer is not of that form.
+std::string answerValue(const std::string& out, const std::string& typeAndPrefix)
+{
+    const std::string head = "((uint16 " + typeAndPrefix;
+    const std::size_t end = out.find(">),)");
+    if (out.compare(0, head.size(), head) != 0 || end == std::string::npos || end <= head.size())
+        return "";
+    return out.substr(head.size(), end - head.size());
+}
+
 std::string gdbusCreate()
 {
-    const std::string out = gdbusCall("/", "org.homelex.Automation1.Factory.CreateObject", "");
-    std::smatch match;
-    if (!std::regex_search(out, match, std::regex("objectpath '([^']+)'")))
-        return "";
-    return match[1];
+    return objectPathIn(gdbusCall("/", "org.homelex.Automation1.Factory.CreateObject", ""));
 }
 
 std::string gdbusInvoke(const std::string& path, const std::string& method, const std::string& arguments,
@@ -336,10 +354,11 @@ TEST_F(AmortaServer, OutsideClientGetsPaymentsThatMatchTheAnnuityFormula)
             + money(std::llround(c.finalAmount * 10000)) + ", (uint16 2, <int16 " + std::to_string(c.count) + ">), "
             + rate + ", " + text(c.frequency) + ", (uint16 11, <" + (c.onePeriod ? "true" : "false") + ">)]";
         const std::string out = gdbusInvoke(path, "PaymentAmnt", arguments);
-        std::smatch match;
-        ASSERT_TRUE(std::regex_search(out, match, std::regex("^\\(\\(uint16 6, <int64 (-?[0-9]+)>\\),\\)")))
-            << c.frequency << ": " << out;
-        EXPECT_NEAR(std::stoll(match[1]), oracle, 1) << c.price << " " << c.frequency << " " << c.count;
+        const std::string value = answerValue(out, "6, <int64 ");
+        char* end = nullptr;
+        const long long payment = std::strtoll(value.c_str(), &end, 10);
+        ASSERT_TRUE(!value.empty() && *end == '\0') << c.frequency << ": " << out;
+        EXPECT_NEAR(payment, oracle, 1) << c.price << " " << c.frequency << " " << c.count;
     }
     gdbusRelease(path);
 }
@@ -365,10 +384,17 @@ TEST_F(AmortaServer, ReadmeGdbusLinesAnswerWhatTheyPromise)
     std::stringstream content;
     content << file.rdbuf();
     const std::string readme = content.str();
+    // The inline code spans: text between two backticks on one line.
     std::vector<std::string> spans;
-    const std::regex inlineCode("`([^`\n]+)`");
-    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), inlineCode); it != std::sregex_iterator(); ++it)
-        spans.push_back((*it)[1]);
+    for (std::size_t at = readme.find('`'); at != std::string::npos; at = readme.find('`', at)) {
+        const std::size_t close = readme.find_first_of("`\n", at + 1);
+        if (close != std::string::npos && readme[close] == '`' && close > at + 1) {
+            spans.push_back(readme.substr(at + 1, close - at - 1));
+            at = close + 1;
+        } else {
+            ++at;
+        }
+    }
     auto findSpan = [&](std::size_t from, const std::string& start, const std::string& containing) {
         for (std::size_t i = from; i < spans.size(); ++i) {
             if (spans[i].rfind(start, 0) == 0 && spans[i].find(containing) != std::string::npos)
@@ -384,13 +410,13 @@ TEST_F(AmortaServer, ReadmeGdbusLinesAnswerWhatTheyPromise)
     ASSERT_LT(answer, spans.size()) << "the README shows no answer";
 
     const std::string created = commandOutput(spans[create] + " 2>&1");
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(created, match, std::regex("objectpath '([^']+)'"))) << created;
+    const std::string createdPath = objectPathIn(created);
+    ASSERT_FALSE(createdPath.empty()) << created;
     std::string command = spans[invoke];
     const std::string shownPath = "--object-path /object/1 ";
     const auto at = command.find(shownPath);
     ASSERT_NE(at, std::string::npos) << command;
-    command.replace(at, shownPath.size(), "--object-path " + match[1].str() + " ");
+    command.replace(at, shownPath.size(), "--object-path " + createdPath + " ");
     EXPECT_EQ(commandOutput(command + " 2>&1"), spans[answer] + "\n");
 }
 
@@ -435,10 +461,10 @@ TEST_F(AmortaServer, OutsideClientGetsPaymentDatesThatMatchGnuDate)
             arguments += ", (uint16 2, <int16 " + std::to_string(c.count) + ">)";
         arguments += "]";
         const std::string out = gdbusInvoke(path, c.first ? "FirstPaymentDate" : "LastPaymentDate", arguments);
-        std::smatch match;
-        ASSERT_TRUE(std::regex_search(out, match, std::regex("^\\(\\(uint16 7, <([-0-9.e+]+)>\\),\\)")))
-            << c.frequency << ": " << out;
-        const double days = std::stod(match[1]);
+        const std::string value = answerValue(out, "7, <");
+        char* end = nullptr;
+        const double days = std::strtod(value.c_str(), &end);
+        ASSERT_TRUE(!value.empty() && *end == '\0') << c.frequency << ": " << out;
         EXPECT_EQ(days, std::floor(days)) << "at midnight";
         const auto parts = Date::fromDays(days).parts();
         ASSERT_TRUE(parts);

@@ -17,12 +17,13 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -71,36 +72,88 @@ bool hasDraftLine(const std::string& page)
 struct Row {
     std::string kind; // "payment", "subtotal", "totals"
     std::vector<double> amounts;
+    std::vector<std::size_t> amountEnds; // the column after each amount
     std::string line;
 };
 
-// The schedule rows of a page as pdftotext shows them.
+struct Word {
+    std::string text;
+    std::size_t end; // the column after it
+};
+
+std::vector<Word> wordsOf(const std::string& line)
+{
+    std::vector<Word> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
+        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        words.push_back({line.substr(at, end - at), end});
+        at = end;
+    }
+    return words;
+}
+
+bool isDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// "-?d+.dd"
+bool isAmount(std::string_view text)
+{
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    const std::size_t dot = text.find('.');
+    return dot != std::string_view::npos && isDigits(text.substr(0, dot)) && text.size() == dot + 3
+        && isDigits(text.substr(dot + 1));
+}
+
+// "d+/dd/dd"
+bool isShortDate(std::string_view text)
+{
+    const std::size_t slash = text.find('/');
+    return slash != std::string_view::npos && isDigits(text.substr(0, slash)) && text.size() == slash + 6
+        && isDigits(text.substr(slash + 1, 2)) && text[slash + 3] == '/' && isDigits(text.substr(slash + 4));
+}
+
+// "Totals" and one or more "-", then ">".
+bool isTotalsArrow(std::string_view text)
+{
+    return text.size() > 7 && text.substr(0, 6) == "Totals" && text.back() == '>'
+        && text.find_first_not_of('-', 6) == text.size() - 1;
+}
+
+// The schedule rows of a page as pdftotext shows them: a payment row
+// (indented: number, date and five amounts), a subtotal (its year and
+// three amounts) and the totals (three amounts).
 std::vector<Row> rowsOf(const std::string& page)
 {
-    static const std::regex payment(R"(^\s+(\d+)\s+(\d+)/(\d\d)/(\d\d)((\s+-?\d+\.\d\d){5})\s*$)");
-    static const std::regex subtotal(R"(^\s*Subtotal\s+(\d+)((\s+-?\d+\.\d\d){3})\s*$)");
-    static const std::regex totals(R"(^\s*Report Totals-+>((\s+-?\d+\.\d\d){3})\s*$)");
     std::vector<Row> rows;
     for (const auto& line : linesOf(page)) {
-        std::smatch m;
+        const std::vector<Word> words = wordsOf(line);
         Row row;
-        std::string amounts;
-        if (std::regex_match(line, m, payment)) {
+        std::size_t firstAmount = 0;
+        if (words.size() == 7 && !line.empty() && (line[0] == ' ' || line[0] == '\t') && isDigits(words[0].text)
+            && isShortDate(words[1].text)) {
             row.kind = "payment";
-            amounts = m[5];
-        } else if (std::regex_match(line, m, subtotal)) {
+            firstAmount = 2;
+        } else if (words.size() == 5 && words[0].text == "Subtotal" && isDigits(words[1].text)) {
             row.kind = "subtotal";
-            amounts = m[2];
-        } else if (std::regex_match(line, m, totals)) {
+            firstAmount = 2;
+        } else if (words.size() == 5 && words[0].text == "Report" && isTotalsArrow(words[1].text)) {
             row.kind = "totals";
-            amounts = m[1];
+            firstAmount = 2;
         } else {
             continue;
         }
-        std::istringstream in(amounts);
-        double value;
-        while (in >> value)
-            row.amounts.push_back(value);
+        bool amounts = true;
+        for (std::size_t i = firstAmount; i < words.size() && amounts; ++i) {
+            amounts = isAmount(words[i].text);
+            row.amounts.push_back(std::strtod(words[i].text.c_str(), nullptr));
+            row.amountEnds.push_back(words[i].end);
+        }
+        if (!amounts)
+            continue;
         row.line = line;
         rows.push_back(row);
     }
@@ -280,11 +333,7 @@ TEST_F(ScheduleReportTest, LongScheduleWithDraftAndInitialsOnEveryPage)
         for (const Row& row : rowsOf(pages[static_cast<std::size_t>(i)])) {
             if (row.kind != "payment")
                 continue;
-            std::vector<std::size_t> rowEnds;
-            static const std::regex amount(R"(-?\d+\.\d\d)");
-            for (auto it = std::sregex_iterator(row.line.begin(), row.line.end(), amount);
-                 it != std::sregex_iterator(); ++it)
-                rowEnds.push_back(static_cast<std::size_t>(it->position() + it->length()));
+            const std::vector<std::size_t>& rowEnds = row.amountEnds;
             if (ends.empty())
                 ends = rowEnds;
             EXPECT_EQ(rowEnds, ends) << "page " << i + 1 << ": " << row.line;

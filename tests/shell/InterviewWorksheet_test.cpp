@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 using namespace platform;
 namespace Command = resources::Command;
@@ -132,7 +131,7 @@ TEST_F(InterviewWorksheet, EverySampleTemplatePrintsEachOfItsQuestionsOnceInOrde
         // are read as one.
         std::vector<std::string> pages;
         for (const std::string& page : testsupport::pdfPages(pdf))
-            pages.push_back(std::regex_replace(page, std::regex(" +"), " "));
+            pages.push_back(testsupport::withSingleBlanks(page));
         ASSERT_FALSE(pages.empty());
         EXPECT_EQ(testsupport::pdfPageCount(pdf), static_cast<int>(pages.size()));
         const std::string title = document()->GetTemplateTitle();

@@ -32,7 +32,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 
 using namespace platform;
 

@@ -33,6 +33,18 @@ inline std::vector<std::string> pdfPages(const std::filesystem::path& pdf)
     return pages;
 }
 
+// The text with every run of blanks as one blank: the runs that pdftotext
+// lays out follow where the letters stand, not the text that was printed.
+inline std::string withSingleBlanks(const std::string& text)
+{
+    std::string single;
+    for (char c : text) {
+        if (c != ' ' || single.empty() || single.back() != ' ')
+            single += c;
+    }
+    return single;
+}
+
 // The page count pdfinfo reports; -1 when it reports none.
 inline int pdfPageCount(const std::filesystem::path& pdf)
 {

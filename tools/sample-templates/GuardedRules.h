@@ -10,7 +10,7 @@
 // that follows.
 #pragma once
 
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 
 #include <cstdint>
 #include <functional>

@@ -13,7 +13,7 @@
 
 #include "tools/template-builder/TemplateBuilder.h"
 
-#include "interview/FlowTableBuilder.h"
+#include "interview/testing/FlowTableBuilder.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include "tools/sample-templates/SamplePage.h"
 #include "tools/sample-templates/SampleStyles.h"
 
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // file runs the template's evaluation screens through the document's own
 // answer access, a stopped screen is undone with the fan-out of its stores
 // and reported once, and the flow works on the document's flow table.
-#include "interview/FlowTableBuilder.h"
+#include "interview/testing/FlowTableBuilder.h"
 #include "interview/InterviewEngine.h"
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 
 #include "DocumentFixture.h"
 #include "model/CAnswerValue.h"

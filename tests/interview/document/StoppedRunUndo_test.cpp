@@ -3,9 +3,9 @@
 // created answers at 1, 3 and 6 (or changed the ones at 0, 2 and 5) before
 // it broke. Each case is checked against the answer store of the document
 // in work and again after the document was saved and opened from its file.
-#include "interview/FlowTableBuilder.h"
+#include "interview/testing/FlowTableBuilder.h"
 #include "interview/InterviewEngine.h"
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 
 #include "DocumentFixture.h"
 #include "model/CAnswerStore.h"

@@ -5,7 +5,7 @@
 // their message or stay silent as they should.
 #include "interview/CRuleMachine.h"
 #include "interview/ExternalMethodCall.h"
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 
 #include "tests/interview/support/MemoryRuleDocument.h"
 

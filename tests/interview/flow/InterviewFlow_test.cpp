@@ -3,8 +3,8 @@
 // damaged tables, and the interview state saved in a real compound file.
 #include "interview/CInterviewFlow.h"
 #include "interview/CRuleMachine.h"
-#include "interview/FlowTableBuilder.h"
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/FlowTableBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 
 #include "tests/interview/support/MemoryRuleDocument.h"
 

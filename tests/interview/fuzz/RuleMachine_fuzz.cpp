@@ -5,7 +5,7 @@
 // hang; a run that was stopped must leave the answers as they were.
 #include "interview/CInterviewFlow.h"
 #include "interview/CRuleMachine.h"
-#include "interview/FlowTableBuilder.h"
+#include "interview/testing/FlowTableBuilder.h"
 
 #include "tests/interview/support/MemoryRuleDocument.h"
 

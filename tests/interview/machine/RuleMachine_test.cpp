@@ -4,8 +4,8 @@
 // and programs that break their bounds (stopped, their run undone).
 #include "interview/CInterviewFlow.h"
 #include "interview/CRuleMachine.h"
-#include "interview/FlowTableBuilder.h"
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/FlowTableBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 #include "interview/RuleText.h"
 
 #include "tests/interview/support/MemoryRuleDocument.h"

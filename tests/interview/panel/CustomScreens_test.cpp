@@ -6,8 +6,8 @@
 #include "PanelFixture.h"
 
 #include "document/CPIStore.h"
-#include "interview/FlowTableBuilder.h"
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/FlowTableBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 #include "interview/panel/C3DListEdit.h"
 #include "interview/panel/CChoiceListBox.h"
 #include "interview/panel/CHXComboList.h"

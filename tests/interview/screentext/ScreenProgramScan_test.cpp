@@ -7,7 +7,7 @@
 // name, and the question is the text that the ask completes.
 #include "interview/ScreenProgramScan.h"
 
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -15,9 +15,9 @@
 
 #include "document/DocumentInterview.h"
 #include "interview/CInterviewFlow.h"
-#include "interview/FlowTableBuilder.h"
+#include "interview/testing/FlowTableBuilder.h"
 #include "interview/InterviewEngine.h"
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 #include "interview/wizard/CDocumentSuggestionsWizard.h"
 #include "model/CAnswerValue.h"
 #include "platform/help/HelpViewer.h"

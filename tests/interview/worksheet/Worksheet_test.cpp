@@ -26,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 
 using namespace doctest_support;
 namespace fs = std::filesystem;
@@ -346,11 +345,21 @@ std::optional<std::array<double, 4>> wordBox(const fs::path& pdf, int page, cons
     const std::string html = testsupport::commandOutput("pdftotext -bbox -f " + std::to_string(page) + " -l "
                                                         + std::to_string(page) + " "
                                                         + testsupport::shellQuoted(pdf.string()) + " - 2>/dev/null");
-    const std::regex pattern(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), pattern); it != std::sregex_iterator(); ++it)
-        if ((*it)[5] == word)
-            return std::array<double, 4>{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
-                                         std::stod((*it)[4])};
+    // <word xMin="..." yMin="..." xMax="..." yMax="...">text</word>
+    const std::string open = "<word ";
+    for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
+        const std::size_t textStart = html.find('>', at);
+        const std::size_t textEnd = html.find("</word>", at);
+        if (textStart == std::string::npos || textEnd == std::string::npos || textEnd < textStart)
+            break;
+        if (html.compare(textStart + 1, textEnd - textStart - 1, word) != 0)
+            continue;
+        std::array<double, 4> box {};
+        if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &box[0], &box[1],
+                        &box[2], &box[3])
+            == 4)
+            return box;
+    }
     return std::nullopt;
 }
 
@@ -398,7 +407,7 @@ TEST_F(Worksheet, ThePrintedWorksheetKeepsEachQuestionOnOnePageWithItsShapesAndF
     const std::vector<std::string> layout = testsupport::pdfPages(pdf);
     std::vector<std::string> pages;
     for (const std::string& page : layout)
-        pages.push_back(std::regex_replace(page, std::regex(" +"), " "));
+        pages.push_back(testsupport::withSingleBlanks(page));
     EXPECT_GE(breaks, 2);
     EXPECT_EQ(testsupport::pdfPageCount(pdf), breaks + 1);
     ASSERT_EQ(pages.size(), static_cast<std::size_t>(breaks + 1));

@@ -2,7 +2,8 @@
 // code without a crash; an input that reads must read the same whether its
 // streams are copied at once or read from the input on demand (in pieces,
 // too); and it must also write, and what is written must read back as the
-// same tree.
+// same tree, the same bytes whether it is written into memory or into a
+// file, from streams in memory or from streams that lie in the input.
 
 #include "platform/storage/CompoundFileReader.h"
 #include "platform/storage/CompoundFileWriter.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -80,6 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     std::shared_ptr<StorageNode> again;
     if (isFailure(CompoundFileReader::read(written.data(), written.size(), again)) || !sameTree(*root, *again))
+        std::abort();
+    // The streams that still lie in the input, written into a file.
+    const int fd = ::memfd_create("written", MFD_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    std::vector<std::uint8_t> fromFile(written.size() + 1);
+    const bool same = isSuccess(CompoundFileWriter::write(*onDemand, fd, false))
+        && ::pread(fd, fromFile.data(), fromFile.size(), 0) == static_cast<ssize_t>(written.size())
+        && std::equal(written.begin(), written.end(), fromFile.begin());
+    ::close(fd);
+    if (!same)
         std::abort();
     return 0;
 }

@@ -2,7 +2,7 @@
 // any layout, the copy made at the first change, saves after which the
 // streams read from the new file, copies into other files, the file cut
 // short or rewritten under an open file, and the memory that opening and
-// reading every stream takes.
+// reading every stream, and committing, take.
 
 #include "AllocationTracker.h"
 #include "StorageTestSupport.h"
@@ -257,11 +257,11 @@ TEST_F(ReadOnDemand, ACopyWithinTheFileChangesApartFromItsOriginal)
     EXPECT_EQ(readFile(file), expected);
 }
 
-TEST_F(ReadOnDemand, AScratchFileRewrittenInPlaceKeepsTheStreamsThatMove)
+TEST_F(ReadOnDemand, AScratchFileRewrittenAtACommitKeepsTheStreamsThatMove)
 {
-    // A transacted scratch file is rewritten in place at each commit, under
-    // streams that read from it: dropping the first stream moves the
-    // others to new places in the same file.
+    // A transacted scratch file is rewritten at each commit, under streams
+    // that read from it: dropping the first stream moves the others to new
+    // places in the file.
     std::shared_ptr<Storage> root;
     ASSERT_EQ(CompoundFile::create("", CreateReadWrite | Mode::Transacted | Mode::DeleteOnRelease, root),
               StorageStatus::Ok);
@@ -289,8 +289,7 @@ TEST_F(ReadOnDemand, AScratchFileWhoseRewriteFailsKeepsEveryStream)
     // The scratch file is as large as the file of the same tree.
     const auto held = static_cast<rlim_t>(std::filesystem::file_size(file));
     // A new first stream moves every other one. The file may not grow, so
-    // the rewrite stops part-way, having overwritten the places that the
-    // streams were read from.
+    // the rewrite stops part-way.
     ModelNode& added = model.children["a"];
     added.isStorage = false;
     added.data = std::string(200000, 'a');
@@ -495,5 +494,58 @@ TEST(ReadWithoutCopies, OpeningAndReadingEveryStreamCopiesNoStreamIntoMemory)
     EXPECT_LT(largest, 256u * 1024) << "largest allocation";
     EXPECT_LT(total, streamBytes / 20) << "all allocations";
 }
+
+struct CommitCase {
+    const char* what;
+    bool reopened; // the streams lie in the file; else they are in memory
+};
+
+class CommitWithoutCopies : public ::testing::TestWithParam<CommitCase> { };
+
+TEST_P(CommitWithoutCopies, ACommitMakesNoImageOfTheFile)
+{
+    if (!AllocationTracker::isAvailable())
+        GTEST_SKIP() << "allocations are not seen in this build";
+    const CommitCase& c = GetParam();
+    TemporaryFolder folder;
+    const std::filesystem::path path = folder / "many.cfb";
+    folder.leaveOut(path); // large; the outside readers see such files elsewhere
+    std::mt19937 random(13);
+    ModelNode model;
+    for (int i = 0; i < 300; ++i) {
+        ModelNode& stream = model.children["stream " + std::to_string(i)];
+        stream.isStorage = false;
+        stream.data = randomBytes(random, i == 0 ? 3 * 1024 * 1024 : 1 + random() % 50000);
+    }
+    std::shared_ptr<Storage> root;
+    if (c.reopened) {
+        writeWithOurs(path, model);
+        ASSERT_EQ(CompoundFile::open(path, ReadWriteExclusive | Mode::Transacted, root), StorageStatus::Ok);
+        ASSERT_EQ(openStream(*root, "stream 7", ReadWriteExclusive)->write("changed", 7), StorageStatus::Ok);
+        model.children["stream 7"].data.replace(0, 7, "changed");
+    } else {
+        ASSERT_EQ(CompoundFile::create(path, CreateReadWrite | Mode::Transacted, root), StorageStatus::Ok);
+        writeModel(*root, model);
+    }
+    std::size_t largest = 0;
+    std::size_t total = 0;
+    {
+        AllocationTracker allocations;
+        ASSERT_EQ(root->commit(), StorageStatus::Ok);
+        largest = allocations.largest();
+        total = allocations.total();
+    }
+    const auto fileSize = static_cast<std::size_t>(std::filesystem::file_size(path));
+    // The tables of the file and a buffer for the bytes that come from the
+    // old file; the streams go to the new one from where they lie.
+    EXPECT_LT(largest, 512u * 1024) << "largest allocation";
+    EXPECT_LT(total, fileSize / 8) << "all allocations";
+    EXPECT_EQ(readModel(*root), model);
+    root.reset();
+    EXPECT_EQ(readFile(path), model);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommitWithoutCopies,
+                         ::testing::Values(CommitCase {"streams in memory", false}, CommitCase {"streams in the file", true}));
 
 } // namespace

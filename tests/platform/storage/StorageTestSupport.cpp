@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 
 using namespace platform;
@@ -261,6 +260,53 @@ FlatTree olefileTree(const std::filesystem::path& path, std::string& error)
     return flat;
 }
 
+namespace {
+
+struct GsfListLine {
+    bool isStorage = false;
+    std::uint64_t size = 0;
+    std::string name;
+};
+
+bool digitsAt(const std::string& text, std::size_t at, std::size_t count)
+{
+    if (at + count > text.size())
+        return false;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    }
+    return true;
+}
+
+// A line of `gsf list`: "f  2026-12-26 10:48:35        5000 sub/big" (the
+// time only where the file records one), "d      0 sub".
+bool parseGsfListLine(const std::string& text, GsfListLine& line)
+{
+    if (text.size() < 2 || (text[0] != 'd' && text[0] != 'f') || text[1] != ' ')
+        return false;
+    std::size_t at = text.find_first_not_of(' ', 1);
+    if (at == std::string::npos)
+        return false;
+    const bool timed = digitsAt(text, at, 4) && text[at + 4] == '-' && digitsAt(text, at + 5, 2) && text[at + 7] == '-'
+        && digitsAt(text, at + 8, 2) && text[at + 10] == ' ' && digitsAt(text, at + 11, 2) && text[at + 13] == ':'
+        && digitsAt(text, at + 14, 2) && text[at + 16] == ':' && digitsAt(text, at + 17, 2) && at + 19 < text.size()
+        && text[at + 19] == ' ';
+    if (timed)
+        at = text.find_first_not_of(' ', at + 19);
+    if (at == std::string::npos)
+        return false;
+    const std::size_t end = text.find_first_not_of("0123456789", at);
+    if (end == at || end == std::string::npos || text[end] != ' ')
+        return false;
+    line.isStorage = text[0] == 'd';
+    line.size = std::stoull(text.substr(at, end - at));
+    line.name = text.substr(end + 1);
+    return true;
+}
+
+} // namespace
+
 FlatTree gsfTree(const std::filesystem::path& path, std::string& error)
 {
     FlatTree flat;
@@ -270,26 +316,22 @@ FlatTree gsfTree(const std::filesystem::path& path, std::string& error)
         error = "gsf list: " + output;
         return flat;
     }
-    // "f  2026-12-26 10:48:35        5000 sub/big" (the time only where the
-    // file records one), "d      0 sub".
-    static const std::regex line(R"(^([df]) +(?:\d{4}-\d\d-\d\d \d\d:\d\d:\d\d +)?(\d+) (.*)$)");
     std::istringstream lines(output);
     std::string text;
     std::getline(lines, text); // "<file>:"
     std::vector<std::pair<std::string, std::uint64_t>> streams;
     while (std::getline(lines, text)) {
-        std::smatch match;
-        if (!std::regex_match(text, match, line)) {
+        GsfListLine line;
+        if (!parseGsfListLine(text, line)) {
             error = "gsf list printed: " + text;
             return flat;
         }
-        const std::string name = match[3];
-        if (name == "*root*")
+        if (line.name == "*root*")
             continue;
-        if (match[1] == "d")
-            flat[name] = FlatEntry {true, 0, 0};
+        if (line.isStorage)
+            flat[line.name] = FlatEntry {true, 0, 0};
         else
-            streams.emplace_back(name, std::stoull(match[2]));
+            streams.emplace_back(line.name, line.size);
     }
     // `gsf cat` with many names prints their bytes one after the other.
     for (std::size_t first = 0; first < streams.size(); first += 200) {

@@ -1,6 +1,7 @@
-// Transacted files: nothing reaches the file before the commit, and a
-// process killed at any moment of a commit leaves a file that opens with
-// either the old content or the new.
+// Transacted files: nothing reaches the file before the commit, a commit
+// that fails part-way (the disk full) leaves the old file and keeps the
+// changes, and a process killed at any moment of a commit leaves a file
+// that opens with either the old content or the new.
 
 #include "StorageTestSupport.h"
 #include "tests/support/FileBytes.h"
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,6 +108,68 @@ TEST(Transacted, AFailedCommitKeepsTheChanges)
     EXPECT_EQ(readFile(file), expected);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(inner), std::filesystem::directory_iterator()), 1);
 }
+
+// Where a commit runs out of room: at a share of the new file's size, plus
+// some bytes.
+struct OutOfRoomCase {
+    const char* where;
+    double share;
+    std::int64_t plus;
+};
+
+class CommitOutOfRoom : public ::testing::TestWithParam<OutOfRoomCase> { };
+
+TEST_P(CommitOutOfRoom, LeavesTheOldFileAndKeepsTheChanges)
+{
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder / "t.cfb";
+    const ModelNode before = contentWithBigStream(4);
+    writeFile(file, before);
+    const std::string bytes = readFileBytes(file);
+
+    // Changes in memory beside streams that stay in the old file.
+    std::shared_ptr<Storage> root;
+    ASSERT_EQ(CompoundFile::open(file, ReadWriteExclusive | Mode::Transacted, root), StorageStatus::Ok);
+    ModelNode changed = before;
+    ModelNode added {false, std::string(100000, 'n'), {}};
+    changed.children["added"] = added;
+    writeModel(*root, ModelNode {true, {}, {{"added", added}}});
+    {
+        std::shared_ptr<Stream> payload;
+        ASSERT_EQ(root->openStream("payload", ReadWriteExclusive, payload), StorageStatus::Ok);
+        ASSERT_EQ(payload->seek(3 * 1024 * 1024, SeekOrigin::Begin), StorageStatus::Ok);
+        ASSERT_EQ(payload->write("changed", 7), StorageStatus::Ok);
+        changed.children["payload"].data.replace(3 * 1024 * 1024, 7, "changed");
+    }
+    const std::filesystem::path sized = folder / "sized.cfb";
+    writeFile(sized, changed);
+    const auto newSize = std::filesystem::file_size(sized);
+    std::filesystem::remove(sized);
+
+    struct rlimit unlimited {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    struct rlimit capped = unlimited;
+    capped.rlim_cur = static_cast<rlim_t>(static_cast<double>(newSize) * GetParam().share + static_cast<double>(GetParam().plus));
+    auto* const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &capped), 0);
+    const StorageStatus status = root->commit();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(status, StorageStatus::MediumFull);
+    EXPECT_EQ(readFileBytes(file), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1)
+        << "the part-written file is removed";
+    EXPECT_EQ(readModel(*root), changed);
+    ASSERT_EQ(root->commit(), StorageStatus::Ok);
+    root.reset();
+    EXPECT_EQ(readFile(file), changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommitOutOfRoom,
+                         ::testing::Values(OutOfRoomCase {"in the header", 0, 100}, OutOfRoomCase {"in the tables", 0, 20000},
+                                           OutOfRoomCase {"in the streams", 0.5, 0},
+                                           OutOfRoomCase {"at the last byte", 1, -1}));
 
 // Waits up to `milliseconds` for one byte on `fd`: the byte, or 0.
 char awaitByte(int fd, int milliseconds)

@@ -26,7 +26,7 @@
 #include "platform/archive/CArchiveException.h"
 #include "platform/archive/CFileException.h"
 #include "platform/message/MessageBox.h"
-#include "platform/paint/FixedAdvanceDeviceContext.h"
+#include "platform/paint/testing/FixedAdvanceDeviceContext.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/Stream.h"
 #include "platform/storage/StorageMode.h"

@@ -17,7 +17,7 @@
 #include "model/CcsiParaStyle.h"
 
 #include "platform/message/MessageBoxRecorder.h"
-#include "platform/paint/FixedAdvanceDeviceContext.h"
+#include "platform/paint/testing/FixedAdvanceDeviceContext.h"
 
 #include <gtest/gtest.h>
 

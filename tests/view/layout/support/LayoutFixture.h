@@ -11,7 +11,7 @@
 
 #include "tools/template-builder/TemplateBuilder.h"
 
-#include "platform/paint/FixedAdvanceDeviceContext.h"
+#include "platform/paint/testing/FixedAdvanceDeviceContext.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
 // The flow-blob writer (see FlowTableBuilder.h).
-#include "interview/FlowTableBuilder.h"
+#include "interview/testing/FlowTableBuilder.h"
 
 #include <stdexcept>
 

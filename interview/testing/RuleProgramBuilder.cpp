@@ -1,5 +1,5 @@
 // The rule-program assembler (see RuleProgramBuilder.h).
-#include "interview/RuleProgramBuilder.h"
+#include "interview/testing/RuleProgramBuilder.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 // The fixed-advance device context (see FixedAdvanceDeviceContext.h).
 
-#include "platform/paint/FixedAdvanceDeviceContext.h"
+#include "platform/paint/testing/FixedAdvanceDeviceContext.h"
 
 #include "platform/paint/Region.h"
 
