@@ -18,6 +18,7 @@
 #include "platform/paint/DeviceContext.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 using platform::DeviceContext;
@@ -58,18 +59,19 @@ std::size_t skipBlanks(const std::string& text, std::size_t position)
     return position;
 }
 
-float spacingFactorOf(std::uint16_t lineHeightWord)
+// The factor of a line-height word the layout knows: single, one and a
+// half, double. Any other word has none of its own.
+std::optional<float> spacingFactorOf(std::uint16_t lineHeightWord)
 {
     switch (lineHeightWord) {
+    case 0:
+        return 1.0f;
     case 1:
         return 1.5f;
     case 2:
         return 2.0f;
     default:
-        // 0 and any word a template should not hold: single spacing, so a
-        // paragraph never takes its spacing from whichever paragraph
-        // happened to be laid out before it.
-        return 1.0f;
+        return std::nullopt;
     }
 }
 
@@ -135,6 +137,33 @@ CcsiControlField* CParaLayout::FindAnsweredItem(ViewLayoutState& view, CcsiField
     return nullptr;
 }
 
+float CParaLayout::SpacingFactor(ViewLayoutState& view, std::uint16_t repetition, const CcsiParaStyle& style) const
+{
+    if (std::optional<float> own = spacingFactorOf(style.GetSpacing().lineHeight))
+        return *own;
+    // A word the layout does not know keeps the spacing of the paragraph
+    // before it in the body (single for the first), whichever paragraph
+    // happened to be laid out last.
+    const CTnode* section = m_paragraph ? m_paragraph->GetParent() : nullptr;
+    const CTnode* body = section ? section->GetParent() : nullptr;
+    for (const CTleaf* s = section; s; s = body ? body->GetPrev(s) : nullptr) {
+        const auto* node = static_cast<const CTnode*>(s);
+        const CTleaf* p = s == section ? node->GetPrev(m_paragraph) : node->GetTail();
+        for (; p; p = node->GetPrev(p)) {
+            const auto* paragraph = dynamic_cast<const CcsiParagraph*>(p);
+            const CcsiParaStyle* before =
+                paragraph ? view.ParaStyleFor(paragraph, s == section ? repetition : std::uint16_t(0)) : nullptr;
+            if (!before)
+                continue;
+            if (std::optional<float> known = spacingFactorOf(before->GetSpacing().lineHeight))
+                return *known;
+        }
+        if (!body)
+            break;
+    }
+    return 1.0f;
+}
+
 // --- Layout -----------------------------------------------------------------
 
 void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t repetition)
@@ -146,7 +175,7 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
     if (!style)
         return;
     c.alignment = style->GetAlignment();
-    c.spacingFactor = spacingFactorOf(style->GetSpacing().lineHeight);
+    c.spacingFactor = SpacingFactor(view, repetition, *style);
     c.unitsPerInch = std::max(1, view.m_nUnitsPerInchX);
     c.format = style->GetFormat();
     c.leftIndent = MeasurementToViewUnits(c.format.leftIndent, c.unitsPerInch);
@@ -198,6 +227,8 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
 
     c.firstLine = true;
     c.linePieceWidths.clear();
+    c.linePieceMovable.clear();
+    c.pieceMovable = false;
     c.tabsOnLine = 0;
     c.linePosition = 0;
     StartLine(pass);
@@ -320,6 +351,8 @@ void CParaLayout::RecordPiece(Pass& pass)
     CLayoutContext& c = pass.context;
     CParaMetrics& line = pass.line();
     c.linePieceWidths.push_back(c.pieceWidth);
+    c.linePieceMovable.push_back(c.pieceMovable);
+    c.pieceMovable = false;
     line.m_pieceWidths.push_back(c.pieceWidth);
     line.m_pieceRanges.push_back(LayoutRange{c.pieceFirst, c.pieceLast});
     line.m_totalWidth += c.pieceWidth;
@@ -356,11 +389,15 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
     const CcsiCharStyle* style = pass.view.CharStyleFor(&fragment, pass.repetition);
     const bool noBreak = style && style->GetWordA() == 1;
 
+    // Its characters may go to the next line with their word, unless it
+    // is an unanswered entry's underscores, which are cut to fit.
+    const bool movable = !isEntry || c.entryWrap;
     c.pieceFirst = 0;
     if (text.empty()) {
         c.pieceWidth = 0;
         c.pieceFirst = 0;
         c.pieceLast = 0;
+        c.pieceMovable = movable;
         pass.line().m_height = std::max(pass.line().m_height, fontLineHeight);
         RecordPiece(pass);
         return;
@@ -373,11 +410,16 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
         auto& fragments = pass.line().m_fragments;
         if (!fragments.empty() && fragments.back() == &fragment)
             fragments.pop_back();
-        FinishLine(pass);
+        // No line breaks where there is no blank: text that goes on without
+        // one from the line's end takes the end of its word along.
+        const bool carried = text[position] != ' ' && CarryTrailingWord(pass);
+        if (!carried)
+            FinishLine(pass);
         c.pieceWidth = 0;
         c.pieceFirst = 0;
         c.pieceLast = 0;
-        StartLine(pass);
+        if (!carried)
+            StartLine(pass);
         position = skipBlanks(text, position);
         pass.line().m_fragments.push_back(&fragment);
     };
@@ -387,6 +429,7 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
         c.pieceFirst = static_cast<int>(position);
         c.pieceLast = static_cast<int>(position + n - 1);
         c.pieceWidth = width;
+        c.pieceMovable = movable;
         RecordPiece(pass);
     };
     // After a piece that ended this line: the rest goes on a new line.
@@ -413,6 +456,7 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
         if (extent.width <= spaceLeft) {
             c.pieceFirst = static_cast<int>(position);
             c.pieceLast = static_cast<int>(position) + length - 1;
+            c.pieceMovable = movable;
             RecordPiece(pass);
             c.linePosition += extent.width;
             if (isEntry && c.entryWrap)
@@ -492,6 +536,17 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
             continue;
         }
 
+        // The rest's first word fits on a line of its own: it goes there
+        // rather than being broken where it has no blank.
+        if (!lineEmpty) {
+            const std::size_t blank = rest.find(' ');
+            const std::string_view word = rest.substr(0, blank);
+            if (blank != std::string_view::npos && dc.textExtent(word).width <= c.availableWidth) {
+                moveToNextLine();
+                continue;
+            }
+        }
+
         // A word longer than a line: broken between characters.
         int n = std::min(length, charactersPerLine);
         while (n >= 1 && prefixes[static_cast<std::size_t>(n - 1)] > spaceLeft)
@@ -509,6 +564,112 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
         if (!continueOnNextLine(static_cast<std::size_t>(n)))
             return;
     }
+}
+
+bool CParaLayout::CarryTrailingWord(Pass& pass)
+{
+    CLayoutContext& c = pass.context;
+    CParaMetrics& line = pass.line();
+    const int pieces = line.GetPieceCount();
+    if (pieces == 0 || static_cast<int>(line.m_fragments.size()) != pieces ||
+        static_cast<int>(c.linePieceMovable.size()) != pieces)
+        return false;
+    auto textOf = [&](int i) -> const std::string* {
+        return pass.view.GetFragmentText(line.m_fragments[static_cast<std::size_t>(i)], pass.repetition);
+    };
+    auto charactersOf = [&](int i, const std::string* text) {
+        const LayoutRange range = line.m_pieceRanges[static_cast<std::size_t>(i)];
+        return text && range.start >= 0 && range.end >= range.start &&
+               static_cast<std::size_t>(range.end) < text->size();
+    };
+    // Where the word that ends the line begins: after the last blank, tab
+    // or object before it. The line must keep something of its own.
+    int piece = pieces - 1;
+    int from = -1;
+    bool endsInText = false;
+    for (; piece >= 0; --piece) {
+        if (!c.linePieceMovable[static_cast<std::size_t>(piece)])
+            break;
+        const std::string* text = textOf(piece);
+        if (!charactersOf(piece, text))
+            continue;
+        const LayoutRange range = line.m_pieceRanges[static_cast<std::size_t>(piece)];
+        if (!endsInText) {
+            // A line that ends with a blank breaks there already.
+            if ((*text)[static_cast<std::size_t>(range.end)] == ' ')
+                return false;
+            endsInText = true;
+        }
+        const std::size_t blank = text->find_last_of(' ', static_cast<std::size_t>(range.end));
+        if (blank != std::string::npos && static_cast<int>(blank) >= range.start) {
+            from = static_cast<int>(blank) + 1;
+            break;
+        }
+    }
+    if (!endsInText || piece < 0)
+        return false;
+    // The pieces that move: the rest of the piece broken at its blank, and
+    // every whole piece after it.
+    struct Moved {
+        CcsiFragment* fragment;
+        int first;
+        int last;
+    };
+    std::vector<Moved> moved;
+    int keep = piece + 1;
+    if (from >= 0) {
+        const LayoutRange range = line.m_pieceRanges[static_cast<std::size_t>(piece)];
+        if (from <= range.end)
+            moved.push_back(Moved{line.m_fragments[static_cast<std::size_t>(piece)], from, range.end});
+    }
+    for (int i = piece + 1; i < pieces; ++i) {
+        const LayoutRange range = line.m_pieceRanges[static_cast<std::size_t>(i)];
+        moved.push_back(Moved{line.m_fragments[static_cast<std::size_t>(i)], range.start, range.end});
+    }
+    if (moved.empty())
+        return false;
+
+    // The line keeps what lies before the word, the blank at its end.
+    DeviceContext& dc = pass.dc;
+    auto measure = [&](CcsiFragment* fragment, int first, int last) {
+        const std::string* text = pass.view.GetFragmentText(fragment, pass.repetition);
+        if (!text || first < 0 || last < first || static_cast<std::size_t>(last) >= text->size())
+            return platform::Size{0, 0};
+        SelectedFont font(dc, pass.view.FontFor(fragment, pass.repetition));
+        return dc.textExtent(std::string_view(*text).substr(static_cast<std::size_t>(first),
+                                                           static_cast<std::size_t>(last - first + 1)));
+    };
+    line.m_fragments.resize(static_cast<std::size_t>(keep));
+    line.m_pieceRanges.resize(static_cast<std::size_t>(keep));
+    line.m_pieceWidths.resize(static_cast<std::size_t>(keep));
+    c.linePieceWidths.resize(static_cast<std::size_t>(keep));
+    c.linePieceMovable.resize(static_cast<std::size_t>(keep));
+    if (from >= 0) {
+        LayoutRange& range = line.m_pieceRanges[static_cast<std::size_t>(piece)];
+        range.end = from - 1;
+        const int width = measure(line.m_fragments[static_cast<std::size_t>(piece)], range.start, range.end).width;
+        line.m_pieceWidths[static_cast<std::size_t>(piece)] = width;
+        c.linePieceWidths[static_cast<std::size_t>(piece)] = width;
+    }
+    line.m_totalWidth = 0;
+    for (int width : line.m_pieceWidths)
+        line.m_totalWidth += width;
+    FinishLine(pass);
+
+    // The word starts the next line.
+    StartLine(pass);
+    for (const Moved& m : moved) {
+        const platform::Size extent = measure(m.fragment, m.first, m.last);
+        pass.line().m_fragments.push_back(m.fragment);
+        pass.line().m_height = std::max(pass.line().m_height, extent.height);
+        c.pieceFirst = m.first;
+        c.pieceLast = m.last;
+        c.pieceWidth = extent.width;
+        c.pieceMovable = true;
+        RecordPiece(pass);
+        c.linePosition += extent.width;
+    }
+    return true;
 }
 
 void CParaLayout::LayoutTab(Pass& pass, CcsiTabFragment& fragment)
@@ -585,7 +746,8 @@ void CParaLayout::LayoutTab(Pass& pass, CcsiTabFragment& fragment)
     const int reached = std::max(0, static_cast<int>(target));
     recordTo(reached);
     c.linePosition = reached;
-    pass.line().m_height = std::max(pass.line().m_height, fontLineHeight);
+    // Only a stop of the paragraph's own raises the line: a line of default
+    // tabs alone keeps no height and is left out.
 }
 
 void CParaLayout::LayoutOleItem(Pass& pass, CcsiOleFragment& fragment)
@@ -675,6 +837,7 @@ void CParaLayout::FinishLine(Pass& pass)
     // Emptied for every line, kept or not, so the next line's pieces start
     // at index 0.
     c.linePieceWidths.clear();
+    c.linePieceMovable.clear();
     c.tabsOnLine = 0;
     c.linePosition = 0;
 }

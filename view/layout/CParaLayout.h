@@ -29,6 +29,7 @@ class CcsiEntryFragment;
 class CcsiField;
 class CcsiFragment;
 class CcsiOleFragment;
+class CcsiParaStyle;
 class CcsiTabFragment;
 class CcsiTextFragment;
 class CParaMetrics;
@@ -99,6 +100,14 @@ private:
     // replaced by the part that was placed.
     void BreakText(Pass& pass, CcsiFragment& fragment, const std::string& text, std::string* keptText);
     void FinishLine(Pass& pass);
+    // Before a fragment that goes on without a blank from the end of the
+    // line moves to the next line: the end of the word it continues moves
+    // along, the line finished at the blank before that word. False (the
+    // line as it was) when the line ends with a blank or holds that word
+    // alone.
+    bool CarryTrailingWord(Pass& pass);
+    // The line spacing factor of the paragraph's style in the repetition.
+    float SpacingFactor(ViewLayoutState& view, std::uint16_t repetition, const CcsiParaStyle& style) const;
     void StartLine(Pass& pass);
     void RecordPiece(Pass& pass);
     void DrawOleItem(ViewLayoutState& view, platform::DeviceContext& dc, CcsiOleFragment& fragment);

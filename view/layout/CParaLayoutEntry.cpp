@@ -35,10 +35,11 @@ void CParaLayout::LayoutEntry(Pass& pass, CcsiEntryFragment& fragment)
     if (pass.repetition == 0) {
         bool existed = false;
         kept = &view.AnswerTextOf(&fragment, existed);
-        if (inEditor) {
+        if (inEditor && existed) {
             // The editor types into the kept texts: they are not refreshed
-            // from the answers there.
-            c.entryWrap = existed;
+            // from the answers there. One that was never kept (a document
+            // opened straight into the editor) starts from the answer.
+            c.entryWrap = true;
             computeAfresh = false;
         }
     } else if (CCyclicEditor* editor = view.GetCyclicEditor()) {

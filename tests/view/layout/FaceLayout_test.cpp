@@ -11,6 +11,8 @@
 #include "view/layout/CParaLayout.h"
 #include "view/layout/CParaMetrics.h"
 
+#include "tools/sample-templates/PromissoryNoteTemplate.h"
+
 #include "model/CTab.h"
 
 #include "platform/paint/DeviceContext.h"
@@ -146,3 +148,47 @@ TEST(FixedPitchFace, GivesEveryCharacterTheSameWidth)
 }
 
 } // namespace
+
+// The sample note with borrowers' names of every length from one to sixty
+// characters (words of a few letters): whatever falls at a line's end, a
+// line inside a paragraph
+// ends with a blank, so that a word glued to an answer ("($10000.00)")
+// never loses its end to the next line.
+TEST(SampleNoteLayout, BreaksLinesOnlyAtBlanks)
+{
+    using namespace PromissoryNote;
+    platform::ensureGuiApplication();
+    std::unique_ptr<platform::DeviceContext> dc = platform::DeviceContext::createForDisplay();
+    layouttest::LayoutStage stage;
+    stage.open([](TemplateBuilder& b) { PromissoryNote::build(b); }, "NOTE");
+    stage.answer(idOf(Lender), platform::Variant("Acme Savings and Loan Company"));
+    stage.answer(idOf(PrincipalWords), platform::Variant("TEN THOUSAND AND 00/100"));
+    stage.answer(idOf(Principal), platform::Variant(10000.0));
+    stage.answer(idOf(Rate), platform::Variant(12.0));
+    const std::string names = "Bea Ann Borrower Jones Lee Smith Ray Doe Roe Kay Major Minor Sue";
+    for (std::size_t length = 1; length <= 60; ++length) {
+        std::string name = names.substr(0, length);
+        while (name.back() == ' ')
+            name.pop_back();
+        stage.answer(idOf(Borrower), platform::Variant(name));
+        stage.state().PrepareMapping(*dc);
+        stage.layOut(*dc);
+        CDocLayout& layout = stage.layout();
+        for (int p = 0; p < layout.GetParagraphCount(); ++p) {
+            const LayoutRange lines = layout.GetParagraphLineRange(p);
+            for (int n = lines.start; n < lines.end; ++n) {
+                const std::string text = layout.GetLineText(n);
+                ASSERT_FALSE(text.empty());
+                // The blank ends the line, or the next line starts after
+                // the blanks it left out.
+                const CParaMetrics& next = *layout.GetLine(n + 1);
+                const std::string* source = stage.state().GetFragmentText(next.m_fragments.front(), 0);
+                const int start = next.m_pieceRanges.front().start;
+                const bool afterBlank = source && start > 0 && (*source)[static_cast<std::size_t>(start - 1)] == ' ';
+                EXPECT_TRUE(text.back() == ' ' || afterBlank)
+                    << "a borrower of " << length << " characters: line " << n << " \"" << text << "\", then \""
+                    << layout.GetLineText(n + 1) << "\"";
+            }
+        }
+    }
+}
