@@ -129,6 +129,9 @@ void CHomelexView::OnInitialUpdate()
 void CHomelexView::ResetDocumentState()
 {
     m_state.ResetDocumentState();
+    // What was painted of the document that went must not stay on the
+    // screen (behind the main screen after a Close, for one).
+    invalidate();
     m_nSnapshotState = SnapshotNotTaken;
     m_bCaretSaved = false;
     m_posCaret = CDocPosition();
@@ -195,12 +198,20 @@ void CHomelexView::OnDraw(DeviceContext& dc)
     CHomelexDoc* document = GetDocument();
     if (!document || document->GetConverting() || m_bPrinting)
         return;
+    PaintDocument(dc, *document);
+    // What the paint shows, for an outside testing tool: the document's
+    // lines, or none.
+    m_textRecorder.Record(document->IsLoaded() ? m_state.GetLayout() : nullptr);
+}
+
+void CHomelexView::PaintDocument(DeviceContext& dc, CHomelexDoc& document)
+{
     m_state.m_fFontScale = 768.0f / static_cast<float>(m_screenSize.height);
     if (m_bReturnToEditor) {
         dc.fillRect(dc.clipBox(), platform::Color{255, 255, 255});
         OnInitialUpdate();
     }
-    if (!document->IsLoaded())
+    if (!document.IsLoaded())
         return;
 
     // Layout measures on the display the view maps onto; the paint's
@@ -216,7 +227,7 @@ void CHomelexView::OnDraw(DeviceContext& dc)
         // A new root without counts kept from the layout before it takes
         // the repetitions that the answers hold.
         if (!m_state.m_bRepeatCountsPending)
-            document->RenumberRepeats();
+            document.RenumberRepeats();
     }
     dc.setBackgroundMode(platform::BackgroundMode::Transparent);
     ComputePageMetrics(*measure);

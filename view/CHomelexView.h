@@ -22,6 +22,7 @@
 #pragma once
 
 #include "view/EditorSnapshot.h"
+#include "view/ViewTextRecorder.h"
 #include "view/layout/CDocPosition.h"
 #include "view/layout/LayoutPasses.h"
 #include "view/layout/ViewLayoutState.h"
@@ -76,6 +77,10 @@ public:
     bool IsPrinting() const { return m_bPrinting; }
 
     // --- Set-up, metrics, drawing -------------------------------------
+    // The document knows its view from the start, so that a document
+    // opened as the view's first (from the command line) reads the view's
+    // stream and tells the view of its reset as any other.
+    void onAttachedToDocument() override { AttachToDocument(); }
     void onInitialUpdate() override { OnInitialUpdate(); }
     void onPrepareDC(platform::DeviceContext& dc) override { OnPrepareDC(dc, nullptr); }
     void onDraw(platform::DeviceContext& dc) override { OnDraw(dc); }
@@ -89,6 +94,7 @@ public:
     // corner.
     void OnPrepareDC(platform::DeviceContext& dc, PrintInfo* info) override;
     void OnDraw(platform::DeviceContext& dc);
+    void PaintDocument(platform::DeviceContext& dc, CHomelexDoc& document);
     // A context on the display prepared as paints are: what the view
     // measures and lays out with outside a paint.
     std::unique_ptr<platform::DeviceContext> GetPreparedContext();
@@ -194,6 +200,7 @@ private:
 
     ViewLayoutState m_state;
     EditorSnapshot m_snapshot;
+    ViewTextRecorder m_textRecorder;
     CHomelexDoc* m_attachedDocument = nullptr;
 
     std::uint16_t m_nSnapshotState = SnapshotNotTaken;

@@ -5,11 +5,16 @@
 
 #include "tests/view/support/ViewStage.h"
 
+#include "tests/support/TemporaryFolder.h"
+
+#include "view/layout/CCyclicEditor.h"
+#include "view/ViewTextRecorder.h"
 #include "view/layout/CDocLayout.h"
 
 #include "tools/sample-templates/SimpleWillTemplate.h"
 
 #include "document/CHomelexDoc.h"
+#include "model/CcsiEntryField.h"
 #include "resources/ResourceIds.h"
 
 #include "platform/message/MessageBoxRecorder.h"
@@ -18,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 using platform::Variant;
 using viewtest::ViewStage;
@@ -111,6 +119,75 @@ TEST(DocumentView, ShowsTheSampleWillWithItsAnswersAndEachChildOnce)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "OF Jane Doe"), lines.end());
     EXPECT_EQ(stage.view().GetDocumentSize().height,
               stage.state().m_nDocumentHeight + 3 * stage.state().m_nTopMargin);
+}
+
+// As the program opens a document named on its command line: the saved
+// will (left in the editor, the third child's name retyped there) is the
+// frame's first document. Its answers show in the editor's first layout,
+// its repetitions keep what the editor made of them, and its title names
+// its template.
+TEST(DocumentView, ASavedWillOpenedAsTheFirstDocumentShowsWhatWasSaved)
+{
+    using namespace SimpleWill;
+    TemporaryFolder folder;
+    const auto saved = folder / "will.hlx";
+    {
+        ViewStage stage;
+        stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
+        stage.interview();
+        stage.paint();
+        viewtest::answerSampleWill(stage);
+        stage.paint();
+        stage.editor();
+        auto* name = static_cast<CcsiEntryField*>(stage.document().FindItemById(idOf(ChildName)))->GetBodyNode();
+        stage.state().GetCyclicEditor()->SetFragmentText(name, "Carl Doe", 2);
+        ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+    }
+    ViewStage stage(saved);
+    EXPECT_EQ(stage.document().title(), "will.hlx [Simple Will]");
+    // The frame takes the posted start messages: the interview's mode, then
+    // the editor's.
+    stage.interview();
+    stage.editor();
+    stage.paint();
+    const std::vector<std::string> lines = stage.lineTexts();
+    for (const char* shown : {"OF Jane Doe", "I am married to John Doe.", "1. Ann Doe, born May 04, 2010",
+                              "2. Ben Doe, born May 05, 2011", "3. Carl Doe, born May 06, 2012",
+                              "______________________________, Testator"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), shown), lines.end()) << shown << "\n"
+                                                                            << ::testing::PrintToString(lines);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("City of Springfield, State of Ohio") != std::string::npos;
+    }));
+}
+
+// The view's shown lines as the real paints leave them, through the file
+// that outside testing tools read.
+std::string shownLines(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(DocumentView, AfterCloseTheClosedDocumentIsNoLongerPainted)
+{
+    TemporaryFolder folder;
+    const auto lines = folder / "shown.txt";
+    ::setenv(ViewTextRecorder::EnvironmentVariable, lines.c_str(), 1);
+    ViewStage stage;
+    ::unsetenv(ViewTextRecorder::EnvironmentVariable);
+    stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
+    stage.interview();
+    viewtest::answerSampleWill(stage);
+    stage.showAndPaint();
+    ASSERT_NE(shownLines(lines).find("OF Jane Doe"), std::string::npos) << shownLines(lines);
+
+    // Closed: the toolkit's next paints (nothing else) show no line of it.
+    stage.document().setModifiedFlag(false);
+    ASSERT_TRUE(stage.document().routeCommand(DocumentCommandId::Close));
+    EXPECT_FALSE(stage.state().HasLayout()) << "nothing is kept of the closed document's layout";
+    stage.showAndPaint();
+    EXPECT_EQ(shownLines(lines), "");
 }
 
 TEST(DocumentView, CommandsItTakes)
