@@ -11,13 +11,19 @@
 // objects), then for each repeating section with paragraphs, in body
 // order, its repetition count r and, for each repetition 1..r, each
 // paragraph's style number and each fragment's tab word (0x8000 for a
-// fragment that is no tab), text number and style number. A trailer after
-// those rows keeps the added paragraphs (a count, then each paragraph's
-// number in the body and its repetition); a stream without it has none.
+// fragment that is no tab), text number and style number. The stream ends
+// with those rows. A paragraph made in one repetition carries its mark in
+// them: in its own repetition's rows its style number has the high bit
+// set, in every other repetition's rows it is 0xFFFF (it is not laid out
+// there); a paragraph 0xFFFF in every row was made among the section's own.
+// Streams of the older form kept the added paragraphs in a trailer after
+// the rows instead (a count, then each paragraph's number in the body and
+// its repetition); it is read when the rows carry no mark.
 //
 // The stream is outside input: slots must be new objects, numbers that
 // point outside their lists give no value, and a repetition count beyond
-// the slots read is refused.
+// the slots read is refused. Bytes after the rows never make it fail:
+// only the whole pairs of an older trailer are taken.
 #pragma once
 
 #include "platform/archive/PersistentObject.h"

@@ -19,6 +19,7 @@
 #include "view/layout/CSectionLayout.h"
 #include "view/layout/LayoutPasses.h"
 
+#include "model/CNodeIndexMap.h"
 #include "model/CcsiFragment.h"
 #include "model/CcsiParagraph.h"
 #include "model/CcsiScreens.h"
@@ -34,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +101,7 @@ protected:
         return static_cast<CcsiFragment*>(static_cast<CcsiParagraph*>(section(sectionNumber)->GetHead())->GetAt(n));
     }
     CCyclicEditor& editor() { return *stage.state().GetCyclicEditor(); }
+    void openOneGroupOfTwoParagraphs();
 
     // The stream as python3-olefile reads it from the saved file.
     std::string savedStream()
@@ -206,7 +210,9 @@ TEST_F(CyclicEditor, SavedDocumentComesBackWithItsRepetitionsAndTheirValues)
     EXPECT_EQ(state.FontFor(fragment(1, 1), 0).weight, CcsiCharStyle::normalWeight);
 }
 
-TEST_F(CyclicEditor, ParagraphAddedInARepetitionStaysThereAfterReopening)
+// One repeating section of two paragraphs, laid out with two repetitions
+// beyond its own.
+void CyclicEditor::openOneGroupOfTwoParagraphs()
 {
     stage.open([](TemplateBuilder& b) {
         CcsiSection* repeated = b.addSection(1);
@@ -223,11 +229,31 @@ TEST_F(CyclicEditor, ParagraphAddedInARepetitionStaysThereAfterReopening)
     }
     stage.document().RenumberRepeats();
     stage.layOut(dc);
+}
+
+TEST_F(CyclicEditor, ParagraphAddedInARepetitionStaysThereAfterReopening)
+{
+    openOneGroupOfTwoParagraphs();
     editor().AddParagraph(static_cast<CcsiParagraph*>(section(0)->GetAt(1)), 2);
     stage.layOut(dc, ViewLayoutState::StateEditor);
     const Strings inEditor = stage.lineTexts();
     EXPECT_EQ(inEditor, (Strings{"n0", "n1", "n2", "added"}));
-    stage.save(folder / "saved.hlx");
+
+    // The stream ends with the section's record: its count, then per
+    // repetition the first paragraph's word and its entry's three, the
+    // second's word and its text's three. The second paragraph's word marks
+    // it: made in repetition 2, not laid out in repetition 1.
+    const std::string bytes = savedStream();
+    ASSERT_GE(bytes.size(), 2u + 2 * 16);
+    const std::string record = bytes.substr(bytes.size() - (2 + 2 * 16));
+    auto wordAt = [&](std::size_t at) {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(record[at]) |
+                                          (static_cast<unsigned char>(record[at + 1]) << 8));
+    };
+    EXPECT_EQ(wordAt(0), 2);
+    EXPECT_EQ(wordAt(2 + 8), 0xFFFF) << "not in repetition 1";
+    EXPECT_EQ(wordAt(2 + 16 + 8) & 0x8000, 0x8000) << "made in repetition 2";
+    EXPECT_EQ(wordAt(2) & 0x8000, 0) << "the first paragraph is in every repetition";
 
     stage.openFile(folder / "saved.hlx");
     std::uint16_t repetition = 0;
@@ -369,6 +395,71 @@ TEST_F(DamagedCyclicStream, NumbersOutsideTheirListsGiveNoValue)
     stage.layOut(dc, ViewLayoutState::StateEditor);
     EXPECT_EQ(SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
 }
+
+struct TrailerCase {
+    const char* behaviour;
+    // The bytes after the records, given the added paragraph's number in
+    // the body.
+    std::function<std::string(std::uint16_t)> trailer;
+    // The repetition it is found made in; -1 for none.
+    int addedIn;
+};
+
+class OlderCyclicStreams : public DamagedCyclicStream, public ::testing::WithParamInterface<TrailerCase> {};
+
+// Streams of the older form: the records without marks, the added
+// paragraphs in a trailer after them. A whole trailer is read; a damaged
+// one never makes the stream fail, in the reader or when the document
+// that holds it is opened.
+TEST_P(OlderCyclicStreams, AreReadAndTheirDamagedTrailersLeftAside)
+{
+    const TrailerCase& c = GetParam();
+    openOneGroupOfTwoParagraphs();
+    const std::string records = savedStream();
+    auto* second = static_cast<CcsiParagraph*>(section(0)->GetAt(1));
+    const std::uint16_t number =
+        BuildIndexMap(true, stage.document().GetDocInfo()->GetScreens())->NumberOf(second);
+    ASSERT_NE(number, 0);
+    const std::string bytes = records + c.trailer(number);
+
+    ASSERT_NO_THROW(load(bytes)) << c.behaviour;
+    std::uint16_t repetition = 0;
+    const bool found = editor().FindAddedParagraph(
+        static_cast<CcsiParagraph*>(section(0)->GetAt(1)), repetition);
+    EXPECT_EQ(found ? repetition : -1, c.addedIn) << c.behaviour;
+    EXPECT_EQ(*editor().GetFragmentText(fragment(0, 0), 2), "n2") << "the records are read whole";
+
+    // The document that holds the stream opens.
+    const auto file = folder / "older.hlx";
+    std::filesystem::copy_file(folder / "saved.hlx", file);
+    {
+        std::shared_ptr<platform::Storage> root;
+        namespace mode = platform::StorageMode;
+        ASSERT_EQ(platform::CompoundFile::open(file, mode::ReadWrite | mode::ShareExclusive, root),
+                  platform::StorageStatus::Ok);
+        std::shared_ptr<platform::Stream> stream;
+        ASSERT_EQ(root->createStream(CCyclicEditor::StreamName, mode::Create | mode::ReadWrite | mode::ShareExclusive,
+                                     stream),
+                  platform::StorageStatus::Ok);
+        stream->write(bytes.data(), bytes.size());
+        stream.reset();
+        ASSERT_EQ(root->commit(), platform::StorageStatus::Ok);
+    }
+    stage.openFile(file);
+    stage.layOut(dc, ViewLayoutState::StateEditor);
+    EXPECT_EQ(stage.lineTexts().front(), "n0") << c.behaviour;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OlderCyclicStreams,
+    ::testing::Values(
+        TrailerCase{"a whole trailer", [](std::uint16_t n) { return word(1) + word(n) + word(2); }, 2},
+        TrailerCase{"a count of two with one pair", [](std::uint16_t n) { return word(2) + word(n) + word(2); }, 2},
+        TrailerCase{"a count and half a pair", [](std::uint16_t n) { return word(1) + word(n); }, -1},
+        TrailerCase{"a count and nothing more", [](std::uint16_t) { return word(7); }, -1},
+        TrailerCase{"one byte", [](std::uint16_t) { return std::string("\x01", 1); }, -1},
+        TrailerCase{"a number past the body", [](std::uint16_t) { return word(1) + word(999) + word(2); }, -1},
+        TrailerCase{"no trailer", [](std::uint16_t) { return std::string(); }, -1}));
 
 TEST_F(DamagedCyclicStream, SlotThatIsARepeatReferenceIsRefused)
 {

@@ -7,7 +7,9 @@
 // HOMELEX_CYCLIC_SEEDS=<folder> writes the seeds of the corpus there: the
 // stream of the document with repetitions, edited values and an added
 // paragraph (before and after the slots were refreshed from the layout),
-// and the stream of a document with nothing laid out.
+// and the stream of a document with nothing laid out. The corpus keeps
+// the same streams in the older form too (older-form-*.bin), whose added
+// paragraphs follow the records in a trailer.
 #include "tests/document/support/TemplateShell.h"
 #include "view/layout/CCyclicEditor.h"
 #include "view/layout/LayoutPasses.h"
