@@ -11,6 +11,7 @@
 #include "bench/support/HundredPageWill.h"
 
 #include "view/CHomelexView.h"
+#include "view/layout/CDocLayout.h"
 
 #include "document/CHomelexDoc.h"
 #include "document/DocumentShell.h"
@@ -152,8 +153,8 @@ void BM_OneAnswerRelayoutAndRepaint(benchmark::State& run)
         s.answer(id, platform::Variant(n++ % 2 ? "A much longer name of a beneficiary of this will" : "Short"));
         s.paint();
     }
-    const ViewLayoutState& state = s.view->LayoutState();
-    run.counters["pages"] = state.m_nDocumentHeight / (9.0 * state.m_nUnitsPerInchY);
+    const CDocLayout& layout = *s.view->GetLayout();
+    run.counters["pages"] = layout.GetDocumentHeight() / (9.0 * layout.Metrics().unitsPerInchY);
 }
 BENCHMARK(BM_OneAnswerRelayoutAndRepaint)->Unit(benchmark::kMillisecond);
 

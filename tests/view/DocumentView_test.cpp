@@ -7,14 +7,17 @@
 
 #include "tests/support/TemporaryFolder.h"
 
-#include "view/layout/CCyclicEditor.h"
 #include "view/ViewTextRecorder.h"
+#include "view/layout/CCyclicEditor.h"
 #include "view/layout/CDocLayout.h"
+#include "view/layout/CParaMetrics.h"
 
 #include "tools/sample-templates/SimpleWillTemplate.h"
 
 #include "document/CHomelexDoc.h"
+#include "model/CcsiCharStyle.h"
 #include "model/CcsiEntryField.h"
+#include "model/CcsiFragment.h"
 #include "resources/ResourceIds.h"
 
 #include "platform/message/MessageBoxRecorder.h"
@@ -53,22 +56,23 @@ TEST(DocumentView, PageMetricsOnTheScreen)
     ViewStage stage;
     stage.open(oneParagraph);
     stage.paint();
-    const ViewLayoutState& state = stage.state();
+    CDocLayout& layout = *stage.state().GetLayout();
+    const PageMetrics& state = layout.Metrics();
     // 720 units span the display's width: a page of 8.5 inches is 714.
-    EXPECT_EQ(state.m_nUnitsPerInchX, 84);
-    EXPECT_EQ(state.m_nLeftMargin, 84);
-    EXPECT_EQ(state.m_nPageWidth, 714);
-    EXPECT_EQ(state.m_nRightEdge, 630);
-    EXPECT_EQ(state.m_nTextWidth, 546);
-    EXPECT_EQ(state.m_sizeWindowExt, (platform::Size{720, 720}));
+    EXPECT_EQ(state.unitsPerInchX, 84);
+    EXPECT_EQ(state.leftMargin, 84);
+    EXPECT_EQ(state.pageWidth, 714);
+    EXPECT_EQ(state.rightEdge, 630);
+    EXPECT_EQ(state.textWidth, 546);
     // Down, a unit is a 720th of the display's height; the fonts are scaled
     // so that a 12-point style keeps its size on any display.
-    const int vertical = state.m_sizeDevice.height;
+    std::unique_ptr<platform::DeviceContext> display = platform::DeviceContext::createForDisplay();
+    const int vertical = display->deviceCapability(platform::DeviceCapability::VerticalResolution);
     ASSERT_GT(vertical, 0);
-    EXPECT_FLOAT_EQ(state.m_fFontScale, 768.0f / static_cast<float>(vertical));
-    ASSERT_FALSE(state.m_styleFonts.empty());
-    const int expected = -static_cast<int>(120.0f / 720.0f * state.m_nUnitsPerInchY * state.m_fFontScale);
-    EXPECT_EQ(state.m_styleFonts.front().height, expected);
+    EXPECT_FLOAT_EQ(state.fontScale, 768.0f / static_cast<float>(vertical));
+    const CcsiCharStyle* style = layout.GetLine(0)->m_fragments.front()->GetCharStyle();
+    const int expected = -static_cast<int>(120.0f / 720.0f * state.unitsPerInchY * state.fontScale);
+    EXPECT_EQ(layout.Fonts().FontOf(style).height, expected);
 }
 
 TEST(DocumentView, TheExtentIsOnePageUntilTheFirstPaintThenTheLaidOutHeight)
@@ -76,13 +80,16 @@ TEST(DocumentView, TheExtentIsOnePageUntilTheFirstPaintThenTheLaidOutHeight)
     ViewStage stage;
     stage.open(oneParagraph);
     const ViewLayoutState& state = stage.state();
+    const int pixelsY = platform::DeviceContext::createForDisplay()->deviceCapability(
+        platform::DeviceCapability::LogicalPixelsY);
     EXPECT_EQ(stage.view().GetDocumentSize(),
-              (platform::Size{static_cast<int>(84 * 8.5), static_cast<int>(state.m_nUnitsPerInchY * 11.0)}));
+              (platform::Size{static_cast<int>(84 * 8.5), static_cast<int>(pixelsY * 11.0)}));
     stage.paint();
     ASSERT_TRUE(state.HasLayout());
+    const CDocLayout& layout = *state.GetLayout();
     EXPECT_EQ(stage.view().GetDocumentSize(),
-              (platform::Size{0, state.m_nDocumentHeight + 3 * state.m_nTopMargin}));
-    EXPECT_GT(state.m_nDocumentHeight, 0);
+              (platform::Size{0, layout.GetDocumentHeight() + 3 * layout.Metrics().topMargin}));
+    EXPECT_GT(layout.GetDocumentHeight(), 0);
     EXPECT_EQ(stage.view().GetViewState(), ViewLayoutState::StateDisplay) << "a full pass shows the document";
 }
 
@@ -118,7 +125,7 @@ TEST(DocumentView, ShowsTheSampleWillWithItsAnswersAndEachChildOnce)
     EXPECT_EQ(*(first - 1), "I have the following children:");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "OF Jane Doe"), lines.end());
     EXPECT_EQ(stage.view().GetDocumentSize().height,
-              stage.state().m_nDocumentHeight + 3 * stage.state().m_nTopMargin);
+              stage.state().GetLayout()->GetDocumentHeight() + 3 * stage.state().GetLayout()->Metrics().topMargin);
 }
 
 // As the program opens a document named on its command line: the saved

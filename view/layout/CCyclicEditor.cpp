@@ -22,7 +22,6 @@
 #include "platform/archive/CArchiveException.h"
 #include "platform/archive/ClassRegistry.h"
 #include "platform/archive/StorageArchiveStream.h"
-#include "platform/paint/DeviceContext.h"
 #include "platform/storage/Stream.h"
 #include "platform/storage/StorageMode.h"
 
@@ -198,62 +197,21 @@ void CCyclicEditor::SetTabCount(const CcsiTabFragment* fragment, std::uint16_t n
     EnsureSlot(n).SetTabCount(fragment, count);
 }
 
-const platform::FontDescription* CCyclicEditor::GetFragmentFont(const CcsiFragment* fragment, std::uint16_t n)
-{
-    const CCyclicStyles* slot = GetSlot(n);
-    if (!slot)
-        return nullptr;
-    const CcsiCharStyle* style = slot->GetStyle(fragment);
-    if (style && style == m_cachedStyle && m_cachedFont)
-        return m_cachedFont;
-    const platform::FontDescription* font = slot->GetFont(fragment);
-    if (font) {
-        m_cachedStyle = style;
-        m_cachedFont = font;
-    }
-    return font;
-}
-
-void CCyclicEditor::CreateFonts(platform::DeviceContext& dc, int n)
-{
-    const int pixels = dc.deviceCapability(platform::DeviceCapability::LogicalPixelsY);
-    const float scale = m_view ? m_view->m_fFontScale : 1.0f;
-    m_cachedStyle = nullptr;
-    m_cachedFont = nullptr;
-    for (int i = 1; i < GetSlotCount(); ++i) {
-        if (n == -1 || n == i)
-            m_slots[static_cast<std::size_t>(i)]->CreateFonts(pixels, scale);
-    }
-}
-
-void CCyclicEditor::DeleteFonts(int n)
-{
-    m_cachedStyle = nullptr;
-    m_cachedFont = nullptr;
-    for (int i = 1; i < GetSlotCount(); ++i) {
-        if (n == -1 || n == i)
-            m_slots[static_cast<std::size_t>(i)]->DeleteFonts();
-    }
-}
-
-int CCyclicEditor::ResetFromLayout()
+int CCyclicEditor::ResetFromLayout(bool refreshEntries)
 {
     CDocLayout* layout = m_view ? m_view->GetLayout() : nullptr;
     if (!layout)
         return 0;
     int blocks = 0;
-    for (CTleaf* s = layout->GetHead(); s; s = layout->GetNext(s)) {
+    for (int s = 0; s < layout->GetSectionCount(); ++s) {
+        const CSectionLayout* section = layout->GetSectionLayout(s);
         ++blocks;
-        auto* section = static_cast<CSectionLayout*>(s);
-        std::uint16_t n = 1;
-        for (CTleaf* r = section->GetHead(); r; r = section->GetNext(r), ++n) {
+        for (int n = 1; n <= section->GetRepetitionCount(); ++n) {
             ++blocks;
-            EnsureSlot(n).Rebuild(*static_cast<CCyclicSection*>(r));
+            EnsureSlot(static_cast<std::uint16_t>(n))
+                .Rebuild(*section->GetRepetition(n), &layout->ShownEntryTexts(), refreshEntries);
         }
     }
-    // The fonts of refreshed slots are made again before they are drawn.
-    m_cachedStyle = nullptr;
-    m_cachedFont = nullptr;
     return blocks;
 }
 
@@ -320,14 +278,14 @@ void CCyclicEditor::Store(Archive& ar)
 {
     if (!m_view || !m_view->GetLayout())
         return;
-    if (m_view->m_nViewState == ViewLayoutState::StateDisplay)
-        ResetFromLayout();
+    if (m_view->GetViewState() == ViewLayoutState::StateDisplay)
+        ResetFromLayout(m_view->AreEntryTextsStale());
 
     const std::vector<CcsiSection*> sections = recordedSections(m_view);
     std::vector<std::uint16_t> counts;
     std::uint16_t most = 0;
     for (CcsiSection* section : sections) {
-        const CSectionLayout* layout = SectionLayoutOf(section);
+        const CSectionLayout* layout = m_view->GetLayout()->SectionLayoutOf(section);
         const int count = layout ? layout->GetRepetitionCount() : 0;
         counts.push_back(static_cast<std::uint16_t>(std::min(count, 0xFFFF - 1)));
         most = std::max(most, counts.back());
@@ -468,11 +426,6 @@ void CCyclicEditor::Load(Archive& ar)
 
     m_slots = std::move(slots);
     m_addedParagraphs = std::move(added);
-    m_cachedStyle = nullptr;
-    m_cachedFont = nullptr;
-    if (m_view) {
-        m_view->m_sectionRepeatIndex = std::move(repeatIndex);
-        m_view->m_sectionRepeatCounts = std::move(repeatCounts);
-        m_view->m_bRepeatCountsPending = true;
-    }
+    if (m_view)
+        m_view->Repeats().Set(std::move(repeatIndex), std::move(repeatCounts));
 }

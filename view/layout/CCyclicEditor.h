@@ -27,7 +27,6 @@
 #pragma once
 
 #include "platform/archive/PersistentObject.h"
-#include "platform/paint/FontDescription.h"
 #include "platform/storage/Storage.h"
 
 #include <cstdint>
@@ -46,7 +45,6 @@ class ViewLayoutState;
 
 namespace platform {
 class Archive;
-class DeviceContext;
 }
 
 class CCyclicEditor : public platform::PersistentObject {
@@ -80,16 +78,11 @@ public:
     bool HasTabCount(const CcsiTabFragment* fragment, std::uint16_t n) const;
     void SetTabCount(const CcsiTabFragment* fragment, std::uint16_t n, std::uint16_t count);
 
-    // The font of the fragment in repetition n; null when the slot has no
-    // font for it.
-    const platform::FontDescription* GetFragmentFont(const CcsiFragment* fragment, std::uint16_t n);
-    // For slot n, or every slot for -1.
-    void CreateFonts(platform::DeviceContext& dc, int n);
-    void DeleteFonts(int n);
-
-    // Refreshes the slot of every repetition node of the view's layout from
-    // it (styles back to the template's); the number of nodes walked.
-    int ResetFromLayout();
+    // Refreshes the slot of every repetition node of the view's screen
+    // layout from it (styles back to the template's; entries that have no
+    // text get the one the layout showed, every entry does with
+    // refreshEntries); the number of layout blocks walked.
+    int ResetFromLayout(bool refreshEntries = true);
 
     // Paragraphs made inside a repeating section while editing.
     void AddParagraph(const CcsiParagraph* paragraph, std::uint16_t repetition);
@@ -111,9 +104,6 @@ private:
     ViewLayoutState* m_view = nullptr;
     std::vector<std::unique_ptr<CCyclicStyles>> m_slots;
     std::vector<std::pair<const CcsiParagraph*, std::uint16_t>> m_addedParagraphs;
-    // The font cache: the style looked up last and its font.
-    const CcsiCharStyle* m_cachedStyle = nullptr;
-    const platform::FontDescription* m_cachedFont = nullptr;
 };
 
 // Enters the editor's classes in the archive's class registry.

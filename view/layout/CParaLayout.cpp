@@ -4,6 +4,8 @@
 #include "view/layout/CParaLayout.h"
 
 #include "view/layout/CCyclicEditor.h"
+#include "view/layout/CDocLayout.h"
+#include "view/layout/EmbeddedObjectPainter.h"
 #include "view/layout/CParaMetrics.h"
 #include "view/layout/ViewLayoutState.h"
 #include "view/layout/ViewUnits.h"
@@ -83,7 +85,7 @@ CcsiFragment* asFragment(CTleaf* leaf)
 
 } // namespace
 
-CParaLayout::CParaLayout(CcsiParagraph* paragraph) : m_paragraph(paragraph) {}
+CParaLayout::CParaLayout(CDocLayout& root, CcsiParagraph* paragraph) : m_root(root), m_paragraph(paragraph) {}
 
 CParaLayout::~CParaLayout() = default;
 
@@ -117,7 +119,7 @@ bool CParaLayout::IsLayoutClean(const CParaLayout& layout)
     return true;
 }
 
-CcsiControlField* CParaLayout::FindAnsweredItem(ViewLayoutState& view, CcsiField* field, std::uint16_t repetition)
+CcsiControlField* CParaLayout::FindAnsweredItem(const ViewLayoutState& view, CcsiField* field, std::uint16_t repetition)
 {
     for (CTleaf* node = field; node; node = node->GetParent()) {
         auto* control = dynamic_cast<CcsiControlField*>(node);
@@ -137,7 +139,7 @@ CcsiControlField* CParaLayout::FindAnsweredItem(ViewLayoutState& view, CcsiField
     return nullptr;
 }
 
-float CParaLayout::SpacingFactor(ViewLayoutState& view, std::uint16_t repetition, const CcsiParaStyle& style) const
+float CParaLayout::SpacingFactor(std::uint16_t repetition, const CcsiParaStyle& style) const
 {
     if (std::optional<float> own = spacingFactorOf(style.GetSpacing().lineHeight))
         return *own;
@@ -152,7 +154,7 @@ float CParaLayout::SpacingFactor(ViewLayoutState& view, std::uint16_t repetition
         for (; p; p = node->GetPrev(p)) {
             const auto* paragraph = dynamic_cast<const CcsiParagraph*>(p);
             const CcsiParaStyle* before =
-                paragraph ? view.ParaStyleFor(paragraph, s == section ? repetition : std::uint16_t(0)) : nullptr;
+                paragraph ? m_root.ParaStyleFor(paragraph, s == section ? repetition : std::uint16_t(0)) : nullptr;
             if (!before)
                 continue;
             if (std::optional<float> known = spacingFactorOf(before->GetSpacing().lineHeight))
@@ -166,17 +168,20 @@ float CParaLayout::SpacingFactor(ViewLayoutState& view, std::uint16_t repetition
 
 // --- Layout -----------------------------------------------------------------
 
-void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t repetition)
+void CParaLayout::Layout(DeviceContext& dc, std::uint16_t repetition)
 {
-    Pass pass{view, dc, repetition, view.m_layoutContext};
+    ViewLayoutState& view = m_root.GetView();
+    Pass pass{m_root, view, dc, repetition, m_root.Context()};
     CLayoutContext& c = pass.context;
+    HiddenRange& hidden = m_root.Hidden();
+    const PageMetrics& metrics = m_root.Metrics();
 
-    const CcsiParaStyle* style = view.ParaStyleFor(m_paragraph, repetition);
+    const CcsiParaStyle* style = m_root.ParaStyleFor(m_paragraph, repetition);
     if (!style)
         return;
     c.alignment = style->GetAlignment();
-    c.spacingFactor = SpacingFactor(view, repetition, *style);
-    c.unitsPerInch = std::max(1, view.m_nUnitsPerInchX);
+    c.spacingFactor = SpacingFactor(repetition, *style);
+    c.unitsPerInch = std::max(1, metrics.unitsPerInchX);
     c.format = style->GetFormat();
     c.leftIndent = MeasurementToViewUnits(c.format.leftIndent, c.unitsPerInch);
     c.rightIndent = MeasurementToViewUnits(c.format.rightIndent, c.unitsPerInch);
@@ -185,7 +190,7 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
     // Indents at or past the text width would leave a line of no width (or
     // of a width that wraps around): they keep a quarter inch free.
     c.minimumWidth = std::max(1, c.unitsPerInch / 4);
-    const int textWidth = std::max(view.m_nTextWidth, c.minimumWidth);
+    const int textWidth = std::max(metrics.textWidth, c.minimumWidth);
     c.leftIndent = std::min(c.leftIndent, textWidth - c.minimumWidth);
     switch (c.alignment) {
     case CcsiParaStyle::Centred:
@@ -234,8 +239,8 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
     StartLine(pass);
 
     // The fragment walk.
-    if (view.m_nViewState == ViewLayoutState::StateEditor || view.m_nViewState == ViewLayoutState::StateDisplay)
-        view.m_bRangePending = false;
+    if (view.GetViewState() == ViewLayoutState::StateEditor || view.GetViewState() == ViewLayoutState::StateDisplay)
+        hidden.pending = false;
     CcsiFragment* pendingRunLast = nullptr;
     for (CTleaf* leaf = m_paragraph->GetHead(); leaf; leaf = m_paragraph->GetNext(leaf)) {
         CcsiFragment* fragment = asFragment(leaf);
@@ -243,26 +248,26 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
             continue;
         // Hidden ranges: the first control field up the fragment's field
         // chain that is answered 0 hides from here to its range's end.
-        if (!pendingRunLast && !view.m_bRangePending && view.m_nViewState <= ViewLayoutState::StateRestorePending) {
+        if (!pendingRunLast && !hidden.pending && view.GetViewState() <= ViewLayoutState::StateRestorePending) {
             CcsiControlField* found = FindAnsweredItem(view, fragment->GetControllingField(), repetition);
             if (found) {
-                view.m_pHiddenStart = fragment;
-                view.m_pHiddenEnd = found->GetRangeEnd();
-                view.m_pHiddenControl = found;
-                view.m_bRangePending = true;
+                hidden.start = fragment;
+                hidden.end = found->GetRangeEnd();
+                hidden.control = found;
+                hidden.pending = true;
             } else {
-                view.m_pHiddenStart = nullptr;
-                view.m_pHiddenEnd = nullptr;
-                view.m_pHiddenControl = nullptr;
-                view.m_bHiding = false;
-                view.m_bRangePending = false;
+                hidden.start = nullptr;
+                hidden.end = nullptr;
+                hidden.control = nullptr;
+                hidden.hiding = false;
+                hidden.pending = false;
             }
         }
-        if (fragment == view.m_pHiddenStart)
-            view.m_bHiding = true;
+        if (fragment == hidden.start)
+            hidden.hiding = true;
 
         const CcsiCharStyle* charStyle = view.CharStyleFor(fragment, repetition);
-        bool skipped = view.m_bHiding || (charStyle && charStyle->GetFont().strikeOut != 0);
+        bool skipped = hidden.hiding || (charStyle && charStyle->GetFont().strikeOut != 0);
         if (!skipped && fragment->GetType() == CcsiFragment::Tab)
             skipped = view.TabCountFor(static_cast<CcsiTabFragment*>(fragment), repetition) == 0;
 
@@ -291,7 +296,7 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
                 }
             }
             if (!answered) {
-                view.m_bHiding = true;
+                hidden.hiding = true;
                 pendingRunLast = last;
                 skipped = true;
             }
@@ -323,12 +328,12 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
         }
 
         if (fragment == pendingRunLast) {
-            view.m_bHiding = false;
+            hidden.hiding = false;
             pendingRunLast = nullptr;
         }
-        if (fragment == view.m_pHiddenEnd) {
-            view.m_bHiding = false;
-            view.m_bRangePending = false;
+        if (fragment == hidden.end) {
+            hidden.hiding = false;
+            hidden.pending = false;
         }
     }
     FinishLine(pass);
@@ -365,12 +370,9 @@ void CParaLayout::LayoutText(Pass& pass, CcsiTextFragment& fragment)
         return;
     }
     CCyclicEditor* editor = pass.view.GetCyclicEditor();
-    if (!editor) {
-        BreakText(pass, fragment, fragment.GetText(), nullptr);
-        return;
-    }
-    std::string* text = editor->GetFragmentText(&fragment, pass.repetition);
-    if (!text) {
+    std::string* text = editor ? editor->GetFragmentText(&fragment, pass.repetition) : nullptr;
+    if (!text && editor && pass.layout.RecordsEditorValues()) {
+        // The repetition's text starts as the template's.
         editor->SetFragmentText(&fragment, fragment.GetText(), pass.repetition);
         text = editor->GetFragmentText(&fragment, pass.repetition);
     }
@@ -381,7 +383,7 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
 {
     CLayoutContext& c = pass.context;
     DeviceContext& dc = pass.dc;
-    SelectedFont font(dc, pass.view.FontFor(&fragment, pass.repetition));
+    SelectedFont font(dc, pass.layout.FontFor(&fragment, pass.repetition));
     const platform::TextMetrics metrics = dc.textMetrics();
     const int charactersPerLine = c.availableWidth / std::max(1, metrics.averageCharWidth);
     const int fontLineHeight = metrics.height + metrics.externalLeading;
@@ -575,7 +577,7 @@ bool CParaLayout::CarryTrailingWord(Pass& pass)
         static_cast<int>(c.linePieceMovable.size()) != pieces)
         return false;
     auto textOf = [&](int i) -> const std::string* {
-        return pass.view.GetFragmentText(line.m_fragments[static_cast<std::size_t>(i)], pass.repetition);
+        return pass.layout.GetFragmentText(line.m_fragments[static_cast<std::size_t>(i)], pass.repetition);
     };
     auto charactersOf = [&](int i, const std::string* text) {
         const LayoutRange range = line.m_pieceRanges[static_cast<std::size_t>(i)];
@@ -632,10 +634,10 @@ bool CParaLayout::CarryTrailingWord(Pass& pass)
     // The line keeps what lies before the word, the blank at its end.
     DeviceContext& dc = pass.dc;
     auto measure = [&](CcsiFragment* fragment, int first, int last) {
-        const std::string* text = pass.view.GetFragmentText(fragment, pass.repetition);
+        const std::string* text = pass.layout.GetFragmentText(fragment, pass.repetition);
         if (!text || first < 0 || last < first || static_cast<std::size_t>(last) >= text->size())
             return platform::Size{0, 0};
-        SelectedFont font(dc, pass.view.FontFor(fragment, pass.repetition));
+        SelectedFont font(dc, pass.layout.FontFor(fragment, pass.repetition));
         return dc.textExtent(std::string_view(*text).substr(static_cast<std::size_t>(first),
                                                            static_cast<std::size_t>(last - first + 1)));
     };
@@ -678,7 +680,7 @@ void CParaLayout::LayoutTab(Pass& pass, CcsiTabFragment& fragment)
     const int count = pass.view.TabCountFor(&fragment, pass.repetition);
     int fontLineHeight = 0;
     {
-        SelectedFont font(pass.dc, pass.view.FontFor(&fragment, pass.repetition));
+        SelectedFont font(pass.dc, pass.layout.FontFor(&fragment, pass.repetition));
         const platform::TextMetrics metrics = pass.dc.textMetrics();
         fontLineHeight = metrics.height + metrics.externalLeading;
     }
@@ -753,7 +755,7 @@ void CParaLayout::LayoutTab(Pass& pass, CcsiTabFragment& fragment)
 void CParaLayout::LayoutOleItem(Pass& pass, CcsiOleFragment& fragment)
 {
     CLayoutContext& c = pass.context;
-    ViewLayoutState& view = pass.view;
+    const PageMetrics& metrics = pass.layout.Metrics();
     CcsiOleFragment::Rectangle rect = fragment.GetRect();
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
@@ -780,11 +782,11 @@ void CParaLayout::LayoutOleItem(Pass& pass, CcsiOleFragment& fragment)
     c.pieceWidth = width;
     if (width > c.availableWidth) {
         // Squeezed to the text width: the line is full.
-        rect.left = static_cast<std::int16_t>(std::clamp(view.m_nLeftMargin, -32768, 32767));
-        rect.right = static_cast<std::int16_t>(std::clamp(view.m_nRightEdge, -32768, 32767));
+        rect.left = static_cast<std::int16_t>(std::clamp(metrics.leftMargin, -32768, 32767));
+        rect.right = static_cast<std::int16_t>(std::clamp(metrics.rightEdge, -32768, 32767));
         fragment.SetRect(rect);
         c.pieceWidth = rect.right - rect.left;
-        c.linePosition = view.m_nRightEdge;
+        c.linePosition = metrics.rightEdge;
     } else {
         c.linePosition += width;
     }
@@ -795,7 +797,6 @@ void CParaLayout::LayoutOleItem(Pass& pass, CcsiOleFragment& fragment)
 void CParaLayout::FinishLine(Pass& pass)
 {
     CLayoutContext& c = pass.context;
-    ViewLayoutState& view = pass.view;
     std::unique_ptr<CParaMetrics> line = std::move(c.currentLine);
     if (!line)
         return;
@@ -816,7 +817,7 @@ void CParaLayout::FinishLine(Pass& pass)
             if (c.firstLine) {
                 c.firstLine = false;
             } else {
-                const int textWidth = std::max(view.m_nTextWidth, c.minimumWidth);
+                const int textWidth = std::max(pass.layout.Metrics().textWidth, c.minimumWidth);
                 c.hangingPosition = std::min(c.hangingPosition, textWidth - c.minimumWidth);
                 line->m_startOffset = c.hangingPosition;
                 c.availableWidth = textWidth - c.hangingPosition;
@@ -832,7 +833,7 @@ void CParaLayout::FinishLine(Pass& pass)
         m_height += line->m_height;
         CParaMetrics* kept = line.release();
         AddTail(kept);
-        kept->Measure(view, pass.dc, pass.repetition);
+        kept->Measure(pass.layout, pass.dc, pass.repetition);
     }
     // Emptied for every line, kept or not, so the next line's pieces start
     // at index 0.
@@ -844,18 +845,19 @@ void CParaLayout::FinishLine(Pass& pass)
 
 // --- Drawing ----------------------------------------------------------------
 
-void CParaLayout::Draw(ViewLayoutState& view, DeviceContext& dc, std::uint16_t repetition)
+void CParaLayout::Draw(DeviceContext& dc, std::uint16_t repetition)
 {
-    const CcsiParaStyle* style = view.ParaStyleFor(m_paragraph, repetition);
-    if (dc.isPrinting() && view.m_bPrintLetterhead && style && style->GetLetterhead() != 0) {
-        view.m_ptDrawPos.y += m_height;
+    DrawingState& drawing = m_root.Drawing();
+    const CcsiParaStyle* style = m_root.ParaStyleFor(m_paragraph, repetition);
+    if (dc.isPrinting() && drawing.printLetterhead && style && style->GetLetterhead() != 0) {
+        drawing.position.y += m_height;
         return;
     }
 
     CParaMetrics* first = GetFirstLine();
     const CParaMetrics* stop = nullptr;
-    if (dc.isPrinting() && view.m_printRange.pending) {
-        PrintedParagraphRange& range = view.m_printRange;
+    if (dc.isPrinting() && drawing.printRange.pending) {
+        PrintedParagraphRange& range = drawing.printRange;
         range.pending = false;
         for (CParaMetrics* line = GetFirstLine(); line; line = GetNextLine(line)) {
             if (line == range.startLine)
@@ -865,21 +867,22 @@ void CParaLayout::Draw(ViewLayoutState& view, DeviceContext& dc, std::uint16_t r
             stop = range.stopLine;
     }
 
+    const int leftMargin = m_root.Metrics().leftMargin;
     dc.setTextAlign(platform::TextAlign::Bottom | platform::TextAlign::Left);
     for (CParaMetrics* line = first; line && line != stop; line = GetNextLine(line)) {
-        const int bottom = view.m_ptDrawPos.y + line->m_height;
-        view.m_ptDrawPos.x += line->m_startOffset;
+        const int bottom = drawing.position.y + line->m_height;
+        drawing.position.x += line->m_startOffset;
         for (int i = 0; i < line->GetPieceCount(); ++i) {
             CcsiFragment* fragment = line->m_fragments[static_cast<std::size_t>(i)];
             const int width = line->m_pieceWidths[static_cast<std::size_t>(i)];
             switch (fragment->GetType()) {
             case CcsiFragment::Tab:
-                view.m_ptDrawPos.x += width;
+                drawing.position.x += width;
                 continue;
             case CcsiFragment::Ole: {
                 auto& object = static_cast<CcsiOleFragment&>(*fragment);
-                DrawOleItem(view, dc, object);
-                view.m_ptDrawPos.x += object.GetRect().right - object.GetRect().left;
+                DrawOleItem(dc, object);
+                drawing.position.x += object.GetRect().right - object.GetRect().left;
                 continue;
             }
             case CcsiFragment::Text:
@@ -888,26 +891,27 @@ void CParaLayout::Draw(ViewLayoutState& view, DeviceContext& dc, std::uint16_t r
             default:
                 continue;
             }
-            const std::string* text = view.GetFragmentText(fragment, repetition);
+            const std::string* text = m_root.GetFragmentText(fragment, repetition);
             const LayoutRange range = line->m_pieceRanges[static_cast<std::size_t>(i)];
             if (!text || text->empty() || range.start < 0 || static_cast<std::size_t>(range.start) >= text->size())
                 continue;
             const std::size_t end = std::min(text->size(), static_cast<std::size_t>(std::max(range.end, range.start)) + 1);
-            SelectedFont font(dc, view.FontFor(fragment, repetition));
-            dc.textOut(view.m_ptDrawPos.x, bottom,
-                       std::string_view(*text).substr(static_cast<std::size_t>(range.start),
-                                                      end - static_cast<std::size_t>(range.start)));
-            view.m_ptDrawPos.x += width;
+            const std::string_view piece = std::string_view(*text).substr(
+                static_cast<std::size_t>(range.start), end - static_cast<std::size_t>(range.start));
+            SelectedFont font(dc, m_root.FontFor(fragment, repetition));
+            dc.textOut(drawing.position.x, bottom, piece);
+            drawing.position.x += width;
         }
-        view.m_ptDrawPos.y += line->m_height;
-        view.m_ptDrawPos.x = view.m_nLeftMargin;
+        drawing.position.y += line->m_height;
+        drawing.position.x = leftMargin;
     }
 }
 
-void CParaLayout::DrawOleItem(ViewLayoutState& view, DeviceContext& dc, CcsiOleFragment& fragment)
+void CParaLayout::DrawOleItem(DeviceContext& dc, CcsiOleFragment& fragment)
 {
-    if (!view.m_pObjectPainter)
+    EmbeddedObjectPainter* painter = m_root.GetView().GetObjectPainter();
+    if (!painter)
         return;
     const CcsiOleFragment::Rectangle& stored = fragment.GetRect();
-    view.m_pObjectPainter->DrawObject(dc, fragment, platform::Rect{stored.left, stored.top, stored.right, stored.bottom});
+    painter->DrawObject(dc, fragment, platform::Rect{stored.left, stored.top, stored.right, stored.bottom});
 }

@@ -120,9 +120,11 @@ TEST_F(EntryTexts, InTheEditorTheKeptTextIsNotRefreshedFromTheAnswers)
 {
     stage.answer(1, Variant("Ann"));
     EXPECT_EQ(shown(), "Ann|___");
+    // Entering the editor keeps what the screen shows for the editor.
+    stage.enterEditor();
     viewState = ViewLayoutState::StateEditor;
     CcsiFragment* entry = stage.layout().GetLine(0)->m_fragments.front();
-    *stage.state().GetFragmentText(entry, 0) = "Typed";
+    *stage.layout().GetFragmentText(entry, 0) = "Typed";
     stage.answer(1, Variant("Bea"));
     EXPECT_EQ(shown(), "Typed|___");
     viewState = ViewLayoutState::StateDisplay;

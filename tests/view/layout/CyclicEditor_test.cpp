@@ -18,6 +18,7 @@
 #include "view/layout/CParaMetrics.h"
 #include "view/layout/CSectionLayout.h"
 #include "view/layout/LayoutPasses.h"
+#include "view/layout/StyleFonts.h"
 
 #include "model/CNodeIndexMap.h"
 #include "model/CcsiFragment.h"
@@ -131,8 +132,8 @@ protected:
 TEST_F(CyclicEditor, StreamHasTheSlotsThenOneRecordPerRepeatingSection)
 {
     openTwoGroups();
-    ASSERT_EQ(SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
-    ASSERT_EQ(SectionLayoutOf(section(3))->GetRepetitionCount(), 2);
+    ASSERT_EQ(stage.layout().SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
+    ASSERT_EQ(stage.layout().SectionLayoutOf(section(3))->GetRepetitionCount(), 2);
     const std::string bytes = savedStream();
 
     // Slots 0 to 3: a null reference, then the first slot with the class
@@ -143,18 +144,20 @@ TEST_F(CyclicEditor, StreamHasTheSlotsThenOneRecordPerRepeatingSection)
 
     // The records: per repetition the paragraph's style number, and per
     // fragment the tab word (0x8000 for no tab), text number and style
-    // number. The texts of a slot are numbered as the layout recorded them
-    // (entry and text of the first section, then of the second), then the
-    // texts that refreshing the slot gave the tabs.
+    // number. The texts of a slot are numbered as they were recorded: the
+    // text fragments' as the layout laid them out (the first section's,
+    // then the second's), then what refreshing the slot gave the entries
+    // (what the layout showed) and the tabs, section by section.
     std::string records = word(3);
     for (std::uint16_t i = 1; i <= 3; ++i) {
-        const std::uint16_t tabText = i < 3 ? 4 : 2;
-        records += word(1) + word(0x8000) + word(0) + word(1) + word(0x8000) + word(1) + word(1) + word(1) +
+        const std::uint16_t entryText = i < 3 ? 2 : 1;
+        const std::uint16_t tabText = i < 3 ? 3 : 2;
+        records += word(1) + word(0x8000) + word(entryText) + word(1) + word(0x8000) + word(0) + word(1) + word(1) +
                    word(tabText) + word(1);
     }
     records += word(2);
     for (std::uint16_t i = 1; i <= 2; ++i)
-        records += word(1) + word(0x8000) + word(2) + word(1) + word(0x8000) + word(3) + word(1);
+        records += word(1) + word(0x8000) + word(4) + word(1) + word(0x8000) + word(1) + word(1);
     ASSERT_GE(bytes.size(), records.size());
     EXPECT_EQ(bytes.substr(bytes.size() - records.size()), records);
 }
@@ -184,12 +187,14 @@ TEST_F(CyclicEditor, SavedDocumentComesBackWithItsRepetitionsAndTheirValues)
     stage.openFile(folder / "saved.hlx");
     ViewLayoutState& state = stage.state();
     // The view's repeat tables: the two recorded sections with their counts.
-    EXPECT_TRUE(state.m_bRepeatCountsPending);
+    EXPECT_TRUE(state.Repeats().IsPending());
+    std::uint16_t count = 0;
+    ASSERT_TRUE(state.Repeats().CountOf(section(1), count));
+    EXPECT_EQ(count, 3);
+    ASSERT_TRUE(state.Repeats().CountOf(section(3), count));
+    EXPECT_EQ(count, 2);
     // The repeating section without paragraphs has no record.
-    EXPECT_EQ(state.m_sectionRepeatCounts, (std::vector<std::uint16_t>{3, 2}));
-    EXPECT_EQ(state.m_sectionRepeatIndex.at(section(1)), 0);
-    EXPECT_EQ(state.m_sectionRepeatIndex.at(section(3)), 1);
-    EXPECT_EQ(state.m_sectionRepeatIndex.count(section(2)), 0u);
+    EXPECT_FALSE(state.Repeats().CountOf(section(2), count));
     EXPECT_FALSE(editor().HasTabCount(static_cast<CcsiTabFragment*>(fragment(1, 2)), 4));
     EXPECT_TRUE(editor().HasTabCount(static_cast<CcsiTabFragment*>(fragment(1, 2)), 2));
     EXPECT_EQ(editor().GetTabCount(static_cast<CcsiTabFragment*>(fragment(1, 2)), 2), 0);
@@ -199,15 +204,15 @@ TEST_F(CyclicEditor, SavedDocumentComesBackWithItsRepetitionsAndTheirValues)
     // fragment in repetition 2.
     stage.layOut(dc, ViewLayoutState::StateDisplay);
     stage.layOut(dc, ViewLayoutState::StateEditor);
-    EXPECT_EQ(SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
-    EXPECT_EQ(SectionLayoutOf(section(3))->GetRepetitionCount(), 2);
+    EXPECT_EQ(stage.layout().SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
+    EXPECT_EQ(stage.layout().SectionLayoutOf(section(3))->GetRepetitionCount(), 2);
     EXPECT_EQ(stage.lineTexts(), before);
     EXPECT_EQ(stage.layout().GetLineText(3), "first2 edited");
     EXPECT_EQ(stage.layout().GetLine(3)->GetPieceCount(), 2);
-    editor().CreateFonts(dc, -1);
-    EXPECT_EQ(state.FontFor(fragment(1, 1), 2).weight, CcsiCharStyle::boldWeight);
-    EXPECT_EQ(state.FontFor(fragment(1, 1), 1).weight, CcsiCharStyle::normalWeight);
-    EXPECT_EQ(state.FontFor(fragment(1, 1), 0).weight, CcsiCharStyle::normalWeight);
+    CDocLayout& layout = stage.layout();
+    EXPECT_EQ(layout.FontFor(fragment(1, 1), 2).weight, CcsiCharStyle::boldWeight);
+    EXPECT_EQ(layout.FontFor(fragment(1, 1), 1).weight, CcsiCharStyle::normalWeight);
+    EXPECT_EQ(layout.FontFor(fragment(1, 1), 0).weight, CcsiCharStyle::normalWeight);
 }
 
 // One repeating section of two paragraphs, laid out with two repetitions
@@ -278,17 +283,29 @@ TEST_F(CyclicEditor, EnteringTheEditorResetsStylesButKeepsTexts)
     EXPECT_EQ(*editor().GetFragmentText(fragment(1, 1), 1), " typed");
 }
 
-TEST_F(CyclicEditor, FontsOfOneStyleAreCachedUntilAnySlotsFontsGo)
+// A layout's fonts, for a repetition's pooled styles as for the
+// template's: made once per style for the layout's device, made again when
+// a style's font changed or the device did.
+TEST(StyleFonts, AreMadeOncePerStyleForTheirDeviceAndAgainWhenEitherChanges)
 {
-    openTwoGroups();
-    editor().ResetFromLayout();
-    editor().CreateFonts(dc, -1);
-    const platform::FontDescription* first = editor().GetFragmentFont(fragment(1, 0), 1);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(editor().GetFragmentFont(fragment(1, 1), 1), first);
-    editor().DeleteFonts(2);
-    EXPECT_EQ(editor().GetFragmentFont(fragment(1, 1), 2), nullptr);
-    EXPECT_NE(editor().GetFragmentFont(fragment(1, 1), 1), nullptr);
+    CcsiCharStyle style;
+    style.GetFont() = TemplateBuilder::font("Times New Roman", 12);
+    CcsiCharStyle bold;
+    bold.GetFont() = TemplateBuilder::font("Times New Roman", 12, true);
+    StyleFonts fonts;
+    fonts.SetDevice(72, 1.0f);
+    const platform::FontDescription* first = &fonts.FontOf(&style);
+    EXPECT_EQ(first->height, -12);
+    EXPECT_EQ(first->faceName, "Times New Roman");
+    EXPECT_EQ(fonts.FontOf(&bold).weight, CcsiCharStyle::boldWeight);
+    EXPECT_EQ(&fonts.FontOf(&style), first) << "the same font, not made again";
+    EXPECT_EQ(fonts.GetCount(), 2u);
+
+    style.GetFont().height = 240;
+    EXPECT_EQ(fonts.FontOf(&style).height, -24);
+    fonts.SetDevice(600, 1.0f);
+    EXPECT_EQ(fonts.GetCount(), 0u) << "the fonts of another device";
+    EXPECT_EQ(fonts.FontOf(&style).height, -200);
 }
 
 TEST_F(CyclicEditor, SlotsGrowToTheRepetitionAskedForEvenPastOnesNeverLaidOut)
@@ -365,7 +382,7 @@ TEST_F(DamagedCyclicStream, RepetitionCountBeyondTheSlotsIsRefused)
     bytes.replace(recordsAt(bytes), 2, word(9));
     EXPECT_THROW(load(bytes), platform::CArchiveException);
     // The view's tables are left as they were.
-    EXPECT_FALSE(stage.state().m_bRepeatCountsPending);
+    EXPECT_FALSE(stage.state().Repeats().IsPending());
 }
 
 TEST_F(DamagedCyclicStream, TruncatedStreamIsRefused)
@@ -393,7 +410,7 @@ TEST_F(DamagedCyclicStream, NumbersOutsideTheirListsGiveNoValue)
     EXPECT_EQ(*editor().GetFragmentText(fragment(1, 1), 1), " x");
     // Laid out from it, nothing breaks.
     stage.layOut(dc, ViewLayoutState::StateEditor);
-    EXPECT_EQ(SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
+    EXPECT_EQ(stage.layout().SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
 }
 
 struct TrailerCase {

@@ -45,7 +45,7 @@ protected:
         stage.layOut(*dc);
     }
 
-    CParaLayout& paragraph(int n = 0) { return *layouttest::paragraphLayout(stage.document(), 0, n); }
+    CParaLayout& paragraph(int n = 0) { return *layouttest::paragraphLayout(stage, 0, n); }
     Strings lines(int n = 0) { return stage.lineTexts(paragraph(n)); }
     CParaMetrics& line(int paragraphNumber, int lineNumber)
     {
@@ -65,8 +65,8 @@ protected:
     std::vector<Drawn> draw(int n = 0)
     {
         dc->clearDrawnTexts();
-        stage.state().m_ptDrawPos = platform::Point{LeftMargin, 0};
-        paragraph(n).Draw(stage.state(), *dc, 0);
+        stage.layout().Drawing().position = platform::Point{LeftMargin, 0};
+        paragraph(n).Draw(*dc, 0);
         std::vector<Drawn> drawn;
         for (const auto& text : dc->drawnTexts())
             drawn.push_back(Drawn{text.text, text.x - LeftMargin, text.y});
@@ -206,7 +206,7 @@ TEST_F(ParagraphLayout, UnansweredEntryMovesWholeOrIsCutButNeverWraps)
     EXPECT_EQ(lines(1), (Strings{std::string(70, 'c') + std::string(21, '_')}));
     // The kept answer text is what was placed.
     CcsiFragment* entry = line(1, 0).m_fragments.back();
-    EXPECT_EQ(*stage.state().GetFragmentText(entry, 0), std::string(21, '_'));
+    EXPECT_EQ(*stage.layout().GetFragmentText(entry, 0), std::string(21, '_'));
 }
 
 TEST_F(ParagraphLayout, AnsweredEntryWrapsLikeText)
@@ -298,9 +298,9 @@ TEST_F(ParagraphLayout, UnknownLineHeightWordKeepsTheSpacingOfTheParagraphBefore
     // last, it keeps the spacing it had.
     auto* section = static_cast<CcsiSection*>(paragraph(3).GetParagraph()->GetParent());
     stage.layout().InvalidateObject(section);
-    SectionLayoutOf(section)->MarkParagraphChanged(paragraph(1).GetParagraph());
-    SectionLayoutOf(section)->MarkParagraphChanged(paragraph(3).GetParagraph());
-    LayoutPasses::RelayoutFrom(stage.state(), *dc, 0);
+    stage.layout().SectionLayoutOf(section)->MarkParagraphChanged(paragraph(1).GetParagraph());
+    stage.layout().SectionLayoutOf(section)->MarkParagraphChanged(paragraph(3).GetParagraph());
+    LayoutPasses::RelayoutFrom(stage.layout(), *dc, 0);
     EXPECT_EQ(line(3, 0).m_height, 24);
 }
 
@@ -566,7 +566,7 @@ TEST_F(ParagraphLayout, TextIsDrawnOnTheBottomOfItsLineSoALargerFontRaisesTheLin
     for (const auto& text : dc->drawnTexts())
         EXPECT_EQ(text.align & platform::TextAlign::VerticalMask, platform::TextAlign::Bottom);
     // Drawing moved the drawing position down by the paragraph's height.
-    EXPECT_EQ(stage.state().m_ptDrawPos.y, 24);
+    EXPECT_EQ(stage.layout().Drawing().position.y, 24);
 }
 
 TEST_F(ParagraphLayout, LetterheadParagraphsAreLeftOutOfPrintsButKeepTheirRoom)
@@ -581,16 +581,16 @@ TEST_F(ParagraphLayout, LetterheadParagraphsAreLeftOutOfPrintsButKeepTheirRoom)
         printer);
     auto drawBoth = [&] {
         dc->clearDrawnTexts();
-        stage.state().m_ptDrawPos = platform::Point{LeftMargin, 0};
-        paragraph(0).Draw(stage.state(), *dc, 0);
-        paragraph(1).Draw(stage.state(), *dc, 0);
+        stage.layout().Drawing().position = platform::Point{LeftMargin, 0};
+        paragraph(0).Draw(*dc, 0);
+        paragraph(1).Draw(*dc, 0);
         Strings texts;
         for (const auto& text : dc->drawnTexts())
             texts.push_back(text.text + "@" + std::to_string(text.y));
         return texts;
     };
     EXPECT_EQ(drawBoth(), (Strings{"Letterhead@12", "Body@24"}));
-    stage.state().m_bPrintLetterhead = true;
+    stage.layout().Drawing().printLetterhead = true;
     EXPECT_EQ(drawBoth(), (Strings{"Body@24"}));
 }
 
@@ -602,11 +602,11 @@ TEST_F(ParagraphLayout, PrinterDrawsThePartOfASplitParagraphItWasGiven)
     auto printing = layouttest::fixedScreen();
     printing.printing = true;
     platform::FixedAdvanceDeviceContext printer(printing);
-    PrintedParagraphRange& range = stage.state().m_printRange;
+    PrintedParagraphRange& range = stage.layout().Drawing().printRange;
     auto drawn = [&] {
         printer.clearDrawnTexts();
-        stage.state().m_ptDrawPos = platform::Point{LeftMargin, 0};
-        paragraph().Draw(stage.state(), printer, 0);
+        stage.layout().Drawing().position = platform::Point{LeftMargin, 0};
+        paragraph().Draw(printer, 0);
         Strings texts;
         for (const auto& text : printer.drawnTexts())
             texts.push_back(text.text.substr(0, 1) + "@" + std::to_string(text.y));
