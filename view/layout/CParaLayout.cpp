@@ -869,6 +869,21 @@ void CParaLayout::Draw(DeviceContext& dc, std::uint16_t repetition)
 
     const int leftMargin = m_root.Metrics().leftMargin;
     dc.setTextAlign(platform::TextAlign::Bottom | platform::TextAlign::Left);
+    // On a printer the pieces that follow each other in one font go out as
+    // one text: a page is drawn with far fewer texts, each as wide as its
+    // pieces (the characters of a font advance alike drawn alone or
+    // together).
+    const bool joinRuns = dc.isPrinting();
+    std::string run;
+    int runX = 0;
+    const platform::FontDescription* runFont = nullptr;
+    auto flush = [&](int bottom) {
+        if (run.empty())
+            return;
+        SelectedFont font(dc, *runFont);
+        dc.textOut(runX, bottom, run);
+        run.clear();
+    };
     for (CParaMetrics* line = first; line && line != stop; line = GetNextLine(line)) {
         const int bottom = drawing.position.y + line->m_height;
         drawing.position.x += line->m_startOffset;
@@ -877,9 +892,11 @@ void CParaLayout::Draw(DeviceContext& dc, std::uint16_t repetition)
             const int width = line->m_pieceWidths[static_cast<std::size_t>(i)];
             switch (fragment->GetType()) {
             case CcsiFragment::Tab:
+                flush(bottom);
                 drawing.position.x += width;
                 continue;
             case CcsiFragment::Ole: {
+                flush(bottom);
                 auto& object = static_cast<CcsiOleFragment&>(*fragment);
                 DrawOleItem(dc, object);
                 drawing.position.x += object.GetRect().right - object.GetRect().left;
@@ -898,10 +915,22 @@ void CParaLayout::Draw(DeviceContext& dc, std::uint16_t repetition)
             const std::size_t end = std::min(text->size(), static_cast<std::size_t>(std::max(range.end, range.start)) + 1);
             const std::string_view piece = std::string_view(*text).substr(
                 static_cast<std::size_t>(range.start), end - static_cast<std::size_t>(range.start));
-            SelectedFont font(dc, m_root.FontFor(fragment, repetition));
-            dc.textOut(drawing.position.x, bottom, piece);
+            const platform::FontDescription& font = m_root.FontFor(fragment, repetition);
+            if (joinRuns) {
+                if (!run.empty() && runFont != &font)
+                    flush(bottom);
+                if (run.empty()) {
+                    runX = drawing.position.x;
+                    runFont = &font;
+                }
+                run.append(piece);
+            } else {
+                SelectedFont selected(dc, font);
+                dc.textOut(drawing.position.x, bottom, piece);
+            }
             drawing.position.x += width;
         }
+        flush(bottom);
         drawing.position.y += line->m_height;
         drawing.position.x = leftMargin;
     }

@@ -569,6 +569,32 @@ TEST_F(ParagraphLayout, TextIsDrawnOnTheBottomOfItsLineSoALargerFontRaisesTheLin
     EXPECT_EQ(stage.layout().Drawing().position.y, 24);
 }
 
+TEST_F(ParagraphLayout, OnAPrinterPiecesOfOneFontGoOutAsOneTextWhereTheFirstStands)
+{
+    auto printing = layouttest::fixedScreen();
+    printing.printing = true;
+    layOut(
+        [](TemplateBuilder& b, CcsiSection* section) {
+            CcsiParagraph* p = b.addParagraph(section);
+            b.addText(p, "Dear ");
+            b.addEntryField(nullptr, 5, CcsiField::TextKind, b.addEntry(p), "", 3);
+            b.addText(p, ", ");
+            b.addText(p, "LOUD", b.charStyle(TemplateBuilder::font("Times New Roman", 24)));
+            b.addTab(p, 1);
+            b.addText(p, "after");
+        },
+        printing);
+    dc->clearDrawnTexts();
+    stage.layout().Drawing().position = platform::Point{LeftMargin, 0};
+    paragraph().Draw(*dc, 0);
+    std::vector<std::pair<std::string, int>> drawn;
+    for (const auto& text : dc->drawnTexts())
+        drawn.emplace_back(text.text, text.x - LeftMargin);
+    // A change of font and a tab (to the next half inch of the printer's 72
+    // units to the inch) each start a new text.
+    EXPECT_EQ(drawn, (std::vector<std::pair<std::string, int>>{{"Dear ___, ", 0}, {"LOUD", 10 * Char}, {"after", 108}}));
+}
+
 TEST_F(ParagraphLayout, LetterheadParagraphsAreLeftOutOfPrintsButKeepTheirRoom)
 {
     auto printer = layouttest::fixedScreen();
