@@ -120,6 +120,12 @@ protected:
     // (from the browser's left edge) and its first document.
     void newDocument(int categoryX, const std::string& title, const ShownLines& shown, const std::string& firstLine)
     {
+        ASSERT_TRUE(x().waitForTitle("Homelex - Untitled"));
+        // The first start's notice of the upgrade comes over the main screen.
+        ASSERT_TRUE(x().waitForTitle("Also available...")) << "no upgrade notice";
+        ASSERT_TRUE(x().focus("Also available..."));
+        x().keys("Escape");
+        ASSERT_TRUE(x().waitUntilGone("Also available..."));
         ASSERT_TRUE(x().waitForTitle("Homelex")) << "no main screen";
         // The main screen takes the keys once it has the keyboard.
         ASSERT_TRUE(x().focus("Homelex")) << "the main screen does not take the keyboard";
