@@ -326,6 +326,10 @@ bool CHomelexDoc::OnOpenDocument(const std::string& path)
     m_loaded = true;
     m_convertedLayout = false;
     setModifiedFlag(false);
+    // However it was opened (the Open dialog, the command line, a dropped
+    // file, the recent-file list), the title the framework gives it next
+    // carries the template's.
+    m_titleAfterSave = true;
     PostStartMessages();
     return true;
 }
@@ -508,7 +512,7 @@ void CHomelexDoc::Serialize(Storage& root, bool loading)
         m_docInfo = std::make_unique<CcsiDocInfo>();
         if (m_header->GetFormatWord2() == 1) {
             m_docInfo->SerializeStreams(root, true);
-            if (!m_firstDocument && m_view)
+            if (m_view)
                 m_view->SerializeCyclicEditorStream(root, true);
         }
         SerializeInterviewState(*m_docInfo->GetFlowTable(), root, true);
@@ -737,6 +741,8 @@ void CHomelexDoc::OnFileClose()
     post(DocumentMessage::EndInterview);
     post(DocumentMessage::ShowInterviewMenu);
     documentShell().ShowMainScreenAgain();
+    // The view lets go of the body before it goes, and shows nothing of it.
+    ResetViewState();
     DropParts();
     m_firstDocument = true;
     OnNewDocument();

@@ -2,9 +2,9 @@
 // mapping and metrics, drawing and the layout passes (see CHomelexView.h).
 #include "view/CHomelexView.h"
 
-#include "view/layout/CCyclicEditor.h"
 #include "view/layout/CDocLayout.h"
 #include "view/layout/LayoutPasses.h"
+#include "view/layout/PageMetrics.h"
 
 #include "document/CHomelexDoc.h"
 #include "document/DocumentMessages.h"
@@ -30,8 +30,9 @@ CHomelexView::CHomelexView()
 
 CHomelexView::~CHomelexView()
 {
-    // The layout lets go of the document's body before the document goes.
+    // The layouts let go of the document's body before the document goes.
     m_pPagePrinter.reset();
+    m_pPrinterLayout.reset();
     m_state.DropLayout();
     if (m_attachedDocument && m_attachedDocument->GetFirstView() == this)
         m_attachedDocument->SetDocumentView(nullptr);
@@ -50,7 +51,8 @@ void CHomelexView::AttachToDocument()
     if (m_attachedDocument && m_attachedDocument->GetFirstView() == this)
         m_attachedDocument->SetDocumentView(nullptr);
     m_attachedDocument = current;
-    m_state.SetDocument(current);
+    m_source.SetDocument(current);
+    m_state.SetSource(current ? &m_source : nullptr);
     if (current)
         current->SetDocumentView(this);
 }
@@ -83,27 +85,25 @@ void CHomelexView::RegisterHandlers()
     addUpdateHandler(Command::Print, whenLoaded);
     addCommand(Command::Restore, [this] { OnFormatRestore(); });
     addCommand(Command::Undo, [this] {
-        if (m_state.m_nViewState == ViewLayoutState::StateEditor)
+        if (m_state.GetViewState() == ViewLayoutState::StateEditor)
             ShowErrorText(UndoText);
     });
     addUpdateHandler(Command::Undo, [this](platform::CommandState& state) {
-        state.enabled = m_state.m_nViewState == ViewLayoutState::StateEditor;
+        state.enabled = m_state.GetViewState() == ViewLayoutState::StateEditor;
     });
     addCommand(Command::ViewEscape, [this] {
-        if (m_state.m_nViewState == ViewLayoutState::StateEditor)
+        if (m_state.GetViewState() == ViewLayoutState::StateEditor)
             RemoveSelectionHighlight();
     });
     RegisterOutputCommands();
 }
 
-// --- Set-up -----------------------------------------------------------------
+// --- Set-up -------------------------------------------------------------------
 
 void CHomelexView::OnInitialUpdate()
 {
     AttachToDocument();
     setScrollSizes(platform::Size{0, 0});
-    if (!m_state.m_pCyclicEditor)
-        m_state.m_pCyclicEditor = std::make_unique<CCyclicEditor>(&m_state);
 
     // The display the view maps onto, whatever the size of its window.
     if (std::unique_ptr<DeviceContext> display = DeviceContext::createForDisplay()) {
@@ -116,39 +116,41 @@ void CHomelexView::OnInitialUpdate()
     if (m_screenPixelsY <= 0)
         m_screenPixelsY = 96;
     SetScreenMetrics();
-    m_sizeDoc = platform::Size{static_cast<int>(m_state.m_nUnitsPerInchX * 8.5),
-                               static_cast<int>(m_state.m_nUnitsPerInchY * 11.0)};
+    m_sizeDoc = platform::Size{static_cast<int>(UnitsPerInchX() * 8.5), static_cast<int>(UnitsPerInchY() * 11.0)};
     UpdateScrollSizes();
     invalidate();
 
-    CHomelexDoc* document = GetDocument();
-    if (document && !m_bReturnToEditor)
+    if (CHomelexDoc* document = GetDocument())
         document->PostStartMessages();
 }
 
 void CHomelexView::ResetDocumentState()
 {
+    AttachToDocument();
     m_state.ResetDocumentState();
+    // What was painted of the document that went must not stay on the
+    // screen (behind the main screen after a Close, for one).
+    invalidate();
     m_nSnapshotState = SnapshotNotTaken;
     m_bCaretSaved = false;
+    m_bCaretPlaced = false;
     m_posCaret = CDocPosition();
     m_posAnchor = CDocPosition();
     m_posTrack = CDocPosition();
 }
 
-// --- Mapping and metrics ----------------------------------------------------
+// --- Mapping and metrics --------------------------------------------------------
 
 void CHomelexView::OnPrepareDC(DeviceContext& dc, PrintInfo*)
 {
     if (dc.isPrinting()) {
-        m_state.PrepareMapping(dc);
+        PrepareMapping(dc);
         return;
     }
     ScrollView::onPrepareDC(dc);
-    m_state.m_sizeDevice = m_screenSize;
     dc.setMappingMode(platform::MappingMode::Anisotropic);
     dc.setWindowOrigin(platform::Point{0, 0});
-    dc.setWindowExtent(m_state.m_sizeWindowExt);
+    dc.setWindowExtent(PageMetrics::ScreenWindowExtent);
     dc.setViewportExtent(m_screenSize);
 }
 
@@ -162,14 +164,24 @@ std::unique_ptr<DeviceContext> CHomelexView::GetPreparedContext()
 
 void CHomelexView::SetScreenMetrics()
 {
-    m_state.m_fFontScale = 768.0f / static_cast<float>(m_screenSize.height);
-    m_state.m_nUnitsPerInchX = static_cast<int>(m_state.m_sizeWindowExt.width / 8.5);
-    m_state.m_nUnitsPerInchY = m_screenPixelsY;
+    if (CDocLayout* layout = m_state.GetLayout()) {
+        if (std::unique_ptr<DeviceContext> dc = GetPreparedContext())
+            layout->SetDevice(*dc);
+    }
 }
 
-void CHomelexView::ComputePageMetrics(DeviceContext& dc)
+int CHomelexView::UnitsPerInchX() const
 {
-    m_state.ComputePageMetrics(dc);
+    if (const CDocLayout* layout = m_state.GetLayout())
+        return std::max(1, layout->Metrics().unitsPerInchX);
+    return static_cast<int>(PageMetrics::ScreenWindowExtent.width / 8.5);
+}
+
+int CHomelexView::UnitsPerInchY() const
+{
+    if (const CDocLayout* layout = m_state.GetLayout())
+        return std::max(1, layout->Metrics().unitsPerInchY);
+    return std::max(1, m_screenPixelsY);
 }
 
 void CHomelexView::UpdateScrollSizes()
@@ -178,8 +190,8 @@ void CHomelexView::UpdateScrollSizes()
     if (!dc)
         return;
     OnPrepareDC(*dc, nullptr);
-    const int x = std::max(1, m_state.m_nUnitsPerInchX);
-    const int y = std::max(1, m_state.m_nUnitsPerInchY);
+    const int x = UnitsPerInchX();
+    const int y = UnitsPerInchY();
     auto device = [&](platform::Size logical) {
         platform::Size size = dc->logicalToDevice(logical);
         return platform::Size{std::abs(size.width), std::abs(size.height)};
@@ -188,55 +200,51 @@ void CHomelexView::UpdateScrollSizes()
                    device(platform::Size{static_cast<int>(x / 4.0), static_cast<int>(y / 4.0)}));
 }
 
-// --- Drawing ----------------------------------------------------------------
+// --- Drawing ------------------------------------------------------------------
 
 void CHomelexView::OnDraw(DeviceContext& dc)
 {
     CHomelexDoc* document = GetDocument();
     if (!document || document->GetConverting() || m_bPrinting)
         return;
-    m_state.m_fFontScale = 768.0f / static_cast<float>(m_screenSize.height);
-    if (m_bReturnToEditor) {
-        dc.fillRect(dc.clipBox(), platform::Color{255, 255, 255});
-        OnInitialUpdate();
-    }
-    if (!document->IsLoaded())
-        return;
+    PaintDocument(dc, *document);
+    // What the paint shows, for an outside testing tool: the document's
+    // lines, or none.
+    m_textRecorder.Record(document->IsLoaded() ? m_state.GetLayout() : nullptr);
+}
 
+void CHomelexView::PaintDocument(DeviceContext& dc, CHomelexDoc& document)
+{
+    if (!document.IsLoaded())
+        return;
     // Layout measures on the display the view maps onto; the paint's
     // context only draws.
     std::unique_ptr<DeviceContext> measure = GetPreparedContext();
     if (!measure)
         return;
     bool madeRoot = false;
-    if (!m_state.m_bLayoutBuilt || !m_state.HasLayout()) {
+    if (!m_state.IsLayoutBuilt()) {
         platform::WaitCursor wait;
-        LayoutPasses::BuildLayoutRoot(m_state);
-        madeRoot = true;
         // A new root without counts kept from the layout before it takes
         // the repetitions that the answers hold.
-        if (!m_state.m_bRepeatCountsPending)
-            document->RenumberRepeats();
+        if (!m_state.Repeats().IsPending())
+            document.RenumberRepeats();
+        const std::uint16_t state = m_state.GetViewState();
+        m_state.BuildLayout();
+        // A new root is no change of the view's state.
+        m_state.SetViewState(state);
+        madeRoot = true;
     }
+    CDocLayout& layout = *m_state.GetLayout();
     dc.setBackgroundMode(platform::BackgroundMode::Transparent);
-    ComputePageMetrics(*measure);
-    if (!m_state.HasLayout())
-        return;
-    if (m_state.m_nViewState == ViewLayoutState::StateIdle ||
-        m_state.m_nViewState == ViewLayoutState::StateRestorePending) {
-        m_state.ResetFonts();
-        m_state.CreateStyleFonts(*measure);
-        // Back from printing, the repetitions' fonts were the printer's.
-        if (m_bReturnToEditor && m_state.GetCyclicEditor())
-            m_state.GetCyclicEditor()->CreateFonts(*measure, -1);
-    }
-    if (m_state.m_bRepeatCountsPending || m_bReturnToEditor || madeRoot)
+    layout.SetDevice(*measure);
+    if (m_state.Repeats().IsPending() || madeRoot)
         LayoutDocument(*measure);
     else
         RefreshIfDirty(*measure);
     DrawDocument(dc, dc.clipBox());
 
-    if (m_state.m_nViewState == ViewLayoutState::StateEditor) {
+    if (m_state.GetViewState() == ViewLayoutState::StateEditor) {
         if (!m_pSelRgn)
             m_pSelRgn = std::make_unique<platform::Region>();
         else if (!m_pSelRgn->isEmpty())
@@ -246,12 +254,11 @@ void CHomelexView::OnDraw(DeviceContext& dc)
 
 void CHomelexView::DrawDocument(DeviceContext& dc, const platform::Rect& area)
 {
-    if (!m_state.HasLayout())
-        return;
-    LayoutPasses::DrawSections(m_state, dc, area);
+    if (CDocLayout* layout = m_state.GetLayout())
+        LayoutPasses::DrawSections(*layout, dc, area);
 }
 
-// --- Layout passes ----------------------------------------------------------
+// --- Layout passes ------------------------------------------------------------
 
 void CHomelexView::FinishPass(const LayoutPasses::Outcome& outcome, DeviceContext& dc)
 {
@@ -267,15 +274,21 @@ void CHomelexView::InvalidateFrom(int top, DeviceContext& dc, int previousHeight
 {
     // Down to the document's end, or to where it ended before when it got
     // shorter, so that nothing of the old end stays on the screen.
+    const CDocLayout* layout = m_state.GetLayout();
+    const PageMetrics metrics = layout ? layout->Metrics() : PageMetrics();
     const int bottom = std::max(m_sizeDoc.height, previousHeight);
-    const platform::Rect logical{m_state.m_nLeftMargin, top, m_state.m_nPageWidth, bottom};
+    const platform::Rect logical{metrics.leftMargin, top, metrics.pageWidth, bottom};
     invalidateRect(dc.logicalToDevice(logical).normalized());
 }
 
 void CHomelexView::LayoutDocument(DeviceContext& dc)
 {
+    CDocLayout* layout = m_state.GetLayout();
+    if (!layout)
+        return;
     platform::WaitCursor wait;
-    const LayoutPasses::Outcome outcome = LayoutPasses::LayoutDocument(m_state, dc);
+    const LayoutPasses::Outcome outcome = LayoutPasses::LayoutDocument(*layout, dc, &m_state.Repeats());
+    m_state.Repeats().Clear();
     m_sizeDoc = platform::Size{0, outcome.documentExtent};
     if (!dc.isPrinting())
         UpdateScrollSizes();
@@ -284,37 +297,31 @@ void CHomelexView::LayoutDocument(DeviceContext& dc)
 
 void CHomelexView::SettleStateAfterLayout()
 {
-    auto reenterEditor = [this] {
+    const std::uint16_t state = m_state.GetViewState();
+    if (state == ViewLayoutState::StateRestorePending && m_nSnapshotState != SnapshotNotTaken) {
+        // Back to the editor after Restore, without a new snapshot: the
+        // application tells the view of the mode, which takes the editor
+        // state.
         m_nSnapshotState = SnapshotKeptOnReentry;
-        m_state.m_nViewState = ViewLayoutState::StateEditor;
-        // The application tells the view of the mode, which takes the
-        // editor state without a new snapshot.
+        m_state.SetViewState(ViewLayoutState::StateEditor);
         documentShell().SetEditMode(EditMode::Editor);
-    };
-    if (m_bReturnToEditor) {
-        reenterEditor();
-        m_bPrintFromEditor = false;
-        m_bReturnToEditor = false;
-        m_state.m_bEditorValues = false;
-    } else if (m_state.m_nViewState == ViewLayoutState::StateRestorePending && m_nSnapshotState != SnapshotNotTaken) {
-        reenterEditor();
-    } else {
-        m_state.m_nViewState = ViewLayoutState::StateDisplay;
+    } else if (state != ViewLayoutState::StateEditor) {
+        m_state.SetViewState(ViewLayoutState::StateDisplay);
     }
 }
 
 void CHomelexView::RefreshIfDirty(DeviceContext& dc)
 {
-    CDocLayout* root = m_state.GetLayout();
-    if (!root || !root->IsDirty())
+    CDocLayout* layout = m_state.GetLayout();
+    if (!layout || !layout->IsDirty())
         return;
-    FinishPass(LayoutPasses::RefreshIfDirty(m_state, dc), dc);
+    FinishPass(LayoutPasses::RefreshIfDirty(*layout, dc), dc);
 }
 
 void CHomelexView::RelayoutFrom(DeviceContext* dc, std::uint16_t repetition)
 {
-    CDocLayout* root = m_state.GetLayout();
-    if (!root || !root->IsDirty())
+    CDocLayout* layout = m_state.GetLayout();
+    if (!layout || !layout->IsDirty())
         return;
     std::unique_ptr<DeviceContext> own;
     if (!dc) {
@@ -323,19 +330,30 @@ void CHomelexView::RelayoutFrom(DeviceContext* dc, std::uint16_t repetition)
     }
     if (!dc)
         return;
-    FinishPass(LayoutPasses::RelayoutFrom(m_state, *dc, repetition), *dc);
+    FinishPass(LayoutPasses::RelayoutFrom(*layout, *dc, repetition), *dc);
 }
 
 void CHomelexView::RelayoutChanged()
 {
-    if (!m_state.HasLayout() || m_state.m_changedSections.empty()) {
-        m_state.m_changedSections.clear();
-        m_state.m_changedSectionRepeats.clear();
+    CDocLayout* layout = m_state.GetLayout();
+    if (!layout || m_state.Changes().GetChangedSections().empty()) {
+        m_state.Changes().ClearChangedSections();
         return;
     }
     platform::WaitCursor wait;
     std::unique_ptr<DeviceContext> dc = GetPreparedContext();
     if (!dc)
         return;
-    FinishPass(LayoutPasses::RelayoutChanged(m_state, *dc), *dc);
+    FinishPass(LayoutPasses::RelayoutChanged(*layout, *dc), *dc);
+}
+
+void CHomelexView::RelayoutChangedSections()
+{
+    CDocLayout* layout = m_state.GetLayout();
+    if (!layout)
+        return;
+    std::unique_ptr<DeviceContext> dc = GetPreparedContext();
+    if (!dc)
+        return;
+    FinishPass(LayoutPasses::RelayoutChangedSections(*layout, *dc), *dc);
 }

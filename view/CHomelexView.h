@@ -4,24 +4,28 @@
 // expanded. It is the read-only display while the interview runs and the
 // editor afterwards; its state word follows the application's mode.
 //
-// The view drives the layout engine over its layout state (metrics, fonts,
-// the layout root, the repeating-section editor, the change lists): a full
-// layout at the first paint and after every new layout root, the marked
-// sections after an answer was stored, and it invalidates only from the
-// first changed section down. On the screen 720 logical units span the
-// display's full width, so a page is 714 units (84 to the inch) across,
-// and a unit down is the display's height over 720 pixels; on a printer a
-// unit is a printer pixel.
+// The view drives the layout engine over its layout state (the document
+// as the layout reads it, the editor's values, the change lists, the
+// screen's layout): a full layout at the first paint and after every new
+// layout root, the marked sections after an answer was stored, and it
+// invalidates only from the first changed section down. On the screen 720
+// logical units span the display's full width, so a page is 714 units (84
+// to the inch) across, and a unit down is the display's height over 720
+// pixels. Printing lays the document out in a layout of its own on the
+// printer's context; the screen's layout stays as it is meanwhile.
 //
 // Its files: set-up, metrics, drawing and the layout passes here
 // (CHomelexView.cpp); the states, the interview's answer updates, focus
 // and the editor snapshot (CHomelexViewStates.cpp); printing and File
 // Print (CHomelexViewPrinting.cpp); Export and Save As
-// (CHomelexViewExport.cpp). The caret, selection, typing and the editing
-// commands are not here.
+// (CHomelexViewExport.cpp); the editor's host (CHomelexViewHost.cpp). The
+// caret, selection, typing and the editing commands are the editor's.
 #pragma once
 
+#include "view/DocumentLayoutSource.h"
 #include "view/EditorSnapshot.h"
+#include "view/ViewTextRecorder.h"
+#include "view/editor/EditorHost.h"
 #include "view/layout/CDocPosition.h"
 #include "view/layout/LayoutPasses.h"
 #include "view/layout/ViewLayoutState.h"
@@ -37,6 +41,7 @@
 #include <cstdint>
 #include <memory>
 
+class CDocLayout;
 class CHomelexDoc;
 class CcsiField;
 
@@ -44,7 +49,7 @@ namespace platform {
 class DeviceContext;
 }
 
-class CHomelexView : public platform::ScrollView, public DocumentView, public PrintableView {
+class CHomelexView : public platform::ScrollView, public DocumentView, public PrintableView, public EditorHost {
 public:
     // Snapshot words.
     static constexpr std::uint16_t SnapshotNotTaken = 5;
@@ -68,14 +73,22 @@ public:
     CHomelexDoc* GetDocument() const;
     ViewLayoutState& LayoutState() { return m_state; }
     const ViewLayoutState& LayoutState() const { return m_state; }
-    std::uint16_t GetViewState() const { return m_state.m_nViewState; }
+    // The screen's layout, null while nothing is laid out.
+    CDocLayout* GetLayout() const { return m_state.GetLayout(); }
+    std::uint16_t GetViewState() const override { return m_state.GetViewState(); }
     std::uint16_t GetSnapshotState() const { return m_nSnapshotState; }
     const EditorSnapshot& GetSnapshot() const { return m_snapshot; }
     // The document's extent in the view's units (the document's m_sizeDoc).
     platform::Size GetDocumentSize() const { return m_sizeDoc; }
     bool IsPrinting() const { return m_bPrinting; }
+    // The caret's place in the text (set where the view places the caret).
+    const CDocPosition& GetCaretPosition() const { return m_posCaret; }
 
     // --- Set-up, metrics, drawing -------------------------------------
+    // The document knows its view from the start, so that a document
+    // opened as the view's first (from the command line) reads the view's
+    // stream and tells the view of its reset as any other.
+    void onAttachedToDocument() override { AttachToDocument(); }
     void onInitialUpdate() override { OnInitialUpdate(); }
     void onPrepareDC(platform::DeviceContext& dc) override { OnPrepareDC(dc, nullptr); }
     void onDraw(platform::DeviceContext& dc) override { OnDraw(dc); }
@@ -91,10 +104,9 @@ public:
     void OnDraw(platform::DeviceContext& dc);
     // A context on the display prepared as paints are: what the view
     // measures and lays out with outside a paint.
-    std::unique_ptr<platform::DeviceContext> GetPreparedContext();
+    std::unique_ptr<platform::DeviceContext> GetPreparedContext() override;
 
     void SetScreenMetrics();
-    void ComputePageMetrics(platform::DeviceContext& dc);
     void DrawDocument(platform::DeviceContext& dc, const platform::Rect& area);
     // The passes: each sets the document's extent, invalidates from the
     // first changed section down and updates the scroll sizes on the
@@ -102,7 +114,7 @@ public:
     void LayoutDocument(platform::DeviceContext& dc);
     void RefreshIfDirty(platform::DeviceContext& dc);
     void RelayoutFrom(platform::DeviceContext* dc, std::uint16_t repetition);
-    void RelayoutChanged();
+    void RelayoutChanged() override;
     void UpdateScrollSizes();
 
     // --- States and interview updates ---------------------------------
@@ -128,8 +140,10 @@ public:
     void OnPrint(platform::DeviceContext& dc, PrintInfo& info) override;
     void OnEndPrinting(platform::DeviceContext& dc, PrintInfo& info) override;
     std::string GetPrintTitle() const override;
-    // The page printer of the print run under way, null otherwise.
+    // The page printer and the printer's layout of the print run under
+    // way, null otherwise.
     const CPagePrinter* GetPagePrinter() const { return m_pPagePrinter.get(); }
+    const CDocLayout* GetPrinterLayout() const { return m_pPrinterLayout.get(); }
     // The pages the last print run was cut into.
     int GetPrintedPageCount() const { return m_nPrintedPages; }
 
@@ -143,7 +157,7 @@ public:
     // --- What the document asks of its view --------------------------
     void ResetDocumentState() override;
     void SetLayoutBuilt(bool built) override { m_state.SetLayoutBuilt(built); }
-    std::uint16_t GetLayoutState() const override { return m_state.m_nViewState; }
+    std::uint16_t GetLayoutState() const override { return m_state.GetViewState(); }
     bool HasLayout() const override { return m_state.HasLayout(); }
     void AppendChangedField(const CcsiField* field, std::uint16_t repeatIndex) override
     {
@@ -176,6 +190,25 @@ public:
     bool HasLastSearch() const override { return false; }
     int ClientWidth() const override { return clientRect().width(); }
 
+    // --- The editor's host --------------------------------------------
+    CDocLayout* GetScreenLayout() override { return m_state.GetLayout(); }
+    ViewLayoutState& GetLayoutState() override { return m_state; }
+    void RelayoutFrom(std::uint16_t repetition) override { RelayoutFrom(nullptr, repetition); }
+    void RelayoutChangedSections() override;
+    void InvalidateLogical(const platform::Rect& rect) override;
+    void SetHighlight(const platform::Region& region) override;
+    platform::Rect GetVisibleRect() const override;
+    void ScrollTo(platform::Point point) override;
+    void PlaceCaret(platform::Point point, int height) override;
+    void HideCaret() override;
+    void DestroyCaret() override;
+    void SetCursorShape(platform::CursorShape shape) override;
+    void CaptureMouse(bool capture) override;
+    void StartTimer(int id, int milliseconds) override;
+    void StopTimer(int id) override;
+    void Beep() override;
+    void SetModified() override;
+
 private:
     void RegisterHandlers();
     // Export, Save As, and the output and search commands not built yet.
@@ -184,16 +217,25 @@ private:
     void BringLayoutUpToDate();
     // The document this view is attached to, registered with it.
     void AttachToDocument();
+    // Lays the loaded document out as far as it must be and draws it.
+    void PaintDocument(platform::DeviceContext& dc, CHomelexDoc& document);
     // After a pass: the extent, the invalidated band and the scroll sizes.
     void FinishPass(const LayoutPasses::Outcome& outcome, platform::DeviceContext& dc);
     void InvalidateFrom(int top, platform::DeviceContext& dc, int previousHeight);
     // The state a full layout pass ends in.
     void SettleStateAfterLayout();
-    void PlaceCaret(platform::Point point);
     void RemoveSelectionHighlight();
+    // The caret placed at the point (and its text position taken there).
+    void PlaceCaretAtPoint(platform::Point point);
+    // The units per inch of the screen's layout, or of the screen before
+    // there is one.
+    int UnitsPerInchX() const;
+    int UnitsPerInchY() const;
 
     ViewLayoutState m_state;
+    DocumentLayoutSource m_source;
     EditorSnapshot m_snapshot;
+    ViewTextRecorder m_textRecorder;
     CHomelexDoc* m_attachedDocument = nullptr;
 
     std::uint16_t m_nSnapshotState = SnapshotNotTaken;
@@ -202,14 +244,16 @@ private:
     CDocPosition m_posCaret;
     CDocPosition m_posAnchor;
     CDocPosition m_posTrack;
+    // The caret's point, logical units (its line's top).
+    platform::Point m_ptCaret;
+    bool m_bCaretPlaced = false;
     std::unique_ptr<platform::Region> m_pSelRgn;
     std::unique_ptr<platform::Region> m_pRangeRgn;
     platform::CursorShape m_cursorCurrent = platform::CursorShape::Arrow;
 
+    std::unique_ptr<CDocLayout> m_pPrinterLayout;
     std::unique_ptr<CPagePrinter> m_pPagePrinter;
     bool m_bPrinting = false;
-    bool m_bPrintFromEditor = false;
-    bool m_bReturnToEditor = false;
     int m_nPrintedPages = 0;
 
     // The document's extent (m_sizeDoc): one page after the initial

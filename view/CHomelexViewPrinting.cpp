@@ -1,11 +1,13 @@
-// The view's printing steps and File Print: the document laid out again on
-// the printer's context at scale 1.0 with the repetition counts kept, cut
-// into pages by the page printer, printed page by page, then laid out
-// again for the screen; afterwards the template's print methods and the
-// signing help (see CHomelexView.h).
+// The view's printing steps and File Print: the document laid out in a
+// layout of its own on the printer's context at scale 1.0, with the
+// repetitions of the screen's layout, cut into pages by the page printer
+// and printed page by page, while the screen's layout stays as it is;
+// afterwards the template's print methods and the signing help (see
+// CHomelexView.h).
 #include "view/CHomelexView.h"
 
-#include "view/layout/CCyclicEditor.h"
+#include "view/layout/CDocLayout.h"
+#include "view/layout/RepeatCounts.h"
 #include "view/layout/LayoutPasses.h"
 
 #include "document/CHomelexDoc.h"
@@ -66,46 +68,35 @@ void CHomelexView::OnFilePrint()
 
 bool CHomelexView::OnPreparePrinting(PrintInfo& info)
 {
-    // Only a print that starts in the editor returns to it.
-    m_bPrintFromEditor = m_state.m_nViewState == ViewLayoutState::StateEditor;
     info.minPage = 1;
     platform::Window* owner = frame() ? static_cast<platform::Window*>(frame()) : this;
-    if (!PrintJob::DoPreparePrinting(info, owner)) {
-        m_bPrintFromEditor = false;
-        return false;
-    }
-    return true;
+    return PrintJob::DoPreparePrinting(info, owner);
 }
 
 void CHomelexView::OnBeginPrinting(platform::DeviceContext& dc, PrintInfo& info)
 {
     platform::WaitCursor wait;
-    m_state.m_fFontScale = 1.0f;
     m_bPrinting = true;
     CHomelexDoc* document = GetDocument();
-    if (m_state.HasLayout() || (document && document->IsLoaded())) {
-        // The printer's layout keeps the repetitions of the screen's (or,
-        // when nothing was laid out yet, those the answers hold).
-        if (m_state.HasLayout())
-            m_state.RecordRepeatCounts();
-        else if (document)
-            document->RenumberRepeats();
-        m_state.m_bRepeatRemoved = true;
-        m_state.m_bEditorValues = m_bPrintFromEditor;
-        m_state.DropLayout();
-        LayoutPasses::BuildLayoutRoot(m_state);
-        m_state.m_nViewState = ViewLayoutState::StateIdle;
-        OnPrepareDC(dc, &info);
-        ComputePageMetrics(dc);
-        m_state.CreateStyleFonts(dc);
-        if (m_bPrintFromEditor && m_state.GetCyclicEditor())
-            m_state.GetCyclicEditor()->CreateFonts(dc, -1);
-        m_state.ResetLayoutCaches();
-        m_state.m_bRepeatCountsPending = true;
-        LayoutPasses::LayoutDocument(m_state, dc);
-    }
+    // The printer's layout, beside the screen's: what the view shows now
+    // (the editor's values in the editor), with the repetitions of the
+    // screen's layout, or, when nothing was laid out yet, those the answers
+    // hold.
+    m_pPrinterLayout = m_state.MakeLayout();
     OnPrepareDC(dc, &info);
-    m_pPagePrinter = std::make_unique<CPagePrinter>(m_state);
+    m_pPrinterLayout->SetDevice(dc);
+    m_pPrinterLayout->ResetLayoutCaches();
+    RepeatCounts counts;
+    if (CDocLayout* screen = m_state.GetLayout()) {
+        counts.Record(*screen);
+    } else if (document && document->IsLoaded()) {
+        if (!m_state.Repeats().IsPending())
+            document->RenumberRepeats();
+        counts = m_state.Repeats();
+    }
+    if (document && document->IsLoaded())
+        LayoutPasses::LayoutDocument(*m_pPrinterLayout, dc, &counts);
+    m_pPagePrinter = std::make_unique<CPagePrinter>(*m_pPrinterLayout);
     m_pPagePrinter->InitPageMetrics(dc);
     m_pPagePrinter->Paginate(dc, readPrintPreferences());
     m_nPrintedPages = m_pPagePrinter->GetPageCount();
@@ -121,21 +112,9 @@ void CHomelexView::OnPrint(platform::DeviceContext& dc, PrintInfo& info)
 void CHomelexView::OnEndPrinting(platform::DeviceContext&, PrintInfo&)
 {
     m_pPagePrinter.reset();
-    if (m_state.HasLayout()) {
-        m_state.RecordRepeatCounts();
-        m_state.m_bRepeatCountsPending = true;
-        m_state.m_bRepeatRemoved = true;
-        m_state.DropLayout();
-        m_state.m_nViewState = ViewLayoutState::StateIdle;
-        m_state.ResetLayoutCaches();
-    }
-    m_state.m_bLayoutBuilt = false;
+    m_pPrinterLayout.reset();
     m_bPrinting = false;
-    if (m_bPrintFromEditor)
-        m_bReturnToEditor = true;
-    else
-        m_state.m_bEditorValues = false;
-    // The next paint lays the document out for the screen again.
+    // What the print run kept from painting is painted now.
     invalidate();
 }
 

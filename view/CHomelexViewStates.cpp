@@ -5,6 +5,7 @@
 #include "view/CHomelexView.h"
 
 #include "view/layout/CCyclicEditor.h"
+#include "view/layout/PageMetrics.h"
 #include "view/layout/CDocLayout.h"
 #include "view/layout/CParaLayout.h"
 #include "view/layout/CParaMetrics.h"
@@ -30,19 +31,19 @@ using platform::DeviceContext;
 
 void CHomelexView::OnEditModeChanged()
 {
-    std::unique_ptr<DeviceContext> dc = GetPreparedContext();
     switch (documentShell().GetEditMode()) {
     case EditMode::None:
         if (m_pSelRgn)
             RemoveSelectionHighlight();
-        if (m_state.m_nViewState != ViewLayoutState::StateRestorePending)
-            m_state.m_nViewState = ViewLayoutState::StateIdle;
+        if (m_state.GetViewState() != ViewLayoutState::StateRestorePending)
+            m_state.SetViewState(ViewLayoutState::StateIdle);
         break;
     case EditMode::Interview:
         m_cursorCurrent = platform::CursorShape::Arrow;
         setCursorShape(m_cursorCurrent);
-        m_state.m_nViewState = m_state.HasLayout() ? ViewLayoutState::StateDisplay : ViewLayoutState::StateIdle;
+        m_state.SetViewState(m_state.HasLayout() ? ViewLayoutState::StateDisplay : ViewLayoutState::StateIdle);
         m_posCaret.m_bValid = false;
+        m_bCaretPlaced = false;
         if (m_nSnapshotState == SnapshotTaken) {
             // The editor's changes go; the answers stay.
             RestoreFromSnapshot();
@@ -51,6 +52,9 @@ void CHomelexView::OnEditModeChanged()
         break;
     case EditMode::Editor: {
         const bool reentry = m_nSnapshotState == SnapshotKeptOnReentry;
+        // The repetitions' values and the entries' texts come from what the
+        // screen shows (and go into the snapshot with everything else).
+        const bool textsDiffer = m_state.TakeEditorValuesFromLayout();
         if (!reentry)
             SaveStylesToStream();
         m_cursorCurrent = platform::CursorShape::IBeam;
@@ -59,25 +63,22 @@ void CHomelexView::OnEditModeChanged()
             m_pSelRgn = std::make_unique<platform::Region>();
         if (!m_pRangeRgn)
             m_pRangeRgn = std::make_unique<platform::Region>();
-        m_state.m_nViewState = ViewLayoutState::StateEditor;
-        if (CCyclicEditor* editor = m_state.GetCyclicEditor()) {
-            // Back from printing the repetitions keep their edited values;
-            // their fonts are made for the screen again either way.
-            if (!m_bReturnToEditor)
-                editor->ResetFromLayout();
-            if (dc)
-                editor->CreateFonts(*dc, -1);
+        m_state.SetViewState(ViewLayoutState::StateEditor);
+        if (textsDiffer && m_state.GetLayout()) {
+            // Texts kept for the editor (a saved document's) differ from what
+            // the screen placed: laid out again with them at the next paint.
+            LayoutPasses::SetAllDirty(*m_state.GetLayout());
+            invalidate();
         }
         setFocus();
         OnSetFocus();
-        m_state.m_changedItems.clear();
-        m_state.m_changedItems.shrink_to_fit();
-        m_state.m_changedItemRepeats.clear();
-        m_state.m_changedItemRepeats.shrink_to_fit();
+        m_state.Changes().ClearChangedFields();
         if (!reentry) {
             scrollToPosition(platform::Point{0, 0});
             m_bCaretSaved = false;
-            PlaceCaret(platform::Point{m_state.m_nLeftMargin, m_state.m_nTopMargin});
+            const CDocLayout* layout = m_state.GetLayout();
+            const PageMetrics metrics = layout ? layout->Metrics() : PageMetrics();
+            PlaceCaretAtPoint(platform::Point{metrics.leftMargin, metrics.topMargin});
         }
         m_nSnapshotState = SnapshotTaken;
         break;
@@ -91,9 +92,10 @@ void CHomelexView::OnEditModeChanged()
 
 void CHomelexView::OnAnswerUpdated(std::uint16_t repeatIndex, const CcsiField* item)
 {
-    if (!m_state.HasLayout())
+    CDocLayout* layout = m_state.GetLayout();
+    if (!layout)
         return;
-    m_state.m_bRangePending = false;
+    layout->Hidden().pending = false;
     if (!item)
         return;
     std::unique_ptr<DeviceContext> dc = GetPreparedContext();
@@ -102,15 +104,14 @@ void CHomelexView::OnAnswerUpdated(std::uint16_t repeatIndex, const CcsiField* i
     LayoutPasses::AnswerUpdate update;
     {
         platform::WaitCursor wait;
-        update = LayoutPasses::ApplyAnswerUpdate(m_state, *dc, repeatIndex, item);
+        update = LayoutPasses::ApplyAnswerUpdate(*layout, *dc, repeatIndex, item);
         FinishPass(update.outcome, *dc);
     }
     if (!update.hasOffset || !shellServices().GetPrefAutoScroll())
         return;
     int y = 0;
     if (ScrollTargetOf(item, repeatIndex, *dc, y)) {
-        if (CDocLayout* root = m_state.GetLayout())
-            root->SetScrollTarget(platform::Point{0, y});
+        layout->SetScrollTarget(platform::Point{0, y});
         scrollToPosition(platform::Point{0, y});
     }
 }
@@ -145,7 +146,7 @@ bool CHomelexView::ScrollTargetOf(const CcsiField* item, std::uint16_t repeatInd
 
 void CHomelexView::OnSetFocus()
 {
-    if (m_state.m_nViewState != ViewLayoutState::StateEditor) {
+    if (m_state.GetViewState() != ViewLayoutState::StateEditor) {
         // Only the editor takes the keyboard: the interview's keys belong
         // to the panel.
         platform::FrameWindow* owner = frame();
@@ -154,37 +155,33 @@ void CHomelexView::OnSetFocus()
             panel->setFocus();
         return;
     }
-    PlaceCaret(m_bCaretSaved ? m_ptSavedCaret : platform::Point{m_state.m_nLeftMargin, m_state.m_nTopMargin});
+    const CDocLayout* layout = m_state.GetLayout();
+    const PageMetrics metrics = layout ? layout->Metrics() : PageMetrics();
+    PlaceCaretAtPoint(m_bCaretSaved ? m_ptSavedCaret : platform::Point{metrics.leftMargin, metrics.topMargin});
 }
 
 void CHomelexView::OnKillFocus()
 {
-    if (m_state.m_nViewState == ViewLayoutState::StateEditor && m_posCaret.m_bValid && !m_bCaretSaved) {
+    if (m_state.GetViewState() == ViewLayoutState::StateEditor && m_bCaretPlaced && !m_bCaretSaved) {
         // Inside the character cell, so that a hit test finds the same
         // character again.
-        m_ptSavedCaret = platform::Point{m_posCaret.m_pt.x + 3, m_posCaret.m_pt.y + 1};
+        m_ptSavedCaret = platform::Point{m_ptCaret.x + 3, m_ptCaret.y + 1};
         m_bCaretSaved = true;
     }
-    if (platform::Caret::owner() == this) {
-        platform::Caret::hide();
-        platform::Caret::destroy();
-    }
+    DestroyCaret();
 }
 
-void CHomelexView::PlaceCaret(platform::Point point)
+void CHomelexView::PlaceCaretAtPoint(platform::Point point)
 {
-    m_posCaret.m_pt = point;
+    // The text position there, when a line holds the point.
+    if (const CDocLayout* layout = m_state.GetLayout()) {
+        CDocPosition hit;
+        if (layout->HitTest(point.x, point.y, hit))
+            m_posCaret = hit;
+    }
     m_posCaret.m_bValid = true;
-    if (!exists())
-        return;
-    std::unique_ptr<DeviceContext> dc = GetPreparedContext();
-    if (!dc)
-        return;
     // A caret one line of twelve points high.
-    const platform::Size size = dc->logicalToDevice(platform::Size{1, m_state.m_nUnitsPerInchY / 6});
-    platform::Caret::create(*this, platform::Size{std::max(2, std::abs(size.width)), std::max(2, std::abs(size.height))});
-    platform::Caret::setPosition(dc->logicalToDevice(point));
-    platform::Caret::show();
+    PlaceCaret(point, UnitsPerInchY() / 6);
 }
 
 void CHomelexView::RemoveSelectionHighlight()
@@ -234,9 +231,9 @@ bool CHomelexView::RestoreFromSnapshot()
     }
     // Laid out anew at the next paint, from the restored trees (or, after
     // a failed read, from the document as it stood).
-    m_state.m_bLayoutBuilt = false;
-    m_state.ResetLayoutCaches();
-    m_state.m_nViewState = ViewLayoutState::StateRestorePending;
+    m_state.SetLayoutBuilt(false);
+    m_state.SetViewState(ViewLayoutState::StateRestorePending);
+    m_bCaretPlaced = false;
     invalidate();
     return restored;
 }

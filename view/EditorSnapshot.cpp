@@ -65,9 +65,9 @@ void EditorSnapshot::Take(ViewLayoutState& view)
                           false);
     root->SerializeScreens(*m_storage, false);
     root->SerializeFields(*m_storage, false);
-    if (!view.m_pCyclicEditor)
-        view.m_pCyclicEditor = std::make_unique<CCyclicEditor>(&view);
-    view.m_pCyclicEditor->SerializeStream(*m_storage, false);
+    if (!view.GetCyclicEditor())
+        view.ReplaceCyclicEditor(std::make_unique<CCyclicEditor>(&view));
+    view.GetCyclicEditor()->SerializeStream(*m_storage, false);
     m_taken = true;
 }
 
@@ -84,23 +84,20 @@ void EditorSnapshot::Restore(ViewLayoutState& view)
     incoming.SerializeScreens(*m_storage, true);
     incoming.SerializeFields(*m_storage, true);
 
-    // Nothing may point into the trees that go: the layout (and the answer
-    // texts it kept for the old entries) is dropped before they change.
-    view.m_bEditorValues = false;
+    // Nothing may point into the trees that go: the layout is dropped
+    // before they change.
     view.DropLayout();
-    view.ResetFonts();
     root->ExchangeEditableParts(incoming);
 
     // The repetitions' values refer to the paragraphs and fragments of the
     // restored body.
-    std::unique_ptr<CCyclicEditor> previous = std::move(view.m_pCyclicEditor);
-    view.m_pCyclicEditor = std::make_unique<CCyclicEditor>(&view);
+    auto restored = std::make_unique<CCyclicEditor>(&view);
     try {
-        view.m_pCyclicEditor->SerializeStream(*m_storage, true);
+        restored->SerializeStream(*m_storage, true);
     } catch (...) {
         root->ExchangeEditableParts(incoming);
-        view.m_pCyclicEditor = std::move(previous);
         throw;
     }
+    view.ReplaceCyclicEditor(std::move(restored));
     // `incoming` now holds the replaced trees and deletes them.
 }

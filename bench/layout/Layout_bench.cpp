@@ -5,8 +5,10 @@
 #include "tests/document/support/TemplateShell.h"
 #include "bench/support/HundredPageWill.h"
 
+#include "view/DocumentLayoutSource.h"
 #include "view/layout/CDocLayout.h"
 #include "view/layout/LayoutPasses.h"
+#include "view/layout/PageMetrics.h"
 #include "view/layout/ViewLayoutState.h"
 
 #include "document/CHomelexDoc.h"
@@ -38,7 +40,7 @@ public:
     explicit ChangeListView(ViewLayoutState& state) : m_state(state) {}
     void ResetDocumentState() override { m_state.ResetDocumentState(); }
     void SetLayoutBuilt(bool built) override { m_state.SetLayoutBuilt(built); }
-    std::uint16_t GetLayoutState() const override { return m_state.m_nViewState; }
+    std::uint16_t GetLayoutState() const override { return m_state.GetViewState(); }
     bool HasLayout() const override { return m_state.HasLayout(); }
     void AppendChangedField(const CcsiField* field, std::uint16_t repeat) override
     {
@@ -81,7 +83,8 @@ struct Stage {
         builder.writeFile(shell.templatePath);
         setDocumentShell(&shell);
         document = std::make_unique<CHomelexDoc>();
-        state = std::make_unique<ViewLayoutState>(document.get());
+        source = std::make_unique<DocumentLayoutSource>(document.get());
+        state = std::make_unique<ViewLayoutState>(source.get());
         view = std::make_unique<ChangeListView>(*state);
         document->SetDocumentView(view.get());
         document->OnNewDocument();
@@ -106,6 +109,7 @@ struct Stage {
         document->SetDocumentView(nullptr);
         view.reset();
         state.reset();
+        source.reset();
         document.reset();
         setDocumentShell(nullptr);
         std::error_code ignored;
@@ -122,28 +126,26 @@ struct Stage {
     void prepare(platform::DeviceContext& dc)
     {
         state->DropLayout();
-        state->PrepareMapping(dc);
-        if (dc.isPrinting())
-            state->m_fFontScale = 1.0f;
-        else
-            state->SetScreenMetrics(dc);
-        state->ComputePageMetrics(dc);
-        LayoutPasses::BuildLayoutRoot(*state);
-        state->CreateStyleFonts(dc);
-        state->m_nViewState = ViewLayoutState::StateDisplay;
+        PrepareMapping(dc);
+        CDocLayout& layout = state->BuildLayout();
+        layout.SetDevice(dc);
+        state->SetViewState(ViewLayoutState::StateDisplay);
         document->RenumberRepeats();
-        LayoutPasses::LayoutDocument(*state, dc);
+        LayoutPasses::LayoutDocument(layout, dc, &state->Repeats());
+        state->Repeats().Clear();
     }
 
     double pages() const
     {
-        const double page = 9.0 * state->m_nUnitsPerInchY;
-        return state->m_nDocumentHeight / page;
+        const CDocLayout& layout = *state->GetLayout();
+        const double page = 9.0 * layout.Metrics().unitsPerInchY;
+        return layout.GetDocumentHeight() / page;
     }
 
     std::filesystem::path folder;
     QuietShell shell;
     std::unique_ptr<CHomelexDoc> document;
+    std::unique_ptr<DocumentLayoutSource> source;
     std::unique_ptr<ViewLayoutState> state;
     std::unique_ptr<ChangeListView> view;
     std::unique_ptr<platform::DeviceContext> display;
@@ -161,7 +163,7 @@ void fullLayout(benchmark::State& run, platform::DeviceContext& dc)
     Stage& s = stage();
     s.prepare(dc);
     for (auto _ : run) {
-        const LayoutPasses::Outcome outcome = LayoutPasses::LayoutDocument(*s.state, dc);
+        const LayoutPasses::Outcome outcome = LayoutPasses::LayoutDocument(*s.state->GetLayout(), dc);
         benchmark::DoNotOptimize(outcome);
     }
     run.counters["pages"] = s.pages();
@@ -194,7 +196,7 @@ void BM_LayoutAfterOneAnswer(benchmark::State& run)
     for (auto _ : run) {
         s.answer(id, platform::Variant(n++ % 2 ? "A much longer name of a beneficiary" : "Short"));
         const auto start = std::chrono::steady_clock::now();
-        const LayoutPasses::AnswerUpdate update = LayoutPasses::ApplyAnswerUpdate(*s.state, dc, 0, field);
+        const LayoutPasses::AnswerUpdate update = LayoutPasses::ApplyAnswerUpdate(*s.state->GetLayout(), dc, 0, field);
         const auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(update);
         run.SetIterationTime(std::chrono::duration<double>(end - start).count());

@@ -15,7 +15,9 @@
 #include "view/output/SearchableView.h"
 #include "view/output/SpellCheck.h"
 
+#include "view/DocumentLayoutSource.h"
 #include "view/layout/CDocLayout.h"
+#include "view/layout/PageMetrics.h"
 #include "view/layout/LayoutPasses.h"
 #include "view/layout/ViewLayoutState.h"
 
@@ -80,7 +82,8 @@ struct Stage {
         builder.writeFile(shell.templatePath);
         setDocumentShell(&shell);
         document = std::make_unique<CHomelexDoc>();
-        state = std::make_unique<ViewLayoutState>(document.get());
+        source = std::make_unique<DocumentLayoutSource>(document.get());
+        state = std::make_unique<ViewLayoutState>(source.get());
         view = std::make_unique<LayoutStateView>(*state);
         document->SetDocumentView(view.get());
         document->OnNewDocument();
@@ -98,14 +101,13 @@ struct Stage {
         }
         display = platform::DeviceContext::createForDisplay();
         platform::DeviceContext& dc = *display;
-        state->PrepareMapping(dc);
-        state->SetScreenMetrics(dc);
-        state->ComputePageMetrics(dc);
-        LayoutPasses::BuildLayoutRoot(*state);
-        state->CreateStyleFonts(dc);
-        state->m_nViewState = ViewLayoutState::StateDisplay;
+        PrepareMapping(dc);
+        CDocLayout& layout = state->BuildLayout();
+        layout.SetDevice(dc);
+        state->SetViewState(ViewLayoutState::StateDisplay);
         document->RenumberRepeats();
-        LayoutPasses::LayoutDocument(*state, dc);
+        LayoutPasses::LayoutDocument(layout, dc, &state->Repeats());
+        state->Repeats().Clear();
         search = std::make_unique<QuietSearchView>(*state);
     }
 
@@ -115,6 +117,7 @@ struct Stage {
         document->SetDocumentView(nullptr);
         view.reset();
         state.reset();
+        source.reset();
         document.reset();
         setDocumentShell(nullptr);
         std::error_code ignored;
@@ -126,12 +129,17 @@ struct Stage {
         document->SetAnswerById(std::make_unique<CAnswerValue>(value), id, repeat, true);
     }
 
-    double pages() const { return state->m_nDocumentHeight / (9.0 * state->m_nUnitsPerInchY); }
+    double pages() const
+    {
+        const CDocLayout& layout = *state->GetLayout();
+        return layout.GetDocumentHeight() / (9.0 * layout.Metrics().unitsPerInchY);
+    }
     int lines() const { return state->GetLayout()->GetLineCount(); }
 
     std::filesystem::path folder;
     documenttest::TemplateShell shell;
     std::unique_ptr<CHomelexDoc> document;
+    std::unique_ptr<DocumentLayoutSource> source;
     std::unique_ptr<ViewLayoutState> state;
     std::unique_ptr<LayoutStateView> view;
     std::unique_ptr<platform::DeviceContext> display;

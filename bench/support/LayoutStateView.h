@@ -12,7 +12,7 @@ public:
     explicit LayoutStateView(ViewLayoutState& state) : m_state(state) {}
     void ResetDocumentState() override { m_state.ResetDocumentState(); }
     void SetLayoutBuilt(bool built) override { m_state.SetLayoutBuilt(built); }
-    std::uint16_t GetLayoutState() const override { return m_state.m_nViewState; }
+    std::uint16_t GetLayoutState() const override { return m_state.GetViewState(); }
     bool HasLayout() const override { return m_state.HasLayout(); }
     void AppendChangedField(const CcsiField* field, std::uint16_t repeat) override
     {

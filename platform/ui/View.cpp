@@ -36,6 +36,8 @@ bool View::create(FrameWindow* frame, Document* document)
     if (document)
         document->addView(this);
     frame->setView(this);
+    if (document)
+        onAttachedToDocument();
     return true;
 }
 

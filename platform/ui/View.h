@@ -21,6 +21,9 @@ public:
     Document* document() const { return m_document; }
     FrameWindow* frame() const { return m_frame; }
 
+    // Told once, when the view has joined its document: before that
+    // document is first made new or opened.
+    virtual void onAttachedToDocument() {}
     virtual void onInitialUpdate() { onUpdate(nullptr, 0); }
     virtual void onUpdate(View* sender, long hint) { invalidate(); }
     virtual void onDraw(DeviceContext& dc) {}

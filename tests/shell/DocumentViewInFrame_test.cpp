@@ -183,7 +183,7 @@ TEST_F(DocumentViewInFrame, FollowsTheFramesModesAndPrintsFromItsMenu)
     EXPECT_EQ(helpShown[0].context, document().GetDocInfo()->GetHelpContext());
     EXPECT_NE(helpShown[0].context, 0u);
     // The next paint returns to the editor.
-    ASSERT_TRUE(uitest::waitFor([&] { return view().GetViewState() == ViewLayoutState::StateEditor; })) << view().GetViewState() << " built " << view().LayoutState().m_bLayoutBuilt << " visible " << view().isVisible() << " mode " << app->GetEditMode();
+    ASSERT_TRUE(uitest::waitFor([&] { return view().GetViewState() == ViewLayoutState::StateEditor; })) << view().GetViewState() << " built " << view().LayoutState().IsLayoutBuilt() << " visible " << view().isVisible() << " mode " << app->GetEditMode();
     EXPECT_EQ(app->GetEditMode(), 2);
     EXPECT_EQ(view().GetSnapshotState(), CHomelexView::SnapshotTaken);
     grab("document-view-editor.png");

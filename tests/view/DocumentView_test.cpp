@@ -5,11 +5,19 @@
 
 #include "tests/view/support/ViewStage.h"
 
+#include "tests/support/TemporaryFolder.h"
+
+#include "view/ViewTextRecorder.h"
+#include "view/layout/CCyclicEditor.h"
 #include "view/layout/CDocLayout.h"
+#include "view/layout/CParaMetrics.h"
 
 #include "tools/sample-templates/SimpleWillTemplate.h"
 
 #include "document/CHomelexDoc.h"
+#include "model/CcsiCharStyle.h"
+#include "model/CcsiEntryField.h"
+#include "model/CcsiFragment.h"
 #include "resources/ResourceIds.h"
 
 #include "platform/message/MessageBoxRecorder.h"
@@ -18,6 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 using platform::Variant;
 using viewtest::ViewStage;
@@ -45,22 +56,23 @@ TEST(DocumentView, PageMetricsOnTheScreen)
     ViewStage stage;
     stage.open(oneParagraph);
     stage.paint();
-    const ViewLayoutState& state = stage.state();
+    CDocLayout& layout = *stage.state().GetLayout();
+    const PageMetrics& state = layout.Metrics();
     // 720 units span the display's width: a page of 8.5 inches is 714.
-    EXPECT_EQ(state.m_nUnitsPerInchX, 84);
-    EXPECT_EQ(state.m_nLeftMargin, 84);
-    EXPECT_EQ(state.m_nPageWidth, 714);
-    EXPECT_EQ(state.m_nRightEdge, 630);
-    EXPECT_EQ(state.m_nTextWidth, 546);
-    EXPECT_EQ(state.m_sizeWindowExt, (platform::Size{720, 720}));
+    EXPECT_EQ(state.unitsPerInchX, 84);
+    EXPECT_EQ(state.leftMargin, 84);
+    EXPECT_EQ(state.pageWidth, 714);
+    EXPECT_EQ(state.rightEdge, 630);
+    EXPECT_EQ(state.textWidth, 546);
     // Down, a unit is a 720th of the display's height; the fonts are scaled
     // so that a 12-point style keeps its size on any display.
-    const int vertical = state.m_sizeDevice.height;
+    std::unique_ptr<platform::DeviceContext> display = platform::DeviceContext::createForDisplay();
+    const int vertical = display->deviceCapability(platform::DeviceCapability::VerticalResolution);
     ASSERT_GT(vertical, 0);
-    EXPECT_FLOAT_EQ(state.m_fFontScale, 768.0f / static_cast<float>(vertical));
-    ASSERT_FALSE(state.m_styleFonts.empty());
-    const int expected = -static_cast<int>(120.0f / 720.0f * state.m_nUnitsPerInchY * state.m_fFontScale);
-    EXPECT_EQ(state.m_styleFonts.front().height, expected);
+    EXPECT_FLOAT_EQ(state.fontScale, 768.0f / static_cast<float>(vertical));
+    const CcsiCharStyle* style = layout.GetLine(0)->m_fragments.front()->GetCharStyle();
+    const int expected = -static_cast<int>(120.0f / 720.0f * state.unitsPerInchY * state.fontScale);
+    EXPECT_EQ(layout.Fonts().FontOf(style).height, expected);
 }
 
 TEST(DocumentView, TheExtentIsOnePageUntilTheFirstPaintThenTheLaidOutHeight)
@@ -68,13 +80,16 @@ TEST(DocumentView, TheExtentIsOnePageUntilTheFirstPaintThenTheLaidOutHeight)
     ViewStage stage;
     stage.open(oneParagraph);
     const ViewLayoutState& state = stage.state();
+    const int pixelsY = platform::DeviceContext::createForDisplay()->deviceCapability(
+        platform::DeviceCapability::LogicalPixelsY);
     EXPECT_EQ(stage.view().GetDocumentSize(),
-              (platform::Size{static_cast<int>(84 * 8.5), static_cast<int>(state.m_nUnitsPerInchY * 11.0)}));
+              (platform::Size{static_cast<int>(84 * 8.5), static_cast<int>(pixelsY * 11.0)}));
     stage.paint();
     ASSERT_TRUE(state.HasLayout());
+    const CDocLayout& layout = *state.GetLayout();
     EXPECT_EQ(stage.view().GetDocumentSize(),
-              (platform::Size{0, state.m_nDocumentHeight + 3 * state.m_nTopMargin}));
-    EXPECT_GT(state.m_nDocumentHeight, 0);
+              (platform::Size{0, layout.GetDocumentHeight() + 3 * layout.Metrics().topMargin}));
+    EXPECT_GT(layout.GetDocumentHeight(), 0);
     EXPECT_EQ(stage.view().GetViewState(), ViewLayoutState::StateDisplay) << "a full pass shows the document";
 }
 
@@ -110,7 +125,76 @@ TEST(DocumentView, ShowsTheSampleWillWithItsAnswersAndEachChildOnce)
     EXPECT_EQ(*(first - 1), "I have the following children:");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "OF Jane Doe"), lines.end());
     EXPECT_EQ(stage.view().GetDocumentSize().height,
-              stage.state().m_nDocumentHeight + 3 * stage.state().m_nTopMargin);
+              stage.state().GetLayout()->GetDocumentHeight() + 3 * stage.state().GetLayout()->Metrics().topMargin);
+}
+
+// As the program opens a document named on its command line: the saved
+// will (left in the editor, the third child's name retyped there) is the
+// frame's first document. Its answers show in the editor's first layout,
+// its repetitions keep what the editor made of them, and its title names
+// its template.
+TEST(DocumentView, ASavedWillOpenedAsTheFirstDocumentShowsWhatWasSaved)
+{
+    using namespace SimpleWill;
+    TemporaryFolder folder;
+    const auto saved = folder / "will.hlx";
+    {
+        ViewStage stage;
+        stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
+        stage.interview();
+        stage.paint();
+        viewtest::answerSampleWill(stage);
+        stage.paint();
+        stage.editor();
+        auto* name = static_cast<CcsiEntryField*>(stage.document().FindItemById(idOf(ChildName)))->GetBodyNode();
+        stage.state().GetCyclicEditor()->SetFragmentText(name, "Carl Doe", 2);
+        ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+    }
+    ViewStage stage(saved);
+    EXPECT_EQ(stage.document().title(), "will.hlx [Simple Will]");
+    // The frame takes the posted start messages: the interview's mode, then
+    // the editor's.
+    stage.interview();
+    stage.editor();
+    stage.paint();
+    const std::vector<std::string> lines = stage.lineTexts();
+    for (const char* shown : {"OF Jane Doe", "I am married to John Doe.", "1. Ann Doe, born May 04, 2010",
+                              "2. Ben Doe, born May 05, 2011", "3. Carl Doe, born May 06, 2012",
+                              "______________________________, Testator"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), shown), lines.end()) << shown << "\n"
+                                                                            << ::testing::PrintToString(lines);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("City of Springfield, State of Ohio") != std::string::npos;
+    }));
+}
+
+// The view's shown lines as the real paints leave them, through the file
+// that outside testing tools read.
+std::string shownLines(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(DocumentView, AfterCloseTheClosedDocumentIsNoLongerPainted)
+{
+    TemporaryFolder folder;
+    const auto lines = folder / "shown.txt";
+    ::setenv(ViewTextRecorder::EnvironmentVariable, lines.c_str(), 1);
+    ViewStage stage;
+    ::unsetenv(ViewTextRecorder::EnvironmentVariable);
+    stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
+    stage.interview();
+    viewtest::answerSampleWill(stage);
+    stage.showAndPaint();
+    ASSERT_NE(shownLines(lines).find("OF Jane Doe"), std::string::npos) << shownLines(lines);
+
+    // Closed: the toolkit's next paints (nothing else) show no line of it.
+    stage.document().setModifiedFlag(false);
+    ASSERT_TRUE(stage.document().routeCommand(DocumentCommandId::Close));
+    EXPECT_FALSE(stage.state().HasLayout()) << "nothing is kept of the closed document's layout";
+    stage.showAndPaint();
+    EXPECT_EQ(shownLines(lines), "");
 }
 
 TEST(DocumentView, CommandsItTakes)

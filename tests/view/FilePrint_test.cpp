@@ -5,7 +5,8 @@
 // document with a paragraph taller than a page and a long keep-with-next
 // chain (every line once, the pages the pagination made), the print
 // methods and the signing help after a print or a cancelled dialog, and a
-// print from the editor that prints what the editor shows and returns to it.
+// print from the editor that prints what the editor shows and leaves the
+// editor and its layout as they were.
 
 #include "tests/view/support/ViewStage.h"
 
@@ -15,6 +16,7 @@
 
 #include "view/layout/CCyclicEditor.h"
 #include "view/layout/CDocLayout.h"
+#include "view/layout/CParaMetrics.h"
 
 #include "tools/sample-templates/SimpleWillTemplate.h"
 
@@ -295,9 +297,18 @@ TEST_F(FilePrint, FromTheEditorEachRepetitionPrintsItsOwnValuesAndTheEditorStays
     struck.GetFont().strikeOut = 1;
     editor->SetFragmentStyle(struck, 1, name);
     editor->SetFragmentText(name, "Carl Doe", 2);
-    bool existed = false;
-    stage.state().AnswerTextOf(name, existed) = "Anna Doe";
-    ASSERT_TRUE(existed);
+    std::string* kept = stage.state().KeptEntryTexts().Find(name, 0);
+    ASSERT_NE(kept, nullptr) << "kept when the editor was entered";
+    *kept = "Anna Doe";
+
+    // The screen's layout before the print: printing lays out a layout of
+    // its own and leaves this one as it is.
+    const CDocLayout* screen = stage.state().GetLayout();
+    const CParaMetrics* firstLine = screen->GetLine(0);
+    const CDocPosition caret = stage.view().GetCaretPosition();
+    ASSERT_TRUE(caret.m_bValid);
+    const LineColumn caretAt = screen->LineColumnOf(caret);
+    ASSERT_TRUE(caretAt.IsValid());
 
     PdfDialog dialog(pdf);
     ASSERT_TRUE(print(stage));
@@ -309,12 +320,21 @@ TEST_F(FilePrint, FromTheEditorEachRepetitionPrintsItsOwnValuesAndTheEditorStays
     EXPECT_EQ(count(all, "May 05, 2011"), 1u) << all;
     EXPECT_EQ(count(all, "3. Carl Doe, born May 06, 2012"), 1u) << all;
 
-    // The next paint lays out for the screen and re-enters the editor with
-    // its values, without a new snapshot.
+    // The view stayed in the editor, without a new snapshot; the screen's
+    // layout is the one it was.
     stage.paint();
     EXPECT_EQ(stage.view().GetViewState(), ViewLayoutState::StateEditor);
     EXPECT_EQ(stage.view().GetSnapshotState(), CHomelexView::SnapshotTaken);
     EXPECT_EQ(stage.shell().modes.back(), 2);
+    EXPECT_EQ(stage.state().GetLayout(), screen);
+    EXPECT_EQ(stage.state().GetLayout()->GetLine(0), firstLine);
+    EXPECT_EQ(stage.view().GetCaretPosition(), caret);
+    EXPECT_EQ(stage.state().GetLayout()->LineColumnOf(caret), caretAt);
+    // The edits laid out on the screen as the editor lays them out: their
+    // section marked for every repetition.
+    stage.state().GetLayout()->InvalidateObject(static_cast<CcsiSection*>(name->GetParent()->GetParent()));
+    stage.state().GetLayout()->InvalidateParagraphs(static_cast<CcsiSection*>(name->GetParent()->GetParent()));
+    stage.view().RelayoutChangedSections();
     const std::vector<std::string> lines = stage.lineTexts();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "3. Carl Doe, born May 06, 2012"), 1) << ::testing::PrintToString(lines);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "1. Anna Doe, born May 04, 2010"), 1);

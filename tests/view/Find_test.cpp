@@ -63,22 +63,15 @@ protected:
         ADD_FAILURE() << "no line holds " << place.context;
         return {0, 0};
     }
-    CDocPosition caretAt(const Place& place) const
+    CDocPosition caretAt(const Place& place)
     {
-        CDocPosition position;
         const auto [line, column] = where(place);
-        position.m_nLine = static_cast<std::uint16_t>(line);
-        position.m_nColumn = static_cast<std::uint16_t>(column);
-        position.m_bValid = true;
-        return position;
+        return stage.state().GetLayout()->PositionAt(LineColumn{line, column});
     }
-    CDocPosition lastLineEnd() const
+    CDocPosition lastLineEnd()
     {
-        CDocPosition position;
-        position.m_nLine = static_cast<std::uint16_t>(lines.size() - 1);
-        position.m_nColumn = static_cast<std::uint16_t>(lines.back().size());
-        position.m_bValid = true;
-        return position;
+        const int last = static_cast<int>(lines.size()) - 1;
+        return stage.state().GetLayout()->PositionAt(LineColumn{last, static_cast<int>(lines.back().size())});
     }
 
     viewtest::ViewStage stage;

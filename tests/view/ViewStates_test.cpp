@@ -69,9 +69,8 @@ void editText(ViewStage& stage, CcsiTextFragment* fragment, const std::string& t
 {
     fragment->SetText(text);
     CcsiSection* section = sectionOf(fragment);
-    SectionLayoutOf(section)->MarkParagraphChanged(static_cast<CcsiParagraph*>(fragment->GetParent()));
-    stage.state().m_changedSections.push_back(section);
-    stage.state().m_changedSectionRepeats.push_back(0);
+    stage.state().GetLayout()->MarkParagraphChanged(static_cast<CcsiParagraph*>(fragment->GetParent()), 0);
+    stage.state().Changes().AppendChangedSection(section, 0);
     stage.view().RelayoutChanged();
 }
 
@@ -83,7 +82,9 @@ CcsiEntryFragment* bodyNodeOf(ViewStage& stage, std::uint32_t fieldId)
 // The repetitions laid out beyond the first child.
 int childRepetitions(ViewStage& stage)
 {
-    const CSectionLayout* children = SectionLayoutOf(sectionOf(bodyNodeOf(stage, idOf(ChildName))));
+    const CDocLayout* layout = stage.state().GetLayout();
+    const CSectionLayout* children =
+        layout ? layout->SectionLayoutOf(sectionOf(bodyNodeOf(stage, idOf(ChildName)))) : nullptr;
     return children ? children->GetRepetitionCount() : -1;
 }
 
@@ -259,9 +260,9 @@ TEST_F(ViewStates, AnUpdateBeforeTheFirstLayoutOrWithoutAFieldChangesNothing)
     EXPECT_FALSE(fresh.state().HasLayout());
 
     const int height = stage.view().GetDocumentSize().height;
-    stage.state().m_bRangePending = true;
+    stage.state().GetLayout()->Hidden().pending = true;
     stage.view().AnswerUpdated(0, nullptr);
-    EXPECT_FALSE(stage.state().m_bRangePending);
+    EXPECT_FALSE(stage.state().GetLayout()->Hidden().pending);
     EXPECT_EQ(stage.view().GetDocumentSize().height, height);
 }
 
@@ -331,7 +332,8 @@ TEST(ViewFocus, TheInterviewsKeysGoToThePanelAndTheEditorsCaretComesBack)
     // Back inside the character cell it left: 3 units right, 1 down.
     std::unique_ptr<platform::DeviceContext> dc = stage.view().GetPreparedContext();
     const platform::Point inside = dc->logicalToDevice(
-        platform::Point{stage.state().m_nLeftMargin + 3, stage.state().m_nTopMargin + 1});
+        platform::Point{stage.state().GetLayout()->Metrics().leftMargin + 3,
+                        stage.state().GetLayout()->Metrics().topMargin + 1});
     EXPECT_EQ(platform::Caret::position(), inside);
     EXPECT_NE(platform::Caret::position(), top);
 }

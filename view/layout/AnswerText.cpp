@@ -36,18 +36,27 @@ std::string FormatNumberAnswer(const Variant& answer, std::uint16_t decimals)
     if (!value || !std::isfinite(*value))
         return std::string();
     const bool negative = *value < 0.0;
-    const double magnitude = std::fabs(*value);
+    // The value is rounded to hundredths first; whatever decimals the field
+    // shows come from those (1.0049 with four decimals is 1.0000).
+    const double hundredths = std::round(std::fabs(*value) * 100.0);
     std::string text;
-    if (decimals == 0) {
-        // Rounded to hundredths, then the fraction dropped: 1234.996 is 1235.
-        const std::string hundredths = platform::formatString("%.0f", std::round(magnitude * 100.0));
-        text = hundredths.size() > 2 ? hundredths.substr(0, hundredths.size() - 2) : "0";
+    if (hundredths < 9.0e18) {
+        const auto cents = static_cast<unsigned long long>(hundredths);
+        const std::string whole = cents >= 100 ? std::to_string(cents / 100) : std::string();
+        if (decimals == 0) {
+            text = whole.empty() ? "0" : whole;
+        } else if (decimals == 1) {
+            // The tenths of the rounded hundredths, carried into the whole.
+            const unsigned long long tenths = (cents + 5) / 10;
+            text = (tenths >= 10 ? std::to_string(tenths / 10) : std::string()) + "." + std::to_string(tenths % 10);
+        } else {
+            const unsigned long long part = cents % 100;
+            text = whole + "." + (part < 10 ? "0" : "") + std::to_string(part) +
+                   std::string(std::min(decimals, MaximumDecimals) - 2u, '0');
+        }
     } else {
-        // The digits with the field's decimals after the point, without a
-        // leading zero: 0.05 shows as .05.
-        text = platform::formatString("%.*f", static_cast<int>(std::min(decimals, MaximumDecimals)), magnitude);
-        if (text.size() > 1 && text[0] == '0' && text[1] == '.')
-            text.erase(0, 1);
+        // Beyond what whole hundredths can count the digits are the value's.
+        text = platform::formatString("%.*f", static_cast<int>(std::min(decimals, MaximumDecimals)), hundredths / 100.0);
     }
     // A value that rounds to nothing shows no sign.
     const bool allZero = std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });

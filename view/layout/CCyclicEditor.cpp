@@ -22,7 +22,6 @@
 #include "platform/archive/CArchiveException.h"
 #include "platform/archive/ClassRegistry.h"
 #include "platform/archive/StorageArchiveStream.h"
-#include "platform/paint/DeviceContext.h"
 #include "platform/storage/Stream.h"
 #include "platform/storage/StorageMode.h"
 
@@ -38,6 +37,15 @@ namespace {
 
 // What the stream writes for a fragment without a text in the slot.
 constexpr std::uint16_t NoText = 0xFFFF;
+
+// The paragraph-style word of a paragraph made in one repetition while
+// editing: in the rows of that repetition its style number with the high
+// bit set, in the rows of every other repetition this word (the paragraph
+// is not laid out there, so it has no style of its own in them).
+constexpr std::uint16_t AddedHere = 0x8000;
+constexpr std::uint16_t NotInThisRepetition = 0xFFFF;
+// The largest style number that the mark leaves room for.
+constexpr std::uint16_t LargestMarkedStyle = 0x7FFE;
 
 // The repeating sections that have paragraphs, in body order: the ones the
 // stream has a record for.
@@ -189,62 +197,21 @@ void CCyclicEditor::SetTabCount(const CcsiTabFragment* fragment, std::uint16_t n
     EnsureSlot(n).SetTabCount(fragment, count);
 }
 
-const platform::FontDescription* CCyclicEditor::GetFragmentFont(const CcsiFragment* fragment, std::uint16_t n)
-{
-    const CCyclicStyles* slot = GetSlot(n);
-    if (!slot)
-        return nullptr;
-    const CcsiCharStyle* style = slot->GetStyle(fragment);
-    if (style && style == m_cachedStyle && m_cachedFont)
-        return m_cachedFont;
-    const platform::FontDescription* font = slot->GetFont(fragment);
-    if (font) {
-        m_cachedStyle = style;
-        m_cachedFont = font;
-    }
-    return font;
-}
-
-void CCyclicEditor::CreateFonts(platform::DeviceContext& dc, int n)
-{
-    const int pixels = dc.deviceCapability(platform::DeviceCapability::LogicalPixelsY);
-    const float scale = m_view ? m_view->m_fFontScale : 1.0f;
-    m_cachedStyle = nullptr;
-    m_cachedFont = nullptr;
-    for (int i = 1; i < GetSlotCount(); ++i) {
-        if (n == -1 || n == i)
-            m_slots[static_cast<std::size_t>(i)]->CreateFonts(pixels, scale);
-    }
-}
-
-void CCyclicEditor::DeleteFonts(int n)
-{
-    m_cachedStyle = nullptr;
-    m_cachedFont = nullptr;
-    for (int i = 1; i < GetSlotCount(); ++i) {
-        if (n == -1 || n == i)
-            m_slots[static_cast<std::size_t>(i)]->DeleteFonts();
-    }
-}
-
-int CCyclicEditor::ResetFromLayout()
+int CCyclicEditor::ResetFromLayout(bool refreshEntries)
 {
     CDocLayout* layout = m_view ? m_view->GetLayout() : nullptr;
     if (!layout)
         return 0;
     int blocks = 0;
-    for (CTleaf* s = layout->GetHead(); s; s = layout->GetNext(s)) {
+    for (int s = 0; s < layout->GetSectionCount(); ++s) {
+        const CSectionLayout* section = layout->GetSectionLayout(s);
         ++blocks;
-        auto* section = static_cast<CSectionLayout*>(s);
-        std::uint16_t n = 1;
-        for (CTleaf* r = section->GetHead(); r; r = section->GetNext(r), ++n) {
+        for (int n = 1; n <= section->GetRepetitionCount(); ++n) {
             ++blocks;
-            EnsureSlot(n).Rebuild(*static_cast<CCyclicSection*>(r));
+            EnsureSlot(static_cast<std::uint16_t>(n))
+                .Rebuild(*section->GetRepetition(n), &layout->ShownEntryTexts(), refreshEntries);
         }
     }
-    // The fonts of refreshed slots are made again before they are drawn.
-    m_cachedStyle = nullptr;
-    m_cachedFont = nullptr;
     return blocks;
 }
 
@@ -311,14 +278,14 @@ void CCyclicEditor::Store(Archive& ar)
 {
     if (!m_view || !m_view->GetLayout())
         return;
-    if (m_view->m_nViewState == ViewLayoutState::StateDisplay)
-        ResetFromLayout();
+    if (m_view->GetViewState() == ViewLayoutState::StateDisplay)
+        ResetFromLayout(m_view->AreEntryTextsStale());
 
     const std::vector<CcsiSection*> sections = recordedSections(m_view);
     std::vector<std::uint16_t> counts;
     std::uint16_t most = 0;
     for (CcsiSection* section : sections) {
-        const CSectionLayout* layout = SectionLayoutOf(section);
+        const CSectionLayout* layout = m_view->GetLayout()->SectionLayoutOf(section);
         const int count = layout ? layout->GetRepetitionCount() : 0;
         counts.push_back(static_cast<std::uint16_t>(std::min(count, 0xFFFF - 1)));
         most = std::max(most, counts.back());
@@ -338,7 +305,16 @@ void CCyclicEditor::Store(Archive& ar)
             const auto paraStyles = BuildIndexMap(true, &slot.GetParaStylePool());
             const auto charStyles = BuildIndexMap(true, &slot.GetCharStylePool());
             forEachParagraph(*sections[s], [&](CcsiParagraph& paragraph) {
-                ar.writeWord(paraStyles->NumberOf(slot.GetParaStyle(&paragraph)));
+                const std::uint16_t style = paraStyles->NumberOf(slot.GetParaStyle(&paragraph));
+                // A paragraph made in one repetition carries its mark in the
+                // records themselves, so that the stream ends with them.
+                std::uint16_t addedIn = 0;
+                if (!FindAddedParagraph(&paragraph, addedIn))
+                    ar.writeWord(style);
+                else if (addedIn == i)
+                    ar.writeWord(static_cast<std::uint16_t>(AddedHere | std::min(style, LargestMarkedStyle)));
+                else
+                    ar.writeWord(NotInThisRepetition);
                 forEachFragment(paragraph, [&](CcsiFragment& fragment) {
                     std::uint16_t tab = NotATab;
                     std::uint16_t count = 0;
@@ -352,26 +328,6 @@ void CCyclicEditor::Store(Archive& ar)
                 });
             });
         }
-    }
-
-    // The paragraphs added while editing, by their number in the body.
-    const CcsiScreens* body = m_view->GetDocInfo() ? m_view->GetDocInfo()->GetScreens() : nullptr;
-    std::vector<std::pair<std::uint16_t, std::uint16_t>> added;
-    if (body && !m_addedParagraphs.empty()) {
-        const auto numbers = BuildIndexMap(true, const_cast<CcsiScreens*>(body));
-        for (const auto& [paragraph, repetition] : m_addedParagraphs) {
-            const std::uint16_t number = numbers->NumberOf(paragraph);
-            if (number != 0)
-                added.emplace_back(number, repetition);
-        }
-    }
-    // Without added paragraphs the stream ends with the rows above.
-    if (added.empty())
-        return;
-    ar.writeWord(static_cast<std::uint16_t>(std::min<std::size_t>(added.size(), 0xFFFF)));
-    for (std::size_t i = 0; i < added.size() && i < 0xFFFF; ++i) {
-        ar.writeWord(added[i].first);
-        ar.writeWord(added[i].second);
     }
 }
 
@@ -391,6 +347,7 @@ void CCyclicEditor::Load(Archive& ar)
 
     std::unordered_map<const CcsiSection*, std::uint16_t> repeatIndex;
     std::vector<std::uint16_t> repeatCounts;
+    std::vector<std::pair<const CcsiParagraph*, std::uint16_t>> added;
     const std::vector<CcsiSection*> sections = recordedSections(m_view);
     for (CcsiSection* section : sections) {
         const std::uint16_t count = ar.readWord();
@@ -400,52 +357,75 @@ void CCyclicEditor::Load(Archive& ar)
             throw CArchiveException(CArchiveException::badIndex, "repetition count beyond the slots");
         repeatIndex[section] = static_cast<std::uint16_t>(repeatCounts.size());
         repeatCounts.push_back(count);
+        // Per paragraph: the repetition whose rows mark it as made there,
+        // and in how many rows it is marked as laid out nowhere else.
+        std::unordered_map<const CcsiParagraph*, std::uint16_t> addedIn;
+        std::unordered_map<const CcsiParagraph*, std::uint16_t> absent;
         for (std::uint16_t i = 1; i <= count; ++i) {
             CCyclicStyles& slot = *slots[i];
             const auto paraStyles = BuildIndexMap(false, &slot.GetParaStylePool());
             const auto charStyles = BuildIndexMap(false, &slot.GetCharStylePool());
             forEachParagraph(*section, [&](CcsiParagraph& paragraph) {
-                if (auto* style = dynamic_cast<CcsiParaStyle*>(paraStyles->NodeAt(ar.readWord())))
-                    slot.MapParaStyle(&paragraph, style);
+                std::uint16_t style = ar.readWord();
+                if (style == NotInThisRepetition) {
+                    ++absent[&paragraph];
+                    style = 0;
+                } else if (style & AddedHere) {
+                    addedIn.try_emplace(&paragraph, i);
+                    style = static_cast<std::uint16_t>(style & ~AddedHere);
+                }
+                if (auto* pooled = dynamic_cast<CcsiParaStyle*>(paraStyles->NodeAt(style)))
+                    slot.MapParaStyle(&paragraph, pooled);
                 forEachFragment(paragraph, [&](CcsiFragment& fragment) {
                     const std::uint16_t tab = ar.readWord();
                     const std::uint16_t text = ar.readWord();
-                    const std::uint16_t style = ar.readWord();
+                    const std::uint16_t charStyle = ar.readWord();
                     if (tab != NotATab && fragment.GetType() == CcsiFragment::Tab)
                         slot.SetTabCount(static_cast<CcsiTabFragment*>(&fragment), tab);
                     slot.MapText(&fragment, text);
-                    if (auto* charStyle = dynamic_cast<CcsiCharStyle*>(charStyles->NodeAt(style)))
-                        slot.MapStyle(&fragment, charStyle);
+                    if (auto* pooled = dynamic_cast<CcsiCharStyle*>(charStyles->NodeAt(charStyle)))
+                        slot.MapStyle(&fragment, pooled);
                 });
             });
         }
+        // A paragraph marked in one repetition was made there; one laid
+        // out in none of them was made among the section's own paragraphs.
+        forEachParagraph(*section, [&](CcsiParagraph& paragraph) {
+            auto here = addedIn.find(&paragraph);
+            if (here != addedIn.end())
+                added.emplace_back(&paragraph, here->second);
+            else if (count > 0 && absent[&paragraph] == count)
+                added.emplace_back(&paragraph, 0);
+        });
     }
 
-    std::vector<std::pair<const CcsiParagraph*, std::uint16_t>> added;
+    // The stream's older form kept the paragraphs after the records: a
+    // count, then each paragraph's number in the body and its repetition.
+    // Only whole pairs are taken, and nothing after the records ever makes
+    // the stream fail: damaged trailing bytes are left aside.
     std::uint8_t countBytes[2] = {0, 0};
-    if (ar.readAvailable(countBytes, 2) == 2) {
+    if (added.empty() && ar.readAvailable(countBytes, 2) == 2) {
         const std::uint16_t count = static_cast<std::uint16_t>(countBytes[0] | (countBytes[1] << 8));
         CcsiScreens* body = m_view && m_view->GetDocInfo() ? m_view->GetDocInfo()->GetScreens() : nullptr;
         const auto nodes = body ? BuildIndexMap(false, body) : nullptr;
         for (std::uint16_t i = 0; i < count; ++i) {
-            const std::uint16_t number = ar.readWord();
-            const std::uint16_t repetition = ar.readWord();
-            // Only a paragraph of a repeating section can have been added
+            std::uint8_t pair[4] = {0, 0, 0, 0};
+            if (ar.readAvailable(pair, 4) != 4)
+                break;
+            const std::uint16_t number = static_cast<std::uint16_t>(pair[0] | (pair[1] << 8));
+            const std::uint16_t repetition = static_cast<std::uint16_t>(pair[2] | (pair[3] << 8));
+            // Only a paragraph of a repeating section can have been made
             // in one of its repetitions.
             auto* paragraph = nodes ? dynamic_cast<CcsiParagraph*>(nodes->NodeAt(number)) : nullptr;
             auto* section = paragraph ? dynamic_cast<CcsiSection*>(paragraph->GetParent()) : nullptr;
-            if (section && section->IsRepeating() && repetition > 0)
+            if (section && section->IsRepeating() &&
+                std::none_of(added.begin(), added.end(), [&](const auto& entry) { return entry.first == paragraph; }))
                 added.emplace_back(paragraph, repetition);
         }
     }
 
     m_slots = std::move(slots);
     m_addedParagraphs = std::move(added);
-    m_cachedStyle = nullptr;
-    m_cachedFont = nullptr;
-    if (m_view) {
-        m_view->m_sectionRepeatIndex = std::move(repeatIndex);
-        m_view->m_sectionRepeatCounts = std::move(repeatCounts);
-        m_view->m_bRepeatCountsPending = true;
-    }
+    if (m_view)
+        m_view->Repeats().Set(std::move(repeatIndex), std::move(repeatCounts));
 }

@@ -11,17 +11,22 @@
 // objects), then for each repeating section with paragraphs, in body
 // order, its repetition count r and, for each repetition 1..r, each
 // paragraph's style number and each fragment's tab word (0x8000 for a
-// fragment that is no tab), text number and style number. A trailer after
-// those rows keeps the added paragraphs (a count, then each paragraph's
-// number in the body and its repetition); a stream without it has none.
+// fragment that is no tab), text number and style number. The stream ends
+// with those rows. A paragraph made in one repetition carries its mark in
+// them: in its own repetition's rows its style number has the high bit
+// set, in every other repetition's rows it is 0xFFFF (it is not laid out
+// there); a paragraph 0xFFFF in every row was made among the section's own.
+// Streams of the older form kept the added paragraphs in a trailer after
+// the rows instead (a count, then each paragraph's number in the body and
+// its repetition); it is read when the rows carry no mark.
 //
 // The stream is outside input: slots must be new objects, numbers that
 // point outside their lists give no value, and a repetition count beyond
-// the slots read is refused.
+// the slots read is refused. Bytes after the rows never make it fail:
+// only the whole pairs of an older trailer are taken.
 #pragma once
 
 #include "platform/archive/PersistentObject.h"
-#include "platform/paint/FontDescription.h"
 #include "platform/storage/Storage.h"
 
 #include <cstdint>
@@ -40,7 +45,6 @@ class ViewLayoutState;
 
 namespace platform {
 class Archive;
-class DeviceContext;
 }
 
 class CCyclicEditor : public platform::PersistentObject {
@@ -74,16 +78,11 @@ public:
     bool HasTabCount(const CcsiTabFragment* fragment, std::uint16_t n) const;
     void SetTabCount(const CcsiTabFragment* fragment, std::uint16_t n, std::uint16_t count);
 
-    // The font of the fragment in repetition n; null when the slot has no
-    // font for it.
-    const platform::FontDescription* GetFragmentFont(const CcsiFragment* fragment, std::uint16_t n);
-    // For slot n, or every slot for -1.
-    void CreateFonts(platform::DeviceContext& dc, int n);
-    void DeleteFonts(int n);
-
-    // Refreshes the slot of every repetition node of the view's layout from
-    // it (styles back to the template's); the number of nodes walked.
-    int ResetFromLayout();
+    // Refreshes the slot of every repetition node of the view's screen
+    // layout from it (styles back to the template's; entries that have no
+    // text get the one the layout showed, every entry does with
+    // refreshEntries); the number of layout blocks walked.
+    int ResetFromLayout(bool refreshEntries = true);
 
     // Paragraphs made inside a repeating section while editing.
     void AddParagraph(const CcsiParagraph* paragraph, std::uint16_t repetition);
@@ -105,9 +104,6 @@ private:
     ViewLayoutState* m_view = nullptr;
     std::vector<std::unique_ptr<CCyclicStyles>> m_slots;
     std::vector<std::pair<const CcsiParagraph*, std::uint16_t>> m_addedParagraphs;
-    // The font cache: the style looked up last and its font.
-    const CcsiCharStyle* m_cachedStyle = nullptr;
-    const platform::FontDescription* m_cachedFont = nullptr;
 };
 
 // Enters the editor's classes in the archive's class registry.

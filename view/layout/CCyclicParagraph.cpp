@@ -3,4 +3,4 @@
 
 const platform::PersistentClass CCyclicParagraph::persistentClass = {"CCyclicParagraph", 0, nullptr};
 
-CCyclicParagraph::CCyclicParagraph(CcsiParagraph* paragraph) : CParaLayout(paragraph) {}
+CCyclicParagraph::CCyclicParagraph(CDocLayout& root, CcsiParagraph* paragraph) : CParaLayout(root, paragraph) {}

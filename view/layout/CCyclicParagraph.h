@@ -1,8 +1,8 @@
 // The layout of one paragraph in one further repetition (1, 2, ...) of a
 // repeating section: the lines of a CParaLayout, laid out and drawn with
-// the repetition's number. It hangs below its repetition node
-// (CCyclicSection), which owns it; the paragraph itself keeps pointing to
-// its own layout of repetition 0.
+// the repetition's number. It belongs to its repetition node
+// (CCyclicSection); the section's own paragraphs have their own layouts in
+// the section layout.
 #pragma once
 
 #include "view/layout/CParaLayout.h"
@@ -12,5 +12,5 @@ public:
     static const platform::PersistentClass persistentClass;
     const platform::PersistentClass* runtimeClass() const override { return &persistentClass; }
 
-    explicit CCyclicParagraph(CcsiParagraph* paragraph);
+    CCyclicParagraph(CDocLayout& root, CcsiParagraph* paragraph);
 };

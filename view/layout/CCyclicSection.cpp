@@ -3,6 +3,7 @@
 
 #include "view/layout/CCyclicEditor.h"
 #include "view/layout/CCyclicParagraph.h"
+#include "view/layout/CDocLayout.h"
 #include "view/layout/CSectionLayout.h"
 #include "view/layout/ViewLayoutState.h"
 
@@ -13,54 +14,76 @@
 
 const platform::PersistentClass CCyclicSection::persistentClass = {"CCyclicSection", 0, nullptr};
 
-CCyclicSection::CCyclicSection(CSectionLayout* source) : m_source(source) {}
-
-void CCyclicSection::Layout(ViewLayoutState& view, platform::DeviceContext& dc, std::uint16_t repetition)
+CCyclicSection::CCyclicSection(CSectionLayout* source, std::uint16_t repetition)
+    : m_source(source), m_repetition(repetition)
 {
-    DeleteAll();
+}
+
+CCyclicSection::~CCyclicSection() = default;
+
+void CCyclicSection::Clear()
+{
+    m_paragraphs.clear();
     m_paragraphRanges.clear();
     m_height = 0;
+}
+
+CParaLayout* CCyclicSection::GetParagraph(int index) const
+{
+    return index >= 0 && index < GetParagraphCount() ? m_paragraphs[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+CParaLayout* CCyclicSection::FindParagraph(const CcsiParagraph* paragraph) const
+{
+    for (const auto& node : m_paragraphs) {
+        if (node->GetParagraph() == paragraph)
+            return node.get();
+    }
+    return nullptr;
+}
+
+void CCyclicSection::Layout(platform::DeviceContext& dc)
+{
+    Clear();
     CcsiSection* section = m_source ? m_source->GetSection() : nullptr;
     if (!section)
         return;
+    CDocLayout& root = m_source->GetDocLayout();
+    const ViewLayoutState& view = root.GetView();
     CCyclicEditor* editor = view.GetCyclicEditor();
     const bool tellAdded = view.ShowsEditorValues() && section->IsRepeating() && editor;
     for (CTleaf* leaf = section->GetHead(); leaf; leaf = section->GetNext(leaf)) {
         auto* paragraph = dynamic_cast<CcsiParagraph*>(leaf);
         if (!paragraph)
             continue;
-        if (!ParagraphLayoutOf(paragraph))
-            paragraph->SetLineCache(std::make_unique<CParaLayout>(paragraph));
         std::uint16_t addedIn = 0;
-        if (tellAdded && editor->FindAddedParagraph(paragraph, addedIn) && addedIn != repetition)
+        if (tellAdded && editor->FindAddedParagraph(paragraph, addedIn) && addedIn != m_repetition)
             continue;
-        auto node = std::make_unique<CCyclicParagraph>(paragraph);
-        node->Layout(view, dc, repetition);
+        auto node = std::make_unique<CCyclicParagraph>(root, paragraph);
+        node->Layout(dc, m_repetition);
         const int top = m_paragraphRanges.empty() ? 0 : m_paragraphRanges.back().end;
         m_paragraphRanges.push_back(LayoutRange{top, top + node->GetHeight()});
         m_height += node->GetHeight();
-        AddTail(node.release());
+        m_paragraphs.push_back(std::move(node));
     }
 }
 
 void CCyclicSection::BuildHidden()
 {
-    DeleteAll();
-    m_paragraphRanges.clear();
-    m_height = 0;
+    Clear();
     CcsiSection* section = m_source ? m_source->GetSection() : nullptr;
     if (!section)
         return;
     for (CTleaf* leaf = section->GetHead(); leaf; leaf = section->GetNext(leaf)) {
         if (auto* paragraph = dynamic_cast<CcsiParagraph*>(leaf)) {
-            AddTail(new CCyclicParagraph(paragraph));
+            m_paragraphs.push_back(std::make_unique<CCyclicParagraph>(m_source->GetDocLayout(), paragraph));
             m_paragraphRanges.push_back(LayoutRange{0, 0});
         }
     }
 }
 
-void CCyclicSection::Draw(ViewLayoutState& view, platform::DeviceContext& dc, std::uint16_t repetition)
+void CCyclicSection::Draw(platform::DeviceContext& dc)
 {
-    for (CTleaf* leaf = GetHead(); leaf; leaf = GetNext(leaf))
-        static_cast<CCyclicParagraph*>(leaf)->Draw(view, dc, repetition);
+    for (const auto& node : m_paragraphs)
+        node->Draw(dc, m_repetition);
 }

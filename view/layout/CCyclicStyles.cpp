@@ -3,7 +3,7 @@
 
 #include "view/layout/CCyclicSection.h"
 #include "view/layout/CParaLayout.h"
-#include "view/layout/StyleFont.h"
+#include "view/layout/EntryTexts.h"
 
 #include "model/CcsiCharStyle.h"
 #include "model/CcsiFragment.h"
@@ -116,38 +116,10 @@ void CCyclicStyles::SetTabCount(const CcsiTabFragment* fragment, std::uint16_t c
     m_tabMap[fragment] = count;
 }
 
-void CCyclicStyles::CreateFonts(int pixelsPerInchY, float scale)
+void CCyclicStyles::Rebuild(const CCyclicSection& repetition, const EntryTexts* shown, bool refreshEntries)
 {
-    m_fonts.clear();
-    m_fontIndex.clear();
-    for (CTleaf* item = m_charStyles.GetHead(); item; item = m_charStyles.GetNext(item)) {
-        const auto* style = static_cast<const CcsiCharStyle*>(item);
-        m_fontIndex[style] = m_fonts.size();
-        m_fonts.push_back(MakeStyleFont(style->GetFont(), pixelsPerInchY, scale));
-    }
-}
-
-void CCyclicStyles::DeleteFonts()
-{
-    m_fonts.clear();
-    m_fontIndex.clear();
-}
-
-const platform::FontDescription* CCyclicStyles::GetFont(const CcsiFragment* fragment) const
-{
-    const CcsiCharStyle* style = GetStyle(fragment);
-    if (!style)
-        return nullptr;
-    auto found = m_fontIndex.find(style);
-    if (found == m_fontIndex.end() || found->second >= m_fonts.size())
-        return nullptr;
-    return &m_fonts[found->second];
-}
-
-void CCyclicStyles::Rebuild(const CCyclicSection& repetition)
-{
-    for (CTleaf* node = repetition.GetHead(); node; node = repetition.GetNext(node)) {
-        CcsiParagraph* paragraph = static_cast<CParaLayout*>(node)->GetParagraph();
+    for (int p = 0; p < repetition.GetParagraphCount(); ++p) {
+        CcsiParagraph* paragraph = repetition.GetParagraph(p)->GetParagraph();
         if (!paragraph)
             continue;
         if (const CcsiParaStyle* own = paragraph->GetStyle())
@@ -161,6 +133,11 @@ void CCyclicStyles::Rebuild(const CCyclicSection& repetition)
                 if (!m_tabMap.count(tab))
                     SetTabCount(tab, tab->GetTabCount());
             }
+            // An entry keeps what the layout showed for it in this
+            // repetition (taken afresh when the answers changed since).
+            const std::string* placed = fragment->GetType() == CcsiFragment::Entry && shown
+                                            ? shown->Find(fragment, repetition.GetRepetition())
+                                            : nullptr;
             if (!m_textMap.count(fragment)) {
                 // A text fragment starts from the template's text, so that a
                 // repetition that was switched off when the slot was
@@ -168,7 +145,11 @@ void CCyclicStyles::Rebuild(const CCyclicSection& repetition)
                 std::string text;
                 if (fragment->GetType() == CcsiFragment::Text)
                     text = static_cast<CcsiTextFragment*>(fragment)->GetText();
+                else if (placed)
+                    text = *placed;
                 SetText(fragment, std::move(text));
+            } else if (placed && refreshEntries) {
+                *GetText(fragment) = *placed;
             }
             if (const CcsiCharStyle* own = fragment->GetCharStyle())
                 SetStyle(fragment, *own);

@@ -1,8 +1,9 @@
 // One repetition slot of the repeating-section editor: for repetition n of
 // every repeating section at once, the values that the editor can change
 // per repetition, keyed by the template's nodes: each fragment's character
-// style and text, each paragraph's style and each tab fragment's count,
-// plus the fonts of the slot's styles for drawing.
+// style and text, each paragraph's style and each tab fragment's count.
+// (The fonts its styles are drawn with belong to each layout, made for its
+// device.)
 //
 // Styles are items of the slot's own two pools (find-or-add: equal styles
 // are shared); texts are owned by the slot's text list, in the order they
@@ -17,7 +18,6 @@
 #include "model/CTstorage.h"
 
 #include "platform/archive/PersistentObject.h"
-#include "platform/paint/FontDescription.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +26,7 @@
 #include <vector>
 
 class CCyclicSection;
+class EntryTexts;
 class CcsiCharStyle;
 class CcsiFragment;
 class CcsiParaStyle;
@@ -70,17 +71,11 @@ public:
     CTstorage& GetCharStylePool() { return m_charStyles; }
     CTstorage& GetParaStylePool() { return m_paraStyles; }
 
-    // Fonts of the slot's character styles, in pool order.
-    void CreateFonts(int pixelsPerInchY, float scale);
-    void DeleteFonts();
-    bool HasFonts() const { return !m_fonts.empty(); }
-    // The font of the fragment's style in this slot; null when the style or
-    // its font is missing.
-    const platform::FontDescription* GetFont(const CcsiFragment* fragment) const;
-
     // Styles back to the template's own for every node of the repetition;
-    // texts and tab counts recorded before stay.
-    void Rebuild(const CCyclicSection& repetition);
+    // texts and tab counts recorded before stay. An entry without a text
+    // gets the one the layout showed for it (`shown`), and with
+    // refreshEntries an entry's text is replaced by that one.
+    void Rebuild(const CCyclicSection& repetition, const EntryTexts* shown = nullptr, bool refreshEntries = false);
 
     void serialize(platform::Archive& ar) override { Serialize(ar); }
     void Serialize(platform::Archive& ar);
@@ -91,8 +86,6 @@ private:
     std::unordered_map<const CcsiFragment*, std::size_t> m_textMap;
     std::vector<std::unique_ptr<std::string>> m_texts;
     std::unordered_map<const CcsiTabFragment*, std::uint16_t> m_tabMap;
-    std::vector<platform::FontDescription> m_fonts;
-    std::unordered_map<const CcsiCharStyle*, std::size_t> m_fontIndex;
     CTstorage m_charStyles;
     CTstorage m_paraStyles;
     std::uint16_t m_textCounter = 0;

@@ -1,16 +1,18 @@
-// The layout root: building the index, numbering the tables, marking,
-// removing repetitions and the field offset (see CDocLayout.h). The line
-// queries, the hit test and the selection walk are in CDocLayoutQueries.cpp.
+// The layout root: its device, building the index, numbering the tables,
+// marking, removing repetitions and the field offset (see CDocLayout.h).
+// The line queries and the selection walk are in CDocLayoutQueries.cpp,
+// points, columns and positions in CDocLayoutPositions.cpp.
 #include "view/layout/CDocLayout.h"
 
+#include "view/layout/CCyclicEditor.h"
 #include "view/layout/CCyclicParagraph.h"
 #include "view/layout/CCyclicSection.h"
 #include "view/layout/CParaLayout.h"
 #include "view/layout/CParaMetrics.h"
 #include "view/layout/CSectionLayout.h"
+#include "view/layout/LayoutSource.h"
 #include "view/layout/ViewLayoutState.h"
 
-#include "document/CHomelexDoc.h"
 #include "model/CcsiControlField.h"
 #include "model/CcsiDocInfo.h"
 #include "model/CcsiEntryField.h"
@@ -19,6 +21,8 @@
 #include "model/CcsiParagraph.h"
 #include "model/CcsiScreens.h"
 #include "model/CcsiSection.h"
+
+#include "platform/paint/DeviceContext.h"
 
 #include <algorithm>
 
@@ -36,37 +40,105 @@ CcsiSection* sectionOf(const CcsiParagraph* paragraph)
 
 } // namespace
 
-CDocLayout::CDocLayout(ViewLayoutState& view) : m_view(view) {}
-
-CDocLayout::~CDocLayout()
+CDocLayout::CDocLayout(ViewLayoutState& view, bool recordsEditorValues)
+    : m_view(view), m_recordsEditorValues(recordsEditorValues)
 {
-    // The paragraph layouts belong to the paragraphs of the body and the
-    // sections point to their layouts: both are let go of here. Nothing of
-    // a body that is already gone is touched.
-    if (CcsiDocInfo* root = m_view.GetDocInfo()) {
-        if (CcsiScreens* body = root->GetScreens()) {
-            for (CTleaf* s = body->GetHead(); s; s = body->GetNext(s)) {
-                auto* section = dynamic_cast<CcsiSection*>(s);
-                if (!section)
-                    continue;
-                section->SetViewPointers(nullptr, nullptr);
-                for (CTleaf* p = section->GetHead(); p; p = section->GetNext(p)) {
-                    if (auto* paragraph = dynamic_cast<CcsiParagraph*>(p))
-                        paragraph->SetLineCache(nullptr);
-                }
-            }
-        }
-    }
-    m_view.m_nViewState = ViewLayoutState::StateIdle;
 }
 
-void CDocLayout::Build(CHomelexDoc& document)
+CDocLayout::~CDocLayout() = default;
+
+LayoutSource* CDocLayout::GetSource() const
 {
+    return m_view.GetSource();
+}
+
+void CDocLayout::SetDevice(platform::DeviceContext& dc, platform::Size windowExtent)
+{
+    CPageMargins margins;
+    if (const CcsiDocInfo* root = m_view.GetDocInfo())
+        margins = root->GetMargins();
+    m_metrics.Compute(dc, margins, windowExtent);
+    m_fonts.SetDevice(m_metrics.fontPixelsY, m_metrics.fontScale);
+}
+
+// --- What fragments show ------------------------------------------------------
+
+std::string* CDocLayout::GetFragmentText(const CcsiFragment* fragment, std::uint16_t repetition) const
+{
+    if (!fragment)
+        return nullptr;
+    const std::uint16_t type = fragment->GetType();
+    if (type == CcsiFragment::Text) {
+        if (repetition > 0) {
+            CCyclicEditor* editor = m_view.GetCyclicEditor();
+            if (std::string* text = editor ? editor->GetFragmentText(fragment, repetition) : nullptr)
+                return text;
+        }
+        auto* text = const_cast<CcsiTextFragment*>(static_cast<const CcsiTextFragment*>(fragment));
+        return const_cast<std::string*>(&text->GetText());
+    }
+    if (type != CcsiFragment::Entry)
+        return nullptr;
+    if (m_view.ShowsEditorValues() && m_recordsEditorValues) {
+        if (repetition == 0)
+            return m_view.KeptEntryTexts().Find(fragment, 0);
+        CCyclicEditor* editor = m_view.GetCyclicEditor();
+        return editor ? editor->GetFragmentText(fragment, repetition) : nullptr;
+    }
+    return m_shownEntryTexts.Find(fragment, repetition);
+}
+
+const platform::FontDescription& CDocLayout::FontFor(const CcsiFragment* fragment, std::uint16_t repetition)
+{
+    return m_fonts.FontOf(CharStyleFor(fragment, repetition));
+}
+
+const CcsiCharStyle* CDocLayout::CharStyleFor(const CcsiFragment* fragment, std::uint16_t repetition) const
+{
+    return m_view.CharStyleFor(fragment, repetition);
+}
+
+const CcsiParaStyle* CDocLayout::ParaStyleFor(const CcsiParagraph* paragraph, std::uint16_t repetition) const
+{
+    return m_view.ParaStyleFor(paragraph, repetition);
+}
+
+std::uint16_t CDocLayout::TabCountFor(const CcsiTabFragment* fragment, std::uint16_t repetition) const
+{
+    return m_view.TabCountFor(fragment, repetition);
+}
+
+void CDocLayout::SetHiddenRangeFromDocument()
+{
+    m_hidden.control = nullptr;
+    LayoutSource* source = GetSource();
+    CcsiField* first = source ? source->FindFirstUnanswered(0) : nullptr;
+    if (auto* control = dynamic_cast<CcsiControlField*>(first)) {
+        m_hidden.control = control;
+        m_hidden.start = control->GetRangeStart();
+        m_hidden.end = control->GetRangeEnd();
+        m_hidden.pending = true;
+    }
+}
+
+void CDocLayout::ResetLayoutCaches()
+{
+    m_hidden.pending = true;
+}
+
+// --- Building -----------------------------------------------------------------
+
+void CDocLayout::Build()
+{
+    m_sections.clear();
     m_sectionRanges.clear();
     m_sectionChanged.clear();
     m_sectionIndex.clear();
     m_controlRanges.clear();
-    CcsiDocInfo* root = document.GetDocInfo();
+    m_nodes.clear();
+    Truncate(Cursor{});
+    m_shownEntryTexts.Clear();
+    CcsiDocInfo* root = m_view.GetDocInfo();
     if (!root)
         return;
     if (CcsiScreens* body = root->GetScreens()) {
@@ -77,8 +149,8 @@ void CDocLayout::Build(CHomelexDoc& document)
             m_sectionIndex[section] = static_cast<int>(m_sectionRanges.size());
             m_sectionRanges.push_back(LayoutRange{0, 0});
             m_sectionChanged.push_back(1);
-            if (CSectionLayout* layout = SectionLayoutOf(section))
-                layout->ResetParagraphTables();
+            m_sections.push_back(std::make_unique<CSectionLayout>(*this, section));
+            m_sections.back()->ResetParagraphTables();
         }
     }
     if (CcsiFields* fields = root->GetFields()) {
@@ -112,7 +184,25 @@ LayoutRange CDocLayout::GetSectionRange(int index) const
 
 CSectionLayout* CDocLayout::GetSectionLayout(int index) const
 {
-    return static_cast<CSectionLayout*>(GetAt(index));
+    return index >= 0 && static_cast<std::size_t>(index) < m_sections.size()
+               ? m_sections[static_cast<std::size_t>(index)].get()
+               : nullptr;
+}
+
+CSectionLayout* CDocLayout::SectionLayoutOf(const CcsiSection* section) const
+{
+    return GetSectionLayout(GetSectionIndex(section));
+}
+
+CParaLayout* CDocLayout::ParagraphLayoutOf(const CcsiParagraph* paragraph, std::uint16_t repetition) const
+{
+    CSectionLayout* section = SectionLayoutOf(sectionOf(paragraph));
+    if (!section)
+        return nullptr;
+    if (repetition == 0)
+        return section->GetParagraphLayout(paragraph);
+    CCyclicSection* node = section->GetRepetition(repetition);
+    return node ? node->FindParagraph(paragraph) : nullptr;
 }
 
 bool CDocLayout::InvalidateObject(const CcsiSection* section)
@@ -142,6 +232,18 @@ void CDocLayout::InvalidateParagraphs(const CcsiSection* section)
     }
 }
 
+bool CDocLayout::MarkParagraphChanged(const CcsiParagraph* paragraph, std::uint16_t repetition)
+{
+    CcsiSection* section = sectionOf(paragraph);
+    CSectionLayout* layout = SectionLayoutOf(section);
+    if (!layout)
+        return false;
+    InvalidateObject(section);
+    if (repetition == 0)
+        return layout->MarkParagraphChanged(paragraph);
+    return repetition <= layout->GetRepetitionCount();
+}
+
 void CDocLayout::SetSectionRange(const CSectionLayout& section, int height)
 {
     const int index = GetSectionIndex(section.GetSection());
@@ -156,39 +258,36 @@ void CDocLayout::SetSectionRange(const CSectionLayout& section, int height)
 platform::Rect CDocLayout::GetSectionRect(const CSectionLayout& section) const
 {
     const int index = GetSectionIndex(section.GetSection());
-    int top = m_view.m_nTopMargin;
+    int top = m_metrics.topMargin;
     if (index > 0)
         top += m_sectionRanges[static_cast<std::size_t>(index - 1)].end;
-    return platform::Rect{m_view.m_nLeftMargin, top, m_view.m_nLeftMargin + m_view.m_nTextWidth,
+    return platform::Rect{m_metrics.leftMargin, top, m_metrics.leftMargin + m_metrics.textWidth,
                           top + section.GetHeight()};
 }
 
 void CDocLayout::RemoveRepeat(std::uint32_t fieldId, std::uint16_t repetition)
 {
-    CHomelexDoc* document = m_view.GetDocument();
-    if (repetition == 0 || !document)
+    LayoutSource* source = GetSource();
+    if (repetition == 0 || !source)
         return;
-    auto* control = dynamic_cast<CcsiControlField*>(document->FindItemById(fieldId));
+    auto* control = dynamic_cast<CcsiControlField*>(source->FindItemById(fieldId));
     if (!control || control->GetKind() != CcsiField::RepeatGroupKind || !control->GetRangeStart())
         return;
     CcsiSection* section = sectionOf(paragraphOf(control->GetRangeStart()));
     if (!section)
         return;
     if (CSectionLayout* layout = SectionLayoutOf(section)) {
-        if (CCyclicSection* node = layout->GetRepetition(repetition)) {
-            layout->Remove(node);
-            delete node;
-            m_view.m_bRepeatRemoved = true;
-            layout->ComputeHeight();
+        if (layout->RemoveRepetition(repetition)) {
+            m_view.Changes().SetRepeatRemoved(true);
             // The tables point into the node that went: numbered afresh at
             // once, so nothing reads a deleted line before the next layout.
-            RebuildLineTables();
+            RebuildLineTables(layout);
         }
     }
     InvalidateObject(section);
 }
 
-// --- Tables -----------------------------------------------------------------
+// --- Tables -------------------------------------------------------------------
 
 namespace {
 
@@ -206,8 +305,9 @@ void put(std::vector<T>& table, std::size_t i, const T& value)
 
 void CDocLayout::RebuildLineTables(const CSectionLayout* from, Changed changed)
 {
-    const bool fromKnown = from && from->GetParent() == this && from->m_nodeIndex >= 0 &&
-                           static_cast<std::size_t>(from->m_nodeIndex) < m_nodes.size() &&
+    const int fromIndex = from ? GetSectionIndex(from->GetSection()) : -1;
+    const bool fromKnown = fromIndex >= 0 && m_sections[static_cast<std::size_t>(fromIndex)].get() == from &&
+                           from->m_nodeIndex >= 0 && static_cast<std::size_t>(from->m_nodeIndex) < m_nodes.size() &&
                            m_nodes[static_cast<std::size_t>(from->m_nodeIndex)] == from;
     if (fromKnown) {
         // What lies above the section keeps its numbers. When the section
@@ -219,7 +319,7 @@ void CDocLayout::RebuildLineTables(const CSectionLayout* from, Changed changed)
         // layout, since the repetition nodes the old entries name may be
         // gone already.
         std::size_t next = m_nodes.size();
-        if (const auto* following = static_cast<const CSectionLayout*>(GetNext(from))) {
+        if (const CSectionLayout* following = GetSectionLayout(fromIndex + 1)) {
             const int index = following->m_nodeIndex;
             if (index > from->m_nodeIndex && static_cast<std::size_t>(index) < m_nodes.size() &&
                 m_nodes[static_cast<std::size_t>(index)] == following)
@@ -243,16 +343,16 @@ void CDocLayout::RebuildLineTables(const CSectionLayout* from, Changed changed)
         }
         Truncate(begin);
         at = begin;
-        for (CTleaf* child = const_cast<CSectionLayout*>(from); child; child = GetNext(child))
-            WriteSection(*static_cast<CSectionLayout*>(child), at);
+        for (std::size_t s = static_cast<std::size_t>(fromIndex); s < m_sections.size(); ++s)
+            WriteSection(*m_sections[s], at);
         m_documentBottom = at.y;
         RecordSectionRanges();
         return;
     }
-    Cursor at{0, 0, 0, m_view.m_nTopMargin};
+    Cursor at{0, 0, 0, m_metrics.topMargin};
     Truncate(at);
-    for (CTleaf* child = GetHead(); child; child = GetNext(child))
-        WriteSection(*static_cast<CSectionLayout*>(child), at);
+    for (const auto& section : m_sections)
+        WriteSection(*section, at);
     m_documentBottom = at.y;
     RecordSectionRanges();
 }
@@ -275,23 +375,18 @@ void CDocLayout::Truncate(const Cursor& at)
 void CDocLayout::WriteSection(CSectionLayout& section, Cursor& at)
 {
     WriteNode(section, at, section.GetContentHeight(), 0);
-    std::uint16_t repetition = 1;
-    for (CTleaf* r = section.GetHead(); r; r = section.GetNext(r), ++repetition) {
-        auto* node = static_cast<CCyclicSection*>(r);
-        WriteNode(*node, at, node->GetHeight(), repetition);
+    for (int n = 1; n <= section.GetRepetitionCount(); ++n) {
+        CCyclicSection* node = section.GetRepetition(n);
+        WriteNode(*node, at, node->GetHeight(), static_cast<std::uint16_t>(n));
     }
 }
 
 void CDocLayout::RecordSectionRanges()
 {
     // By index, heights with repetitions, from the top.
-    std::vector<const CcsiSection*> byIndex(m_sectionRanges.size(), nullptr);
-    for (const auto& [section, index] : m_sectionIndex)
-        byIndex[static_cast<std::size_t>(index)] = section;
     int top = 0;
-    for (std::size_t i = 0; i < byIndex.size(); ++i) {
-        const CSectionLayout* layout = SectionLayoutOf(byIndex[i]);
-        const int height = layout ? layout->GetHeight() : 0;
+    for (std::size_t i = 0; i < m_sections.size() && i < m_sectionRanges.size(); ++i) {
+        const int height = m_sections[i]->GetHeight();
         m_sectionRanges[i] = LayoutRange{top, top + height};
         top += height;
     }
@@ -300,7 +395,8 @@ void CDocLayout::RecordSectionRanges()
 void CDocLayout::WriteNode(CTnode& node, Cursor& at, int height, std::uint16_t repetition)
 {
     const std::size_t nodeIndex = at.node++;
-    if (auto* section = dynamic_cast<CSectionLayout*>(&node))
+    auto* section = repetition == 0 ? static_cast<CSectionLayout*>(&node) : nullptr;
+    if (section)
         section->m_nodeIndex = static_cast<int>(nodeIndex);
     else
         static_cast<CCyclicSection&>(node).m_nodeIndex = static_cast<int>(nodeIndex);
@@ -329,17 +425,16 @@ void CDocLayout::WriteNode(CTnode& node, Cursor& at, int height, std::uint16_t r
         put(m_paragraphLineRanges, index, lastLine >= firstLine ? LayoutRange{firstLine, lastLine} : LayoutRange::none());
         y += layout->GetHeight();
     };
-    if (auto* section = dynamic_cast<CSectionLayout*>(&node)) {
-        if (CcsiSection* source = section->GetSection()) {
-            for (CTleaf* p = source->GetHead(); p; p = source->GetNext(p)) {
-                // A paragraph without a layout yet has nothing to number.
-                if (CParaLayout* layout = ParagraphLayoutOf(AsParagraph(p)))
-                    add(layout);
-            }
+    if (section) {
+        for (CcsiParagraph* paragraph : section->GetParagraphs()) {
+            // A paragraph without a layout yet has nothing to number.
+            if (CParaLayout* layout = section->GetParagraphLayout(paragraph))
+                add(layout);
         }
     } else {
-        for (CTleaf* p = node.GetHead(); p; p = node.GetNext(p))
-            add(static_cast<CParaLayout*>(p));
+        auto& repetitionNode = static_cast<CCyclicSection&>(node);
+        for (int p = 0; p < repetitionNode.GetParagraphCount(); ++p)
+            add(repetitionNode.GetParagraph(p));
     }
     put(m_nodeParagraphRanges, nodeIndex, LayoutRange{firstParagraph, static_cast<int>(at.paragraph) - 1});
     at.y += height;
@@ -414,7 +509,7 @@ int CDocLayout::GetLineParagraph(int number) const
 platform::Rect CDocLayout::GetLineRect(int number) const
 {
     const LayoutRange range = GetLineRange(number);
-    return platform::Rect{m_view.m_nLeftMargin, range.start, m_view.m_nLeftMargin + m_view.m_nTextWidth, range.end};
+    return platform::Rect{m_metrics.leftMargin, range.start, m_metrics.leftMargin + m_metrics.textWidth, range.end};
 }
 
 void CDocLayout::RemoveParagraphEntry(const CParaLayout* layout)
@@ -446,7 +541,7 @@ void CDocLayout::RemoveParagraphEntry(const CParaLayout* layout)
 
     // Every later entry follows on from the one before it.
     for (std::size_t p = at; p < m_paragraphs.size(); ++p) {
-        const int top = p == 0 ? m_view.m_nTopMargin : m_paragraphRanges[p - 1].end;
+        const int top = p == 0 ? m_metrics.topMargin : m_paragraphRanges[p - 1].end;
         m_paragraphRanges[p] = LayoutRange{top, top + m_paragraphs[p]->GetHeight()};
         m_paragraphs[p]->m_paragraphIndex = static_cast<int>(p);
         if (!m_paragraphLineRanges[p].isEmpty()) {
@@ -455,7 +550,7 @@ void CDocLayout::RemoveParagraphEntry(const CParaLayout* layout)
         }
     }
     for (std::size_t n = static_cast<std::size_t>(firstLater); n < m_lines.size(); ++n) {
-        const int top = n == 0 ? m_view.m_nTopMargin : m_lineRanges[n - 1].end;
+        const int top = n == 0 ? m_metrics.topMargin : m_lineRanges[n - 1].end;
         m_lineRanges[n] = LayoutRange{top, top + m_lines[n]->m_height};
         m_lines[n]->m_lineNumber = static_cast<int>(n);
         if (m_lineParagraphs[n] > index)
@@ -471,10 +566,10 @@ void CDocLayout::RemoveParagraphEntry(const CParaLayout* layout)
         if (firstLine > firstLater)
             firstLine -= removedLines;
     }
-    m_documentBottom = m_paragraphRanges.empty() ? m_view.m_nTopMargin : m_paragraphRanges.back().end;
+    m_documentBottom = m_paragraphRanges.empty() ? m_metrics.topMargin : m_paragraphRanges.back().end;
 }
 
-// --- Field offsets ----------------------------------------------------------
+// --- Field offsets ------------------------------------------------------------
 
 bool CDocLayout::LocateField(const CcsiField* field, std::uint16_t repetition, LocatedField& located)
 {
@@ -498,24 +593,15 @@ bool CDocLayout::LocateField(const CcsiField* field, std::uint16_t repetition, L
     located.start = start;
     located.paragraph = paragraph;
     located.section = section;
-    int index = 0;
-    for (CTleaf* p = section->GetHead(); p && p != paragraph; p = section->GetNext(p))
-        ++index;
-    located.paragraphIndex = index;
     CSectionLayout* layout = SectionLayoutOf(section);
+    located.paragraphIndex = layout ? layout->IndexOfParagraph(paragraph) : -1;
     if (repetition > 0 && layout && layout->GetRepetitionCount() > 0) {
         located.repetitionNode = layout->GetRepetition(repetition);
         if (!located.repetitionNode)
             return false;
-        for (CTleaf* p = located.repetitionNode->GetHead(); p; p = located.repetitionNode->GetNext(p)) {
-            auto* node = static_cast<CParaLayout*>(p);
-            if (node->GetParagraph() == paragraph) {
-                located.paragraphNode = node;
-                break;
-            }
-        }
+        located.paragraphNode = located.repetitionNode->FindParagraph(paragraph);
     } else {
-        located.paragraphNode = ParagraphLayoutOf(paragraph);
+        located.paragraphNode = layout ? layout->GetParagraphLayout(paragraph) : nullptr;
     }
     m_located = located;
     return true;
@@ -526,27 +612,18 @@ bool CDocLayout::GetFieldOffset(const CcsiField* field, std::uint16_t repetition
     LocatedField located;
     if (!LocateField(field, repetition, located))
         return false;
+    // The top of the paragraph's entry in the index, from the document's
+    // top; a paragraph without an entry counts from its node's top.
     int offset = 0;
-    const int sectionIndex = GetSectionIndex(located.section);
-    for (CTleaf* child = GetHead(); child; child = GetNext(child)) {
-        auto* layout = static_cast<CSectionLayout*>(child);
-        const int index = GetSectionIndex(layout->GetSection());
-        if (index >= 0 && index < sectionIndex)
-            offset += layout->GetHeight();
-    }
-    CSectionLayout* layout = SectionLayoutOf(located.section);
-    if (located.repetitionNode && layout) {
-        offset += layout->GetContentHeight();
-        for (CTleaf* r = layout->GetHead(); r && r != located.repetitionNode; r = layout->GetNext(r))
-            offset += static_cast<CCyclicSection*>(r)->GetHeight();
-        for (CTleaf* p = located.repetitionNode->GetHead(); p && p != located.paragraphNode;
-             p = located.repetitionNode->GetNext(p))
-            offset += static_cast<CParaLayout*>(p)->GetHeight();
+    const int entry = GetParagraphIndex(located.paragraphNode);
+    if (entry >= 0) {
+        offset = GetParagraphRange(entry).start - m_metrics.topMargin;
     } else {
-        for (CTleaf* p = located.section->GetHead(); p && p != located.paragraph; p = located.section->GetNext(p)) {
-            if (const CParaLayout* before = ParagraphLayoutOf(dynamic_cast<CcsiParagraph*>(p)))
-                offset += before->GetHeight();
-        }
+        CSectionLayout* layout = SectionLayoutOf(located.section);
+        const int index = GetSectionIndex(located.section);
+        offset = index > 0 ? m_sectionRanges[static_cast<std::size_t>(index - 1)].end : 0;
+        if (located.repetitionNode && layout)
+            offset = GetNodeRange(located.repetitionNode->m_nodeIndex).start - m_metrics.topMargin;
     }
     m_scrollTarget = platform::Point{0, offset};
     return true;

@@ -1,55 +1,119 @@
-// The root of the view's layout tree and its index. Its children are the
-// section layouts of the indexed sections (those with paragraphs), in body
-// order; below them hang the repetition nodes, the paragraph layouts and
-// their lines. The index numbers all of these from the top of the document
-// down with their vertical ranges, so that the view and everything built on
-// it (caret, selection, typing, formats, printing, export, spelling, find)
-// can go from a point to a line and a character, from a line number to its
-// text, and walk over the pieces of a selection.
+// The root of one layout of the document on one device (the screen, or a
+// printer while it prints): the section layouts of the indexed sections
+// (those with paragraphs), in body order, with their repetition nodes,
+// paragraph layouts and lines below them, which it owns; what the layout
+// is measured and drawn with on its device (page metrics, fonts, the
+// paragraph layout's working record, the hidden range of a pass, the
+// texts it placed for the entries, where drawing stands); and the index
+// that numbers nodes, paragraphs and lines from the top of the document
+// with their vertical ranges.
 //
-// A line's columns are the characters of its text and entry pieces and one
-// column per tab or object piece. Line numbers change whenever lines above
-// are added or removed; the tables are rebuilt after every layout change
-// (RebuildLineTables) and are read only between rebuilds.
+// Through the index the view and everything built on it (caret,
+// selection, typing, formats, printing, export, spelling, find) go from a
+// point to a line and a column (HitTest, LineColumnAt), from a line and a
+// column to a point (PointAt), between a position in the text and a line
+// and column (LineColumnOf, PositionAt), from a line number to its text,
+// and walk over the pieces of a selection. A line's columns are the
+// characters of its text and entry pieces and one column per tab or
+// object piece. Line numbers change whenever lines above are added or
+// removed; positions (CDocPosition) do not.
 //
-// The root owns its tables and its section layouts; the paragraph layouts
-// belong to their paragraphs, and the root detaches them when it goes.
+// The screen's layout and a printer's may exist at once: each has its own
+// records, metrics and fonts, and they share only the view's state
+// (ViewLayoutState): the document, the view's state word and the editor's
+// values, which only the screen's layout records into.
 #pragma once
 
 #include "view/layout/CDocPosition.h"
+#include "view/layout/CLayoutContext.h"
+#include "view/layout/DrawingState.h"
+#include "view/layout/EntryTexts.h"
+#include "view/layout/HiddenRange.h"
 #include "view/layout/LayoutRange.h"
+#include "view/layout/PageMetrics.h"
+#include "view/layout/StyleFonts.h"
 
 #include "model/CTnode.h"
 
+#include "platform/paint/FontDescription.h"
 #include "platform/paint/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 class CCyclicSection;
-class CHomelexDoc;
 class CParaLayout;
 class CParaMetrics;
 class CSectionLayout;
+class CcsiCharStyle;
 class CcsiControlField;
 class CcsiField;
 class CcsiFragment;
+class CcsiParaStyle;
 class CcsiParagraph;
 class CcsiSection;
+class CcsiTabFragment;
+class LayoutSource;
 class ViewLayoutState;
+
+namespace platform {
+class DeviceContext;
+}
 
 class CDocLayout : public CTnode {
 public:
-    explicit CDocLayout(ViewLayoutState& view);
+    // recordsEditorValues: the screen's layout, which records into the
+    // editor's values what a layout records (texts of repetitions laid out
+    // the first time, entry texts cut to their line); a printer's only
+    // reads them.
+    CDocLayout(ViewLayoutState& view, bool recordsEditorValues);
     ~CDocLayout() override;
 
     ViewLayoutState& GetView() const { return m_view; }
+    LayoutSource* GetSource() const;
+    bool RecordsEditorValues() const { return m_recordsEditorValues; }
 
-    // Indexes the sections of the document's body and records the ranges
-    // of its control fields.
-    void Build(CHomelexDoc& document);
+    // --- Its device -----------------------------------------------------
+    // Page metrics and fonts for the device the context draws on.
+    void SetDevice(platform::DeviceContext& dc, platform::Size windowExtent = PageMetrics::ScreenWindowExtent);
+    const PageMetrics& Metrics() const { return m_metrics; }
+    PageMetrics& Metrics() { return m_metrics; }
+    StyleFonts& Fonts() { return m_fonts; }
+    CLayoutContext& Context() { return m_context; }
+    HiddenRange& Hidden() { return m_hidden; }
+    DrawingState& Drawing() { return m_drawing; }
+    // The texts this layout placed for the entries.
+    EntryTexts& ShownEntryTexts() { return m_shownEntryTexts; }
+    const EntryTexts& ShownEntryTexts() const { return m_shownEntryTexts; }
+    // The height of the laid-out document after the last pass.
+    int GetDocumentHeight() const { return m_documentHeight; }
+    void SetDocumentHeight(int height) { m_documentHeight = height; }
+
+    // What a fragment shows in a repetition: a text fragment's text (its
+    // own in repetition 0, the repetition's otherwise), an entry's kept
+    // text (the editor's in the editor, on the screen; otherwise what this
+    // layout placed); null for other fragments or when none is kept.
+    // Callers may change it in place.
+    std::string* GetFragmentText(const CcsiFragment* fragment, std::uint16_t repetition) const;
+    const platform::FontDescription& FontFor(const CcsiFragment* fragment, std::uint16_t repetition);
+    const platform::FontDescription& GetFragmentFont(const CcsiFragment* fragment) { return FontFor(fragment, 0); }
+    const CcsiCharStyle* CharStyleFor(const CcsiFragment* fragment, std::uint16_t repetition) const;
+    const CcsiParaStyle* ParaStyleFor(const CcsiParagraph* paragraph, std::uint16_t repetition) const;
+    std::uint16_t TabCountFor(const CcsiTabFragment* fragment, std::uint16_t repetition) const;
+
+    // The hidden range of the first control field without an answer (or
+    // answered 0) at repeat index 0, as a full pass starts it.
+    void SetHiddenRangeFromDocument();
+    // Hidden ranges computed afresh at the next pass.
+    void ResetLayoutCaches();
+
+    // --- Building -------------------------------------------------------
+    // Indexes the sections of the document's body, makes their section
+    // layouts and records the ranges of its control fields.
+    void Build();
     // Numbers nodes, paragraphs and lines anew from the current layout;
     // from a section layout on when nothing above it changed since the
     // last numbering, and that section's entries alone when nothing else
@@ -62,6 +126,9 @@ public:
     bool InvalidateObject(const CcsiSection* section);
     void InvalidateParagraphs(const CcsiSection* section);
     bool IsSectionChanged(const CcsiSection* section) const;
+    // Marks the paragraph of that repetition for a new layout: repetition
+    // 0 lays out the paragraph again, a repetition its whole node.
+    bool MarkParagraphChanged(const CcsiParagraph* paragraph, std::uint16_t repetition);
     // Removes repetition n of the repeating section that the kind-14 field
     // governs (later repetitions move up one place).
     void RemoveRepeat(std::uint32_t fieldId, std::uint16_t repetition);
@@ -75,6 +142,10 @@ public:
     int GetSectionIndex(const CcsiSection* section) const;
     LayoutRange GetSectionRange(int index) const;
     CSectionLayout* GetSectionLayout(int index) const;
+    // The section's layout, null when it has none.
+    CSectionLayout* SectionLayoutOf(const CcsiSection* section) const;
+    // The layout of the paragraph in a repetition; null when it has none.
+    CParaLayout* ParagraphLayoutOf(const CcsiParagraph* paragraph, std::uint16_t repetition = 0) const;
     platform::Rect GetSectionRect(const CSectionLayout& section) const;
 
     // Nodes: each section layout followed by its repetition nodes.
@@ -111,6 +182,23 @@ public:
     bool FindFragmentAt(int number, int column, CcsiFragment*& fragment, int& characterIndex) const;
     void CollectLineFragments(int number, std::vector<CcsiFragment*>& fragments, std::vector<std::uint16_t>& repetitions,
                               std::vector<int>& firsts, std::vector<int>& lasts) const;
+
+    // --- Points, lines and columns, positions ---------------------------
+    // The line and column at a point: the first line whose range holds y,
+    // the column whose x range holds x there (0 left of the text, the
+    // line's column count right of it). Invalid below or above every line.
+    LineColumn LineColumnAt(int x, int y) const;
+    // The point of a line and column: the left x of the column (the right
+    // x of the last column past the line's end; the line's start on a line
+    // without columns) and the top of the line. (0, 0) for no line.
+    platform::Point PointAt(LineColumn at) const;
+    // The text position at a line and column, and back; invalid where the
+    // layout shows nothing of it (a struck-out or hidden fragment).
+    CDocPosition PositionAt(LineColumn at) const;
+    LineColumn LineColumnOf(const CDocPosition& position) const;
+    platform::Point PointOf(const CDocPosition& position) const { return PointAt(LineColumnOf(position)); }
+    // The text position at a point (the hit test); false when no line
+    // holds the point.
     bool HitTest(int x, int y, CDocPosition& position) const;
 
     // The selection walk: one piece of a fragment at a time, from (line a,
@@ -157,10 +245,24 @@ private:
     void WriteSection(CSectionLayout& section, Cursor& at);
     void WriteNode(CTnode& node, Cursor& at, int height, std::uint16_t repetition);
     void RecordSectionRanges();
-    int ColumnsOfPiece(const CParaMetrics& line, int piece) const;
+    // The line holding the fragment's character at the offset in that
+    // repetition, and the column there.
+    LineColumn FindPosition(const CDocPosition& position) const;
 
     ViewLayoutState& m_view;
+    bool m_recordsEditorValues;
     bool m_dirty = false;
+
+    PageMetrics m_metrics;
+    StyleFonts m_fonts;
+    CLayoutContext m_context;
+    HiddenRange m_hidden;
+    DrawingState m_drawing;
+    EntryTexts m_shownEntryTexts;
+    int m_documentHeight = 0;
+
+    std::vector<std::unique_ptr<CSectionLayout>> m_sections;
+    std::unordered_map<const CcsiSection*, int> m_sectionIndex;
 
     std::vector<CTnode*> m_nodes;
     std::vector<LayoutRange> m_nodeRanges;
@@ -180,7 +282,6 @@ private:
 
     std::vector<LayoutRange> m_sectionRanges;
     std::vector<std::uint8_t> m_sectionChanged;
-    std::unordered_map<const CcsiSection*, int> m_sectionIndex;
     std::unordered_map<const CcsiFragment*, CcsiParagraph*> m_controlRanges;
 
     platform::Point m_scrollTarget;

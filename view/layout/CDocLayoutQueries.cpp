@@ -1,13 +1,11 @@
 // The layout index's queries by line and column: line texts, fragments at
-// columns, the hit test from a point and the selection walk (see
-// CDocLayout.h).
+// columns and the selection walk (see CDocLayout.h).
 #include "view/layout/CDocLayout.h"
 
 #include "view/layout/CCyclicSection.h"
 #include "view/layout/CParaLayout.h"
 #include "view/layout/CParaMetrics.h"
 #include "view/layout/CSectionLayout.h"
-#include "view/layout/ViewLayoutState.h"
 
 #include "model/CcsiFragment.h"
 #include "model/CcsiParagraph.h"
@@ -41,12 +39,6 @@ int CDocLayout::FindFragmentIndex(int number, const CcsiFragment* fragment) cons
     return -1;
 }
 
-int CDocLayout::ColumnsOfPiece(const CParaMetrics& line, int piece) const
-{
-    const LayoutRange range = line.m_pieceRanges[static_cast<std::size_t>(piece)];
-    return std::max(1, range.end - range.start + 1);
-}
-
 std::string CDocLayout::GetLineText(int number) const
 {
     std::string text;
@@ -60,7 +52,7 @@ std::string CDocLayout::GetLineText(int number) const
             text += ' ';
             continue;
         }
-        const std::string* source = m_view.GetFragmentText(fragment, repetition);
+        const std::string* source = GetFragmentText(fragment, repetition);
         const LayoutRange range = line->m_pieceRanges[static_cast<std::size_t>(i)];
         if (!source || range.start < 0 || static_cast<std::size_t>(range.start) >= source->size())
             continue;
@@ -86,7 +78,7 @@ bool CDocLayout::FindFragmentAt(int number, int column, CcsiFragment*& fragment,
         return false;
     int columnOfPiece = 0;
     for (int i = 0; i < line->GetPieceCount(); ++i) {
-        const int columns = ColumnsOfPiece(*line, i);
+        const int columns = line->GetPieceColumns(i);
         if (column < columnOfPiece + columns) {
             fragment = line->m_fragments[static_cast<std::size_t>(i)];
             characterIndex = column - columnOfPiece + line->m_pieceRanges[static_cast<std::size_t>(i)].start;
@@ -111,100 +103,6 @@ void CDocLayout::CollectLineFragments(int number, std::vector<CcsiFragment*>& fr
         firsts.push_back(line->m_pieceRanges[static_cast<std::size_t>(i)].start);
         lasts.push_back(line->m_pieceRanges[static_cast<std::size_t>(i)].end);
     }
-}
-
-bool CDocLayout::HitTest(int x, int y, CDocPosition& position) const
-{
-    int node = -1;
-    for (int i = 0; i < GetNodeCount(); ++i) {
-        if (m_nodeRanges[static_cast<std::size_t>(i)].contains(y)) {
-            node = i;
-            break;
-        }
-    }
-    if (node < 0)
-        return false;
-    CTnode* hit = m_nodes[static_cast<std::size_t>(node)];
-    if (auto* section = dynamic_cast<CSectionLayout*>(hit)) {
-        position.m_pSectionLayout = section;
-        position.m_pRepetition = nullptr;
-        position.m_nRepeatOrdinal = 0;
-    } else {
-        auto* repetition = static_cast<CCyclicSection*>(hit);
-        position.m_pSectionLayout = nullptr;
-        position.m_pRepetition = repetition;
-        int ordinal = 0;
-        if (CTnode* parent = repetition->GetParent()) {
-            for (CTleaf* r = parent->GetHead(); r && r != repetition; r = parent->GetNext(r))
-                ++ordinal;
-        }
-        position.m_nRepeatOrdinal = static_cast<std::uint16_t>(ordinal);
-    }
-    position.m_nSection = static_cast<std::uint16_t>(node);
-
-    const LayoutRange paragraphs = m_nodeParagraphRanges[static_cast<std::size_t>(node)];
-    int paragraph = -1;
-    for (int p = paragraphs.start; p <= paragraphs.end; ++p) {
-        if (m_paragraphRanges[static_cast<std::size_t>(p)].contains(y)) {
-            paragraph = p;
-            break;
-        }
-    }
-    if (paragraph < 0)
-        return false;
-    position.m_pParaLayout = m_paragraphs[static_cast<std::size_t>(paragraph)];
-    position.m_nParagraph = static_cast<std::uint16_t>(paragraph);
-
-    const LayoutRange lines = m_paragraphLineRanges[static_cast<std::size_t>(paragraph)];
-    int number = -1;
-    for (int l = lines.start; l <= lines.end; ++l) {
-        if (m_lineRanges[static_cast<std::size_t>(l)].contains(y)) {
-            number = l;
-            break;
-        }
-    }
-    if (number < 0)
-        return false;
-    CParaMetrics* line = m_lines[static_cast<std::size_t>(number)];
-    position.m_pLine = line;
-    position.m_nLine = static_cast<std::uint16_t>(number);
-    position.m_pt = platform::Point{x, m_lineRanges[static_cast<std::size_t>(number)].start};
-    const std::uint16_t repetition = m_paragraphRepetitions[static_cast<std::size_t>(paragraph)];
-
-    if (line->m_totalWidth == 0 || line->GetPieceCount() == 0) {
-        position.m_nFragment = 0;
-        position.m_pFragment = line->m_fragments.empty() ? nullptr : line->m_fragments.front();
-        position.m_pCharStyle = position.m_pFragment ? m_view.CharStyleFor(position.m_pFragment, repetition) : nullptr;
-        position.m_nColumn = 0;
-        return true;
-    }
-    int right = m_view.m_nLeftMargin + line->m_startOffset;
-    int piece = -1;
-    for (int i = 0; i < line->GetPieceCount(); ++i) {
-        right += line->m_pieceWidths[static_cast<std::size_t>(i)];
-        if (right > x) {
-            piece = i;
-            break;
-        }
-    }
-    const bool pastEnd = piece < 0;
-    if (pastEnd)
-        piece = line->GetPieceCount() - 1;
-    position.m_pFragment = line->m_fragments[static_cast<std::size_t>(piece)];
-    position.m_nFragment = static_cast<std::uint16_t>(piece);
-    position.m_pCharStyle = m_view.CharStyleFor(position.m_pFragment, repetition);
-    if (pastEnd) {
-        position.m_nColumn = static_cast<std::uint16_t>(line->GetColumnCount());
-        return true;
-    }
-    position.m_nColumn = 0;
-    for (int c = 0; c < line->GetColumnCount(); ++c) {
-        if (line->m_charPositions[static_cast<std::size_t>(c)].contains(x)) {
-            position.m_nColumn = static_cast<std::uint16_t>(c);
-            break;
-        }
-    }
-    return true;
 }
 
 // --- The selection walk -----------------------------------------------------
@@ -232,7 +130,7 @@ bool CDocLayout::BeginRangeWalk(int startLine, int startColumn, int endLine, int
     int columnsBefore = 0;
     int piece = 0;
     for (; piece < metrics.GetPieceCount(); ++piece) {
-        const int columns = ColumnsOfPiece(metrics, piece);
+        const int columns = metrics.GetPieceColumns(piece);
         if (column < columnsBefore + columns)
             break;
         columnsBefore += columns;
@@ -295,7 +193,7 @@ bool CDocLayout::NextRangePiece(CcsiFragment*& fragment, int& first, int& last)
     first = range.start;
     last = range.end + 1;
     if (m_walk.line == m_walk.endLine) {
-        const int columns = ColumnsOfPiece(metrics, m_walk.piece);
+        const int columns = metrics.GetPieceColumns(m_walk.piece);
         if (columns < m_walk.endColumnsLeft) {
             m_walk.endColumnsLeft -= columns;
         } else {

@@ -1,43 +1,46 @@
-// A place in the laid-out document, as the layout index's hit test finds it
-// from a point: the section or repetition node, paragraph layout, line and
-// fragment hit, with their indices in the index, the column on the line
-// and the fragment's character style there. The caret, the selection
-// anchor and the mouse track of the view are positions.
+// A place in the document's text that the editor works with (the caret,
+// the anchor of a selection, the point under the mouse): a fragment of the
+// body, the repetition it shows in (0 outside a repeating section and for
+// a section's own paragraphs), and the character of the fragment's text
+// in that repetition that the place stands before. For a tab or embedded
+// object fragment the offset is 0 before it and 1 after it.
 //
-// A plain record: it points into the layout and is valid only until the
-// next layout change.
+// A small value that names no layout record, so that it survives every
+// re-layout and every print; the layout maps it to a line and column and
+// to a point, and back (CDocLayout::LineColumnOf, CDocLayout::PositionAt,
+// CDocLayout::PointOf, CDocLayout::HitTest). Only an edit that deletes its
+// fragment makes it name nothing; the edit clears it then.
+//
+// Where a fragment is broken over two lines, the offset between them is
+// both the end of the upper line and the start of the lower one: the
+// line-end flag says which is meant.
 #pragma once
-
-#include "platform/paint/Geometry.h"
 
 #include <cstdint>
 
-class CCyclicSection;
-class CParaLayout;
-class CParaMetrics;
-class CSectionLayout;
-class CcsiCharStyle;
 class CcsiFragment;
 
 struct CDocPosition {
-    CSectionLayout* m_pSectionLayout = nullptr;
-    CCyclicSection* m_pRepetition = nullptr;
-    CParaLayout* m_pParaLayout = nullptr;
-    CcsiFragment* m_pFragment = nullptr;
-    CParaMetrics* m_pLine = nullptr;
-    const CcsiCharStyle* m_pCharStyle = nullptr;
-    std::uint16_t m_nSection = 0;
-    std::uint16_t m_nParagraph = 0;
-    std::uint16_t m_nLine = 0;
-    std::uint16_t m_nFragment = 0;
-    // The caret stands before this column; the line's column count means
-    // after its last one.
-    std::uint16_t m_nColumn = 0;
-    std::uint16_t m_nRepeatOrdinal = 0;
-    // x, and the top of the position's line.
-    platform::Point m_pt;
+    const CcsiFragment* m_pFragment = nullptr;
+    std::uint16_t m_nRepetition = 0;
+    int m_nOffset = 0;
+    bool m_bLineEnd = false;
     bool m_bValid = false;
+    // A second flag, for the clipboard code.
     bool m_bExtra = false;
 
     void CopyTo(CDocPosition& other) const { other = *this; }
+    friend bool operator==(const CDocPosition&, const CDocPosition&) = default;
+};
+
+// A place on the laid-out lines: a line number from the top and a column
+// of its line text (a character of a text or entry piece, one column per
+// tab or object piece). The caret stands before the column; the line's
+// column count means after its last one. Valid until the next re-layout.
+struct LineColumn {
+    int line = -1;
+    int column = 0;
+
+    bool IsValid() const { return line >= 0; }
+    friend bool operator==(const LineColumn&, const LineColumn&) = default;
 };

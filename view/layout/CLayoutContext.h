@@ -32,6 +32,9 @@ struct CLayoutContext {
     int availableWidth = 0;
     int linePosition = 0;
     int pieceWidth = 0;
+    // The piece being recorded is text whose characters may move to the
+    // next line with the word they belong to.
+    bool pieceMovable = false;
     int pieceFirst = 0;
     int pieceLast = 0;
 
@@ -51,6 +54,8 @@ struct CLayoutContext {
     std::vector<int> tabStops;
     // The widths of the pieces recorded on the line being filled.
     std::vector<int> linePieceWidths;
+    // For each piece on that line, whether it is movable text.
+    std::vector<bool> linePieceMovable;
     // Prefix widths of the text being broken, and of the piece being
     // measured (kept to be reused).
     std::vector<int> prefixes;

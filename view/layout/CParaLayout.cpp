@@ -4,6 +4,8 @@
 #include "view/layout/CParaLayout.h"
 
 #include "view/layout/CCyclicEditor.h"
+#include "view/layout/CDocLayout.h"
+#include "view/layout/EmbeddedObjectPainter.h"
 #include "view/layout/CParaMetrics.h"
 #include "view/layout/ViewLayoutState.h"
 #include "view/layout/ViewUnits.h"
@@ -18,6 +20,7 @@
 #include "platform/paint/DeviceContext.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 using platform::DeviceContext;
@@ -58,18 +61,19 @@ std::size_t skipBlanks(const std::string& text, std::size_t position)
     return position;
 }
 
-float spacingFactorOf(std::uint16_t lineHeightWord)
+// The factor of a line-height word the layout knows: single, one and a
+// half, double. Any other word has none of its own.
+std::optional<float> spacingFactorOf(std::uint16_t lineHeightWord)
 {
     switch (lineHeightWord) {
+    case 0:
+        return 1.0f;
     case 1:
         return 1.5f;
     case 2:
         return 2.0f;
     default:
-        // 0 and any word a template should not hold: single spacing, so a
-        // paragraph never takes its spacing from whichever paragraph
-        // happened to be laid out before it.
-        return 1.0f;
+        return std::nullopt;
     }
 }
 
@@ -81,7 +85,7 @@ CcsiFragment* asFragment(CTleaf* leaf)
 
 } // namespace
 
-CParaLayout::CParaLayout(CcsiParagraph* paragraph) : m_paragraph(paragraph) {}
+CParaLayout::CParaLayout(CDocLayout& root, CcsiParagraph* paragraph) : m_root(root), m_paragraph(paragraph) {}
 
 CParaLayout::~CParaLayout() = default;
 
@@ -115,7 +119,7 @@ bool CParaLayout::IsLayoutClean(const CParaLayout& layout)
     return true;
 }
 
-CcsiControlField* CParaLayout::FindAnsweredItem(ViewLayoutState& view, CcsiField* field, std::uint16_t repetition)
+CcsiControlField* CParaLayout::FindAnsweredItem(const ViewLayoutState& view, CcsiField* field, std::uint16_t repetition)
 {
     for (CTleaf* node = field; node; node = node->GetParent()) {
         auto* control = dynamic_cast<CcsiControlField*>(node);
@@ -135,19 +139,49 @@ CcsiControlField* CParaLayout::FindAnsweredItem(ViewLayoutState& view, CcsiField
     return nullptr;
 }
 
+float CParaLayout::SpacingFactor(std::uint16_t repetition, const CcsiParaStyle& style) const
+{
+    if (std::optional<float> own = spacingFactorOf(style.GetSpacing().lineHeight))
+        return *own;
+    // A word the layout does not know keeps the spacing of the paragraph
+    // before it in the body (single for the first), whichever paragraph
+    // happened to be laid out last.
+    const CTnode* section = m_paragraph ? m_paragraph->GetParent() : nullptr;
+    const CTnode* body = section ? section->GetParent() : nullptr;
+    for (const CTleaf* s = section; s; s = body ? body->GetPrev(s) : nullptr) {
+        const auto* node = static_cast<const CTnode*>(s);
+        const CTleaf* p = s == section ? node->GetPrev(m_paragraph) : node->GetTail();
+        for (; p; p = node->GetPrev(p)) {
+            const auto* paragraph = dynamic_cast<const CcsiParagraph*>(p);
+            const CcsiParaStyle* before =
+                paragraph ? m_root.ParaStyleFor(paragraph, s == section ? repetition : std::uint16_t(0)) : nullptr;
+            if (!before)
+                continue;
+            if (std::optional<float> known = spacingFactorOf(before->GetSpacing().lineHeight))
+                return *known;
+        }
+        if (!body)
+            break;
+    }
+    return 1.0f;
+}
+
 // --- Layout -----------------------------------------------------------------
 
-void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t repetition)
+void CParaLayout::Layout(DeviceContext& dc, std::uint16_t repetition)
 {
-    Pass pass{view, dc, repetition, view.m_layoutContext};
+    ViewLayoutState& view = m_root.GetView();
+    Pass pass{m_root, view, dc, repetition, m_root.Context()};
     CLayoutContext& c = pass.context;
+    HiddenRange& hidden = m_root.Hidden();
+    const PageMetrics& metrics = m_root.Metrics();
 
-    const CcsiParaStyle* style = view.ParaStyleFor(m_paragraph, repetition);
+    const CcsiParaStyle* style = m_root.ParaStyleFor(m_paragraph, repetition);
     if (!style)
         return;
     c.alignment = style->GetAlignment();
-    c.spacingFactor = spacingFactorOf(style->GetSpacing().lineHeight);
-    c.unitsPerInch = std::max(1, view.m_nUnitsPerInchX);
+    c.spacingFactor = SpacingFactor(repetition, *style);
+    c.unitsPerInch = std::max(1, metrics.unitsPerInchX);
     c.format = style->GetFormat();
     c.leftIndent = MeasurementToViewUnits(c.format.leftIndent, c.unitsPerInch);
     c.rightIndent = MeasurementToViewUnits(c.format.rightIndent, c.unitsPerInch);
@@ -156,7 +190,7 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
     // Indents at or past the text width would leave a line of no width (or
     // of a width that wraps around): they keep a quarter inch free.
     c.minimumWidth = std::max(1, c.unitsPerInch / 4);
-    const int textWidth = std::max(view.m_nTextWidth, c.minimumWidth);
+    const int textWidth = std::max(metrics.textWidth, c.minimumWidth);
     c.leftIndent = std::min(c.leftIndent, textWidth - c.minimumWidth);
     switch (c.alignment) {
     case CcsiParaStyle::Centred:
@@ -198,13 +232,15 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
 
     c.firstLine = true;
     c.linePieceWidths.clear();
+    c.linePieceMovable.clear();
+    c.pieceMovable = false;
     c.tabsOnLine = 0;
     c.linePosition = 0;
     StartLine(pass);
 
     // The fragment walk.
-    if (view.m_nViewState == ViewLayoutState::StateEditor || view.m_nViewState == ViewLayoutState::StateDisplay)
-        view.m_bRangePending = false;
+    if (view.GetViewState() == ViewLayoutState::StateEditor || view.GetViewState() == ViewLayoutState::StateDisplay)
+        hidden.pending = false;
     CcsiFragment* pendingRunLast = nullptr;
     for (CTleaf* leaf = m_paragraph->GetHead(); leaf; leaf = m_paragraph->GetNext(leaf)) {
         CcsiFragment* fragment = asFragment(leaf);
@@ -212,26 +248,26 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
             continue;
         // Hidden ranges: the first control field up the fragment's field
         // chain that is answered 0 hides from here to its range's end.
-        if (!pendingRunLast && !view.m_bRangePending && view.m_nViewState <= ViewLayoutState::StateRestorePending) {
+        if (!pendingRunLast && !hidden.pending && view.GetViewState() <= ViewLayoutState::StateRestorePending) {
             CcsiControlField* found = FindAnsweredItem(view, fragment->GetControllingField(), repetition);
             if (found) {
-                view.m_pHiddenStart = fragment;
-                view.m_pHiddenEnd = found->GetRangeEnd();
-                view.m_pHiddenControl = found;
-                view.m_bRangePending = true;
+                hidden.start = fragment;
+                hidden.end = found->GetRangeEnd();
+                hidden.control = found;
+                hidden.pending = true;
             } else {
-                view.m_pHiddenStart = nullptr;
-                view.m_pHiddenEnd = nullptr;
-                view.m_pHiddenControl = nullptr;
-                view.m_bHiding = false;
-                view.m_bRangePending = false;
+                hidden.start = nullptr;
+                hidden.end = nullptr;
+                hidden.control = nullptr;
+                hidden.hiding = false;
+                hidden.pending = false;
             }
         }
-        if (fragment == view.m_pHiddenStart)
-            view.m_bHiding = true;
+        if (fragment == hidden.start)
+            hidden.hiding = true;
 
         const CcsiCharStyle* charStyle = view.CharStyleFor(fragment, repetition);
-        bool skipped = view.m_bHiding || (charStyle && charStyle->GetFont().strikeOut != 0);
+        bool skipped = hidden.hiding || (charStyle && charStyle->GetFont().strikeOut != 0);
         if (!skipped && fragment->GetType() == CcsiFragment::Tab)
             skipped = view.TabCountFor(static_cast<CcsiTabFragment*>(fragment), repetition) == 0;
 
@@ -260,7 +296,7 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
                 }
             }
             if (!answered) {
-                view.m_bHiding = true;
+                hidden.hiding = true;
                 pendingRunLast = last;
                 skipped = true;
             }
@@ -292,12 +328,12 @@ void CParaLayout::Layout(ViewLayoutState& view, DeviceContext& dc, std::uint16_t
         }
 
         if (fragment == pendingRunLast) {
-            view.m_bHiding = false;
+            hidden.hiding = false;
             pendingRunLast = nullptr;
         }
-        if (fragment == view.m_pHiddenEnd) {
-            view.m_bHiding = false;
-            view.m_bRangePending = false;
+        if (fragment == hidden.end) {
+            hidden.hiding = false;
+            hidden.pending = false;
         }
     }
     FinishLine(pass);
@@ -320,6 +356,8 @@ void CParaLayout::RecordPiece(Pass& pass)
     CLayoutContext& c = pass.context;
     CParaMetrics& line = pass.line();
     c.linePieceWidths.push_back(c.pieceWidth);
+    c.linePieceMovable.push_back(c.pieceMovable);
+    c.pieceMovable = false;
     line.m_pieceWidths.push_back(c.pieceWidth);
     line.m_pieceRanges.push_back(LayoutRange{c.pieceFirst, c.pieceLast});
     line.m_totalWidth += c.pieceWidth;
@@ -332,12 +370,9 @@ void CParaLayout::LayoutText(Pass& pass, CcsiTextFragment& fragment)
         return;
     }
     CCyclicEditor* editor = pass.view.GetCyclicEditor();
-    if (!editor) {
-        BreakText(pass, fragment, fragment.GetText(), nullptr);
-        return;
-    }
-    std::string* text = editor->GetFragmentText(&fragment, pass.repetition);
-    if (!text) {
+    std::string* text = editor ? editor->GetFragmentText(&fragment, pass.repetition) : nullptr;
+    if (!text && editor && pass.layout.RecordsEditorValues()) {
+        // The repetition's text starts as the template's.
         editor->SetFragmentText(&fragment, fragment.GetText(), pass.repetition);
         text = editor->GetFragmentText(&fragment, pass.repetition);
     }
@@ -348,7 +383,7 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
 {
     CLayoutContext& c = pass.context;
     DeviceContext& dc = pass.dc;
-    SelectedFont font(dc, pass.view.FontFor(&fragment, pass.repetition));
+    SelectedFont font(dc, pass.layout.FontFor(&fragment, pass.repetition));
     const platform::TextMetrics metrics = dc.textMetrics();
     const int charactersPerLine = c.availableWidth / std::max(1, metrics.averageCharWidth);
     const int fontLineHeight = metrics.height + metrics.externalLeading;
@@ -356,11 +391,15 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
     const CcsiCharStyle* style = pass.view.CharStyleFor(&fragment, pass.repetition);
     const bool noBreak = style && style->GetWordA() == 1;
 
+    // Its characters may go to the next line with their word, unless it
+    // is an unanswered entry's underscores, which are cut to fit.
+    const bool movable = !isEntry || c.entryWrap;
     c.pieceFirst = 0;
     if (text.empty()) {
         c.pieceWidth = 0;
         c.pieceFirst = 0;
         c.pieceLast = 0;
+        c.pieceMovable = movable;
         pass.line().m_height = std::max(pass.line().m_height, fontLineHeight);
         RecordPiece(pass);
         return;
@@ -373,11 +412,16 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
         auto& fragments = pass.line().m_fragments;
         if (!fragments.empty() && fragments.back() == &fragment)
             fragments.pop_back();
-        FinishLine(pass);
+        // No line breaks where there is no blank: text that goes on without
+        // one from the line's end takes the end of its word along.
+        const bool carried = text[position] != ' ' && CarryTrailingWord(pass);
+        if (!carried)
+            FinishLine(pass);
         c.pieceWidth = 0;
         c.pieceFirst = 0;
         c.pieceLast = 0;
-        StartLine(pass);
+        if (!carried)
+            StartLine(pass);
         position = skipBlanks(text, position);
         pass.line().m_fragments.push_back(&fragment);
     };
@@ -387,6 +431,7 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
         c.pieceFirst = static_cast<int>(position);
         c.pieceLast = static_cast<int>(position + n - 1);
         c.pieceWidth = width;
+        c.pieceMovable = movable;
         RecordPiece(pass);
     };
     // After a piece that ended this line: the rest goes on a new line.
@@ -413,6 +458,7 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
         if (extent.width <= spaceLeft) {
             c.pieceFirst = static_cast<int>(position);
             c.pieceLast = static_cast<int>(position) + length - 1;
+            c.pieceMovable = movable;
             RecordPiece(pass);
             c.linePosition += extent.width;
             if (isEntry && c.entryWrap)
@@ -492,6 +538,17 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
             continue;
         }
 
+        // The rest's first word fits on a line of its own: it goes there
+        // rather than being broken where it has no blank.
+        if (!lineEmpty) {
+            const std::size_t blank = rest.find(' ');
+            const std::string_view word = rest.substr(0, blank);
+            if (blank != std::string_view::npos && dc.textExtent(word).width <= c.availableWidth) {
+                moveToNextLine();
+                continue;
+            }
+        }
+
         // A word longer than a line: broken between characters.
         int n = std::min(length, charactersPerLine);
         while (n >= 1 && prefixes[static_cast<std::size_t>(n - 1)] > spaceLeft)
@@ -511,13 +568,119 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
     }
 }
 
+bool CParaLayout::CarryTrailingWord(Pass& pass)
+{
+    CLayoutContext& c = pass.context;
+    CParaMetrics& line = pass.line();
+    const int pieces = line.GetPieceCount();
+    if (pieces == 0 || static_cast<int>(line.m_fragments.size()) != pieces ||
+        static_cast<int>(c.linePieceMovable.size()) != pieces)
+        return false;
+    auto textOf = [&](int i) -> const std::string* {
+        return pass.layout.GetFragmentText(line.m_fragments[static_cast<std::size_t>(i)], pass.repetition);
+    };
+    auto charactersOf = [&](int i, const std::string* text) {
+        const LayoutRange range = line.m_pieceRanges[static_cast<std::size_t>(i)];
+        return text && range.start >= 0 && range.end >= range.start &&
+               static_cast<std::size_t>(range.end) < text->size();
+    };
+    // Where the word that ends the line begins: after the last blank, tab
+    // or object before it. The line must keep something of its own.
+    int piece = pieces - 1;
+    int from = -1;
+    bool endsInText = false;
+    for (; piece >= 0; --piece) {
+        if (!c.linePieceMovable[static_cast<std::size_t>(piece)])
+            break;
+        const std::string* text = textOf(piece);
+        if (!charactersOf(piece, text))
+            continue;
+        const LayoutRange range = line.m_pieceRanges[static_cast<std::size_t>(piece)];
+        if (!endsInText) {
+            // A line that ends with a blank breaks there already.
+            if ((*text)[static_cast<std::size_t>(range.end)] == ' ')
+                return false;
+            endsInText = true;
+        }
+        const std::size_t blank = text->find_last_of(' ', static_cast<std::size_t>(range.end));
+        if (blank != std::string::npos && static_cast<int>(blank) >= range.start) {
+            from = static_cast<int>(blank) + 1;
+            break;
+        }
+    }
+    if (!endsInText || piece < 0)
+        return false;
+    // The pieces that move: the rest of the piece broken at its blank, and
+    // every whole piece after it.
+    struct Moved {
+        CcsiFragment* fragment;
+        int first;
+        int last;
+    };
+    std::vector<Moved> moved;
+    int keep = piece + 1;
+    if (from >= 0) {
+        const LayoutRange range = line.m_pieceRanges[static_cast<std::size_t>(piece)];
+        if (from <= range.end)
+            moved.push_back(Moved{line.m_fragments[static_cast<std::size_t>(piece)], from, range.end});
+    }
+    for (int i = piece + 1; i < pieces; ++i) {
+        const LayoutRange range = line.m_pieceRanges[static_cast<std::size_t>(i)];
+        moved.push_back(Moved{line.m_fragments[static_cast<std::size_t>(i)], range.start, range.end});
+    }
+    if (moved.empty())
+        return false;
+
+    // The line keeps what lies before the word, the blank at its end.
+    DeviceContext& dc = pass.dc;
+    auto measure = [&](CcsiFragment* fragment, int first, int last) {
+        const std::string* text = pass.layout.GetFragmentText(fragment, pass.repetition);
+        if (!text || first < 0 || last < first || static_cast<std::size_t>(last) >= text->size())
+            return platform::Size{0, 0};
+        SelectedFont font(dc, pass.layout.FontFor(fragment, pass.repetition));
+        return dc.textExtent(std::string_view(*text).substr(static_cast<std::size_t>(first),
+                                                           static_cast<std::size_t>(last - first + 1)));
+    };
+    line.m_fragments.resize(static_cast<std::size_t>(keep));
+    line.m_pieceRanges.resize(static_cast<std::size_t>(keep));
+    line.m_pieceWidths.resize(static_cast<std::size_t>(keep));
+    c.linePieceWidths.resize(static_cast<std::size_t>(keep));
+    c.linePieceMovable.resize(static_cast<std::size_t>(keep));
+    if (from >= 0) {
+        LayoutRange& range = line.m_pieceRanges[static_cast<std::size_t>(piece)];
+        range.end = from - 1;
+        const int width = measure(line.m_fragments[static_cast<std::size_t>(piece)], range.start, range.end).width;
+        line.m_pieceWidths[static_cast<std::size_t>(piece)] = width;
+        c.linePieceWidths[static_cast<std::size_t>(piece)] = width;
+    }
+    line.m_totalWidth = 0;
+    for (int width : line.m_pieceWidths)
+        line.m_totalWidth += width;
+    FinishLine(pass);
+
+    // The word starts the next line.
+    StartLine(pass);
+    for (const Moved& m : moved) {
+        const platform::Size extent = measure(m.fragment, m.first, m.last);
+        pass.line().m_fragments.push_back(m.fragment);
+        pass.line().m_height = std::max(pass.line().m_height, extent.height);
+        c.pieceFirst = m.first;
+        c.pieceLast = m.last;
+        c.pieceWidth = extent.width;
+        c.pieceMovable = true;
+        RecordPiece(pass);
+        c.linePosition += extent.width;
+    }
+    return true;
+}
+
 void CParaLayout::LayoutTab(Pass& pass, CcsiTabFragment& fragment)
 {
     CLayoutContext& c = pass.context;
     const int count = pass.view.TabCountFor(&fragment, pass.repetition);
     int fontLineHeight = 0;
     {
-        SelectedFont font(pass.dc, pass.view.FontFor(&fragment, pass.repetition));
+        SelectedFont font(pass.dc, pass.layout.FontFor(&fragment, pass.repetition));
         const platform::TextMetrics metrics = pass.dc.textMetrics();
         fontLineHeight = metrics.height + metrics.externalLeading;
     }
@@ -585,13 +748,14 @@ void CParaLayout::LayoutTab(Pass& pass, CcsiTabFragment& fragment)
     const int reached = std::max(0, static_cast<int>(target));
     recordTo(reached);
     c.linePosition = reached;
-    pass.line().m_height = std::max(pass.line().m_height, fontLineHeight);
+    // Only a stop of the paragraph's own raises the line: a line of default
+    // tabs alone keeps no height and is left out.
 }
 
 void CParaLayout::LayoutOleItem(Pass& pass, CcsiOleFragment& fragment)
 {
     CLayoutContext& c = pass.context;
-    ViewLayoutState& view = pass.view;
+    const PageMetrics& metrics = pass.layout.Metrics();
     CcsiOleFragment::Rectangle rect = fragment.GetRect();
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
@@ -618,11 +782,11 @@ void CParaLayout::LayoutOleItem(Pass& pass, CcsiOleFragment& fragment)
     c.pieceWidth = width;
     if (width > c.availableWidth) {
         // Squeezed to the text width: the line is full.
-        rect.left = static_cast<std::int16_t>(std::clamp(view.m_nLeftMargin, -32768, 32767));
-        rect.right = static_cast<std::int16_t>(std::clamp(view.m_nRightEdge, -32768, 32767));
+        rect.left = static_cast<std::int16_t>(std::clamp(metrics.leftMargin, -32768, 32767));
+        rect.right = static_cast<std::int16_t>(std::clamp(metrics.rightEdge, -32768, 32767));
         fragment.SetRect(rect);
         c.pieceWidth = rect.right - rect.left;
-        c.linePosition = view.m_nRightEdge;
+        c.linePosition = metrics.rightEdge;
     } else {
         c.linePosition += width;
     }
@@ -633,7 +797,6 @@ void CParaLayout::LayoutOleItem(Pass& pass, CcsiOleFragment& fragment)
 void CParaLayout::FinishLine(Pass& pass)
 {
     CLayoutContext& c = pass.context;
-    ViewLayoutState& view = pass.view;
     std::unique_ptr<CParaMetrics> line = std::move(c.currentLine);
     if (!line)
         return;
@@ -654,7 +817,7 @@ void CParaLayout::FinishLine(Pass& pass)
             if (c.firstLine) {
                 c.firstLine = false;
             } else {
-                const int textWidth = std::max(view.m_nTextWidth, c.minimumWidth);
+                const int textWidth = std::max(pass.layout.Metrics().textWidth, c.minimumWidth);
                 c.hangingPosition = std::min(c.hangingPosition, textWidth - c.minimumWidth);
                 line->m_startOffset = c.hangingPosition;
                 c.availableWidth = textWidth - c.hangingPosition;
@@ -670,29 +833,31 @@ void CParaLayout::FinishLine(Pass& pass)
         m_height += line->m_height;
         CParaMetrics* kept = line.release();
         AddTail(kept);
-        kept->Measure(view, pass.dc, pass.repetition);
+        kept->Measure(pass.layout, pass.dc, pass.repetition);
     }
     // Emptied for every line, kept or not, so the next line's pieces start
     // at index 0.
     c.linePieceWidths.clear();
+    c.linePieceMovable.clear();
     c.tabsOnLine = 0;
     c.linePosition = 0;
 }
 
 // --- Drawing ----------------------------------------------------------------
 
-void CParaLayout::Draw(ViewLayoutState& view, DeviceContext& dc, std::uint16_t repetition)
+void CParaLayout::Draw(DeviceContext& dc, std::uint16_t repetition)
 {
-    const CcsiParaStyle* style = view.ParaStyleFor(m_paragraph, repetition);
-    if (dc.isPrinting() && view.m_bPrintLetterhead && style && style->GetLetterhead() != 0) {
-        view.m_ptDrawPos.y += m_height;
+    DrawingState& drawing = m_root.Drawing();
+    const CcsiParaStyle* style = m_root.ParaStyleFor(m_paragraph, repetition);
+    if (dc.isPrinting() && drawing.printLetterhead && style && style->GetLetterhead() != 0) {
+        drawing.position.y += m_height;
         return;
     }
 
     CParaMetrics* first = GetFirstLine();
     const CParaMetrics* stop = nullptr;
-    if (dc.isPrinting() && view.m_printRange.pending) {
-        PrintedParagraphRange& range = view.m_printRange;
+    if (dc.isPrinting() && drawing.printRange.pending) {
+        PrintedParagraphRange& range = drawing.printRange;
         range.pending = false;
         for (CParaMetrics* line = GetFirstLine(); line; line = GetNextLine(line)) {
             if (line == range.startLine)
@@ -702,21 +867,39 @@ void CParaLayout::Draw(ViewLayoutState& view, DeviceContext& dc, std::uint16_t r
             stop = range.stopLine;
     }
 
+    const int leftMargin = m_root.Metrics().leftMargin;
     dc.setTextAlign(platform::TextAlign::Bottom | platform::TextAlign::Left);
+    // On a printer the pieces that follow each other in one font go out as
+    // one text: a page is drawn with far fewer texts, each as wide as its
+    // pieces (the characters of a font advance alike drawn alone or
+    // together).
+    const bool joinRuns = dc.isPrinting();
+    std::string run;
+    int runX = 0;
+    const platform::FontDescription* runFont = nullptr;
+    auto flush = [&](int bottom) {
+        if (run.empty())
+            return;
+        SelectedFont font(dc, *runFont);
+        dc.textOut(runX, bottom, run);
+        run.clear();
+    };
     for (CParaMetrics* line = first; line && line != stop; line = GetNextLine(line)) {
-        const int bottom = view.m_ptDrawPos.y + line->m_height;
-        view.m_ptDrawPos.x += line->m_startOffset;
+        const int bottom = drawing.position.y + line->m_height;
+        drawing.position.x += line->m_startOffset;
         for (int i = 0; i < line->GetPieceCount(); ++i) {
             CcsiFragment* fragment = line->m_fragments[static_cast<std::size_t>(i)];
             const int width = line->m_pieceWidths[static_cast<std::size_t>(i)];
             switch (fragment->GetType()) {
             case CcsiFragment::Tab:
-                view.m_ptDrawPos.x += width;
+                flush(bottom);
+                drawing.position.x += width;
                 continue;
             case CcsiFragment::Ole: {
+                flush(bottom);
                 auto& object = static_cast<CcsiOleFragment&>(*fragment);
-                DrawOleItem(view, dc, object);
-                view.m_ptDrawPos.x += object.GetRect().right - object.GetRect().left;
+                DrawOleItem(dc, object);
+                drawing.position.x += object.GetRect().right - object.GetRect().left;
                 continue;
             }
             case CcsiFragment::Text:
@@ -725,26 +908,39 @@ void CParaLayout::Draw(ViewLayoutState& view, DeviceContext& dc, std::uint16_t r
             default:
                 continue;
             }
-            const std::string* text = view.GetFragmentText(fragment, repetition);
+            const std::string* text = m_root.GetFragmentText(fragment, repetition);
             const LayoutRange range = line->m_pieceRanges[static_cast<std::size_t>(i)];
             if (!text || text->empty() || range.start < 0 || static_cast<std::size_t>(range.start) >= text->size())
                 continue;
             const std::size_t end = std::min(text->size(), static_cast<std::size_t>(std::max(range.end, range.start)) + 1);
-            SelectedFont font(dc, view.FontFor(fragment, repetition));
-            dc.textOut(view.m_ptDrawPos.x, bottom,
-                       std::string_view(*text).substr(static_cast<std::size_t>(range.start),
-                                                      end - static_cast<std::size_t>(range.start)));
-            view.m_ptDrawPos.x += width;
+            const std::string_view piece = std::string_view(*text).substr(
+                static_cast<std::size_t>(range.start), end - static_cast<std::size_t>(range.start));
+            const platform::FontDescription& font = m_root.FontFor(fragment, repetition);
+            if (joinRuns) {
+                if (!run.empty() && runFont != &font)
+                    flush(bottom);
+                if (run.empty()) {
+                    runX = drawing.position.x;
+                    runFont = &font;
+                }
+                run.append(piece);
+            } else {
+                SelectedFont selected(dc, font);
+                dc.textOut(drawing.position.x, bottom, piece);
+            }
+            drawing.position.x += width;
         }
-        view.m_ptDrawPos.y += line->m_height;
-        view.m_ptDrawPos.x = view.m_nLeftMargin;
+        flush(bottom);
+        drawing.position.y += line->m_height;
+        drawing.position.x = leftMargin;
     }
 }
 
-void CParaLayout::DrawOleItem(ViewLayoutState& view, DeviceContext& dc, CcsiOleFragment& fragment)
+void CParaLayout::DrawOleItem(DeviceContext& dc, CcsiOleFragment& fragment)
 {
-    if (!view.m_pObjectPainter)
+    EmbeddedObjectPainter* painter = m_root.GetView().GetObjectPainter();
+    if (!painter)
         return;
     const CcsiOleFragment::Rectangle& stored = fragment.GetRect();
-    view.m_pObjectPainter->DrawObject(dc, fragment, platform::Rect{stored.left, stored.top, stored.right, stored.bottom});
+    painter->DrawObject(dc, fragment, platform::Rect{stored.left, stored.top, stored.right, stored.bottom});
 }

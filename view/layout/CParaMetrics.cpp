@@ -2,7 +2,6 @@
 #include "view/layout/CParaMetrics.h"
 
 #include "view/layout/CDocLayout.h"
-#include "view/layout/ViewLayoutState.h"
 
 #include "model/CcsiFragment.h"
 
@@ -11,15 +10,17 @@
 #include <algorithm>
 #include <string_view>
 
-void CParaMetrics::Measure(ViewLayoutState& view, platform::DeviceContext& dc, std::uint16_t repetition)
+void CParaMetrics::Measure(CDocLayout& layout, platform::DeviceContext& dc, std::uint16_t repetition)
 {
+    m_pieceColumns.assign(m_pieceRanges.size(), 0);
     if (m_totalWidth == 0)
         return;
-    const CLayoutContext& context = view.m_layoutContext;
+    CLayoutContext& context = layout.Context();
+    const PageMetrics& metrics = layout.Metrics();
     m_totalWidth = 0;
     m_charPositions.clear();
     m_positionCounts.clear();
-    int x = view.m_nLeftMargin + m_startOffset;
+    int x = metrics.leftMargin + m_startOffset;
     for (std::size_t i = 0; i < m_pieceRanges.size(); ++i) {
         CcsiFragment* fragment = i < m_fragments.size() ? m_fragments[i] : nullptr;
         int width = 0;
@@ -29,14 +30,15 @@ void CParaMetrics::Measure(ViewLayoutState& view, platform::DeviceContext& dc, s
             m_charPositions.push_back(LayoutRange{x, x + width});
             x += width;
             m_positionCounts.push_back(1);
+            m_pieceColumns[i] = 1;
             if (type == CcsiFragment::Tab && context.format.firstLineWord == 2) {
                 int before = 0;
                 for (std::size_t j = 0; j < i; ++j)
                     before += m_pieceWidths[j];
-                view.m_layoutContext.hangingPosition = context.leftIndent + before + width;
+                context.hangingPosition = context.leftIndent + before + width;
             }
         } else if (type == CcsiFragment::Text || type == CcsiFragment::Entry) {
-            const std::string* text = view.GetFragmentText(fragment, repetition);
+            const std::string* text = layout.GetFragmentText(fragment, repetition);
             const std::string_view source = text ? std::string_view(*text) : std::string_view();
             m_positionCounts.push_back(static_cast<int>(source.size()));
             const LayoutRange range = m_pieceRanges[i];
@@ -45,10 +47,10 @@ void CParaMetrics::Measure(ViewLayoutState& view, platform::DeviceContext& dc, s
                     std::min(source.size(), static_cast<std::size_t>(std::max(range.end, range.start)) + 1);
                 const std::string_view piece = source.substr(static_cast<std::size_t>(range.start),
                                                              end - static_cast<std::size_t>(range.start));
-                const platform::FontDescription previous = dc.selectFont(view.FontFor(fragment, repetition));
+                const platform::FontDescription previous = dc.selectFont(layout.FontFor(fragment, repetition));
                 // Each character is as wide as the prefix that ends with it
                 // is wider than the one before.
-                std::vector<int>& prefixes = view.m_layoutContext.measuredPrefixes;
+                std::vector<int>& prefixes = context.measuredPrefixes;
                 dc.prefixExtents(piece, prefixes);
                 dc.selectFont(previous);
                 m_charPositions.reserve(m_charPositions.size() + prefixes.size());
@@ -60,6 +62,7 @@ void CParaMetrics::Measure(ViewLayoutState& view, platform::DeviceContext& dc, s
                     width += characterWidth;
                     before = prefix;
                 }
+                m_pieceColumns[i] = static_cast<int>(prefixes.size());
             }
         } else {
             m_positionCounts.push_back(0);
@@ -74,13 +77,12 @@ bool CParaMetrics::HasFragment(const CcsiFragment* fragment) const
     return std::find(m_fragments.begin(), m_fragments.end(), fragment) != m_fragments.end();
 }
 
-platform::Rect CParaMetrics::GetRect(const ViewLayoutState& view) const
+platform::Rect CParaMetrics::GetRect(const CDocLayout& layout) const
 {
-    platform::Rect rect{view.m_nLeftMargin, 0, view.m_nLeftMargin + m_totalWidth, 0};
-    if (const CDocLayout* layout = view.GetLayout()) {
-        const LayoutRange range = layout->GetLineRange(layout->GetLineNumber(this));
-        rect.top = range.start;
-        rect.bottom = range.end;
-    }
+    const int left = layout.Metrics().leftMargin;
+    platform::Rect rect{left, 0, left + m_totalWidth, 0};
+    const LayoutRange range = layout.GetLineRange(layout.GetLineNumber(this));
+    rect.top = range.start;
+    rect.bottom = range.end;
     return rect;
 }

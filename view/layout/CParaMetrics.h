@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <vector>
 
+class CDocLayout;
 class CcsiFragment;
-class ViewLayoutState;
 
 namespace platform {
 class DeviceContext;
@@ -35,17 +35,25 @@ public:
     // extents of each text or entry piece) and replaces each piece's width
     // by the sum of its characters; a line of total width 0 is left as it
     // is.
-    void Measure(ViewLayoutState& view, platform::DeviceContext& dc, std::uint16_t repetition);
+    void Measure(CDocLayout& layout, platform::DeviceContext& dc, std::uint16_t repetition);
 
     bool HasFragment(const CcsiFragment* fragment) const;
     // The line's rectangle in view coordinates: from the left margin to the
     // left margin plus its total width (its start offset not included), its
     // range in the view's layout index top to bottom.
-    platform::Rect GetRect(const ViewLayoutState& view) const;
+    platform::Rect GetRect(const CDocLayout& layout) const;
 
     int GetPieceCount() const { return static_cast<int>(m_pieceRanges.size()); }
     // The number of columns (measured character positions) of the line.
     int GetColumnCount() const { return static_cast<int>(m_charPositions.size()); }
+    // The columns of piece i: its measured characters, or one for a tab or
+    // object piece; 0 on a line of no width.
+    int GetPieceColumns(int piece) const
+    {
+        return piece >= 0 && static_cast<std::size_t>(piece) < m_pieceColumns.size()
+                   ? m_pieceColumns[static_cast<std::size_t>(piece)]
+                   : 0;
+    }
 
     int m_height = 0;
     std::vector<LayoutRange> m_pieceRanges;
@@ -55,6 +63,7 @@ public:
     std::vector<int> m_pieceWidths;
     std::vector<LayoutRange> m_charPositions;
     std::vector<int> m_positionCounts;
+    std::vector<int> m_pieceColumns;
 
     // Its number in the layout index, -1 until the index numbers it.
     int m_lineNumber = -1;

@@ -4,19 +4,18 @@
 #include "view/layout/CCyclicSection.h"
 #include "view/layout/CDocLayout.h"
 #include "view/layout/CSectionLayout.h"
+#include "view/layout/RepeatCounts.h"
 #include "view/layout/ViewLayoutState.h"
 
-#include "document/CHomelexDoc.h"
 #include "model/CcsiControlField.h"
-#include "model/CcsiDocInfo.h"
 #include "model/CcsiEntryField.h"
 #include "model/CcsiFragment.h"
 #include "model/CcsiParagraph.h"
-#include "model/CcsiScreens.h"
 #include "model/CcsiSection.h"
 
 #include <algorithm>
-#include <memory>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace LayoutPasses {
@@ -24,218 +23,160 @@ namespace LayoutPasses {
 namespace {
 
 template <class Visit>
-void forEachSection(ViewLayoutState& view, Visit&& visit)
+void forEachSection(CDocLayout& layout, Visit&& visit)
 {
-    CcsiDocInfo* root = view.GetDocInfo();
-    CcsiScreens* body = root ? root->GetScreens() : nullptr;
-    if (!body)
-        return;
-    for (CTleaf* s = body->GetHead(); s; s = body->GetNext(s)) {
-        auto* section = dynamic_cast<CcsiSection*>(s);
-        if (section && !section->IsEmpty())
+    for (int i = 0; i < layout.GetSectionCount(); ++i) {
+        CSectionLayout* section = layout.GetSectionLayout(i);
+        if (section && section->GetSection() && !section->GetSection()->IsEmpty())
             visit(*section);
     }
 }
 
-// The section's layout, made (and appended to the root) when it has none.
-// True when it was made now.
-CSectionLayout& sectionLayoutFor(ViewLayoutState& view, CcsiSection& section, bool* made = nullptr)
+void rebuildAllRepetitions(platform::DeviceContext& dc, CSectionLayout& section)
 {
-    if (made)
-        *made = false;
-    if (CSectionLayout* layout = SectionLayoutOf(&section))
-        return *layout;
-    auto* layout = new CSectionLayout(&section);
-    view.GetLayout()->AddTail(layout);
-    section.SetViewPointers(layout, nullptr);
-    layout->ResetParagraphTables();
-    if (made)
-        *made = true;
-    return *layout;
-}
-
-void rebuildAllRepetitions(ViewLayoutState& view, platform::DeviceContext& dc, CSectionLayout& layout)
-{
-    layout.Rebuild(view, dc, 0);
-    const int count = layout.GetRepetitionCount();
+    section.Rebuild(dc, 0);
+    const int count = section.GetRepetitionCount();
     for (int n = 1; n <= count; ++n)
-        layout.Rebuild(view, dc, static_cast<std::uint16_t>(n));
+        section.Rebuild(dc, static_cast<std::uint16_t>(n));
 }
 
-int totalHeight(ViewLayoutState& view)
+int totalHeight(CDocLayout& layout)
 {
     int height = 0;
-    forEachSection(view, [&](CcsiSection& section) {
-        if (const CSectionLayout* layout = SectionLayoutOf(&section))
-            height += layout->GetHeight();
-    });
+    forEachSection(layout, [&](CSectionLayout& section) { height += section.GetHeight(); });
     return height;
 }
 
 // The pass is over: the index follows the sections laid out again (from
 // the first of them, or that one alone when it was the only one).
-Outcome finish(ViewLayoutState& view, int height, CSectionLayout* firstChanged, int changedSections)
+Outcome finish(CDocLayout& layout, int height, CSectionLayout* firstChanged, int changedSections)
 {
     Outcome outcome;
-    view.m_nDocumentHeight = height;
-    outcome.documentExtent = height + 3 * view.m_nTopMargin;
+    layout.SetDocumentHeight(height);
+    outcome.documentExtent = height + 3 * layout.Metrics().topMargin;
     if (!firstChanged)
         return outcome;
-    CDocLayout& root = *view.GetLayout();
-    root.RebuildLineTables(firstChanged, changedSections == 1 ? CDocLayout::Changed::ThisSectionOnly
-                                                              : CDocLayout::Changed::FromHereOn);
+    layout.RebuildLineTables(firstChanged, changedSections == 1 ? CDocLayout::Changed::ThisSectionOnly
+                                                                : CDocLayout::Changed::FromHereOn);
     outcome.changed = true;
-    outcome.firstChanged = root.GetSectionRect(*firstChanged);
-    root.SetDirty(false);
+    outcome.firstChanged = layout.GetSectionRect(*firstChanged);
+    layout.SetDirty(false);
     return outcome;
 }
 
 } // namespace
 
-void BuildLayoutRoot(ViewLayoutState& view)
+void SetAllDirty(CDocLayout& layout)
 {
-    if (view.m_bLayoutBuilt && view.m_pLayout)
-        return;
-    view.DropLayout();
-    view.m_pLayout = std::make_unique<CDocLayout>(view);
-    if (CHomelexDoc* document = view.GetDocument())
-        view.m_pLayout->Build(*document);
-    view.m_bLayoutBuilt = true;
-}
-
-void SetAllDirty(ViewLayoutState& view)
-{
-    CDocLayout* root = view.GetLayout();
-    if (!root)
-        return;
-    forEachSection(view, [&](CcsiSection& section) {
-        root->InvalidateObject(&section);
-        if (CSectionLayout* layout = SectionLayoutOf(&section))
-            layout->ResetParagraphTables();
+    forEachSection(layout, [&](CSectionLayout& section) {
+        layout.InvalidateObject(section.GetSection());
+        section.ResetParagraphTables();
     });
 }
 
-Outcome LayoutDocument(ViewLayoutState& view, platform::DeviceContext& dc)
+Outcome LayoutDocument(CDocLayout& layout, platform::DeviceContext& dc, const RepeatCounts* counts)
 {
-    if (!view.GetLayout())
-        return Outcome();
-    if (!view.m_bRepeatCountsPending)
-        SetAllDirty(view);
+    const bool countsPending = counts && counts->IsPending();
+    if (!countsPending)
+        SetAllDirty(layout);
     int height = 0;
-    view.m_bHiding = false;
-    view.SetHiddenRangeFromDocument();
+    layout.Hidden().hiding = false;
+    layout.SetHiddenRangeFromDocument();
     CSectionLayout* first = nullptr;
-    forEachSection(view, [&](CcsiSection& section) {
-        bool made = false;
-        CSectionLayout& layout = sectionLayoutFor(view, section, &made);
-        if (made && view.m_bRepeatCountsPending) {
-            auto recorded = view.m_sectionRepeatIndex.find(&section);
-            if (recorded != view.m_sectionRepeatIndex.end() && recorded->second < view.m_sectionRepeatCounts.size()) {
-                const std::uint16_t count = view.m_sectionRepeatCounts[recorded->second];
-                for (std::uint16_t n = 0; n < count; ++n)
-                    layout.AddTail(new CCyclicSection(&layout));
-            }
+    forEachSection(layout, [&](CSectionLayout& section) {
+        std::uint16_t count = 0;
+        if (section.m_bFresh && countsPending && section.GetRepetitionCount() == 0 &&
+            counts->CountOf(section.GetSection(), count)) {
+            for (std::uint16_t n = 0; n < count; ++n)
+                section.AppendRepetition();
         }
-        rebuildAllRepetitions(view, dc, layout);
-        height += layout.GetHeight();
+        rebuildAllRepetitions(dc, section);
+        height += section.GetHeight();
         if (!first)
-            first = &layout;
+            first = &section;
     });
-    Outcome outcome = finish(view, height, first, 2);
+    Outcome outcome = finish(layout, height, first, 2);
     if (!first)
-        view.GetLayout()->RebuildLineTables();
-    view.GetLayout()->SetDirty(false);
-    view.m_bRepeatCountsPending = false;
-    view.ClearRepeatCounts();
+        layout.RebuildLineTables();
+    layout.SetDirty(false);
     return outcome;
 }
 
-Outcome RelayoutFrom(ViewLayoutState& view, platform::DeviceContext& dc, std::uint16_t repetition)
+Outcome RelayoutFrom(CDocLayout& layout, platform::DeviceContext& dc, std::uint16_t repetition)
 {
-    CDocLayout* root = view.GetLayout();
-    if (!root || !root->IsDirty())
+    if (!layout.IsDirty())
         return Outcome();
     int height = 0;
     CSectionLayout* first = nullptr;
     int changed = 0;
-    forEachSection(view, [&](CcsiSection& section) {
-        if (root->IsSectionChanged(&section)) {
-            CSectionLayout& layout = sectionLayoutFor(view, section);
+    forEachSection(layout, [&](CSectionLayout& section) {
+        if (layout.IsSectionChanged(section.GetSection())) {
             if (!first)
-                first = &layout;
+                first = &section;
             ++changed;
-            layout.Rebuild(view, dc, repetition);
+            section.Rebuild(dc, repetition);
         }
-        if (const CSectionLayout* layout = SectionLayoutOf(&section))
-            height += layout->GetHeight();
+        height += section.GetHeight();
     });
-    view.m_changedSections.clear();
-    view.m_changedSectionRepeats.clear();
-    return finish(view, height, first, changed);
+    layout.GetView().Changes().ClearChangedSections();
+    return finish(layout, height, first, changed);
 }
 
-Outcome RefreshIfDirty(ViewLayoutState& view, platform::DeviceContext& dc)
+Outcome RefreshIfDirty(CDocLayout& layout, platform::DeviceContext& dc)
 {
-    CDocLayout* root = view.GetLayout();
-    if (!root || !root->IsDirty())
+    if (!layout.IsDirty())
         return Outcome();
-    view.SetHiddenRangeFromDocument();
-    Outcome outcome = RelayoutFrom(view, dc, 0);
-    view.m_nViewState =
-        view.m_nViewState == ViewLayoutState::StateEditor ? ViewLayoutState::StateEditor : ViewLayoutState::StateDisplay;
+    layout.SetHiddenRangeFromDocument();
+    Outcome outcome = RelayoutFrom(layout, dc, 0);
+    ViewLayoutState& view = layout.GetView();
+    view.SetViewState(view.GetViewState() == ViewLayoutState::StateEditor ? ViewLayoutState::StateEditor
+                                                                          : ViewLayoutState::StateDisplay);
     return outcome;
 }
 
-Outcome RelayoutChanged(ViewLayoutState& view, platform::DeviceContext& dc)
+Outcome RelayoutChanged(CDocLayout& layout, platform::DeviceContext& dc)
 {
-    if (!view.GetLayout() || view.m_changedSections.empty()) {
-        view.m_changedSections.clear();
-        view.m_changedSectionRepeats.clear();
+    ChangeLists& changes = layout.GetView().Changes();
+    if (changes.GetChangedSections().empty())
         return Outcome();
-    }
-    int height = view.m_nDocumentHeight;
+    int height = layout.GetDocumentHeight();
     CSectionLayout* first = nullptr;
     std::vector<const CSectionLayout*> changed;
-    for (std::size_t i = 0; i < view.m_changedSections.size(); ++i) {
-        CcsiSection* section = view.m_changedSections[i];
-        if (!section || section->IsEmpty())
+    const std::vector<ChangeLists::ChangedSection> sections = changes.GetChangedSections();
+    changes.ClearChangedSections();
+    for (const ChangeLists::ChangedSection& entry : sections) {
+        if (!entry.section || entry.section->IsEmpty())
             continue;
-        CSectionLayout& layout = sectionLayoutFor(view, *section);
-        CDocLayout& root = *view.GetLayout();
-        if (!first || root.GetSectionIndex(section) < root.GetSectionIndex(first->GetSection()))
-            first = &layout;
-        if (std::find(changed.begin(), changed.end(), &layout) == changed.end())
-            changed.push_back(&layout);
-        height -= layout.GetHeight();
-        const std::uint16_t repetition = i < view.m_changedSectionRepeats.size() ? view.m_changedSectionRepeats[i] : 0;
-        layout.Rebuild(view, dc, repetition);
-        height += layout.GetHeight();
+        CSectionLayout* section = layout.SectionLayoutOf(entry.section);
+        if (!section)
+            continue;
+        if (!first || layout.GetSectionIndex(entry.section) < layout.GetSectionIndex(first->GetSection()))
+            first = section;
+        if (std::find(changed.begin(), changed.end(), section) == changed.end())
+            changed.push_back(section);
+        height -= section->GetHeight();
+        section->Rebuild(dc, entry.repetition);
+        height += section->GetHeight();
     }
-    view.m_changedSections.clear();
-    view.m_changedSectionRepeats.clear();
-    return finish(view, height, first, static_cast<int>(changed.size()));
+    return finish(layout, height, first, static_cast<int>(changed.size()));
 }
 
-Outcome RelayoutChangedSections(ViewLayoutState& view, platform::DeviceContext& dc)
+Outcome RelayoutChangedSections(CDocLayout& layout, platform::DeviceContext& dc)
 {
-    CDocLayout* root = view.GetLayout();
-    if (!root)
-        return Outcome();
     CSectionLayout* first = nullptr;
     int changed = 0;
-    forEachSection(view, [&](CcsiSection& section) {
-        if (!root->IsSectionChanged(&section))
+    forEachSection(layout, [&](CSectionLayout& section) {
+        if (!layout.IsSectionChanged(section.GetSection()))
             return;
-        CSectionLayout& layout = sectionLayoutFor(view, section);
         if (!first)
-            first = &layout;
+            first = &section;
         ++changed;
-        rebuildAllRepetitions(view, dc, layout);
+        rebuildAllRepetitions(dc, section);
     });
-    view.m_bRepeatRemoved = false;
-    view.m_changedSections.clear();
-    view.m_changedSectionRepeats.clear();
-    return finish(view, totalHeight(view), first, changed);
+    ChangeLists& changes = layout.GetView().Changes();
+    changes.SetRepeatRemoved(false);
+    changes.ClearChangedSections();
+    return finish(layout, totalHeight(layout), first, changed);
 }
 
 CcsiSection* FindSectionOfItem(const CcsiField* item, CcsiParagraph*& paragraph)
@@ -279,58 +220,80 @@ void flagControlRangeDirty(CSectionLayout& layout, CcsiSection& section, const C
 
 } // namespace
 
-AnswerUpdate ApplyAnswerUpdate(ViewLayoutState& view, platform::DeviceContext& dc, std::uint16_t repeatIndex,
+AnswerUpdate ApplyAnswerUpdate(CDocLayout& layout, platform::DeviceContext& dc, std::uint16_t repeatIndex,
                                const CcsiField* item)
 {
     AnswerUpdate update;
-    CDocLayout* root = view.GetLayout();
-    if (!root)
-        return update;
-    view.m_bRangePending = false;
+    ViewLayoutState& view = layout.GetView();
+    ChangeLists& changes = view.Changes();
+    layout.Hidden().pending = false;
     if (!item)
         return update;
+    // The repetitions to lay out again, by section in body order.
+    std::map<int, std::set<std::uint16_t>> repetitions;
+    const bool afterRemoval = changes.IsRepeatRemoved();
     std::uint16_t highest = 0;
-    for (std::size_t i = 0; i < view.m_changedItems.size(); ++i) {
-        const std::uint16_t repeat = i < view.m_changedItemRepeats.size() ? view.m_changedItemRepeats[i] : 0;
-        highest = std::max(highest, repeat);
-        if (view.m_bRepeatRemoved)
+    for (const ChangeLists::ChangedField& changed : changes.GetChangedFields()) {
+        highest = std::max(highest, changed.repeatIndex);
+        if (afterRemoval)
             highest = repeatIndex;
         CcsiParagraph* paragraph = nullptr;
-        CcsiSection* section = FindSectionOfItem(view.m_changedItems[i], paragraph);
-        CSectionLayout* layout = SectionLayoutOf(section);
-        if (!section || !layout)
+        CcsiSection* section = FindSectionOfItem(changed.field, paragraph);
+        CSectionLayout* sectionLayout = layout.SectionLayoutOf(section);
+        if (!section || !sectionLayout)
             continue;
         // One repetition more per update when a higher repeat index came in.
-        if (section->IsRepeating() && !view.m_bRepeatRemoved &&
-            static_cast<unsigned>(layout->GetRepetitionCount()) < highest)
-            layout->AddTail(new CCyclicSection(layout));
-        root->InvalidateObject(section);
-        if (const auto* control = dynamic_cast<const CcsiControlField*>(view.m_changedItems[i]))
-            flagControlRangeDirty(*layout, *section, *control);
-        else
-            layout->MarkParagraphChanged(paragraph);
+        std::set<std::uint16_t>& shown = repetitions[layout.GetSectionIndex(section)];
+        if (section->IsRepeating() && !afterRemoval &&
+            static_cast<unsigned>(sectionLayout->GetRepetitionCount()) < highest) {
+            sectionLayout->AppendRepetition();
+            shown.insert(static_cast<std::uint16_t>(sectionLayout->GetRepetitionCount()));
+        }
+        layout.InvalidateObject(section);
+        if (section->IsRepeating() && changed.repeatIndex > 0) {
+            // An answer of repetition k shows in the node of repetition k.
+            if (changed.repeatIndex <= sectionLayout->GetRepetitionCount())
+                shown.insert(changed.repeatIndex);
+        } else if (const auto* control = dynamic_cast<const CcsiControlField*>(changed.field)) {
+            flagControlRangeDirty(*sectionLayout, *section, *control);
+        } else {
+            sectionLayout->MarkParagraphChanged(paragraph);
+        }
     }
-    update.outcome = RelayoutChangedSections(view, dc);
-    view.m_changedItems.clear();
-    view.m_changedItems.shrink_to_fit();
-    view.m_changedItemRepeats.clear();
-    view.m_changedItemRepeats.shrink_to_fit();
-    if (root->GetFieldOffset(item, repeatIndex)) {
+    if (afterRemoval) {
+        // The repetitions after the one removed show other repeat indexes
+        // now: every repetition of the changed sections again.
+        update.outcome = RelayoutChangedSections(layout, dc);
+    } else {
+        CSectionLayout* first = nullptr;
+        int changed = 0;
+        for (const auto& [index, numbers] : repetitions) {
+            CSectionLayout* section = layout.GetSectionLayout(index);
+            if (!section || !layout.IsSectionChanged(section->GetSection()))
+                continue;
+            if (!first)
+                first = section;
+            ++changed;
+            section->Rebuild(dc, 0);
+            for (std::uint16_t n : numbers)
+                section->Rebuild(dc, n);
+        }
+        changes.ClearChangedSections();
+        update.outcome = finish(layout, totalHeight(layout), first, changed);
+    }
+    changes.ClearChangedFields();
+    if (layout.GetFieldOffset(item, repeatIndex)) {
         update.hasOffset = true;
-        update.offset = root->GetScrollTarget().y;
+        update.offset = layout.GetScrollTarget().y;
     }
     return update;
 }
 
-void DrawSections(ViewLayoutState& view, platform::DeviceContext& dc, const platform::Rect& area)
+void DrawSections(CDocLayout& layout, platform::DeviceContext& dc, const platform::Rect& area)
 {
-    CDocLayout* root = view.GetLayout();
-    if (!root)
-        return;
-    forEachSection(view, [&](CcsiSection& section) {
-        CSectionLayout* layout = SectionLayoutOf(&section);
-        if (layout && root->GetSectionRect(*layout).intersects(area))
-            layout->Draw(view, dc);
+    forEachSection(layout, [&](CSectionLayout& section) {
+        if (layout.GetSectionRect(section).intersects(area))
+            section.Draw(dc);
     });
 }
 

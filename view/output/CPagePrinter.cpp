@@ -4,7 +4,6 @@
 #include "view/layout/CDocLayout.h"
 #include "view/layout/CParaLayout.h"
 #include "view/layout/CParaMetrics.h"
-#include "view/layout/ViewLayoutState.h"
 
 #include "model/CcsiParaStyle.h"
 #include "model/CcsiParagraph.h"
@@ -48,7 +47,7 @@ FontDescription printerFont(const char* face, int cellHeight)
 
 } // namespace
 
-CPagePrinter::CPagePrinter(ViewLayoutState& view) : m_view(view) {}
+CPagePrinter::CPagePrinter(CDocLayout& layout) : m_layout(layout) {}
 
 CPagePrinter::~CPagePrinter() = default;
 
@@ -60,7 +59,7 @@ void CPagePrinter::InitPageMetrics(DeviceContext& dc)
     const int offset = dc.deviceCapability(DeviceCapability::PhysicalOffsetY);
     const int bottom = physical > 0 ? physical - offset : dc.deviceCapability(DeviceCapability::VerticalResolution);
     m_nPageHeight = dc.deviceToLogical(platform::Point{0, bottom}).y;
-    m_nMarginHeight = m_view.m_nTopMargin + m_view.m_nBottomMargin;
+    m_nMarginHeight = m_layout.Metrics().topMargin + m_layout.Metrics().bottomMargin;
 }
 
 void CPagePrinter::MakeFonts(DeviceContext& dc)
@@ -75,7 +74,7 @@ void CPagePrinter::MakeFonts(DeviceContext& dc)
 
 int CPagePrinter::KeepWithNextHeight(int entry) const
 {
-    const CDocLayout& index = *m_view.GetLayout();
+    const CDocLayout& index = m_layout;
     const CParaLayout* first = index.GetParagraphEntry(entry);
     const CcsiParagraph* paragraph = first ? first->GetParagraph() : nullptr;
     const CTnode* section = paragraph ? paragraph->GetParent() : nullptr;
@@ -87,7 +86,7 @@ int CPagePrinter::KeepWithNextHeight(int entry) const
         if (!current || current->GetParent() != section || index.GetParagraphRepetition(e) != repetition)
             break;
         if (e > entry) {
-            const CcsiParaStyle* before = m_view.ParaStyleFor(index.GetParagraphEntry(e - 1)->GetParagraph(), repetition);
+            const CcsiParaStyle* before = m_layout.ParaStyleFor(index.GetParagraphEntry(e - 1)->GetParagraph(), repetition);
             if (!before || before->GetKeepWithNext() != 1)
                 break;
         }
@@ -101,8 +100,8 @@ void CPagePrinter::Paginate(DeviceContext& dc, const PrintPreferences& preferenc
     MakeFonts(dc);
     m_preferences = preferences;
     m_pages.clear();
-    const CDocLayout* index = m_view.GetLayout();
-    const int count = index ? index->GetParagraphCount() : 0;
+    const CDocLayout* index = &m_layout;
+    const int count = index->GetParagraphCount();
     const int contentHeight = m_nPageHeight - m_nMarginHeight;
 
     int used = m_nMarginHeight;
@@ -128,7 +127,7 @@ void CPagePrinter::Paginate(DeviceContext& dc, const PrintPreferences& preferenc
             continue;
         const int lineCount = static_cast<int>(lines.size());
         const int height = heightOf(lines, 0, lineCount);
-        const CcsiParaStyle* style = m_view.ParaStyleFor(layout->GetParagraph(), index->GetParagraphRepetition(entry));
+        const CcsiParaStyle* style = m_layout.ParaStyleFor(layout->GetParagraph(), index->GetParagraphRepetition(entry));
         const LinePosition start{entry, 0};
 
         // The paragraph's own breaks, where it starts.
@@ -167,12 +166,13 @@ void CPagePrinter::PrintPage(DeviceContext& dc, int pageNumber)
     if (m_preferences.draft)
         DrawDraftLine(dc);
 
-    m_view.m_bPrintLetterhead = m_preferences.letterhead;
-    m_view.m_ptDrawPos = platform::Point{m_view.m_nLeftMargin, m_view.m_nTopMargin};
-    CDocLayout* index = m_view.GetLayout();
-    const int count = index ? index->GetParagraphCount() : 0;
+    DrawingState& drawing = m_layout.Drawing();
+    const PageMetrics& metrics = m_layout.Metrics();
+    drawing.printLetterhead = m_preferences.letterhead;
+    drawing.position = platform::Point{metrics.leftMargin, metrics.topMargin};
+    const int count = m_layout.GetParagraphCount();
     for (int entry = page.start.paragraph; entry < count && entry <= page.end.paragraph; ++entry) {
-        CParaLayout* layout = index->GetParagraphEntry(entry);
+        CParaLayout* layout = m_layout.GetParagraphEntry(entry);
         if (!layout)
             continue;
         const std::vector<const CParaMetrics*> lines = linesOf(*layout);
@@ -181,23 +181,23 @@ void CPagePrinter::PrintPage(DeviceContext& dc, int pageNumber)
         const int end = entry == page.end.paragraph ? page.end.line : lineCount;
         if (first >= end)
             continue;
-        const std::uint16_t repetition = index->GetParagraphRepetition(entry);
-        m_view.m_ptDrawPos.x = m_view.m_nLeftMargin;
-        const CcsiParaStyle* style = m_view.ParaStyleFor(layout->GetParagraph(), repetition);
+        const std::uint16_t repetition = m_layout.GetParagraphRepetition(entry);
+        drawing.position.x = metrics.leftMargin;
+        const CcsiParaStyle* style = m_layout.ParaStyleFor(layout->GetParagraph(), repetition);
         if (m_preferences.letterhead && style && style->GetLetterhead() != 0) {
             // The paper carries its own letterhead there: only the space.
-            m_view.m_ptDrawPos.y += heightOf(lines, first, end);
+            drawing.position.y += heightOf(lines, first, end);
             continue;
         }
         if (first > 0 || end < lineCount) {
-            PrintedParagraphRange& range = m_view.m_printRange;
+            PrintedParagraphRange& range = drawing.printRange;
             range.pending = true;
             range.startLine = lines[static_cast<std::size_t>(first)];
             range.stopLine = end < lineCount ? lines[static_cast<std::size_t>(end)] : nullptr;
             range.restFits = end == lineCount;
         }
-        layout->Draw(m_view, dc, repetition);
-        m_view.m_printRange = PrintedParagraphRange();
+        layout->Draw(dc, repetition);
+        drawing.printRange = PrintedParagraphRange();
     }
 
     if (m_bNumbering)
@@ -217,8 +217,8 @@ void CPagePrinter::DrawCentred(DeviceContext& dc, const FontDescription& font, c
 
 void CPagePrinter::DrawDraftLine(DeviceContext& dc)
 {
-    DrawCentred(dc, m_draftFont, DraftText, static_cast<int>(m_view.m_nPageWidth / 2.0),
-                static_cast<int>(m_view.m_nTopMargin / 2.0));
+    DrawCentred(dc, m_draftFont, DraftText, static_cast<int>(m_layout.Metrics().pageWidth / 2.0),
+                static_cast<int>(m_layout.Metrics().topMargin / 2.0));
 }
 
 void CPagePrinter::DrawPageNumber(DeviceContext& dc, int number)
@@ -228,13 +228,13 @@ void CPagePrinter::DrawPageNumber(DeviceContext& dc, int number)
         return;
     const FontDescription previous = dc.selectFont(m_pageNumberFont);
     dc.setTextAlign(platform::TextAlign::Bottom | platform::TextAlign::Left);
-    dc.textOut(static_cast<int>(m_view.m_nPageWidth / 2.0),
-               static_cast<int>(m_nPageHeight - m_view.m_nBottomMargin / 2.0), std::to_string(number));
+    dc.textOut(static_cast<int>(m_layout.Metrics().pageWidth / 2.0),
+               static_cast<int>(m_nPageHeight - m_layout.Metrics().bottomMargin / 2.0), std::to_string(number));
     dc.selectFont(previous);
 }
 
 void CPagePrinter::DrawInitialsLine(DeviceContext& dc)
 {
-    DrawCentred(dc, m_initialsFont, InitialsText, static_cast<int>(m_view.m_nPageWidth * 3 / 4.0),
-                static_cast<int>(m_nPageHeight - m_view.m_nBottomMargin / 2.0));
+    DrawCentred(dc, m_initialsFont, InitialsText, static_cast<int>(m_layout.Metrics().pageWidth * 3 / 4.0),
+                static_cast<int>(m_nPageHeight - m_layout.Metrics().bottomMargin / 2.0));
 }

@@ -20,8 +20,8 @@
 // Each page records the line it starts at and the line it stops before
 // (a paragraph entry of the index and a line in it); PrintPage draws
 // exactly those lines, so every line prints once. The page printer reads
-// the layout and the view's metrics; it neither lays out nor runs the
-// print loop (PrintJob.h).
+// the printer's layout and its page metrics; it neither lays out nor runs
+// the print loop (PrintJob.h).
 #pragma once
 
 #include "platform/paint/FontDescription.h"
@@ -29,7 +29,7 @@
 #include <cstdint>
 #include <vector>
 
-class ViewLayoutState;
+class CDocLayout;
 
 namespace platform {
 class DeviceContext;
@@ -65,13 +65,14 @@ public:
         int number = 1;
     };
 
-    explicit CPagePrinter(ViewLayoutState& view);
+    // Over the layout made for the printer's device context.
+    explicit CPagePrinter(CDocLayout& layout);
     ~CPagePrinter();
     CPagePrinter(const CPagePrinter&) = delete;
     CPagePrinter& operator=(const CPagePrinter&) = delete;
 
-    // The page's height (the paper's, in the view's units on the printer)
-    // and the height the margins take, from the view's page metrics.
+    // The page's height (the paper's, in the layout's units on the
+    // printer) and the height the margins take, from its page metrics.
     void InitPageMetrics(platform::DeviceContext& dc);
     // Makes the printer fonts and the page table.
     void Paginate(platform::DeviceContext& dc, const PrintPreferences& preferences);
@@ -94,7 +95,7 @@ private:
     void DrawCentred(platform::DeviceContext& dc, const platform::FontDescription& font, const char* text, int centre,
                      int y);
 
-    ViewLayoutState& m_view;
+    CDocLayout& m_layout;
     int m_nPageHeight = 0;
     int m_nMarginHeight = 0;
     // Page numbers are printed (always, as the program has no setting for it).

@@ -11,7 +11,7 @@ CSpellRange::CSpellRange(SearchableView& view) : m_view(view)
     if (anchor.m_bValid && caret.m_bValid) {
         m_start = anchor;
         m_end = track.m_bValid ? track : caret;
-        SearchableView::OrderSelection(m_start, m_end);
+        view.OrderSelection(m_start, m_end);
     } else if (!anchor.m_bValid) {
         m_start = caret;
     }

@@ -105,7 +105,7 @@ bool StartSearch(SearchableView& view, FindState& state, const std::string& text
     state.Remember(text, direction, matchCase);
     int line = 0;
     int column = 0;
-    SearchableView::GetPositionLineColumn(start, line, column);
+    view.GetPositionLineColumn(start, line, column);
     if (line > lineCountOf(view))
         line = 0;
     if (direction == FindState::Up && column == 0 && !stepAboveCaret(line, column)) {
@@ -120,7 +120,7 @@ bool SearchAgain(SearchableView& view, FindState& state, const CDocPosition& sta
     view.ClearSelectionHighlight();
     int line = 0;
     int column = 0;
-    SearchableView::GetPositionLineColumn(start, line, column);
+    view.GetPositionLineColumn(start, line, column);
     const int count = lineCountOf(view);
     const bool down = state.m_keptDirection == FindState::Down;
     const int textLength = line < count ? static_cast<int>(view.GetLayout()->GetLineText(line).size()) : 0;

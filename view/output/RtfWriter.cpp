@@ -167,7 +167,7 @@ bool WriteRtfBody(ExportTextFile& file, CDocLayout& layout, ViewLayoutState& vie
                 if (count != 0)
                     line += ' ';
                 endsInBlank = count != 0;
-            } else if (const std::string* text = view.GetFragmentText(fragment, repetition)) {
+            } else if (const std::string* text = layout.GetFragmentText(fragment, repetition)) {
                 const int first = tables.firsts[j];
                 // A line that a break started lost the blanks before its
                 // first word; joined to the line above, the words would run

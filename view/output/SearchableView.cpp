@@ -3,6 +3,8 @@
 
 #include "view/output/CSpellCheckDlg.h"
 
+#include "view/layout/CDocLayout.h"
+
 #include <utility>
 
 bool SearchableView::RunSpellCheckDialog(const std::string& word, platform::SpellWordRecord& record,
@@ -13,14 +15,28 @@ bool SearchableView::RunSpellCheckDialog(const std::string& word, platform::Spel
     return dialog.doModal() == platform::DialogResult::OK;
 }
 
-void SearchableView::GetPositionLineColumn(const CDocPosition& position, int& line, int& column)
+void SearchableView::GetPositionLineColumn(const CDocPosition& position, int& line, int& column) const
 {
-    line = position.m_bValid ? position.m_nLine : 0;
-    column = position.m_bValid ? position.m_nColumn : 0;
+    const CDocLayout* layout = GetLayout();
+    const LineColumn at = layout ? layout->LineColumnOf(position) : LineColumn{};
+    line = at.IsValid() ? at.line : 0;
+    column = at.IsValid() ? at.column : 0;
 }
 
-void SearchableView::OrderSelection(CDocPosition& first, CDocPosition& second)
+CDocPosition SearchableView::PositionAtLineColumn(int line, int column) const
 {
-    if (second.m_nLine < first.m_nLine || (second.m_nLine == first.m_nLine && second.m_nColumn < first.m_nColumn))
+    const CDocLayout* layout = GetLayout();
+    return layout ? layout->PositionAt(LineColumn{line, column}) : CDocPosition();
+}
+
+void SearchableView::OrderSelection(CDocPosition& first, CDocPosition& second) const
+{
+    int firstLine = 0;
+    int firstColumn = 0;
+    int secondLine = 0;
+    int secondColumn = 0;
+    GetPositionLineColumn(first, firstLine, firstColumn);
+    GetPositionLineColumn(second, secondLine, secondColumn);
+    if (secondLine < firstLine || (secondLine == firstLine && secondColumn < firstColumn))
         std::swap(first, second);
 }

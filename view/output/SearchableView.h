@@ -9,7 +9,9 @@
 // when its editor can select.
 //
 // Lines and columns are those of the layout index (CDocLayout): a line's
-// columns are the characters of its line text.
+// columns are the characters of its line text. The positions name places
+// in the text, not lines, so that they outlive a re-layout; the layout
+// maps them to lines and columns and back.
 #pragma once
 
 #include "view/layout/CDocPosition.h"
@@ -60,9 +62,13 @@ public:
     // The window the dialogs are owned by; null for the main window.
     virtual platform::Window* DialogParent() const { return nullptr; }
 
-    // A position's line and column; (0, 0) when it is not set.
-    static void GetPositionLineColumn(const CDocPosition& position, int& line, int& column);
+    // A position's line and column in the layout; (0, 0) when it is not
+    // set or nothing laid out shows it.
+    void GetPositionLineColumn(const CDocPosition& position, int& line, int& column) const;
+    // The position at a line's column (a column past the line's end: its
+    // end); not set when the line is not laid out or shows nothing.
+    CDocPosition PositionAtLineColumn(int line, int column) const;
     // Exchanges the two when the second lies before the first (an earlier
     // line, or the same line and a smaller column); equal ones stay.
-    static void OrderSelection(CDocPosition& first, CDocPosition& second);
+    void OrderSelection(CDocPosition& first, CDocPosition& second) const;
 };

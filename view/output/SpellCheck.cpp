@@ -140,13 +140,13 @@ void CheckSpelling(CSpellRange& range, platform::SpellChecker& speller)
     range.m_bStop = false;
     int line = 0;
     int column = 0;
-    SearchableView::GetPositionLineColumn(range.m_start, line, column);
+    range.m_view.GetPositionLineColumn(range.m_start, line, column);
     if (line > lineCountOf(range))
         line = 0;
     int endLine = lineCountOf(range);
     int endColumn = 0;
     if (range.m_end.m_bValid)
-        SearchableView::GetPositionLineColumn(range.m_end, endLine, endColumn);
+        range.m_view.GetPositionLineColumn(range.m_end, endLine, endColumn);
     // After a change on the end line the step comes back on it, and the
     // check goes on to the range's end.
     do {

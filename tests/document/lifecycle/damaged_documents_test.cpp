@@ -283,16 +283,26 @@ TEST_F(SparseDocuments, MissingSummaryOrSafekeepingStreamsOpenAndComeBackWithThe
     EXPECT_NE(findEntry(entries, "HLX SafeKeeping"), nullptr);
 }
 
-TEST_F(SparseDocuments, OpenedBeforeTheViewExistsTheViewsFirstUpdateStartsIt)
+TEST_F(SparseDocuments, OpenedAsTheFirstDocumentItReadsTheViewsStreamAndTheViewsFirstUpdateStartsIt)
 {
+    // A document saved with its view, so that it holds the view's stream.
+    const auto saved = folder / "with-view.hlx";
+    {
+        CHomelexDoc saving;
+        RecordingView savingView;
+        saving.SetDocumentView(&savingView);
+        ASSERT_TRUE(newDocumentFrom(saving, shell, csiFolder() / "WILL.CSI"));
+        ASSERT_TRUE(saving.doSave(saved.string()));
+        saving.SetDocumentView(nullptr);
+    }
     // A fresh document object, as at start-up with a path on the command
-    // line: no New has run, and the view is not there yet.
+    // line: no New has run; its view joined it when the frame was made.
     CHomelexDoc early;
     RecordingView view;
     early.SetDocumentView(&view);
     shell.posted.clear();
-    ASSERT_TRUE(early.OnOpenDocument(good.string()));
-    EXPECT_EQ(view.cyclicReads, 0) << "the repeating-section stream is not read";
+    ASSERT_TRUE(early.OnOpenDocument(saved.string()));
+    EXPECT_EQ(view.cyclicReads, 1) << "the repeating-section stream is read as at any later open";
     EXPECT_EQ(shell.messages(),
               (std::vector<unsigned>{DocumentMessage::EndInterview, DocumentMessage::ShowInterviewMenu}));
     early.PostStartMessages(); // the view's initial update

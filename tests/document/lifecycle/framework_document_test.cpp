@@ -78,8 +78,9 @@ TEST_F(Framework, TheRoadOfOneDocumentThroughTheFramework)
     EXPECT_EQ(document().title(), "Untitled");
     EXPECT_EQ(document().GetDocInfo(), nullptr);
 
+    // However a document is opened, its title names its template.
     ASSERT_NE(templates.openDocumentFile(*saveAsPath), nullptr);
-    EXPECT_EQ(document().title(), "framework.hlx");
+    EXPECT_EQ(document().title(), "framework.hlx [Simple Will]");
     auto answer = document().GetAnswerById(SampleField::Note, 0);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->variant().stringValue(), "Framework");

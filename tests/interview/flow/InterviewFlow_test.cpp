@@ -323,6 +323,26 @@ TEST_F(InterviewState, SavedPositionStatesAndHistoryComeBack) {
   EXPECT_TRUE(flow.Move(CInterviewFlow::MoveBack, machine, 0).empty());
 }
 
+TEST_F(InterviewState, AnInterviewRunPastItsLastScreenComesBackThere) {
+  const std::uint16_t pastTheLast = static_cast<std::uint16_t>(table.firstScreen + table.screenCount);
+  {
+    CInterviewFlow flow;
+    loadTable(flow);
+    flow.SetCurrentScreen(table.firstScreen);
+    flow.PushCurrent();
+    flow.SetCurrentScreen(pastTheLast);
+    auto root = createFile();
+    ASSERT_TRUE(flow.SerializeInterviewState(*root, false));
+    ASSERT_EQ(root->commit(), platform::StorageStatus::Ok);
+  }
+  CInterviewFlow flow;
+  loadTable(flow);
+  auto root = openFile();
+  ASSERT_TRUE(flow.SerializeInterviewState(*root, true));
+  EXPECT_EQ(flow.GetCurrentScreen(), pastTheLast);
+  EXPECT_EQ(flow.GetHistory(), (std::vector<std::uint16_t>{table.firstScreen}));
+}
+
 TEST_F(InterviewState, StateThatDoesNotFitTheTableIsRefused) {
   struct Case {
     const char* name;

@@ -174,10 +174,14 @@ public:
     // does when the user clicks it (the tests' displays have none).
     bool focus(const std::string& title) const
     {
-        const std::string id = windowId(title);
-        if (id.empty())
-            return false;
         for (int attempt = 0; attempt < 20; ++attempt) {
+            // The window may be on its way still (or another took its title
+            // a moment before it).
+            const std::string id = windowId(title);
+            if (id.empty()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                continue;
+            }
             xdotool("windowfocus --sync " + id);
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
             if (xdotool("getwindowfocus getwindowname") == title + "\n")

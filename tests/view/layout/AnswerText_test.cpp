@@ -54,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"no zero before the point", Variant(0.05), CcsiField::AmountKind, 2, ".05"},
         AnswerCase{"a value below 1 without decimals", Variant(0.5), CcsiField::AmountKind, 0, "0"},
         AnswerCase{"three decimals keep the value", Variant(1234.5), CcsiField::AmountKind, 3, "1234.500"},
+        AnswerCase{"rounded to hundredths before more decimals are shown", Variant(1.0049), CcsiField::AmountKind, 4,
+                   "1.0000"},
+        AnswerCase{"hundredths rounded up carry into the whole", Variant(9.996), CcsiField::AmountKind, 3,
+                   "10.000"},
+        AnswerCase{"one decimal from the rounded hundredths", Variant(0.949), CcsiField::AmountKind, 1, "1.0"},
         AnswerCase{"what rounds to nothing has no sign", Variant(-0.001), CcsiField::AmountKind, 2, ".00"},
         AnswerCase{"an amount stored as text", Variant("42"), CcsiField::AmountKind, 1, "42.0"},
         AnswerCase{"text as it is", Variant("Jane Doe"), CcsiField::TextKind, 0, "Jane Doe"},
@@ -100,13 +105,26 @@ TEST_F(EntryTexts, ShowUnderscoresUntilAnsweredAndAnEmptyAnswerShowsThemToo)
     EXPECT_EQ(shown(), "Ann|___");
 }
 
+TEST_F(EntryTexts, LaidOutFirstInTheEditorTheyShowTheirAnswersAndThenKeepThem)
+{
+    // As when a document saved in the editor is opened: the first layout
+    // is the editor's, and nothing was kept for the entries yet.
+    stage.answer(1, Variant("Ann"));
+    viewState = ViewLayoutState::StateEditor;
+    EXPECT_EQ(shown(), "Ann|___");
+    stage.answer(1, Variant("Bea"));
+    EXPECT_EQ(shown(), "Ann|___") << "kept from then on";
+}
+
 TEST_F(EntryTexts, InTheEditorTheKeptTextIsNotRefreshedFromTheAnswers)
 {
     stage.answer(1, Variant("Ann"));
     EXPECT_EQ(shown(), "Ann|___");
+    // Entering the editor keeps what the screen shows for the editor.
+    stage.enterEditor();
     viewState = ViewLayoutState::StateEditor;
     CcsiFragment* entry = stage.layout().GetLine(0)->m_fragments.front();
-    *stage.state().GetFragmentText(entry, 0) = "Typed";
+    *stage.layout().GetFragmentText(entry, 0) = "Typed";
     stage.answer(1, Variant("Bea"));
     EXPECT_EQ(shown(), "Typed|___");
     viewState = ViewLayoutState::StateDisplay;

@@ -18,7 +18,9 @@
 #include "view/layout/CParaMetrics.h"
 #include "view/layout/CSectionLayout.h"
 #include "view/layout/LayoutPasses.h"
+#include "view/layout/StyleFonts.h"
 
+#include "model/CNodeIndexMap.h"
 #include "model/CcsiFragment.h"
 #include "model/CcsiParagraph.h"
 #include "model/CcsiScreens.h"
@@ -34,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +102,7 @@ protected:
         return static_cast<CcsiFragment*>(static_cast<CcsiParagraph*>(section(sectionNumber)->GetHead())->GetAt(n));
     }
     CCyclicEditor& editor() { return *stage.state().GetCyclicEditor(); }
+    void openOneGroupOfTwoParagraphs();
 
     // The stream as python3-olefile reads it from the saved file.
     std::string savedStream()
@@ -127,8 +132,8 @@ protected:
 TEST_F(CyclicEditor, StreamHasTheSlotsThenOneRecordPerRepeatingSection)
 {
     openTwoGroups();
-    ASSERT_EQ(SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
-    ASSERT_EQ(SectionLayoutOf(section(3))->GetRepetitionCount(), 2);
+    ASSERT_EQ(stage.layout().SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
+    ASSERT_EQ(stage.layout().SectionLayoutOf(section(3))->GetRepetitionCount(), 2);
     const std::string bytes = savedStream();
 
     // Slots 0 to 3: a null reference, then the first slot with the class
@@ -139,18 +144,20 @@ TEST_F(CyclicEditor, StreamHasTheSlotsThenOneRecordPerRepeatingSection)
 
     // The records: per repetition the paragraph's style number, and per
     // fragment the tab word (0x8000 for no tab), text number and style
-    // number. The texts of a slot are numbered as the layout recorded them
-    // (entry and text of the first section, then of the second), then the
-    // texts that refreshing the slot gave the tabs.
+    // number. The texts of a slot are numbered as they were recorded: the
+    // text fragments' as the layout laid them out (the first section's,
+    // then the second's), then what refreshing the slot gave the entries
+    // (what the layout showed) and the tabs, section by section.
     std::string records = word(3);
     for (std::uint16_t i = 1; i <= 3; ++i) {
-        const std::uint16_t tabText = i < 3 ? 4 : 2;
-        records += word(1) + word(0x8000) + word(0) + word(1) + word(0x8000) + word(1) + word(1) + word(1) +
+        const std::uint16_t entryText = i < 3 ? 2 : 1;
+        const std::uint16_t tabText = i < 3 ? 3 : 2;
+        records += word(1) + word(0x8000) + word(entryText) + word(1) + word(0x8000) + word(0) + word(1) + word(1) +
                    word(tabText) + word(1);
     }
     records += word(2);
     for (std::uint16_t i = 1; i <= 2; ++i)
-        records += word(1) + word(0x8000) + word(2) + word(1) + word(0x8000) + word(3) + word(1);
+        records += word(1) + word(0x8000) + word(4) + word(1) + word(0x8000) + word(1) + word(1);
     ASSERT_GE(bytes.size(), records.size());
     EXPECT_EQ(bytes.substr(bytes.size() - records.size()), records);
 }
@@ -180,12 +187,14 @@ TEST_F(CyclicEditor, SavedDocumentComesBackWithItsRepetitionsAndTheirValues)
     stage.openFile(folder / "saved.hlx");
     ViewLayoutState& state = stage.state();
     // The view's repeat tables: the two recorded sections with their counts.
-    EXPECT_TRUE(state.m_bRepeatCountsPending);
+    EXPECT_TRUE(state.Repeats().IsPending());
+    std::uint16_t count = 0;
+    ASSERT_TRUE(state.Repeats().CountOf(section(1), count));
+    EXPECT_EQ(count, 3);
+    ASSERT_TRUE(state.Repeats().CountOf(section(3), count));
+    EXPECT_EQ(count, 2);
     // The repeating section without paragraphs has no record.
-    EXPECT_EQ(state.m_sectionRepeatCounts, (std::vector<std::uint16_t>{3, 2}));
-    EXPECT_EQ(state.m_sectionRepeatIndex.at(section(1)), 0);
-    EXPECT_EQ(state.m_sectionRepeatIndex.at(section(3)), 1);
-    EXPECT_EQ(state.m_sectionRepeatIndex.count(section(2)), 0u);
+    EXPECT_FALSE(state.Repeats().CountOf(section(2), count));
     EXPECT_FALSE(editor().HasTabCount(static_cast<CcsiTabFragment*>(fragment(1, 2)), 4));
     EXPECT_TRUE(editor().HasTabCount(static_cast<CcsiTabFragment*>(fragment(1, 2)), 2));
     EXPECT_EQ(editor().GetTabCount(static_cast<CcsiTabFragment*>(fragment(1, 2)), 2), 0);
@@ -195,18 +204,20 @@ TEST_F(CyclicEditor, SavedDocumentComesBackWithItsRepetitionsAndTheirValues)
     // fragment in repetition 2.
     stage.layOut(dc, ViewLayoutState::StateDisplay);
     stage.layOut(dc, ViewLayoutState::StateEditor);
-    EXPECT_EQ(SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
-    EXPECT_EQ(SectionLayoutOf(section(3))->GetRepetitionCount(), 2);
+    EXPECT_EQ(stage.layout().SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
+    EXPECT_EQ(stage.layout().SectionLayoutOf(section(3))->GetRepetitionCount(), 2);
     EXPECT_EQ(stage.lineTexts(), before);
     EXPECT_EQ(stage.layout().GetLineText(3), "first2 edited");
     EXPECT_EQ(stage.layout().GetLine(3)->GetPieceCount(), 2);
-    editor().CreateFonts(dc, -1);
-    EXPECT_EQ(state.FontFor(fragment(1, 1), 2).weight, CcsiCharStyle::boldWeight);
-    EXPECT_EQ(state.FontFor(fragment(1, 1), 1).weight, CcsiCharStyle::normalWeight);
-    EXPECT_EQ(state.FontFor(fragment(1, 1), 0).weight, CcsiCharStyle::normalWeight);
+    CDocLayout& layout = stage.layout();
+    EXPECT_EQ(layout.FontFor(fragment(1, 1), 2).weight, CcsiCharStyle::boldWeight);
+    EXPECT_EQ(layout.FontFor(fragment(1, 1), 1).weight, CcsiCharStyle::normalWeight);
+    EXPECT_EQ(layout.FontFor(fragment(1, 1), 0).weight, CcsiCharStyle::normalWeight);
 }
 
-TEST_F(CyclicEditor, ParagraphAddedInARepetitionStaysThereAfterReopening)
+// One repeating section of two paragraphs, laid out with two repetitions
+// beyond its own.
+void CyclicEditor::openOneGroupOfTwoParagraphs()
 {
     stage.open([](TemplateBuilder& b) {
         CcsiSection* repeated = b.addSection(1);
@@ -223,11 +234,31 @@ TEST_F(CyclicEditor, ParagraphAddedInARepetitionStaysThereAfterReopening)
     }
     stage.document().RenumberRepeats();
     stage.layOut(dc);
+}
+
+TEST_F(CyclicEditor, ParagraphAddedInARepetitionStaysThereAfterReopening)
+{
+    openOneGroupOfTwoParagraphs();
     editor().AddParagraph(static_cast<CcsiParagraph*>(section(0)->GetAt(1)), 2);
     stage.layOut(dc, ViewLayoutState::StateEditor);
     const Strings inEditor = stage.lineTexts();
     EXPECT_EQ(inEditor, (Strings{"n0", "n1", "n2", "added"}));
-    stage.save(folder / "saved.hlx");
+
+    // The stream ends with the section's record: its count, then per
+    // repetition the first paragraph's word and its entry's three, the
+    // second's word and its text's three. The second paragraph's word marks
+    // it: made in repetition 2, not laid out in repetition 1.
+    const std::string bytes = savedStream();
+    ASSERT_GE(bytes.size(), 2u + 2 * 16);
+    const std::string record = bytes.substr(bytes.size() - (2 + 2 * 16));
+    auto wordAt = [&](std::size_t at) {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(record[at]) |
+                                          (static_cast<unsigned char>(record[at + 1]) << 8));
+    };
+    EXPECT_EQ(wordAt(0), 2);
+    EXPECT_EQ(wordAt(2 + 8), 0xFFFF) << "not in repetition 1";
+    EXPECT_EQ(wordAt(2 + 16 + 8) & 0x8000, 0x8000) << "made in repetition 2";
+    EXPECT_EQ(wordAt(2) & 0x8000, 0) << "the first paragraph is in every repetition";
 
     stage.openFile(folder / "saved.hlx");
     std::uint16_t repetition = 0;
@@ -252,17 +283,29 @@ TEST_F(CyclicEditor, EnteringTheEditorResetsStylesButKeepsTexts)
     EXPECT_EQ(*editor().GetFragmentText(fragment(1, 1), 1), " typed");
 }
 
-TEST_F(CyclicEditor, FontsOfOneStyleAreCachedUntilAnySlotsFontsGo)
+// A layout's fonts, for a repetition's pooled styles as for the
+// template's: made once per style for the layout's device, made again when
+// a style's font changed or the device did.
+TEST(StyleFonts, AreMadeOncePerStyleForTheirDeviceAndAgainWhenEitherChanges)
 {
-    openTwoGroups();
-    editor().ResetFromLayout();
-    editor().CreateFonts(dc, -1);
-    const platform::FontDescription* first = editor().GetFragmentFont(fragment(1, 0), 1);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(editor().GetFragmentFont(fragment(1, 1), 1), first);
-    editor().DeleteFonts(2);
-    EXPECT_EQ(editor().GetFragmentFont(fragment(1, 1), 2), nullptr);
-    EXPECT_NE(editor().GetFragmentFont(fragment(1, 1), 1), nullptr);
+    CcsiCharStyle style;
+    style.GetFont() = TemplateBuilder::font("Times New Roman", 12);
+    CcsiCharStyle bold;
+    bold.GetFont() = TemplateBuilder::font("Times New Roman", 12, true);
+    StyleFonts fonts;
+    fonts.SetDevice(72, 1.0f);
+    const platform::FontDescription* first = &fonts.FontOf(&style);
+    EXPECT_EQ(first->height, -12);
+    EXPECT_EQ(first->faceName, "Times New Roman");
+    EXPECT_EQ(fonts.FontOf(&bold).weight, CcsiCharStyle::boldWeight);
+    EXPECT_EQ(&fonts.FontOf(&style), first) << "the same font, not made again";
+    EXPECT_EQ(fonts.GetCount(), 2u);
+
+    style.GetFont().height = 240;
+    EXPECT_EQ(fonts.FontOf(&style).height, -24);
+    fonts.SetDevice(600, 1.0f);
+    EXPECT_EQ(fonts.GetCount(), 0u) << "the fonts of another device";
+    EXPECT_EQ(fonts.FontOf(&style).height, -200);
 }
 
 TEST_F(CyclicEditor, SlotsGrowToTheRepetitionAskedForEvenPastOnesNeverLaidOut)
@@ -339,7 +382,7 @@ TEST_F(DamagedCyclicStream, RepetitionCountBeyondTheSlotsIsRefused)
     bytes.replace(recordsAt(bytes), 2, word(9));
     EXPECT_THROW(load(bytes), platform::CArchiveException);
     // The view's tables are left as they were.
-    EXPECT_FALSE(stage.state().m_bRepeatCountsPending);
+    EXPECT_FALSE(stage.state().Repeats().IsPending());
 }
 
 TEST_F(DamagedCyclicStream, TruncatedStreamIsRefused)
@@ -367,8 +410,73 @@ TEST_F(DamagedCyclicStream, NumbersOutsideTheirListsGiveNoValue)
     EXPECT_EQ(*editor().GetFragmentText(fragment(1, 1), 1), " x");
     // Laid out from it, nothing breaks.
     stage.layOut(dc, ViewLayoutState::StateEditor);
-    EXPECT_EQ(SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
+    EXPECT_EQ(stage.layout().SectionLayoutOf(section(1))->GetRepetitionCount(), 3);
 }
+
+struct TrailerCase {
+    const char* behaviour;
+    // The bytes after the records, given the added paragraph's number in
+    // the body.
+    std::function<std::string(std::uint16_t)> trailer;
+    // The repetition it is found made in; -1 for none.
+    int addedIn;
+};
+
+class OlderCyclicStreams : public DamagedCyclicStream, public ::testing::WithParamInterface<TrailerCase> {};
+
+// Streams of the older form: the records without marks, the added
+// paragraphs in a trailer after them. A whole trailer is read; a damaged
+// one never makes the stream fail, in the reader or when the document
+// that holds it is opened.
+TEST_P(OlderCyclicStreams, AreReadAndTheirDamagedTrailersLeftAside)
+{
+    const TrailerCase& c = GetParam();
+    openOneGroupOfTwoParagraphs();
+    const std::string records = savedStream();
+    auto* second = static_cast<CcsiParagraph*>(section(0)->GetAt(1));
+    const std::uint16_t number =
+        BuildIndexMap(true, stage.document().GetDocInfo()->GetScreens())->NumberOf(second);
+    ASSERT_NE(number, 0);
+    const std::string bytes = records + c.trailer(number);
+
+    ASSERT_NO_THROW(load(bytes)) << c.behaviour;
+    std::uint16_t repetition = 0;
+    const bool found = editor().FindAddedParagraph(
+        static_cast<CcsiParagraph*>(section(0)->GetAt(1)), repetition);
+    EXPECT_EQ(found ? repetition : -1, c.addedIn) << c.behaviour;
+    EXPECT_EQ(*editor().GetFragmentText(fragment(0, 0), 2), "n2") << "the records are read whole";
+
+    // The document that holds the stream opens.
+    const auto file = folder / "older.hlx";
+    std::filesystem::copy_file(folder / "saved.hlx", file);
+    {
+        std::shared_ptr<platform::Storage> root;
+        namespace mode = platform::StorageMode;
+        ASSERT_EQ(platform::CompoundFile::open(file, mode::ReadWrite | mode::ShareExclusive, root),
+                  platform::StorageStatus::Ok);
+        std::shared_ptr<platform::Stream> stream;
+        ASSERT_EQ(root->createStream(CCyclicEditor::StreamName, mode::Create | mode::ReadWrite | mode::ShareExclusive,
+                                     stream),
+                  platform::StorageStatus::Ok);
+        stream->write(bytes.data(), bytes.size());
+        stream.reset();
+        ASSERT_EQ(root->commit(), platform::StorageStatus::Ok);
+    }
+    stage.openFile(file);
+    stage.layOut(dc, ViewLayoutState::StateEditor);
+    EXPECT_EQ(stage.lineTexts().front(), "n0") << c.behaviour;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OlderCyclicStreams,
+    ::testing::Values(
+        TrailerCase{"a whole trailer", [](std::uint16_t n) { return word(1) + word(n) + word(2); }, 2},
+        TrailerCase{"a count of two with one pair", [](std::uint16_t n) { return word(2) + word(n) + word(2); }, 2},
+        TrailerCase{"a count and half a pair", [](std::uint16_t n) { return word(1) + word(n); }, -1},
+        TrailerCase{"a count and nothing more", [](std::uint16_t) { return word(7); }, -1},
+        TrailerCase{"one byte", [](std::uint16_t) { return std::string("\x01", 1); }, -1},
+        TrailerCase{"a number past the body", [](std::uint16_t) { return word(1) + word(999) + word(2); }, -1},
+        TrailerCase{"no trailer", [](std::uint16_t) { return std::string(); }, -1}));
 
 TEST_F(DamagedCyclicStream, SlotThatIsARepeatReferenceIsRefused)
 {

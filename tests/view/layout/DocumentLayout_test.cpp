@@ -3,7 +3,10 @@
 // shows once per repetition with that repetition's answers, a repetition
 // switched off takes no room, repetitions come and go with the answers,
 // the index numbers lines for line texts, hit tests, field offsets and
-// selection walks, and an answer change lays out only what shows it.
+// selection walks, maps lines and columns to points and positions in the
+// text and back (positions that survive re-layouts and a printer's layout
+// beside the screen's), and an answer change lays out only what shows it:
+// in a repeating section, only its repetition.
 
 #include "tests/view/layout/support/LayoutFixture.h"
 
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,14 +101,14 @@ protected:
     CSectionLayout& repeatedLayout()
     {
         auto* section = static_cast<CcsiSection*>(stage.document().GetDocInfo()->GetScreens()->GetAt(1));
-        return *SectionLayoutOf(section);
+        return *stage.layout().SectionLayoutOf(section);
     }
 
     CcsiField* field(std::uint32_t id) { return stage.document().FindItemById(id); }
 
     LayoutPasses::AnswerUpdate update(std::uint16_t repeat, std::uint32_t id)
     {
-        return LayoutPasses::ApplyAnswerUpdate(stage.state(), dc, repeat, field(id));
+        return LayoutPasses::ApplyAnswerUpdate(stage.layout(), dc, repeat, field(id));
     }
 
     layouttest::LayoutStage stage;
@@ -127,7 +131,7 @@ TEST_F(DocumentLayout, RepeatingSectionShowsOnceForEachRepetitionWithItsAnswers)
 
     // Drawn in the same order, one line below the other.
     dc.clearDrawnTexts();
-    LayoutPasses::DrawSections(stage.state(), dc, platform::Rect{0, 0, 1000, 1000});
+    LayoutPasses::DrawSections(stage.layout(), dc, platform::Rect{0, 0, 1000, 1000});
     Strings drawn;
     int previousBottom = 0;
     for (const auto& text : dc.drawnTexts()) {
@@ -175,11 +179,11 @@ TEST_F(DocumentLayout, AnswerUpdatesAddOneRepetitionAtATimeAndNoneAfterARemoval)
     ASSERT_EQ(repeatedLayout().GetRepetitionCount(), 2);
     stage.remove(Group, 1);
     EXPECT_EQ(repeatedLayout().GetRepetitionCount(), 1);
-    EXPECT_TRUE(stage.state().m_bRepeatRemoved);
+    EXPECT_TRUE(stage.state().Changes().IsRepeatRemoved());
     stage.answer(ChildName, Variant("Eve"), 4);
     update(4, ChildName);
     EXPECT_EQ(repeatedLayout().GetRepetitionCount(), 1);
-    EXPECT_FALSE(stage.state().m_bRepeatRemoved);
+    EXPECT_FALSE(stage.state().Changes().IsRepeatRemoved());
     stage.answer(ChildName, Variant("Eve"), 4);
     update(4, ChildName);
     EXPECT_EQ(repeatedLayout().GetRepetitionCount(), 2);
@@ -273,21 +277,178 @@ TEST_F(DocumentLayout, HitTestFindsLinePieceAndColumn)
         b.addText(p, "world");
     });
     stage.layOut(dc);
-    const int top = stage.state().m_nTopMargin;
-    const int left = stage.state().m_nLeftMargin;
+    const int top = stage.layout().Metrics().topMargin;
+    const int left = stage.layout().Metrics().leftMargin;
+    const auto* world = stage.layout().GetLine(0)->m_fragments.at(1);
     CDocPosition hit;
     ASSERT_TRUE(stage.layout().HitTest(left + 6 * 7 + 1, top + 5, hit));
-    EXPECT_EQ(hit.m_nLine, 0);
-    EXPECT_EQ(hit.m_nFragment, 1);
-    EXPECT_EQ(hit.m_nColumn, 7);
-    EXPECT_NE(hit.m_pSectionLayout, nullptr);
-    EXPECT_EQ(hit.m_pRepetition, nullptr);
-    // Right of the last piece: the last piece, past the line's end.
+    EXPECT_EQ(stage.layout().LineColumnAt(left + 6 * 7 + 1, top + 5), (LineColumn{0, 7}));
+    EXPECT_EQ(hit.m_pFragment, world);
+    EXPECT_EQ(hit.m_nOffset, 1);
+    EXPECT_EQ(hit.m_nRepetition, 0);
+    // Right of the last piece: after the line's last column, at the end of
+    // its last fragment.
     ASSERT_TRUE(stage.layout().HitTest(left + 400, top + 5, hit));
-    EXPECT_EQ(hit.m_nFragment, 1);
-    EXPECT_EQ(hit.m_nColumn, 11);
+    EXPECT_EQ(stage.layout().LineColumnAt(left + 400, top + 5), (LineColumn{0, 11}));
+    EXPECT_EQ(hit.m_pFragment, world);
+    EXPECT_EQ(hit.m_nOffset, 5);
     // Below the last line nothing is hit.
     EXPECT_FALSE(stage.layout().HitTest(left + 5, top + 200, hit));
+}
+
+// Every column of every line: its point, the line and column a point
+// there hits, its position in the text and the line and column of that
+// position, which is where the column was.
+TEST_F(DocumentLayout, LinesAndColumnsMapToPointsAndPositionsAndBack)
+{
+    stage.open([](TemplateBuilder& b) {
+        CcsiSection* section = b.addSection();
+        CcsiParagraph* first = b.addParagraph(section);
+        b.addText(first, "Hello ");
+        b.addText(first, "world");
+        b.addTab(first, 1);
+        b.addText(first, "!");
+        // One fragment broken over three lines.
+        b.addText(b.addParagraph(section), std::string(60, 'a') + " " + std::string(60, 'b') + " " +
+                                               std::string(40, 'c'));
+        CcsiParaStyle centred;
+        b.defaultParaStyle()->CopyTo(centred);
+        centred.SetAlignment(1);
+        b.addText(b.addParagraph(section, b.paraStyle(centred)), "middle");
+    });
+    stage.layOut(dc);
+    CDocLayout& layout = stage.layout();
+    ASSERT_EQ(layout.GetLineCount(), 5);
+    const PageMetrics& metrics = layout.Metrics();
+    EXPECT_EQ(layout.PointAt(LineColumn{0, 7}), (platform::Point{metrics.leftMargin + 7 * 6, metrics.topMargin}));
+    EXPECT_EQ(layout.PointAt(LineColumn{1, 0}), (platform::Point{metrics.leftMargin, metrics.topMargin + LineHeight}));
+    // The centred line's first column lies where its text starts.
+    EXPECT_EQ(layout.PointAt(LineColumn{4, 0}).x, metrics.leftMargin + (546 - 36) / 2);
+    // No line, no point.
+    EXPECT_EQ(layout.PointAt(LineColumn{9, 0}), (platform::Point{0, 0}));
+
+    for (int line = 0; line < layout.GetLineCount(); ++line) {
+        const int columns = layout.GetLine(line)->GetColumnCount();
+        for (int column = 0; column <= columns; ++column) {
+            SCOPED_TRACE("line " + std::to_string(line) + " column " + std::to_string(column));
+            const LineColumn at{line, column};
+            const platform::Point point = layout.PointAt(at);
+            EXPECT_EQ(point.y, layout.GetLineRange(line).start);
+            // A point inside the column's cell (past the end: right of it).
+            EXPECT_EQ(layout.LineColumnAt(column < columns ? point.x + 1 : point.x + 20, point.y + 1), at);
+            const CDocPosition position = layout.PositionAt(at);
+            ASSERT_TRUE(position.m_bValid);
+            EXPECT_EQ(layout.LineColumnOf(position), at);
+            EXPECT_EQ(layout.PointOf(position), point);
+        }
+    }
+    // Where the broken fragment goes on to the next line, the offset names
+    // the end of the upper line or the start of the lower one.
+    CDocPosition end = layout.PositionAt(LineColumn{1, layout.GetLine(1)->GetColumnCount()});
+    EXPECT_TRUE(end.m_bLineEnd);
+    EXPECT_EQ(end.m_nOffset, 61);
+    CDocPosition start = end;
+    start.m_bLineEnd = false;
+    EXPECT_EQ(layout.LineColumnOf(start), (LineColumn{2, 0}));
+    // Below every line, and a position of nothing laid out, give nothing.
+    EXPECT_FALSE(layout.LineColumnAt(metrics.leftMargin, metrics.topMargin + 10 * LineHeight).IsValid());
+    EXPECT_FALSE(layout.LineColumnOf(CDocPosition()).IsValid());
+}
+
+// A position is a place in the text: an answer that adds lines above it, a
+// layout of its own for a printer beside the screen's, and that layout's
+// end leave it naming the same character.
+TEST_F(DocumentLayout, PositionsSurviveARelayoutAndAPrintersLayout)
+{
+    stage.open([](TemplateBuilder& b) {
+        CcsiParagraph* top = b.addParagraph(b.addSection());
+        b.addText(top, "Name: ");
+        b.addEntryField(nullptr, 7, CcsiField::TextKind, b.addEntry(top), "", 5);
+        CcsiSection* repeated = b.addSection(1);
+        CcsiParagraph* child = b.addParagraph(repeated);
+        CcsiEntryFragment* name = b.addEntry(child);
+        CcsiTextFragment* born = b.addText(child, " born");
+        CcsiControlField* group = b.addControlField(nullptr, Group, CcsiField::RepeatGroupKind, 1, name, born);
+        b.addEntryField(group, ChildName, CcsiField::TextKind, name, "", 10);
+    });
+    addChildren({"Ann", "Ben", "Cal"});
+    layOutWithCounts();
+    CDocLayout& layout = stage.layout();
+    const Strings before = stage.lineTexts();
+    const int benLine = static_cast<int>(std::find(before.begin(), before.end(), "Ben born") - before.begin());
+    ASSERT_LT(benLine, static_cast<int>(before.size()));
+    // The caret before the "n" of "Ben", in repetition 1.
+    const CDocPosition caret = layout.PositionAt(LineColumn{benLine, 2});
+    ASSERT_TRUE(caret.m_bValid);
+    EXPECT_EQ(caret.m_nRepetition, 1);
+    EXPECT_EQ(caret.m_nOffset, 2);
+
+    // A name above it that takes three lines: the line numbers change, the
+    // place does not.
+    stage.answer(7, Variant(std::string(200, 'N')));
+    update(0, 7);
+    const LineColumn moved = layout.LineColumnOf(caret);
+    ASSERT_TRUE(moved.IsValid());
+    EXPECT_EQ(moved.line, benLine + 2);
+    EXPECT_EQ(moved.column, 2);
+    EXPECT_EQ(layout.GetLineText(moved.line), "Ben born");
+
+    // A printer's layout beside the screen's finds the same place in its own
+    // lines; when it goes, the screen's layout and the place are as they
+    // were.
+    auto printing = layouttest::fixedScreen();
+    printing.printing = true;
+    printing.logicalPixelsX = 300;
+    printing.logicalPixelsY = 300;
+    platform::FixedAdvanceDeviceContext printer(printing);
+    {
+        std::unique_ptr<CDocLayout> printed = stage.layOutBeside(printer);
+        ASSERT_EQ(stage.state().GetLayout(), &layout) << "the screen's layout is not replaced";
+        const LineColumn there = printed->LineColumnOf(caret);
+        ASSERT_TRUE(there.IsValid());
+        EXPECT_EQ(printed->GetLineText(there.line), "Ben born");
+        EXPECT_EQ(printed->GetSectionLayout(1)->GetRepetitionCount(), 2) << "the screen's repetitions";
+    }
+    EXPECT_EQ(layout.LineColumnOf(caret), moved);
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(moved.line)], "Ben born");
+    expectConsistentIndex(layout);
+}
+
+// An answer of a repetition lays out its node alone: the nodes of the
+// other repetitions, and the section's own paragraphs, stay as they were.
+TEST_F(DocumentLayout, AnAnswerOfOneRepetitionLaysOutThatRepetitionOnly)
+{
+    openChildren();
+    addChildren({"Ann", "Ben", "Cal", "Dan"});
+    layOutWithCounts();
+    CSectionLayout& children = repeatedLayout();
+    ASSERT_EQ(children.GetRepetitionCount(), 3);
+    const CCyclicSection* first = children.GetRepetition(1);
+    const CCyclicSection* second = children.GetRepetition(2);
+    const CCyclicSection* third = children.GetRepetition(3);
+    const CParaLayout* own = stage.layout().ParagraphLayoutOf(children.GetParagraphs().front());
+    const CParaMetrics* ownLine = own->GetFirstLine();
+
+    stage.answer(ChildName, Variant("Benjamin"), 2);
+    update(2, ChildName);
+    EXPECT_EQ(children.GetRepetition(1), first);
+    EXPECT_NE(children.GetRepetition(2), second);
+    EXPECT_EQ(children.GetRepetition(3), third);
+    EXPECT_EQ(own->GetFirstLine(), ownLine);
+    EXPECT_EQ(stage.lineTexts(), (Strings{"Children:", "Ann born", "Ben born", "Benjamin born", "Dan born", "End"}));
+    expectConsistentIndex(stage.layout());
+
+    // A new child: one node more, laid out; the others stay.
+    const CCyclicSection* changed = children.GetRepetition(2);
+    stage.answer(Group, Variant(std::int16_t(1)), 4);
+    stage.answer(ChildName, Variant("Eve"), 4);
+    update(4, ChildName);
+    ASSERT_EQ(children.GetRepetitionCount(), 4);
+    EXPECT_EQ(children.GetRepetition(1), first);
+    EXPECT_EQ(children.GetRepetition(2), changed);
+    EXPECT_EQ(children.GetRepetition(3), third);
+    EXPECT_EQ(stage.lineTexts().at(5), "Eve born");
+    expectConsistentIndex(stage.layout());
 }
 
 TEST_F(DocumentLayout, SelectionWalkReturnsThePiecesBetweenTwoPlaces)
@@ -343,12 +504,12 @@ TEST_F(DocumentLayout, AnswerChangeLaysOutOnlyTheParagraphThatShowsIt)
         before.push_back(stage.layout().GetLine(n));
 
     auto* section = static_cast<CcsiSection*>(stage.document().GetDocInfo()->GetScreens()->GetHead());
-    const std::vector<LayoutRange> rangesBefore = SectionLayoutOf(section)->GetParagraphRanges();
+    const std::vector<LayoutRange> rangesBefore = stage.layout().SectionLayoutOf(section)->GetParagraphRanges();
     stage.answer(2, Variant(std::string(120, 'L')));
     const LayoutPasses::AnswerUpdate result = update(0, 2);
     // In the section's own table only the grown paragraph's bottom moved;
     // the one after it keeps its range until it is laid out again.
-    const std::vector<LayoutRange> rangesAfter = SectionLayoutOf(section)->GetParagraphRanges();
+    const std::vector<LayoutRange> rangesAfter = stage.layout().SectionLayoutOf(section)->GetParagraphRanges();
     EXPECT_EQ(rangesAfter[0], rangesBefore[0]);
     EXPECT_EQ(rangesAfter[1], (LayoutRange{LineHeight, 3 * LineHeight}));
     EXPECT_EQ(rangesAfter[2], rangesBefore[2]);
@@ -362,9 +523,9 @@ TEST_F(DocumentLayout, AnswerChangeLaysOutOnlyTheParagraphThatShowsIt)
     EXPECT_EQ(stage.layout().GetLine(3), before[2]);
     EXPECT_EQ(stage.layout().GetLine(4), before[3]);
     EXPECT_EQ(stage.layout().GetLineCount(), 5);
-    EXPECT_EQ(result.outcome.firstChanged.top, stage.state().m_nTopMargin);
+    EXPECT_EQ(result.outcome.firstChanged.top, stage.layout().Metrics().topMargin);
     // Lines are numbered and placed afresh below the one that grew.
-    EXPECT_EQ(stage.layout().GetLineRange(4).start, stage.state().m_nTopMargin + 4 * LineHeight);
+    EXPECT_EQ(stage.layout().GetLineRange(4).start, stage.layout().Metrics().topMargin + 4 * LineHeight);
     expectConsistentIndex(stage.layout());
 
     // An answer that keeps the paragraph's two lines renumbers that section
@@ -373,7 +534,7 @@ TEST_F(DocumentLayout, AnswerChangeLaysOutOnlyTheParagraphThatShowsIt)
     update(0, 2);
     EXPECT_EQ(stage.layout().GetLineText(2), std::string(35, 'M'));
     EXPECT_EQ(stage.layout().GetLine(4), before[3]);
-    EXPECT_EQ(stage.layout().GetLineRange(4).start, stage.state().m_nTopMargin + 4 * LineHeight);
+    EXPECT_EQ(stage.layout().GetLineRange(4).start, stage.layout().Metrics().topMargin + 4 * LineHeight);
     expectConsistentIndex(stage.layout());
     // And one that takes the line back.
     stage.answer(2, Variant("short"));

@@ -11,6 +11,8 @@
 #include "view/layout/CParaLayout.h"
 #include "view/layout/CParaMetrics.h"
 
+#include "tools/sample-templates/PromissoryNoteTemplate.h"
+
 #include "model/CTab.h"
 
 #include "platform/paint/DeviceContext.h"
@@ -41,11 +43,11 @@ protected:
         stage.open([&](TemplateBuilder& b) {
             build(b, b.addSection(), b.charStyle(TemplateBuilder::font(GetParam().name, GetParam().points)));
         });
-        stage.state().PrepareMapping(*dc);
+        PrepareMapping(*dc);
         stage.layOut(*dc);
     }
 
-    CParaLayout& paragraph(int n = 0) { return *layouttest::paragraphLayout(stage.document(), 0, n); }
+    CParaLayout& paragraph(int n = 0) { return *layouttest::paragraphLayout(stage, 0, n); }
 
     static CcsiParaStyle* style(TemplateBuilder& b, const std::function<void(CcsiParaStyle&)>& change)
     {
@@ -55,7 +57,7 @@ protected:
         return b.paraStyle(prototype);
     }
 
-    int right() { return stage.state().m_nLeftMargin + stage.state().m_nTextWidth; }
+    int right() { return stage.layout().Metrics().leftMargin + stage.layout().Metrics().textWidth; }
 
     layouttest::LayoutStage stage;
     std::unique_ptr<platform::DeviceContext> dc;
@@ -93,10 +95,10 @@ TEST_P(FaceLayout, LinesHoldEveryWordThatFitsAndBreakAfterABlank)
         // (A word that a blank follows takes the blank with it.)
         const std::string next = layout.GetLineText(n + 1);
         const std::string word = next.substr(0, next.find(' ') == std::string::npos ? next.size() : next.find(' ') + 1);
-        const platform::FontDescription previous = dc->selectFont(stage.state().GetFragmentFont(line.m_fragments[0]));
+        const platform::FontDescription previous = dc->selectFont(stage.layout().GetFragmentFont(line.m_fragments[0]));
         const int width = dc->textExtent(text + word).width;
         dc->selectFont(previous);
-        EXPECT_GT(width, stage.state().m_nTextWidth) << n << ": " << text << "|" << word;
+        EXPECT_GT(width, stage.layout().Metrics().textWidth) << n << ": " << text << "|" << word;
     }
     EXPECT_EQ(joined, Clause);
 }
@@ -114,15 +116,15 @@ TEST_P(FaceLayout, TabStopRightMarginAndCentreAreMetExactly)
         b.addText(b.addParagraph(section, style(b, [](CcsiParaStyle& s) { s.SetAlignment(2); })), "Right edge", font);
         b.addText(b.addParagraph(section, style(b, [](CcsiParaStyle& s) { s.SetAlignment(1); })), "Centred", font);
     });
-    const ViewLayoutState& state = stage.state();
+    const PageMetrics& state = stage.layout().Metrics();
     const CParaMetrics& tabbed = *paragraph(0).GetFirstLine();
     // "Name:" is five columns, the tab one: "Answer" starts at column 6.
-    EXPECT_EQ(tabbed.m_charPositions.at(6).start, state.m_nLeftMargin + 2 * state.m_nUnitsPerInchX);
+    EXPECT_EQ(tabbed.m_charPositions.at(6).start, state.leftMargin + 2 * state.unitsPerInchX);
     const CParaMetrics& rightLine = *paragraph(1).GetFirstLine();
     EXPECT_EQ(rightLine.m_charPositions.back().end, right());
     const CParaMetrics& centred = *paragraph(2).GetFirstLine();
     const int middle = (centred.m_charPositions.front().start + centred.m_charPositions.back().end) / 2;
-    EXPECT_NEAR(middle, state.m_nLeftMargin + state.m_nTextWidth / 2, 1);
+    EXPECT_NEAR(middle, state.leftMargin + state.textWidth / 2, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FaceLayout,
@@ -146,3 +148,47 @@ TEST(FixedPitchFace, GivesEveryCharacterTheSameWidth)
 }
 
 } // namespace
+
+// The sample note with borrowers' names of every length from one to sixty
+// characters (words of a few letters): whatever falls at a line's end, a
+// line inside a paragraph
+// ends with a blank, so that a word glued to an answer ("($10000.00)")
+// never loses its end to the next line.
+TEST(SampleNoteLayout, BreaksLinesOnlyAtBlanks)
+{
+    using namespace PromissoryNote;
+    platform::ensureGuiApplication();
+    std::unique_ptr<platform::DeviceContext> dc = platform::DeviceContext::createForDisplay();
+    layouttest::LayoutStage stage;
+    stage.open([](TemplateBuilder& b) { PromissoryNote::build(b); }, "NOTE");
+    stage.answer(idOf(Lender), platform::Variant("Acme Savings and Loan Company"));
+    stage.answer(idOf(PrincipalWords), platform::Variant("TEN THOUSAND AND 00/100"));
+    stage.answer(idOf(Principal), platform::Variant(10000.0));
+    stage.answer(idOf(Rate), platform::Variant(12.0));
+    const std::string names = "Bea Ann Borrower Jones Lee Smith Ray Doe Roe Kay Major Minor Sue";
+    for (std::size_t length = 1; length <= 60; ++length) {
+        std::string name = names.substr(0, length);
+        while (name.back() == ' ')
+            name.pop_back();
+        stage.answer(idOf(Borrower), platform::Variant(name));
+        PrepareMapping(*dc);
+        stage.layOut(*dc);
+        CDocLayout& layout = stage.layout();
+        for (int p = 0; p < layout.GetParagraphCount(); ++p) {
+            const LayoutRange lines = layout.GetParagraphLineRange(p);
+            for (int n = lines.start; n < lines.end; ++n) {
+                const std::string text = layout.GetLineText(n);
+                ASSERT_FALSE(text.empty());
+                // The blank ends the line, or the next line starts after
+                // the blanks it left out.
+                const CParaMetrics& next = *layout.GetLine(n + 1);
+                const std::string* source = layout.GetFragmentText(next.m_fragments.front(), 0);
+                const int start = next.m_pieceRanges.front().start;
+                const bool afterBlank = source && start > 0 && (*source)[static_cast<std::size_t>(start - 1)] == ' ';
+                EXPECT_TRUE(text.back() == ' ' || afterBlank)
+                    << "a borrower of " << length << " characters: line " << n << " \"" << text << "\", then \""
+                    << layout.GetLineText(n + 1) << "\"";
+            }
+        }
+    }
+}

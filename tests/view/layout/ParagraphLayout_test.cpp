@@ -11,6 +11,8 @@
 #include "view/layout/CDocLayout.h"
 #include "view/layout/CParaLayout.h"
 #include "view/layout/CParaMetrics.h"
+#include "view/layout/CSectionLayout.h"
+#include "view/layout/LayoutPasses.h"
 
 #include "model/CTab.h"
 #include "model/CcsiFragment.h"
@@ -43,7 +45,7 @@ protected:
         stage.layOut(*dc);
     }
 
-    CParaLayout& paragraph(int n = 0) { return *layouttest::paragraphLayout(stage.document(), 0, n); }
+    CParaLayout& paragraph(int n = 0) { return *layouttest::paragraphLayout(stage, 0, n); }
     Strings lines(int n = 0) { return stage.lineTexts(paragraph(n)); }
     CParaMetrics& line(int paragraphNumber, int lineNumber)
     {
@@ -63,8 +65,8 @@ protected:
     std::vector<Drawn> draw(int n = 0)
     {
         dc->clearDrawnTexts();
-        stage.state().m_ptDrawPos = platform::Point{LeftMargin, 0};
-        paragraph(n).Draw(stage.state(), *dc, 0);
+        stage.layout().Drawing().position = platform::Point{LeftMargin, 0};
+        paragraph(n).Draw(*dc, 0);
         std::vector<Drawn> drawn;
         for (const auto& text : dc->drawnTexts())
             drawn.push_back(Drawn{text.text, text.x - LeftMargin, text.y});
@@ -128,7 +130,36 @@ INSTANTIATE_TEST_SUITE_P(
                   {std::string(80, 'y') + " ", "abcdefghijklmnopqrstuvwxyz"}},
         BreakCase{"blanks past the end of a line start no empty line",
                   {std::string(90, 'z') + "      "},
-                  {std::string(90, 'z') + " "}}));
+                  {std::string(90, 'z') + " "}},
+        BreakCase{"text that goes on without a blank takes the end of its word along to the next line",
+                  {std::string(80, 'a') + " ($", "12345678", "), then more words"},
+                  {std::string(80, 'a') + " ", "($12345678), then more words"}},
+        BreakCase{"a line that is one word lets the fragment after it go alone",
+                  {std::string(89, 'p'), "qqqq rest"},
+                  {std::string(89, 'p'), "qqqq rest"}},
+        BreakCase{"a word that fits a line is not broken between characters",
+                  {std::string(35, 'a') + " " + std::string(39, 'b'), std::string(20, 'c') + " " + std::string(100, 'd')},
+                  {std::string(35, 'a') + " ", std::string(39, 'b') + std::string(20, 'c') + " ", std::string(91, 'd'),
+                   std::string(9, 'd')}}));
+
+TEST_F(ParagraphLayout, AWordCarriedToTheNextLineIsMeasuredThere)
+{
+    layOut([](TemplateBuilder& b, CcsiSection* section) {
+        CcsiParagraph* p = b.addParagraph(section);
+        b.addText(p, std::string(80, 'a') + " ($");
+        b.addText(p, "12345678");
+        b.addText(p, "), then");
+    });
+    // The first line keeps its blank; the carried pieces start the second
+    // line where the text before them ends.
+    EXPECT_EQ(line(0, 0).m_pieceRanges, (std::vector<LayoutRange>{{0, 80}}));
+    EXPECT_EQ(line(0, 0).m_totalWidth, 81 * Char);
+    const CParaMetrics& second = line(0, 1);
+    EXPECT_EQ(second.m_pieceRanges, (std::vector<LayoutRange>{{81, 82}, {0, 7}, {0, 6}}));
+    EXPECT_EQ(second.m_pieceWidths, (std::vector<int>{2 * Char, 8 * Char, 7 * Char}));
+    EXPECT_EQ(second.GetColumnCount(), 17);
+    EXPECT_EQ(second.m_charPositions.back(), (LayoutRange{LeftMargin + 16 * Char, LeftMargin + 17 * Char}));
+}
 
 TEST_F(ParagraphLayout, BrokenPiecesKeepTheirPlaceInTheFragment)
 {
@@ -175,7 +206,7 @@ TEST_F(ParagraphLayout, UnansweredEntryMovesWholeOrIsCutButNeverWraps)
     EXPECT_EQ(lines(1), (Strings{std::string(70, 'c') + std::string(21, '_')}));
     // The kept answer text is what was placed.
     CcsiFragment* entry = line(1, 0).m_fragments.back();
-    EXPECT_EQ(*stage.state().GetFragmentText(entry, 0), std::string(21, '_'));
+    EXPECT_EQ(*stage.layout().GetFragmentText(entry, 0), std::string(21, '_'));
 }
 
 TEST_F(ParagraphLayout, AnsweredEntryWrapsLikeText)
@@ -251,17 +282,26 @@ TEST_F(ParagraphLayout, TextOfWhichNotOneCharacterFitsIsPlacedOneCharacterALine)
     EXPECT_EQ(lines(), (Strings{"a", "b", "c", "_"}));
 }
 
-TEST_F(ParagraphLayout, UnknownLineHeightWordSpacesSingly)
+TEST_F(ParagraphLayout, UnknownLineHeightWordKeepsTheSpacingOfTheParagraphBefore)
 {
     layOut([&](TemplateBuilder& b, CcsiSection* section) {
-        for (std::uint16_t word : {std::uint16_t(1), std::uint16_t(2), std::uint16_t(7)}) {
+        for (std::uint16_t word : {std::uint16_t(7), std::uint16_t(1), std::uint16_t(2), std::uint16_t(7)}) {
             CcsiParaStyle* spaced = style(b, [&](CcsiParaStyle& s) { s.GetSpacing().lineHeight = word; });
             b.addText(b.addParagraph(section, spaced), "line");
         }
     });
-    EXPECT_EQ(line(0, 0).m_height, 18);
-    EXPECT_EQ(line(1, 0).m_height, 24);
-    EXPECT_EQ(line(2, 0).m_height, 12);
+    EXPECT_EQ(line(0, 0).m_height, 12) << "the first paragraph is spaced singly";
+    EXPECT_EQ(line(1, 0).m_height, 18);
+    EXPECT_EQ(line(2, 0).m_height, 24);
+    EXPECT_EQ(line(3, 0).m_height, 24) << "double, as the paragraph before it";
+    // Laid out again after a paragraph of another spacing was laid out
+    // last, it keeps the spacing it had.
+    auto* section = static_cast<CcsiSection*>(paragraph(3).GetParagraph()->GetParent());
+    stage.layout().InvalidateObject(section);
+    stage.layout().SectionLayoutOf(section)->MarkParagraphChanged(paragraph(1).GetParagraph());
+    stage.layout().SectionLayoutOf(section)->MarkParagraphChanged(paragraph(3).GetParagraph());
+    LayoutPasses::RelayoutFrom(stage.layout(), *dc, 0);
+    EXPECT_EQ(line(3, 0).m_height, 24);
 }
 
 // --- Tabs -----------------------------------------------------------------------
@@ -340,6 +380,32 @@ TEST_F(ParagraphLayout, WithoutStopsOrADefaultTabTabsFallEveryHalfInch)
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn[1].x, 42);
     EXPECT_EQ(drawn[2].x, 126);
+}
+
+TEST_F(ParagraphLayout, OnlyTheParagraphsOwnStopsRaiseTheLineAndALineOfDefaultTabsAloneIsLeftOut)
+{
+    // The tabs' font is taller than the text's.
+    layOut([&](TemplateBuilder& b, CcsiSection* section) {
+        CcsiCharStyle* tall = b.charStyle(TemplateBuilder::font("Times New Roman", 30));
+        CcsiParagraph* defaults = b.addParagraph(section);
+        b.addText(defaults, "A");
+        b.addTab(defaults, 1, tall);
+        b.addText(defaults, "B");
+        CcsiParaStyle* stops = style(b, [](CcsiParaStyle& s) {
+            s.GetTabList().AddTab(new CTab(0, CMeasurement::FromInches(1.0f)));
+        });
+        CcsiParagraph* own = b.addParagraph(section, stops);
+        b.addText(own, "A");
+        b.addTab(own, 1, tall);
+        b.addText(own, "B");
+        b.addTab(b.addParagraph(section), 2, tall);
+        b.addText(b.addParagraph(section), "after");
+    });
+    EXPECT_EQ(line(0, 0).m_height, 12);
+    EXPECT_EQ(line(1, 0).m_height, 30);
+    EXPECT_EQ(paragraph(2).GetLineCount(), 0);
+    EXPECT_EQ(paragraph(2).GetHeight(), 0);
+    EXPECT_EQ(stage.lineTexts(), (Strings{"A B", "A B", "after"}));
 }
 
 TEST_F(ParagraphLayout, LineTextCountsATabAsOneColumn)
@@ -500,7 +566,33 @@ TEST_F(ParagraphLayout, TextIsDrawnOnTheBottomOfItsLineSoALargerFontRaisesTheLin
     for (const auto& text : dc->drawnTexts())
         EXPECT_EQ(text.align & platform::TextAlign::VerticalMask, platform::TextAlign::Bottom);
     // Drawing moved the drawing position down by the paragraph's height.
-    EXPECT_EQ(stage.state().m_ptDrawPos.y, 24);
+    EXPECT_EQ(stage.layout().Drawing().position.y, 24);
+}
+
+TEST_F(ParagraphLayout, OnAPrinterPiecesOfOneFontGoOutAsOneTextWhereTheFirstStands)
+{
+    auto printing = layouttest::fixedScreen();
+    printing.printing = true;
+    layOut(
+        [](TemplateBuilder& b, CcsiSection* section) {
+            CcsiParagraph* p = b.addParagraph(section);
+            b.addText(p, "Dear ");
+            b.addEntryField(nullptr, 5, CcsiField::TextKind, b.addEntry(p), "", 3);
+            b.addText(p, ", ");
+            b.addText(p, "LOUD", b.charStyle(TemplateBuilder::font("Times New Roman", 24)));
+            b.addTab(p, 1);
+            b.addText(p, "after");
+        },
+        printing);
+    dc->clearDrawnTexts();
+    stage.layout().Drawing().position = platform::Point{LeftMargin, 0};
+    paragraph().Draw(*dc, 0);
+    std::vector<std::pair<std::string, int>> drawn;
+    for (const auto& text : dc->drawnTexts())
+        drawn.emplace_back(text.text, text.x - LeftMargin);
+    // A change of font and a tab (to the next half inch of the printer's 72
+    // units to the inch) each start a new text.
+    EXPECT_EQ(drawn, (std::vector<std::pair<std::string, int>>{{"Dear ___, ", 0}, {"LOUD", 10 * Char}, {"after", 108}}));
 }
 
 TEST_F(ParagraphLayout, LetterheadParagraphsAreLeftOutOfPrintsButKeepTheirRoom)
@@ -515,16 +607,16 @@ TEST_F(ParagraphLayout, LetterheadParagraphsAreLeftOutOfPrintsButKeepTheirRoom)
         printer);
     auto drawBoth = [&] {
         dc->clearDrawnTexts();
-        stage.state().m_ptDrawPos = platform::Point{LeftMargin, 0};
-        paragraph(0).Draw(stage.state(), *dc, 0);
-        paragraph(1).Draw(stage.state(), *dc, 0);
+        stage.layout().Drawing().position = platform::Point{LeftMargin, 0};
+        paragraph(0).Draw(*dc, 0);
+        paragraph(1).Draw(*dc, 0);
         Strings texts;
         for (const auto& text : dc->drawnTexts())
             texts.push_back(text.text + "@" + std::to_string(text.y));
         return texts;
     };
     EXPECT_EQ(drawBoth(), (Strings{"Letterhead@12", "Body@24"}));
-    stage.state().m_bPrintLetterhead = true;
+    stage.layout().Drawing().printLetterhead = true;
     EXPECT_EQ(drawBoth(), (Strings{"Body@24"}));
 }
 
@@ -536,11 +628,11 @@ TEST_F(ParagraphLayout, PrinterDrawsThePartOfASplitParagraphItWasGiven)
     auto printing = layouttest::fixedScreen();
     printing.printing = true;
     platform::FixedAdvanceDeviceContext printer(printing);
-    PrintedParagraphRange& range = stage.state().m_printRange;
+    PrintedParagraphRange& range = stage.layout().Drawing().printRange;
     auto drawn = [&] {
         printer.clearDrawnTexts();
-        stage.state().m_ptDrawPos = platform::Point{LeftMargin, 0};
-        paragraph().Draw(stage.state(), printer, 0);
+        stage.layout().Drawing().position = platform::Point{LeftMargin, 0};
+        paragraph().Draw(printer, 0);
         Strings texts;
         for (const auto& text : printer.drawnTexts())
             texts.push_back(text.text.substr(0, 1) + "@" + std::to_string(text.y));

@@ -51,25 +51,26 @@ protected:
         if (!printer)
             return {};
         platform::DeviceContext& dc = printer->deviceContext();
-        ViewLayoutState& state = stage.state();
-        state.PrepareMapping(dc);
+        PrepareMapping(dc);
         stage.layOut(dc, ViewLayoutState::StateIdle);
-        const int pageBottom = static_cast<int>(11.0 * state.m_nUnitsPerInchY) - state.m_nBottomMargin;
+        CDocLayout& layout = stage.layout();
+        const PageMetrics& metrics = layout.Metrics();
+        const int pageBottom = static_cast<int>(11.0 * metrics.unitsPerInchY) - metrics.bottomMargin;
 
         EXPECT_TRUE(printer->startDocument("Layout"));
         EXPECT_TRUE(printer->startPage());
-        state.PrepareMapping(dc);
-        state.m_ptDrawPos = platform::Point{state.m_nLeftMargin, state.m_nTopMargin};
-        CDocLayout& layout = stage.layout();
+        PrepareMapping(dc);
+        platform::Point& position = layout.Drawing().position;
+        position = platform::Point{metrics.leftMargin, metrics.topMargin};
         for (int p = 0; p < layout.GetParagraphCount(); ++p) {
             CParaLayout* paragraph = layout.GetParagraphEntry(p);
-            if (state.m_ptDrawPos.y + paragraph->GetHeight() > pageBottom) {
+            if (position.y + paragraph->GetHeight() > pageBottom) {
                 EXPECT_TRUE(printer->endPage());
                 EXPECT_TRUE(printer->startPage());
-                state.PrepareMapping(dc);
-                state.m_ptDrawPos = platform::Point{state.m_nLeftMargin, state.m_nTopMargin};
+                PrepareMapping(dc);
+                position = platform::Point{metrics.leftMargin, metrics.topMargin};
             }
-            paragraph->Draw(state, dc, layout.GetParagraphRepetition(p));
+            paragraph->Draw(dc, layout.GetParagraphRepetition(p));
         }
         EXPECT_TRUE(printer->endPage());
         EXPECT_TRUE(printer->endDocument());

@@ -7,9 +7,13 @@
 // HOMELEX_CYCLIC_SEEDS=<folder> writes the seeds of the corpus there: the
 // stream of the document with repetitions, edited values and an added
 // paragraph (before and after the slots were refreshed from the layout),
-// and the stream of a document with nothing laid out.
+// and the stream of a document with nothing laid out. The corpus keeps
+// the same streams in the older form too (older-form-*.bin), whose added
+// paragraphs follow the records in a trailer.
 #include "tests/document/support/TemplateShell.h"
+#include "view/DocumentLayoutSource.h"
 #include "view/layout/CCyclicEditor.h"
+#include "view/layout/CDocLayout.h"
 #include "view/layout/LayoutPasses.h"
 #include "view/layout/ViewLayoutState.h"
 
@@ -50,6 +54,7 @@ struct Stage {
     std::filesystem::path folder;
     Shell shell;
     std::unique_ptr<CHomelexDoc> document;
+    std::unique_ptr<DocumentLayoutSource> source;
     std::unique_ptr<ViewLayoutState> state;
     std::shared_ptr<platform::Storage> scratch;
     platform::FixedAdvanceDeviceContext dc;
@@ -86,7 +91,8 @@ struct Stage {
             document->SetAnswerById(std::make_unique<CAnswerValue>(std::int16_t(1)), 10, k, false);
             document->SetAnswerById(std::make_unique<CAnswerValue>(std::string("child")), 11, k, false);
         }
-        state = std::make_unique<ViewLayoutState>(document.get());
+        source = std::make_unique<DocumentLayoutSource>(document.get());
+        state = std::make_unique<ViewLayoutState>(source.get());
         platform::CompoundFile::create(std::filesystem::path(),
                                        mode::Create | mode::ReadWrite | mode::ShareExclusive | mode::DeleteOnRelease,
                                        scratch);
@@ -95,6 +101,7 @@ struct Stage {
     ~Stage()
     {
         state.reset();
+        source.reset();
         document.reset();
         setDocumentShell(nullptr);
         std::error_code ignored;
@@ -103,12 +110,11 @@ struct Stage {
 
     void layOut(std::uint16_t viewState)
     {
-        state->SetScreenMetrics(dc);
-        state->ComputePageMetrics(dc);
-        LayoutPasses::BuildLayoutRoot(*state);
-        state->CreateStyleFonts(dc);
-        state->m_nViewState = viewState;
-        LayoutPasses::LayoutDocument(*state, dc);
+        CDocLayout& layout = state->BuildLayout();
+        layout.SetDevice(dc);
+        state->SetViewState(viewState);
+        LayoutPasses::LayoutDocument(layout, dc, &state->Repeats());
+        state->Repeats().Clear();
     }
 
     std::string storedStream()
@@ -142,7 +148,7 @@ struct Stage {
         editor.SetTabCount(static_cast<CcsiTabFragment*>(first->GetAt(2)), 2, 0);
         *editor.GetFragmentText(static_cast<CcsiFragment*>(first->GetAt(1)), 1) = " edited";
         editor.AddParagraph(static_cast<CcsiParagraph*>(second->GetAt(1)), 2);
-        state->m_nViewState = ViewLayoutState::StateEditor;
+        state->SetViewState(ViewLayoutState::StateEditor);
         write("repetitions.bin", storedStream());
         // As entering the editor leaves the slots: styles of their own.
         editor.ResetFromLayout();
@@ -187,7 +193,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // What was read is used: laid out with its repetition counts in the
     // editor, and written again.
     s.layOut(ViewLayoutState::StateEditor);
-    s.state->GetCyclicEditor()->CreateFonts(s.dc, -1);
     s.state->SerializeCyclicEditorStream(*s.scratch, false);
     return 0;
 }

@@ -101,14 +101,13 @@ protected:
                           linesOfText(static_cast<int>(i), paragraphs[i].lines));
             }
         });
-        ViewLayoutState& state = stage.state();
-        state.PrepareMapping(printer);
+        PrepareMapping(printer);
         stage.layOut(printer, ViewLayoutState::StateIdle);
     }
 
     CPagePrinter& paginate(const PrintPreferences& preferences = PrintPreferences())
     {
-        pages = std::make_unique<CPagePrinter>(stage.state());
+        pages = std::make_unique<CPagePrinter>(stage.layout());
         pages->InitPageMetrics(printer);
         pages->Paginate(printer, preferences);
         return *pages;
@@ -118,7 +117,7 @@ protected:
     std::vector<FixedAdvanceDeviceContext::DrawnText> printPage(int page)
     {
         printer.clearDrawnTexts();
-        stage.state().PrepareMapping(printer);
+        PrepareMapping(printer);
         pages->PrintPage(printer, page);
         return printer.drawnTexts();
     }
@@ -276,7 +275,7 @@ TEST_F(PagePrinter, LetterheadParagraphsLeaveTheirSpaceBlank)
         b.addText(b.addParagraph(section, b.paraStyle(letterhead)), linesOfText(0, 2));
         b.addText(b.addParagraph(section), linesOfText(1, 1));
     });
-    stage.state().PrepareMapping(printer);
+    PrepareMapping(printer);
     stage.layOut(printer, ViewLayoutState::StateIdle);
     PrintPreferences preferences;
     preferences.letterhead = true;
@@ -291,7 +290,7 @@ TEST_F(PagePrinter, LetterheadParagraphsLeaveTheirSpaceBlank)
 TEST_F(PagePrinter, ADocumentWithoutLinesPrintsOneEmptyPage)
 {
     stage.open([](TemplateBuilder& b) { b.addSection(); });
-    stage.state().PrepareMapping(printer);
+    PrepareMapping(printer);
     stage.layOut(printer, ViewLayoutState::StateIdle);
     paginate();
     EXPECT_EQ(pages->GetPageCount(), 1);

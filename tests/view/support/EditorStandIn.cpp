@@ -4,7 +4,7 @@
 
 #include "view/CHomelexView.h"
 #include "view/layout/CDocLayout.h"
-#include "view/layout/CSectionLayout.h"
+#include "view/layout/ViewLayoutState.h"
 
 #include "model/CcsiFragment.h"
 #include "model/CcsiParagraph.h"
@@ -21,12 +21,9 @@ CDocLayout* EditorStandIn::GetLayout() const
     return m_state.GetLayout();
 }
 
-void EditorStandIn::place(CDocPosition& position, int line, int column)
+void EditorStandIn::place(CDocPosition& position, int line, int column) const
 {
-    position = CDocPosition();
-    position.m_nLine = static_cast<std::uint16_t>(line);
-    position.m_nColumn = static_cast<std::uint16_t>(column);
-    position.m_bValid = true;
+    position = PositionAtLineColumn(line, column);
 }
 
 void EditorStandIn::clearPositions()
@@ -56,20 +53,16 @@ void EditorStandIn::ReplaceTextAt(int line, int column, int length, const std::s
     if (!layout || !layout->FindFragmentAt(line, column, fragment, character))
         return;
     const std::uint16_t repetition = layout->GetRepeatIndex(line);
-    std::string* shown = m_state.GetFragmentText(fragment, repetition);
+    std::string* shown = layout->GetFragmentText(fragment, repetition);
     if (!shown || static_cast<std::size_t>(character) > shown->size())
         return;
     shown->replace(static_cast<std::size_t>(character), static_cast<std::size_t>(length), text);
     auto* paragraph = dynamic_cast<CcsiParagraph*>(fragment->GetParent());
     auto* section = paragraph ? dynamic_cast<CcsiSection*>(paragraph->GetParent()) : nullptr;
-    if (!section)
+    if (!section || !layout->MarkParagraphChanged(paragraph, repetition))
         return;
-    if (CSectionLayout* sectionLayout = SectionLayoutOf(section))
-        sectionLayout->MarkParagraphChanged(paragraph);
-    layout->InvalidateObject(section);
     layout->SetDirty(true);
-    m_state.m_changedSections.push_back(section);
-    m_state.m_changedSectionRepeats.push_back(repetition);
+    m_state.Changes().AppendChangedSection(section, repetition);
 }
 
 void EditorStandIn::RelayoutChanged()

@@ -46,7 +46,7 @@ public:
     int highlightsCleared = 0;
 
 private:
-    static void place(CDocPosition& position, int line, int column);
+    void place(CDocPosition& position, int line, int column) const;
 
     CHomelexView& m_view;
     ViewLayoutState& m_state;

@@ -44,15 +44,17 @@ void ModeShell::SetEditMode(std::uint16_t mode)
         view->sendMessage(CHomelexView::WM_EDITMODECHANGED, 0, 0);
 }
 
-ViewStage::ViewStage()
+ViewStage::ViewStage(const std::optional<std::filesystem::path>& startWith)
 {
     platform::ensureGuiApplication();
     resources::registerHomelexResources();
     m_template = std::make_unique<platform::SingleDocumentTemplate>(
         resources::MenuId::Editor, [] { return std::make_unique<CHomelexDoc>(); },
         [] { return std::make_unique<platform::FrameWindow>(); }, [] { return std::make_unique<CHomelexView>(); });
-    // The start's empty document makes the frame and the view.
-    EXPECT_NE(m_template->openDocumentFile(std::nullopt, false), nullptr);
+    // The start's document makes the frame and the view.
+    const std::optional<std::string> path =
+        startWith ? std::optional<std::string>(startWith->string()) : std::optional<std::string>();
+    EXPECT_NE(m_template->openDocumentFile(path, false), nullptr);
     m_document = dynamic_cast<CHomelexDoc*>(m_template->document());
     m_view = dynamic_cast<CHomelexView*>(m_template->view());
     m_frame = m_template->frame();

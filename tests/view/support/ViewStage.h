@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,10 @@ public:
 
 class ViewStage {
 public:
-    ViewStage();
+    // The frame, the view and the start's empty document, or, with a path,
+    // that saved document opened as the frame's first, as the program
+    // does with a document named on its command line.
+    explicit ViewStage(const std::optional<std::filesystem::path>& startWith = std::nullopt);
     ~ViewStage();
 
     // Writes the template that `build` makes and makes a new document of

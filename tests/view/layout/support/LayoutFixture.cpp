@@ -5,6 +5,7 @@
 #include "view/layout/CParaLayout.h"
 #include "view/layout/CParaMetrics.h"
 #include "view/layout/LayoutPasses.h"
+#include "view/layout/RepeatCounts.h"
 
 #include "model/CAnswerValue.h"
 #include "model/CcsiParagraph.h"
@@ -43,6 +44,7 @@ LayoutStage::~LayoutStage()
         m_document->SetDocumentView(nullptr);
     m_view.reset();
     m_state.reset();
+    m_source.reset();
     m_document.reset();
 }
 
@@ -68,9 +70,11 @@ void LayoutStage::makeDocument()
         m_document->SetDocumentView(nullptr);
     m_view.reset();
     m_state.reset();
+    m_source.reset();
     m_document.reset();
     m_document = std::make_unique<CHomelexDoc>();
-    m_state = std::make_unique<ViewLayoutState>(m_document.get());
+    m_source = std::make_unique<DocumentLayoutSource>(m_document.get());
+    m_state = std::make_unique<ViewLayoutState>(m_source.get());
     m_view = std::make_unique<LayoutView>(*m_state);
     m_document->SetDocumentView(m_view.get());
 }
@@ -106,15 +110,28 @@ void LayoutStage::remove(std::uint32_t fieldId, std::uint16_t repeat)
 void LayoutStage::layOut(platform::DeviceContext& dc, std::uint16_t viewState)
 {
     ViewLayoutState& state = *m_state;
-    if (dc.isPrinting())
-        state.m_fFontScale = 1.0f;
-    else
-        state.SetScreenMetrics(dc);
-    state.ComputePageMetrics(dc);
-    LayoutPasses::BuildLayoutRoot(state);
-    state.CreateStyleFonts(dc);
-    state.m_nViewState = viewState;
-    LayoutPasses::LayoutDocument(state, dc);
+    CDocLayout& layout = state.BuildLayout();
+    layout.SetDevice(dc);
+    state.SetViewState(viewState);
+    LayoutPasses::LayoutDocument(layout, dc, &state.Repeats());
+    state.Repeats().Clear();
+}
+
+void LayoutStage::enterEditor()
+{
+    m_state->TakeEditorValuesFromLayout();
+    m_state->SetViewState(ViewLayoutState::StateEditor);
+}
+
+std::unique_ptr<CDocLayout> LayoutStage::layOutBeside(platform::DeviceContext& dc)
+{
+    std::unique_ptr<CDocLayout> layout = m_state->MakeLayout();
+    layout->SetDevice(dc);
+    RepeatCounts counts;
+    if (m_state->HasLayout())
+        counts.Record(*m_state->GetLayout());
+    LayoutPasses::LayoutDocument(*layout, dc, &counts);
+    return layout;
 }
 
 std::vector<std::string> LayoutStage::lineTexts()
@@ -134,11 +151,16 @@ std::vector<std::string> LayoutStage::lineTexts(const CParaLayout& paragraph, st
     return texts;
 }
 
-CParaLayout* paragraphLayout(CHomelexDoc& document, int section, int paragraph)
+CcsiParagraph* paragraphOf(CHomelexDoc& document, int section, int paragraph)
 {
     auto* s = dynamic_cast<CcsiSection*>(document.GetDocInfo()->GetScreens()->GetAt(section));
-    auto* p = s ? dynamic_cast<CcsiParagraph*>(s->GetAt(paragraph)) : nullptr;
-    return p ? dynamic_cast<CParaLayout*>(p->GetLineCache()) : nullptr;
+    return s ? dynamic_cast<CcsiParagraph*>(s->GetAt(paragraph)) : nullptr;
+}
+
+CParaLayout* paragraphLayout(LayoutStage& stage, int section, int paragraph)
+{
+    CcsiParagraph* p = paragraphOf(stage.document(), section, paragraph);
+    return p && stage.state().GetLayout() ? stage.state().GetLayout()->ParagraphLayoutOf(p) : nullptr;
 }
 
 } // namespace layouttest

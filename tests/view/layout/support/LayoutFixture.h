@@ -1,5 +1,6 @@
 // The stage of the layout tests: a document made from a template that the
-// test builds, the view's layout state over it, and a view that passes
+// test builds, the view's layout state over it (reading the document as
+// the view does, through DocumentLayoutSource), and a view that passes
 // what the document tells its view on to that state. Layouts run on a
 // device context that the test chooses: the fixed-advance one for exact
 // positions, a display, bitmap or printer context for the real faces.
@@ -7,6 +8,7 @@
 
 #include "tests/document/support/DocumentFixture.h"
 
+#include "view/DocumentLayoutSource.h"
 #include "view/layout/ViewLayoutState.h"
 
 #include "tools/template-builder/TemplateBuilder.h"
@@ -30,7 +32,7 @@ public:
 
     void ResetDocumentState() override { m_state.ResetDocumentState(); }
     void SetLayoutBuilt(bool built) override { m_state.SetLayoutBuilt(built); }
-    std::uint16_t GetLayoutState() const override { return m_state.m_nViewState; }
+    std::uint16_t GetLayoutState() const override { return m_state.GetViewState(); }
     bool HasLayout() const override { return m_state.HasLayout(); }
     void AppendChangedField(const CcsiField* field, std::uint16_t repeatIndex) override
     {
@@ -93,9 +95,16 @@ public:
     void answer(std::uint32_t fieldId, const platform::Variant& value, std::uint16_t repeat = 0);
     void remove(std::uint32_t fieldId, std::uint16_t repeat);
 
-    // Screen metrics, fonts and a full layout pass on the context, in the
-    // display state (the interview's), as the view's first paint does.
+    // The screen's layout root (built when there is none), its metrics and
+    // fonts for the context and a full layout pass on it, in the display
+    // state (the interview's), as the view's first paint does.
     void layOut(platform::DeviceContext& dc, std::uint16_t viewState = ViewLayoutState::StateDisplay);
+    // The editor entered, as the view enters it: the editor's values taken
+    // from what the screen's layout shows, the editor state.
+    void enterEditor();
+    // A layout of its own for another device (a printer's), laid out with
+    // the screen layout's repetitions, as printing does.
+    std::unique_ptr<CDocLayout> layOutBeside(platform::DeviceContext& dc);
 
     // The texts of the laid-out lines, top to bottom.
     std::vector<std::string> lineTexts();
@@ -107,11 +116,14 @@ private:
 
     doctest_support::RecordingShell m_shell;
     std::unique_ptr<CHomelexDoc> m_document;
+    std::unique_ptr<DocumentLayoutSource> m_source;
     std::unique_ptr<ViewLayoutState> m_state;
     std::unique_ptr<LayoutView> m_view;
 };
 
-// The layout of the n-th paragraph (from 0) of section s of the body.
-CParaLayout* paragraphLayout(CHomelexDoc& document, int section, int paragraph);
+// The n-th paragraph (from 0) of section s of the body, and its layout in
+// the stage's screen layout.
+CcsiParagraph* paragraphOf(CHomelexDoc& document, int section, int paragraph);
+CParaLayout* paragraphLayout(LayoutStage& stage, int section, int paragraph);
 
 } // namespace layouttest
