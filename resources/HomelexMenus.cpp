@@ -45,6 +45,7 @@ std::vector<MenuItem> editorFile(const char* exitText)
             item(Command::Password, "Pass&word..."),
             separator(),
             item(Command::Print, "&Print...\tCtrl+P"),
+            item(Command::PrintPreview, "P&rint Preview"),
             item(Command::PrintInterview, "Print Inter&view..."),
             separator(),
             item(Command::RecentFile, "Recent File", true),
@@ -130,6 +131,7 @@ MenuItem embeddedFile()
                            item(Command::Export, "&Export..."), separator(),
                            item(Command::SummaryInfo, "Summary &Info..."), item(Command::Password, "Pass&word..."),
                            separator(), item(Command::Print, "&Print...\tCtrl+P"),
+                           item(Command::PrintPreview, "P&rint Preview"),
                            item(Command::PrintInterview, "Print Inter&view"), separator(),
                            item(Command::Exit, "E&xit")});
 }

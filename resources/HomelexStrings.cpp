@@ -125,6 +125,7 @@ void registerHomelexStrings()
     registerString(Command::FileSave, "Save the active document");
     registerString(Command::FileSaveAs, "Save the active document with a new name");
     registerString(Command::Print, "Print the active document");
+    registerString(Command::PrintPreview, "Displays the current document on screen");
     registerString(Command::PrintSetup, "Change the printer and printing options");
     registerString(Command::Exit, "Quit the application; prompts to save documents");
     registerString(Command::Cut, "Cut the selection and put it on the Clipboard");

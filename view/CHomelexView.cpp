@@ -83,6 +83,8 @@ void CHomelexView::RegisterHandlers()
     };
     addCommand(Command::Print, [this] { OnFilePrint(); });
     addUpdateHandler(Command::Print, whenLoaded);
+    addCommand(Command::PrintPreview, [this] { OnFilePrintPreview(); });
+    addUpdateHandler(Command::PrintPreview, whenLoaded);
     addCommand(Command::Restore, [this] { OnFormatRestore(); });
     addCommand(Command::Undo, [this] {
         if (m_state.GetViewState() == ViewLayoutState::StateEditor)

@@ -17,7 +17,8 @@
 // Its files: set-up, metrics, drawing and the layout passes here
 // (CHomelexView.cpp); the states, the interview's answer updates, focus
 // and the editor snapshot (CHomelexViewStates.cpp); printing and File
-// Print (CHomelexViewPrinting.cpp); Export and Save As
+// Print (CHomelexViewPrinting.cpp); the print preview
+// (CHomelexViewPreview.cpp); Export and Save As
 // (CHomelexViewExport.cpp); the editor's host (CHomelexViewHost.cpp). The
 // caret, selection, typing and the editing commands are the editor's.
 #pragma once
@@ -140,6 +141,9 @@ public:
     void OnPrint(platform::DeviceContext& dc, PrintInfo& info) override;
     void OnEndPrinting(platform::DeviceContext& dc, PrintInfo& info) override;
     std::string GetPrintTitle() const override;
+    // File > Print Preview: the pages as File Print prints them, in the
+    // toolkit's preview; its Print runs File Print.
+    void OnFilePrintPreview();
     // The page printer and the printer's layout of the print run under
     // way, null otherwise.
     const CPagePrinter* GetPagePrinter() const { return m_pPagePrinter.get(); }

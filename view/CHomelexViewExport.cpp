@@ -2,9 +2,9 @@
 // the document's own type saves the document, the other three write the
 // laid-out document as RTF, a word-processor document or text (see
 // view/output/ExportDocument.h). And the state of the commands of the
-// view's output and search that are not built yet: Find, Find Next, the
-// spelling check and the print preview are greyed until the editor can
-// select what they find.
+// view's output and search that are not built yet: Find, Find Next and
+// the spelling check are greyed until the editor can select what they
+// find.
 #include "view/CHomelexView.h"
 
 #include "view/output/CExportFileDlg.h"
@@ -25,7 +25,7 @@ void CHomelexView::RegisterOutputCommands()
     addCommand(Command::Export, [this] { OnExport(); });
     addCommand(Command::FileSaveAs, [this] { OnFileSaveAs(); });
     // Both are enabled by the document while it is loaded.
-    for (int id : {Command::Find, Command::FindNext, Command::SpellCheck, Command::PrintPreview})
+    for (int id : {Command::Find, Command::FindNext, Command::SpellCheck})
         addUpdateHandler(id, [](platform::CommandState& state) { state.enabled = false; });
 }
 

@@ -50,7 +50,7 @@ std::unique_ptr<Printer> runPrintDialog(Window* owner, PrintDialogOptions& optio
     if (!printer)
         printer = std::make_unique<Printer>(
             std::make_unique<Printer::Implementation>(std::make_unique<QPrinter>(QPrinter::HighResolution), ""));
-    QPrinter* qprinter = printer->implementation().printer.get();
+    QPrinter* qprinter = printer->implementation().printer;
     qprinter->setFromTo(options.fromPage, options.toPage);
     QPrintDialog dialog(qprinter, owner ? widgetOf(*owner) : nullptr);
     useDialogFrame(dialog);

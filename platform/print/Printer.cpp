@@ -26,10 +26,7 @@ void setUpPdf(QPrinter& printer, const std::string& path)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path + ".part"));
-    printer.setResolution(PdfResolution);
-    // A letter page with a quarter-inch unprintable margin, like an office printer.
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                      QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    setUpLetterPage(printer);
 }
 
 // Whether a PDF file can be written at the path: its folder exists and may
@@ -53,9 +50,22 @@ PrintFailure checkPdfDestination(const std::string& path)
 
 } // namespace
 
+void setUpLetterPage(QPrinter& printer)
+{
+    printer.setResolution(PdfResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+}
+
 Printer::Implementation::Implementation(std::unique_ptr<QPrinter> printerIn, std::string pdfPathIn)
-    : printer(std::move(printerIn)), pdfPath(std::move(pdfPathIn)),
-      context(std::make_unique<PainterDeviceContext>(printer.get(), nullptr, true))
+    : ownedPrinter(std::move(printerIn)), printer(ownedPrinter.get()), pdfPath(std::move(pdfPathIn)),
+      context(std::make_unique<PainterDeviceContext>(printer, nullptr, true))
+{
+    updateGeometry();
+}
+
+Printer::Implementation::Implementation(QPrinter* lentPrinter)
+    : printer(lentPrinter), context(std::make_unique<PainterDeviceContext>(printer, nullptr, true))
 {
     updateGeometry();
 }
@@ -162,7 +172,7 @@ bool Printer::startDocument(const std::string& documentName)
     }
     d.printer->setDocName(QString::fromStdString(documentName));
     d.updateGeometry();
-    if (!d.painter.begin(d.printer.get())) {
+    if (!d.painter.begin(d.printer)) {
         d.failure = d.pdfPath.empty() ? PrintFailure{PrintFailure::Cause::PrinterFailed, name()}
                                       : PrintFailure{PrintFailure::Cause::CannotWrite, d.pdfPath};
         if (!d.pdfPath.empty())

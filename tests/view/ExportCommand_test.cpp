@@ -364,8 +364,8 @@ TEST_F(ExportCommand, SaveAsWithTheDocumentsTypeSavesUnderTheNameAsChosen)
 TEST_F(ExportCommand, OutputCommandsNotBuiltYetAreGreyed)
 {
     openAnsweredWill();
-    for (int id : {Command::Find, Command::FindNext, Command::SpellCheck, Command::PrintPreview})
+    for (int id : {Command::Find, Command::FindNext, Command::SpellCheck})
         EXPECT_FALSE(stage.frame().commandState(id).enabled) << id;
-    for (int id : {Command::Export, Command::FileSaveAs, Command::Print})
+    for (int id : {Command::Export, Command::FileSaveAs, Command::Print, Command::PrintPreview})
         EXPECT_TRUE(stage.frame().commandState(id).enabled) << id;
 }

@@ -11,6 +11,8 @@ namespace PrintJob {
 
 bool DoPreparePrinting(PrintInfo& info, platform::Window* owner)
 {
+    if (info.preview)
+        return true;
     info.dialog.minPage = info.minPage;
     info.dialog.maxPage = info.maxPage;
     info.dialog.fromPage = info.minPage;
@@ -26,18 +28,12 @@ std::string FailureText(const platform::PrintFailure& failure)
     return why.empty() ? std::string(PrintFailedText) : std::string(PrintFailedText) + "\n" + why;
 }
 
-Outcome Run(PrintableView& view, platform::Window* owner, Destination* destination)
+namespace {
+
+// Begins, prints the info's range page by page and ends; a failure is
+// reported with its reason.
+Outcome printPages(PrintableView& view, platform::Printer& printer, PrintInfo& info)
 {
-    PrintInfo info;
-    if (!view.OnPreparePrinting(info) || !info.printer)
-        return Outcome::Cancelled;
-    platform::Printer& printer = *info.printer;
-    if (destination) {
-        if (printer.isPdfFile())
-            destination->pdfFile = printer.name();
-        else
-            destination->printerName = printer.name();
-    }
     platform::DeviceContext& dc = printer.deviceContext();
 
     view.OnBeginPrinting(dc, info);
@@ -76,6 +72,32 @@ Outcome Run(PrintableView& view, platform::Window* owner, Destination* destinati
     if (outcome == Outcome::Failed)
         ShowErrorText(FailureText(printer.failure()));
     return outcome;
+}
+
+} // namespace
+
+Outcome Run(PrintableView& view, platform::Window* owner, Destination* destination)
+{
+    PrintInfo info;
+    if (!view.OnPreparePrinting(info) || !info.printer)
+        return Outcome::Cancelled;
+    platform::Printer& printer = *info.printer;
+    if (destination) {
+        if (printer.isPdfFile())
+            destination->pdfFile = printer.name();
+        else
+            destination->printerName = printer.name();
+    }
+    return printPages(view, printer, info);
+}
+
+Outcome RunPreview(PrintableView& view, platform::Printer& printer)
+{
+    PrintInfo info;
+    info.preview = true;
+    if (!view.OnPreparePrinting(info))
+        return Outcome::Cancelled;
+    return printPages(view, printer, info);
 }
 
 } // namespace PrintJob

@@ -6,6 +6,9 @@
 // it always ends, whether the job printed, failed or was cancelled between
 // pages.
 //
+// A print preview runs the same steps over the preview's printer, without
+// the print dialog, so that it shows the pages as they print.
+//
 // Not the view's printing steps themselves, nor the pagination
 // (CPagePrinter.h): only their order around one print job.
 #pragma once
@@ -31,6 +34,8 @@ struct PrintInfo {
     // The printer and the page range chosen in the dialog.
     std::unique_ptr<platform::Printer> printer;
     platform::PrintDialogOptions dialog;
+    // The pages go to a print preview: no dialog, every page.
+    bool preview = false;
 };
 
 class PrintableView {
@@ -60,12 +65,17 @@ struct Destination {
 };
 
 // The print dialog over the info's pages, owned by the window: true and
-// the chosen printer in the info, or false when the user cancelled.
+// the chosen printer in the info, or false when the user cancelled. For a
+// preview, true without a dialog.
 bool DoPreparePrinting(PrintInfo& info, platform::Window* owner);
 
 // The whole job. A printer that cannot start the document or a page
 // reports it to the user, with the reason, and the job is Failed.
 Outcome Run(PrintableView& view, platform::Window* owner, Destination* destination = nullptr);
+
+// Every page of the view drawn on the preview's printer, through the same
+// steps as a print.
+Outcome RunPreview(PrintableView& view, platform::Printer& printer);
 
 inline constexpr const char* PrintFailedText = "The document could not be printed.";
 // The message of a failed job: PrintFailedText and, on a line of its own,
