@@ -120,7 +120,10 @@ float CMeasurement::GetInches() const
 
 std::int32_t CMeasurement::GetPoints() const
 {
-    return truncateToLong(static_cast<double>(GetPicas() * 12.0f + 0.5f));
+    // Half a point rounds away from 0 on both sides, so that -18 points
+    // stay -18 and a negative indent is as wide as the positive one.
+    const float points = GetPicas() * 12.0f;
+    return truncateToLong(static_cast<double>(points < 0.0f ? points - 0.5f : points + 0.5f));
 }
 
 std::int32_t CMeasurement::GetTwips() const

@@ -151,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(Values, MeasurementConversion,
                                            ConversionCase {CMeasurement::FromInches(1.04f), 75, 1500, 1440},
                                            ConversionCase {CMeasurement::FromInches(1.06f), 76, 1520, 1584},
                                            ConversionCase {CMeasurement::FromPicas(1.0583f), 13, 260, 288},
-                                           ConversionCase {CMeasurement(12), 12, 240, 288}));
+                                           ConversionCase {CMeasurement(12), 12, 240, 288},
+                                           // Negative values round as positive ones do, away from 0.
+                                           ConversionCase {CMeasurement(-18), -18, -360, -288},
+                                           ConversionCase {CMeasurement::FromPicas(-1.0583f), -13, -260, -144},
+                                           ConversionCase {CMeasurement::FromPicas(0.125f), 2, 40, 0},
+                                           ConversionCase {CMeasurement::FromPicas(-0.125f), -2, -40, 0}));
 
 TEST(Measurement, EqualityIsInTruncatedWholePoints)
 {
