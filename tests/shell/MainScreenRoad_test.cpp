@@ -120,7 +120,8 @@ TEST_F(MainScreenRoad, NewFromTheMainScreenRunsTheBrowserAndMakesTheChosenDocume
         });
     CHomelexApp app;
     ASSERT_TRUE(app.initInstance());
-    uitest::processEvents(300);
+    // Slow under the sanitizer: the outcome is waited for, not a time.
+    EXPECT_TRUE(uitest::waitFor([&] { return app.GetEditMode() == 1; }, 120000)) << "no interview started";
     EXPECT_EQ(mainScreens, 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"main screen: Homelex", "browser: File New", "document: Promissory Note"}));
     auto* document = dynamic_cast<CHomelexDoc*>(app.mainFrame()->activeDocument());
@@ -150,7 +151,7 @@ TEST_F(MainScreenRoad, ClosingTheBrowserBringsTheMainScreenBackAndAskTheExpertOp
         });
     CHomelexApp app;
     ASSERT_TRUE(app.initInstance());
-    uitest::processEvents(300);
+    EXPECT_TRUE(uitest::waitFor([&] { return mainScreens == 2 && CMainFrame::IsMainScreenDismissed(); }, 120000));
     EXPECT_EQ(browsers, 1);
     EXPECT_EQ(mainScreens, 2) << "the browser's close box asked for the main screen again";
     EXPECT_TRUE(CMainFrame::IsMainScreenDismissed()) << "the second one was left without a choice";
@@ -160,7 +161,7 @@ TEST_F(MainScreenRoad, ClosingTheBrowserBringsTheMainScreenBackAndAskTheExpertOp
     uitest::processEvents(50);
     EXPECT_EQ(mainScreens, 2);
     ASSERT_TRUE(app.mainFrame()->chooseMenuCommand(resources::Command::AskTheExpert));
-    uitest::processEvents(100);
+    EXPECT_TRUE(uitest::waitFor([&] { return mainScreens == 3; }, 120000));
     EXPECT_EQ(mainScreens, 3);
     EXPECT_EQ(screens, (std::vector<int>{0, 0, 2}));
     app.exitInstance();

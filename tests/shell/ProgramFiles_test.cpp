@@ -79,6 +79,9 @@ private:
 };
 
 // Polls until the condition holds or the time is up.
+// How long a start may take: generous, as the sanitizer build starts slowly.
+constexpr std::chrono::seconds StartLimit{90};
+
 bool becomes(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -134,7 +137,7 @@ TEST_F(ProgramFiles, ADocumentWhoseNameIsNotPlainAsciiOpensFromTheCommandLine)
                   StorageStatus::Ok);
         root.reset();
         RunningProgram program({document.string()});
-        EXPECT_TRUE(becomes([&] { return isHeldOpen(document); }, std::chrono::seconds(15)))
+        EXPECT_TRUE(becomes([&] { return isHeldOpen(document); }, StartLimit))
             << "the program never opened the document";
         EXPECT_TRUE(program.isRunning());
     }
@@ -181,7 +184,7 @@ TEST_F(ProgramFiles, AStartRegistersTheProgramWithTheDesktopForItsDocuments)
                 return std::filesystem::exists(data / "mime" / "mime.cache")
                        && std::filesystem::exists(data / "applications" / "mimeinfo.cache");
             },
-            std::chrono::seconds(15)))
+            StartLimit))
             << "the program registered nothing";
         EXPECT_TRUE(program.isRunning());
     }
