@@ -188,6 +188,7 @@ bool CHomelexDoc::OnNewDocument()
     }
     m_loaded = false;
     m_convertedLayout = false;
+    m_startMessagesPosted = false;
     documentShell().SetEditMode(EditMode::None);
     post(DocumentMessage::EndInterview);
     post(DocumentMessage::ShowInterviewMenu);
@@ -232,6 +233,7 @@ bool CHomelexDoc::OnNewDocument()
     if (!InitDefaultAnswers())
         return false;
 
+    m_startMessagesPosted = true;
     if (templateFile != QuestionnaireTemplate) {
         post(DocumentMessage::StartInterview);
         post(DocumentMessage::ResumeInterview);
@@ -294,6 +296,7 @@ bool CHomelexDoc::OnOpenDocument(const std::string& path)
     m_conversionPath.clear();
     m_namedByConversion = false;
     m_loaded = false;
+    m_startMessagesPosted = false;
     post(DocumentMessage::EndInterview);
     post(DocumentMessage::ShowInterviewMenu);
     DropParts();
@@ -491,6 +494,8 @@ bool CHomelexDoc::OpenOlderDataFile(const std::string& path)
     // The framework names the document after the path it opened; the
     // document is the new file instead.
     m_namedByConversion = true;
+    // The converted document starts anew, after the new one it was made in.
+    m_startMessagesPosted = false;
     PostStartMessages();
     documentShell().RunConversionNotice();
     return true;
@@ -768,6 +773,9 @@ void CHomelexDoc::PostStartMessages()
         m_firstDocument = false;
         return;
     }
+    if (m_startMessagesPosted)
+        return;
+    m_startMessagesPosted = true;
     if (m_summary && m_summary->GetTemplate() == QuestionnaireTemplate) {
         // A new questionnaire is interviewed by the suggestions wizard, which
         // its own message starts; an interview panel started now would run

@@ -111,6 +111,8 @@ public:
     // upper-cased in place.
     bool LoadTemplate(std::string& path);
     bool ReadTemplateStreams(const std::string& path);
+    // Posts them once for each New or Open: the open and the view's first
+    // update both ask, and the framework runs that update after every open.
     void PostStartMessages();
 
     // The view registers itself here (not owned); null when there is none.
@@ -261,6 +263,8 @@ private:
     std::unique_ptr<CSummaryInfo> m_summary;
     std::unique_ptr<SafeKeepRecord> m_safeKeep;
     bool m_firstDocument = true;
+    // The start messages of the document now loaded went out.
+    bool m_startMessagesPosted = false;
 
     // The root storage the document works in (transacted), and whether it
     // is a temporary one of a document not saved yet.

@@ -15,6 +15,7 @@
 #include "tools/sample-templates/SimpleWillTemplate.h"
 
 #include "document/CHomelexDoc.h"
+#include "document/DocumentMessages.h"
 #include "model/CcsiCharStyle.h"
 #include "model/CcsiEntryField.h"
 #include "model/CcsiFragment.h"
@@ -166,6 +167,42 @@ TEST(DocumentView, ASavedWillOpenedAsTheFirstDocumentShowsWhatWasSaved)
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("City of Springfield, State of Ohio") != std::string::npos;
     }));
+}
+
+// New and Open through the framework, which also runs the view's first
+// update: the interview or the editor is started once, not twice.
+TEST(DocumentView, NewAndOpenPostTheStartMessagesOnce)
+{
+    namespace Msg = DocumentMessage;
+    TemporaryFolder folder;
+    ViewStage stage;
+    stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
+    auto count = [&](unsigned message) {
+        const std::vector<unsigned> posted = stage.shell().messages();
+        return std::count(posted.begin(), posted.end(), message);
+    };
+    EXPECT_EQ(count(Msg::StartInterview), 1) << "File New";
+    EXPECT_EQ(count(Msg::ResumeInterview), 1) << "File New";
+
+    struct Case {
+        const char* name;
+        std::uint16_t savedMode;
+        unsigned follows;
+    };
+    for (const Case& c : {Case{"saved in the interview", 1, Msg::ResumeInterview},
+                          Case{"saved in the editor", 2, Msg::ShowEditor}}) {
+        SCOPED_TRACE(c.name);
+        stage.shell().SetEditMode(c.savedMode);
+        stage.paint();
+        const auto saved = folder / (std::string(c.name) + ".hlx");
+        ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+        stage.shell().posted.clear();
+        stage.openFile(saved);
+        ASSERT_TRUE(stage.document().IsLoaded());
+        EXPECT_EQ(count(Msg::StartInterview), 1);
+        EXPECT_EQ(count(c.follows), 1);
+        EXPECT_EQ(count(Msg::ResumeInterview) + count(Msg::ShowEditor), 1);
+    }
 }
 
 // The view's shown lines as the real paints leave them, through the file
