@@ -296,6 +296,12 @@ void CMainFrame::registerMessages()
     setMessageHandler(WM_PERSONLISTCHANGED, inInterview([this](int, LParam) { m_interviewBar.RefreshPersonLists(); }));
     setMessageHandler(WM_SHOWEDITOR, [this](WParam w, LParam) -> LResult {
         setEditMode(2);
+        // The editor has no interview panel beside it. A document saved in
+        // the editor opens through the interview's start, which showed it.
+        if (m_interviewBar.isVisible() || m_previewTitleBar.isVisible()) {
+            showInterviewBars(false);
+            redrawNow();
+        }
         useEditorMenu();
         if (w != 1) {
             CEditorWarningDlg notice;

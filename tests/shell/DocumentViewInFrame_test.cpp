@@ -203,4 +203,41 @@ TEST_F(DocumentViewInFrame, FollowsTheFramesModesAndPrintsFromItsMenu)
     EXPECT_NE(document().GetAnswerById(idOf(TestatorName), 0), nullptr) << "the answers stay";
 }
 
+// A document opens in the mode it was saved in, and the frame agrees with
+// the view: the interview panel beside the interview, none beside the
+// editor.
+TEST_F(DocumentViewInFrame, AReopenedDocumentShowsThePanelOfTheModeItWasSavedIn)
+{
+    startWithAWill();
+    answerTheWill();
+    TemporaryFolder saved;
+    struct Case {
+        const char* name;
+        std::uint16_t mode;
+        std::uint16_t state;
+        bool panel;
+    };
+    for (const Case& c : {Case{"editor.hlx", 2, ViewLayoutState::StateEditor, false},
+                          Case{"interview.hlx", 1, ViewLayoutState::StateDisplay, true}}) {
+        SCOPED_TRACE(c.name);
+        if (app->GetEditMode() != c.mode) {
+            ASSERT_TRUE(frame().chooseMenuCommand(c.mode == 2 ? Command::Editor : Command::Interview));
+            ASSERT_TRUE(uitest::waitFor([&] { return app->GetEditMode() == c.mode; }));
+        }
+        ASSERT_TRUE(uitest::waitFor([&] { return view().GetViewState() == c.state; }));
+        EXPECT_EQ(frame().GetInterviewBar().isVisible(), c.panel) << "before the save";
+        const auto path = saved / c.name;
+        ASSERT_TRUE(document().doSave(path.string()));
+
+        ASSERT_NE(app->openDocumentFile(path.string()), nullptr);
+        ASSERT_TRUE(uitest::waitFor([&] { return app->GetEditMode() == c.mode && view().GetViewState() == c.state; }))
+            << "mode " << app->GetEditMode() << " state " << view().GetViewState();
+        uitest::processEvents(50);
+        EXPECT_EQ(app->GetEditMode(), c.mode);
+        EXPECT_EQ(view().GetViewState(), c.state);
+        EXPECT_EQ(frame().GetInterviewBar().isVisible(), c.panel) << "after reopening";
+        EXPECT_EQ(frame().GetPreviewTitleBar().isVisible(), c.panel);
+    }
+}
+
 } // namespace
