@@ -665,7 +665,12 @@ int Dialog::focusedControl() const
 
 void Dialog::setTextLimit(int id, int maximum)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(controlWidgetOf(*this, id)))
+    QWidget* control = controlWidgetOf(*this, id);
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    // A combo box's text is typed into its own edit.
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        edit = combo->lineEdit();
+    if (edit)
         edit->setMaxLength(std::max(1, maximum));
 }
 

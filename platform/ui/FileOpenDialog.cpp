@@ -34,6 +34,19 @@ std::vector<std::string> split(const std::string& text, char separator)
     }
 }
 
+// The patterns of a list such as "*.hlx; *.vrd": the blanks around each
+// are no part of it, and an empty one matches nothing.
+std::vector<std::string> patternsOf(const std::string& list)
+{
+    std::vector<std::string> patterns;
+    for (const std::string& part : split(list, ';')) {
+        const std::size_t first = part.find_first_not_of(" \t");
+        if (first != std::string::npos)
+            patterns.push_back(part.substr(first, part.find_last_not_of(" \t") - first + 1));
+    }
+    return patterns;
+}
+
 bool isPattern(const std::string& text)
 {
     return text.find_first_of("*?") != std::string::npos;
@@ -166,11 +179,11 @@ void FileOpenDialog::fillDrives()
 std::vector<std::string> FileOpenDialog::currentPatterns() const
 {
     if (!m_typedPattern.empty())
-        return split(m_typedPattern, ';');
+        return patternsOf(m_typedPattern);
     const int type = listSelection(TypeCombo);
     if (type < 0 || type >= static_cast<int>(m_patterns.size()))
         return {"*.*"};
-    return split(m_patterns[type], ';');
+    return patternsOf(m_patterns[type]);
 }
 
 void FileOpenDialog::fillLists()

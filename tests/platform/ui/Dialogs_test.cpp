@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QFileDialog>
@@ -116,6 +117,36 @@ TEST_F(Dialogs, OneDialogObjectShowsAgainWithFreshControls)
         EXPECT_EQ(dialog.doModal(), DialogResult::OK);
         EXPECT_EQ(shown, std::to_string(showing == 1 ? 7 : 21));
         EXPECT_EQ(dialog.value, 20 + showing);
+    }
+}
+
+TEST_F(Dialogs, ATextLimitHoldsForTypingIntoAnEditAndAComboBox)
+{
+    DialogTemplate t = twoButtonTemplate(false);
+    DialogControlTemplate combo;
+    combo.kind = ControlKind::ComboBox;
+    combo.id = 101;
+    combo.bounds = Rect::fromPositionAndSize(10, 26, 100, 60);
+    combo.flags = ControlFlag::TabStop | ControlFlag::Editable;
+    t.controls.push_back(combo);
+    for (int id : {100, 101}) {
+        SCOPED_TRACE(id);
+        std::string kept;
+        Dialog::setModalHook([&](Dialog& d) {
+            d.setTextLimit(id, 5);
+            QWidget* control = platform::controlWidgetOf(d, id);
+            auto* edit = qobject_cast<QLineEdit*>(control);
+            if (auto* box = qobject_cast<QComboBox*>(control))
+                edit = box->lineEdit();
+            ASSERT_NE(edit, nullptr);
+            for (QChar character : QString("abcdefgh"))
+                edit->insert(QString(character));
+            kept = d.controlText(id);
+            d.endDialog(DialogResult::Cancel);
+        });
+        Dialog dialog(t, nullptr);
+        dialog.doModal();
+        EXPECT_EQ(kept, "abcde");
     }
 }
 

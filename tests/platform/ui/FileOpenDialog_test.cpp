@@ -97,6 +97,23 @@ TEST_F(FileOpen, ListsFollowTheTypeAndTheFolders)
     EXPECT_EQ(dialog.fullPathOf("/abs/file.hlx"), "/abs/file.hlx");
 }
 
+// Blanks around the patterns of a filter or of a typed list are no part
+// of them.
+TEST_F(FileOpen, BlanksAroundPatternsAreLeftOut)
+{
+    FileDialogOptions o = options();
+    o.filter = "Homelex Files| *.hlx ; *.vrd |All Files|*.*||";
+    FileOpenDialog dialog(standardLayout(), o, nullptr);
+    Dialog::setModalHook([&](Dialog& d) {
+        EXPECT_EQ(items(d, FileOpenDialog::FileList), (std::vector<std::string>{"A.HLX", "b.hlx"}));
+        d.setControlText(FileOpenDialog::FileNameEdit, "*.txt ;  *.hlx;");
+        d.onCommandMessage(DialogResult::OK);
+        EXPECT_EQ(items(d, FileOpenDialog::FileList), (std::vector<std::string>{"A.HLX", "b.hlx", "notes.txt"}));
+        d.endDialog(DialogResult::Cancel);
+    });
+    EXPECT_EQ(dialog.run(), DialogResult::Cancel);
+}
+
 TEST_F(FileOpen, AnInstalledHandlerStandsInForTheDialog)
 {
     FileDialogOptions seen;
