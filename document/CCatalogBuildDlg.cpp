@@ -116,10 +116,7 @@ bool CCatalogBuildDlg::onInitDialog()
 
 std::filesystem::path CCatalogBuildDlg::CachePath(const std::filesystem::path& programFolder)
 {
-    std::filesystem::path folder = programFolder;
-    if (::access(folder.c_str(), W_OK) != 0)
-        folder = Profile::windowsFolder();
-    return resolveForWriting(folder / CatalogCache::FileName);
+    return resolveForWriting(Profile::dataFolder(programFolder) / CatalogCache::FileName);
 }
 
 void CCatalogBuildDlg::findCatalogFolders()

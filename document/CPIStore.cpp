@@ -11,6 +11,7 @@
 #include "platform/archive/StorageArchiveStream.h"
 #include "platform/files/PathLookup.h"
 #include "platform/message/MessageBox.h"
+#include "platform/profile/Profile.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/StorageMode.h"
 
@@ -202,6 +203,19 @@ std::string CPIStore::PersonStreamName(std::uint16_t personNumber) {
 
 void CPIStore::SetFolder(const std::string& folder) {
   state().path = platform::nativePath(folder) / FileName;
+}
+
+std::string CPIStore::FolderFor(const std::string& programFolder) {
+  const std::filesystem::path program = platform::nativePath(programFolder);
+  const std::filesystem::path folder = platform::Profile::dataFolder(program);
+  if (folder != program) {
+    std::error_code error;
+    const std::filesystem::path own = platform::resolveForWriting(folder / FileName);
+    const std::optional<std::filesystem::path> installed = platform::resolvePath(FileName, program);
+    if (installed && !std::filesystem::exists(own, error))
+      std::filesystem::copy_file(*installed, own, error);
+  }
+  return platform::windowsText(folder) + "/";
 }
 
 std::filesystem::path CPIStore::GetPath() { return state().path; }

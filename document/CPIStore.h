@@ -37,6 +37,10 @@ public:
   // The store file becomes "personal.dat" in that folder (Windows-1252 text,
   // with or without a closing separator).
   static void SetFolder(const std::string& folder);
+  // The folder the store of a program in that folder lives in: the program
+  // folder, or, when that is read-only, the user's configuration folder,
+  // which then starts with a copy of the program folder's store.
+  static std::string FolderFor(const std::string& programFolder);
   static std::filesystem::path GetPath();
 
   // Starts one use; the first loads the index (creating the file with an

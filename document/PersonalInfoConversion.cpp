@@ -188,10 +188,11 @@ bool ConvertPersonalInfoFile(const std::string& programFolder) {
   const std::optional<std::filesystem::path> file = platform::resolvePath(PersonalInfoFileName, folder);
   std::error_code error;
   const bool oldBookThere = file && std::filesystem::is_regular_file(*file, error);
-  settleEarlierImport(folder / CPIStore::FileName, oldBookThere);
+  const std::string storeFolder = CPIStore::FolderFor(programFolder);
+  settleEarlierImport(platform::nativePath(storeFolder) / CPIStore::FileName, oldBookThere);
   if (!oldBookThere)
     return false;
-  CPIStore::SetFolder(programFolder);
+  CPIStore::SetFolder(storeFolder);
   if (convert(*file) == Outcome::Incomplete)
     ShowErrorText(KeptText);
   return true;

@@ -147,10 +147,11 @@ bool CHomelexApp::initInstance()
             PrintInterviewWorksheet(*frame, document);
     });
     // An older address book beside the program goes into the address store,
-    // which lives in the program folder.
+    // which lives in the program folder, or in the user's configuration
+    // folder when the program folder is read-only.
     const std::string programFolder = platform::windowsText(platform::programFolder());
     ConvertPersonalInfoFile(programFolder);
-    CPIStore::SetFolder(programFolder);
+    CPIStore::SetFolder(CPIStore::FolderFor(programFolder));
     // The Tools menu's defaults on the first start. The media devices stay
     // open for the run; without them no video plays.
     shell::WriteDefaultTools();

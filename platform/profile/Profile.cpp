@@ -458,6 +458,16 @@ fs::path Profile::windowsFolder() {
   return fs::path(".config") / "homelex";
 }
 
+fs::path Profile::dataFolder(const fs::path& programFolder) {
+  // Asked with the rights the program has, not those of its real user.
+  if (::faccessat(AT_FDCWD, programFolder.c_str(), W_OK, AT_EACCESS) == 0)
+    return programFolder;
+  const fs::path user = windowsFolder();
+  std::error_code error;
+  fs::create_directories(user, error);
+  return user;
+}
+
 fs::path Profile::winIniPath() {
   return resolve("WIN.INI");
 }

@@ -80,6 +80,10 @@ public:
   // $XDG_CONFIG_HOME/homelex, else ~/.config/homelex. Created by the first
   // write into it.
   static std::filesystem::path windowsFolder();
+  // Where the program keeps a data file of its own (the catalogue cache,
+  // the address store): the program folder when it may be written, else
+  // windowsFolder, which is then created.
+  static std::filesystem::path dataFolder(const std::filesystem::path& programFolder);
   // WIN.INI in the Windows folder.
   static std::filesystem::path winIniPath();
   // An INI file named as the Windows profile functions take it: a name

@@ -17,11 +17,13 @@
 #include "platform/storage/StorageMode.h"
 #include "platform/storage/Stream.h"
 #include "tests/document/legacy/LegacyFixtures.h"
+#include "tests/support/FilePermissions.h"
 #include "tests/support/OlefileStreams.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -502,6 +504,55 @@ public:
 private:
   PasswordPromptFactory m_previous;
 };
+
+// A program folder that may not be written (an installation's): the store
+// lives in the user's configuration folder, which starts with a copy of
+// the one the installation holds.
+TEST(AddressStoreFolder, AReadOnlyProgramFolderKeepsTheStoreInTheUsersFolder) {
+  struct Case {
+    const char* name;
+    bool readOnly;
+    bool installedStore;
+  };
+  for (const Case& c : {Case{"writable", false, false}, Case{"read-only", true, false},
+                        Case{"read-only with a store", true, true}}) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder program;
+    TemporaryFolder user;
+    const char* previous = std::getenv("HOMELEX_WINDOWS_DIR");
+    const std::string kept = previous ? previous : "";
+    ::setenv("HOMELEX_WINDOWS_DIR", (user.path() / "config").c_str(), 1);
+    if (c.installedStore) {
+      CPIStore::SetFolder(folderText(program));
+      CPIStore store;
+      ASSERT_TRUE(store.Open());
+      ASSERT_NE(store.AddPerson("Acme Corp", person("Acme Corp", "Main Street 1", true)), nullptr);
+      store.Close();
+    }
+    const std::filesystem::path expected = c.readOnly ? user.path() / "config" : program.path();
+    {
+      testsupport::PermissionsApply asAnyUser;
+      if (c.readOnly)
+        std::filesystem::permissions(program.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      CPIStore::SetFolder(CPIStore::FolderFor(folderText(program)));
+      EXPECT_EQ(CPIStore::GetPath(), expected / "personal.dat");
+      CPIStore store;
+      ASSERT_TRUE(store.Open()) << "the store can be written";
+      EXPECT_NE(store.AddPerson("Zeta Ltd", person("Zeta Ltd", "Side Road 2", true)), nullptr);
+      std::vector<std::string> names;
+      std::vector<std::uint16_t> numbers;
+      ASSERT_TRUE(store.FillStringList(names, numbers));
+      EXPECT_EQ(std::count(names.begin(), names.end(), "Acme Corp"), c.installedStore ? 1 : 0);
+      EXPECT_EQ(std::count(names.begin(), names.end(), "Zeta Ltd"), 1);
+      store.Close();
+      std::filesystem::permissions(program.path(), std::filesystem::perms::owner_all);
+    }
+    if (previous)
+      ::setenv("HOMELEX_WINDOWS_DIR", kept.c_str(), 1);
+    else
+      ::unsetenv("HOMELEX_WINDOWS_DIR");
+  }
+}
 
 TEST(PersonalInfoConversion, ConvertsAndDeletesTheOldFileWhenEverythingCameOver) {
   for (const char* fixture : {"persinfo_v6.dat", "persinfo_v5.dat"}) {
