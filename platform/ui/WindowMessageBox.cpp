@@ -8,12 +8,38 @@
 #include "platform/ui/StringTable.h"
 #include "platform/ui/Window.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 
+#include <algorithm>
 #include <map>
 
 namespace platform {
+
+namespace {
+
+// The toolkit sizes a message box by its text and buttons; a window manager
+// cuts a caption wider than that ("H... ex" over a short text). The box is
+// made wide enough for the caption in a bold title font, with room for the
+// title bar's icon and close box, within most of the screen.
+void widenForCaption(QMessageBox& box)
+{
+    QFont title = box.font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.15);
+    int wanted = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + CaptionRoom;
+    if (const QScreen* screen = box.screen())
+        wanted = std::min(wanted, screen->availableGeometry().width() * 3 / 4);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
+} // namespace
 
 int runWindowMessageBox(const MessageBoxRequest& request)
 {
@@ -53,6 +79,7 @@ int runWindowMessageBox(const MessageBoxRequest& request)
     for (int result : results)
         if (result == IDCANCEL)
             escapeResult = IDCANCEL;
+    widenForCaption(box);
     box.exec();
     auto it = byButton.find(box.clickedButton());
     return it == byButton.end() ? escapeResult : it->second;

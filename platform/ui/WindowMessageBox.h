@@ -11,6 +11,9 @@ namespace platform {
 // The dialog for one request; returns the chosen button's result (Escape
 // gives Cancel where the style has it, else the default button).
 int runWindowMessageBox(const MessageBoxRequest& request);
+// The pixels a message box has beside its caption's width, for the title
+// bar's icon and close box: the box is never narrower.
+inline constexpr int CaptionRoom = 96;
 // Makes runWindowMessageBox the process's message-box handler.
 void installWindowMessageBoxes();
 

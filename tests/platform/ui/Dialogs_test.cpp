@@ -12,6 +12,7 @@
 #include "platform/ui/DialogBridge.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QImage>
 #include <QComboBox>
 #include <QLineEdit>
@@ -339,6 +340,35 @@ TEST_F(Dialogs, TheWindowMessageBoxAnswersWithTheChosenButton)
         MessageBoxRequest request{"Save changes?", "Caption", c.style};
         EXPECT_EQ(runWindowMessageBox(request), c.expected) << c.style;
         EXPECT_EQ(shownTitle, QStringLiteral("Caption"));
+    }
+}
+
+// A short text under a long caption: the box is as wide as the caption
+// and the title bar's buttons need, so that the caption is not cut.
+TEST_F(Dialogs, TheWindowMessageBoxIsWideEnoughForItsCaption)
+{
+    struct Case {
+        const char* text;
+        const char* caption;
+    };
+    for (Case c : {Case{"ex", "Homelex"}, Case{"No.", "Homelex Document Assembly - Promissory Note"},
+                   Case{"A text much longer than its caption, on one line of its own.", "Note"}}) {
+        SCOPED_TRACE(c.caption);
+        int width = 0;
+        int captionWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            width = box->width();
+            QFont title = box->font();
+            title.setBold(true);
+            captionWidth = QFontMetrics(title).horizontalAdvance(box->windowTitle());
+            uitest::pressKey(box, Qt::Key_Escape);
+        });
+        runWindowMessageBox(MessageBoxRequest{c.text, c.caption, MB_OK});
+        ASSERT_GT(captionWidth, 0);
+        EXPECT_GE(width, captionWidth + CaptionRoom);
     }
 }
 
