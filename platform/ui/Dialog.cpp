@@ -666,12 +666,28 @@ int Dialog::focusedControl() const
 void Dialog::setTextLimit(int id, int maximum)
 {
     QWidget* control = controlWidgetOf(*this, id);
-    auto* edit = qobject_cast<QLineEdit*>(control);
-    // A combo box's text is typed into its own edit.
-    if (auto* combo = qobject_cast<QComboBox*>(control))
-        edit = combo->lineEdit();
-    if (edit)
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setMaxLength(std::max(1, maximum));
+        return;
+    }
+    // A combo box's limit holds for what the user types into its edit; a
+    // text the program puts there is kept whole, for the dialog to judge.
+    auto* combo = qobject_cast<QComboBox*>(control);
+    QLineEdit* edit = combo ? combo->lineEdit() : nullptr;
+    if (!edit)
+        return;
+    const bool limited = edit->property("textLimit").isValid();
+    edit->setProperty("textLimit", std::max(1, maximum));
+    if (limited)
+        return;
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const int limit = edit->property("textLimit").toInt();
+        if (text.size() <= limit)
+            return;
+        const int cursor = std::min(edit->cursorPosition(), limit);
+        edit->setText(text.left(limit));
+        edit->setCursorPosition(cursor);
+    });
 }
 
 void Dialog::setControlFont(int id, const FontDescription& font)

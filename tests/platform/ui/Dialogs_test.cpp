@@ -140,9 +140,18 @@ TEST_F(Dialogs, ATextLimitHoldsForTypingIntoAnEditAndAComboBox)
             if (auto* box = qobject_cast<QComboBox*>(control))
                 edit = box->lineEdit();
             ASSERT_NE(edit, nullptr);
-            for (QChar character : QString("abcdefgh"))
-                edit->insert(QString(character));
+            // Typed key by key; then a text the program puts there is kept
+            // whole, for the dialog to judge.
+            for (QChar character : QString("abcdefgh")) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_A + (character.unicode() - 'a'), Qt::NoModifier,
+                              QString(character));
+                QApplication::sendEvent(edit, &key);
+            }
             kept = d.controlText(id);
+            if (id == 101) {
+                d.setControlText(id, "1234567890");
+                EXPECT_EQ(d.controlText(id), "1234567890");
+            }
             d.endDialog(DialogResult::Cancel);
         });
         Dialog dialog(t, nullptr);
