@@ -4,6 +4,7 @@
 // out only the paragraph that shows the answer.
 #include "tests/document/support/TemplateShell.h"
 #include "bench/support/HundredPageWill.h"
+#include "bench/support/LayoutStateView.h"
 
 #include "view/DocumentLayoutSource.h"
 #include "view/layout/CDocLayout.h"
@@ -13,7 +14,6 @@
 
 #include "document/CHomelexDoc.h"
 #include "document/DocumentShell.h"
-#include "document/DocumentView.h"
 #include "model/CAnswerValue.h"
 
 #include "platform/message/MessageBox.h"
@@ -33,42 +33,6 @@ namespace {
 
 using QuietShell = documenttest::TemplateShell;
 
-// What the document tells its view about changed answers, passed on to the
-// layout state.
-class ChangeListView : public DocumentView {
-public:
-    explicit ChangeListView(ViewLayoutState& state) : m_state(state) {}
-    void ResetDocumentState() override { m_state.ResetDocumentState(); }
-    void SetLayoutBuilt(bool built) override { m_state.SetLayoutBuilt(built); }
-    std::uint16_t GetLayoutState() const override { return m_state.GetViewState(); }
-    bool HasLayout() const override { return m_state.HasLayout(); }
-    void AppendChangedField(const CcsiField* field, std::uint16_t repeat) override
-    {
-        m_state.AppendChangedField(field, repeat);
-    }
-    void AnswerUpdated(std::uint16_t, const CcsiField*) override {}
-    void RemoveRepeat(std::uint32_t id, std::uint16_t repeat) override { m_state.RemoveRepeat(id, repeat); }
-    void SerializeCyclicEditorStream(platform::Storage& root, bool loading) override
-    {
-        m_state.SerializeCyclicEditorStream(root, loading);
-    }
-    void ClearRepeatTables() override { m_state.ClearRepeatTables(); }
-    void SetRepeatIndex(const CcsiSection* section, std::uint16_t index) override
-    {
-        m_state.SetRepeatIndex(section, index);
-    }
-    void AppendRepeatCount(std::uint16_t count) override { m_state.AppendRepeatCount(count); }
-    void Invalidate() override {}
-    void CheckSpelling() override {}
-    void RunFindDialog() override {}
-    void SearchAgain() override {}
-    bool HasLastSearch() const override { return false; }
-    int ClientWidth() const override { return 720; }
-
-private:
-    ViewLayoutState& m_state;
-};
-
 struct Stage {
     Stage()
     {
@@ -85,7 +49,7 @@ struct Stage {
         document = std::make_unique<CHomelexDoc>();
         source = std::make_unique<DocumentLayoutSource>(document.get());
         state = std::make_unique<ViewLayoutState>(source.get());
-        view = std::make_unique<ChangeListView>(*state);
+        view = std::make_unique<LayoutStateView>(*state);
         document->SetDocumentView(view.get());
         document->OnNewDocument();
         document->OnNewDocument();
@@ -147,7 +111,7 @@ struct Stage {
     std::unique_ptr<CHomelexDoc> document;
     std::unique_ptr<DocumentLayoutSource> source;
     std::unique_ptr<ViewLayoutState> state;
-    std::unique_ptr<ChangeListView> view;
+    std::unique_ptr<LayoutStateView> view;
     std::unique_ptr<platform::DeviceContext> display;
     std::unique_ptr<platform::Printer> printer;
 };

@@ -1,6 +1,7 @@
 // The word processor run headless for one conversion (see WordProcessor.h).
 #include "platform/dde/WordProcessor.h"
 
+#include "platform/files/PathLookup.h"
 #include "platform/files/ReplacementFile.h"
 #include "platform/files/WholeFile.h"
 #include "platform/process/ProgramRun.h"
@@ -76,7 +77,7 @@ fs::path WordProcessor::find()
     if (const char* chosen = std::getenv("HOMELEX_WORD_PROCESSOR"))
         return isProgram(chosen) ? fs::path(chosen) : fs::path();
     for (const char* name : {"soffice", "libreoffice"}) {
-        if (fs::path found = findProgramOnPath(name); !found.empty())
+        if (fs::path found = findOnPath(name); !found.empty())
             return found;
     }
     const fs::path installed = "/usr/lib/libreoffice/program/soffice";

@@ -17,29 +17,6 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-fs::path findProgramOnPath(const std::string& name)
-{
-    if (name.empty() || name.find('/') != std::string::npos)
-        return {};
-    const char* path = std::getenv("PATH");
-    const std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        std::size_t stop = folders.find(':', start);
-        if (stop == std::string::npos)
-            stop = folders.size();
-        const std::string folder = folders.substr(start, stop - start);
-        start = stop + 1;
-        if (folder.empty() || folder.front() != '/')
-            continue;
-        const fs::path candidate = fs::path(folder) / name;
-        struct stat status {};
-        if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return {};
-}
-
 ProgramRunResult runProgram(const fs::path& program, const std::vector<std::string>& arguments,
                             std::chrono::milliseconds timeLimit, const fs::path& workingFolder)
 {

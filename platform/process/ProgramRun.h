@@ -1,8 +1,9 @@
-// Running another program to its end: found on PATH by name, started from
-// an argument list (never through a shell, so nothing in a file name is read
-// as a command), its input and output on /dev/null, waited for within a
-// time limit. A program that overruns it is killed together with every
-// program it started (they run in a process group of their own).
+// Running another program to its end (found on PATH by findOnPath,
+// PathLookup.h), started from an argument list (never through a shell, so
+// nothing in a file name is read as a command), its input and output on
+// /dev/null, waited for within a time limit. A program that overruns it is
+// killed together with every program it started (they run in a process
+// group of their own).
 //
 // Not for programs that stay open beside ours (ProgramLauncher.h).
 #pragma once
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace platform {
-
-// The program of that name in an absolute folder of PATH (relative entries
-// would depend on the current folder); empty when none is there.
-std::filesystem::path findProgramOnPath(const std::string& name);
 
 struct ProgramRunResult {
     enum class Outcome { Exited, NotStarted, Killed, TimedOut };

@@ -4,21 +4,16 @@
 
 #include "platform/files/PathLookup.h"
 #include "platform/files/WholeFile.h"
+#include "platform/process/ProgramRun.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -169,36 +164,7 @@ bool writeIfDifferent(const fs::path& file, const std::string& text, bool& chang
 bool runCacheProgram(const std::string& name, const fs::path& folder)
 {
     const fs::path program = findOnPath(name);
-    if (program.empty())
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::string programText = program.string();
-    std::string folderText = folder.string();
-    char* arguments[] = {programText.data(), folderText.data(), nullptr};
-    pid_t child = -1;
-    const int started = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
-        return false;
-    const auto deadline = std::chrono::steady_clock::now() + CacheProgramTimeLimit;
-    int status = 0;
-    for (;;) {
-        const pid_t ended = ::waitpid(child, &status, WNOHANG);
-        if (ended == child)
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (ended < 0 && errno != EINTR)
-            return false;
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    return !program.empty() && runProgram(program, {folder.string()}, CacheProgramTimeLimit).succeeded();
 }
 
 } // namespace
