@@ -2,6 +2,8 @@
 // ReplacementFile.h).
 #include "platform/files/ReplacementFile.h"
 
+#include "platform/files/DescriptorWrite.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -100,18 +102,10 @@ void ReplacementFile::discard()
 
 bool ReplacementFile::flushBuffer()
 {
-    std::size_t done = 0;
-    while (done < m_buffer.size()) {
-        const ssize_t count = ::write(m_descriptor, m_buffer.data() + done, m_buffer.size() - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            // A write that takes nothing is a full disk too.
-            m_error = count < 0 ? errno : ENOSPC;
-            m_failed = true;
-            return false;
-        }
-        done += static_cast<std::size_t>(count);
+    if (!writeAll(m_descriptor, m_buffer)) {
+        m_error = errno;
+        m_failed = true;
+        return false;
     }
     m_buffer.clear();
     return true;

@@ -3,6 +3,7 @@
 // replace the file atomically.
 #include "platform/profile/Profile.h"
 
+#include "platform/files/DescriptorWrite.h"
 #include "platform/files/FileIdentity.h"
 #include "platform/files/PathLookup.h"
 #include "platform/files/ProgramFolder.h"
@@ -84,19 +85,6 @@ const IniDocument& currentDocument(const fs::path& file) {
     cached.identity = identity;
   }
   return cached.document;
-}
-
-bool writeAll(int descriptor, std::string_view text) {
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
-    if (count < 0 && errno == EINTR)
-      continue;
-    if (count <= 0)
-      return false;
-    written += static_cast<std::size_t>(count);
-  }
-  return true;
 }
 
 // The temporaries a write makes beside the file: "." + name + "." and the

@@ -2,6 +2,7 @@
 // the cache programs that make the desktop see them.
 #include "platform/registry/FileTypeRegistration.h"
 
+#include "platform/files/DescriptorWrite.h"
 #include "platform/files/PathLookup.h"
 #include "platform/files/WholeFile.h"
 #include "platform/process/ProgramRun.h"
@@ -139,16 +140,7 @@ bool writeIfDifferent(const fs::path& file, const std::string& text, bool& chang
         return false;
     }
     ::fchmod(descriptor, 0644);
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(descriptor, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool complete = written == text.size() && ::fsync(descriptor) == 0;
+    const bool complete = writeAll(descriptor, text) && ::fsync(descriptor) == 0;
     ::close(descriptor);
     if (!complete || ::rename(temporary.c_str(), file.c_str()) != 0) {
         problem = file.string() + " cannot be written: " + std::strerror(errno);

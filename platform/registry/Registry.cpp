@@ -7,6 +7,7 @@
 // overwritten.
 #include "platform/registry/Registry.h"
 
+#include "platform/files/DescriptorWrite.h"
 #include "platform/files/FileIdentity.h"
 #include "platform/files/WholeFile.h"
 #include "platform/text/CaseMapping.h"
@@ -391,17 +392,7 @@ bool Registry::commit(const std::function<bool(Node&)>& change) {
     return false;
   }
   bool ok = ::fchmod(descriptor, 0644) == 0;
-  auto writeText = [&](const std::string& text) {
-    for (std::size_t written = 0; written < text.size();) {
-      const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
-      if (count < 0 && errno == EINTR)
-        continue;
-      if (count <= 0)
-        return false;
-      written += static_cast<std::size_t>(count);
-    }
-    return true;
-  };
+  auto writeText = [&](const std::string& text) { return writeAll(descriptor, text); };
   ok = ok && writeText(std::string(Header) + "\n") && state.root->write(writeText);
   ok = ok && ::fsync(descriptor) == 0;
   if (!ok)
