@@ -232,9 +232,9 @@ TEST(RtfFormats, ParagraphsAndRunsGetTheirControlWords)
         {1, 0, 0, 0, 0, {0.5f}, "\\qc\\li0\\ri0\\tx720"},
         {1, 0, 0.5f, 0.25f, 0.25f, {}, "\\qc\\li720\\ri360"},
         {2, 1, 0.5f, 0, 0.25f, {}, "\\qr\\li720\\fi360\\ri0"},
-        // Measurements come to whole points rounded half a point up: -18
-        // points are -17.
-        {0, 2, 1.0f, 0, -0.25f, {0.5f, 1.25f}, "\\ql\\fi-340\\li1440\\ri0\\tx720\\tx1800"},
+        // Measurements come to whole points, half a point rounded away from
+        // 0 on both sides: -18 points stay -18.
+        {0, 2, 1.0f, 0, -0.25f, {0.5f, 1.25f}, "\\ql\\fi-360\\li1440\\ri0\\tx720\\tx1800"},
         {3, 7, 1.0f, 1.0f, 1.0f, {}, "\\ql"},
     };
     for (const auto& c : paragraphs) {
