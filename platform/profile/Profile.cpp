@@ -8,6 +8,7 @@
 #include "platform/files/PathLookup.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/WholeFile.h"
+#include "platform/files/WriteTemporaries.h"
 #include "platform/profile/IniDocument.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/text/NumberParsing.h"
@@ -87,26 +88,9 @@ const IniDocument& currentDocument(const fs::path& file) {
   return cached.document;
 }
 
-// The temporaries a write makes beside the file: "." + name + "." and the
-// six characters of mkstemp.
+// The temporaries a write makes beside the file start with "." + name + ".".
 std::string temporaryPrefix(const fs::path& file) {
   return "." + file.filename().string() + ".";
-}
-constexpr std::size_t TemporaryUniquePart = 6;
-
-// Removes what writes cut short (a crash, a kill) left beside the file.
-// Only the holder of the file's write lock calls this: no other write of
-// the file is under way then, so every temporary there is stale.
-void removeStaleTemporaries(const fs::path& file) {
-  const std::string prefix = temporaryPrefix(file);
-  std::error_code error;
-  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() == prefix.size() + TemporaryUniquePart && name.compare(0, prefix.size(), prefix) == 0 &&
-        it->is_regular_file(error) && !it->is_symlink(error))
-      ::unlink(it->path().c_str());
-  }
 }
 
 // Writes the document beside the file and renames it into place, so that
@@ -125,8 +109,10 @@ bool replaceFile(const fs::path& file, const IniDocument& document) {
       return false;
     mode = info.st_mode & 07777;
   }
-  removeStaleTemporaries(file);
-  std::string temporary = (folder / (temporaryPrefix(file) + std::string(TemporaryUniquePart, 'X'))).string();
+  // Only the holder of the file's write lock comes here: no other write of
+  // the file is under way, so every temporary there is stale.
+  removeStaleTemporaries(folder, temporaryPrefix(file));
+  std::string temporary = temporaryTemplate(folder, temporaryPrefix(file));
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0)
     return false;

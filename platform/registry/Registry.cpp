@@ -10,6 +10,7 @@
 #include "platform/files/DescriptorWrite.h"
 #include "platform/files/FileIdentity.h"
 #include "platform/files/WholeFile.h"
+#include "platform/files/WriteTemporaries.h"
 #include "platform/text/CaseMapping.h"
 
 #include <algorithm>
@@ -34,23 +35,11 @@ constexpr std::string_view Header = "HOMELEX REGISTRY 1";
 constexpr std::size_t MaximumDepth = 64;
 
 
-// The temporaries of writes: the file's name, a dot and mkstemp's six
-// characters (the lock file's ".lock" is shorter and never matches).
-constexpr std::size_t TemporaryUniquePart = 6;
-
-// Removes the temporaries that writes cut short (a crash, a kill) left
-// beside the file. Only the holder of the database's lock calls this: no
-// other write is under way then.
-void removeStaleTemporaries(const fs::path& file) {
-  const std::string prefix = file.filename().string() + ".";
-  std::error_code error;
-  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() == prefix.size() + TemporaryUniquePart && name.compare(0, prefix.size(), prefix) == 0 &&
-        it->is_regular_file(error) && !it->is_symlink(error))
-      ::unlink(it->path().c_str());
-  }
+// The temporaries of writes start with the file's name and a dot (the
+// lock file's ".lock" is shorter than a temporary's name and never
+// matches).
+std::string temporaryPrefix(const fs::path& file) {
+  return file.filename().string() + ".";
 }
 
 std::string systemError(const std::string& what, const fs::path& path) {
@@ -382,8 +371,8 @@ bool Registry::commit(const std::function<bool(Node&)>& change) {
     return false;
   }
   // What writes cut short left: the lock makes this the only writer.
-  removeStaleTemporaries(m_file);
-  std::string temporary = m_file.string() + "." + std::string(TemporaryUniquePart, 'X');
+  removeStaleTemporaries(m_file.parent_path(), temporaryPrefix(m_file));
+  std::string temporary = temporaryTemplate(m_file.parent_path(), temporaryPrefix(m_file));
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) {
     m_lastError = systemError("Cannot write beside", m_file);
