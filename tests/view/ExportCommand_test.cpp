@@ -127,14 +127,7 @@ std::string wordText(const std::string& paragraph)
 
 class ExportCommand : public ::testing::Test {
 protected:
-    void openAnsweredWill()
-    {
-        stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
-        stage.interview();
-        stage.paint();
-        viewtest::answerSampleWill(stage);
-        stage.paint();
-    }
+    void openAnsweredWill() { viewtest::openAnsweredWill(stage); }
     void TearDown() override
     {
         platform::Dialog::setModalHook({});

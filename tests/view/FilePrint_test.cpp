@@ -9,6 +9,7 @@
 // editor and its layout as they were.
 
 #include "tests/view/support/ViewStage.h"
+#include "tests/view/support/PdfDialog.h"
 
 #include "tests/support/PdfText.h"
 #include "tests/support/ShellCommand.h"
@@ -41,30 +42,10 @@ using namespace SimpleWill;
 using platform::Variant;
 using testsupport::pdfPageCount;
 using testsupport::pdfPages;
+using viewtest::PdfDialog;
 using viewtest::ViewStage;
 
 namespace {
-
-// The print dialog answered with a PDF file, or cancelled.
-class PdfDialog {
-public:
-    explicit PdfDialog(std::filesystem::path pdf) : m_pdf(std::move(pdf))
-    {
-        platform::setPrintDialogHandler([this](platform::PrintDialogOptions& options) {
-            ++shown;
-            lastOptions = options;
-            return cancel ? nullptr : platform::Printer::openPdfFile(m_pdf.string());
-        });
-    }
-    ~PdfDialog() { platform::setPrintDialogHandler({}); }
-
-    int shown = 0;
-    bool cancel = false;
-    platform::PrintDialogOptions lastOptions;
-
-private:
-    std::filesystem::path m_pdf;
-};
 
 // The lines of a page's text, blanks at both ends cut, empty ones left out.
 std::vector<std::string> linesOf(const std::string& page)
@@ -95,14 +76,7 @@ bool print(ViewStage& stage)
 
 class FilePrint : public ::testing::Test {
 protected:
-    void openAnsweredWill()
-    {
-        stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
-        stage.interview();
-        stage.paint();
-        viewtest::answerSampleWill(stage);
-        stage.paint();
-    }
+    void openAnsweredWill() { viewtest::openAnsweredWill(stage); }
 
     TemporaryFolder folder;
     std::filesystem::path pdf = folder / "printed.pdf";

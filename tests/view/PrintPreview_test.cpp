@@ -7,6 +7,7 @@
 // picture of it goes to the build's screenshots.
 
 #include "tests/view/support/ViewStage.h"
+#include "tests/view/support/PdfDialog.h"
 
 #include "tests/support/PdfText.h"
 #include "tests/support/TemporaryFolder.h"
@@ -36,27 +37,10 @@
 
 using testsupport::pdfPageCount;
 using testsupport::pdfPages;
+using viewtest::PdfDialog;
 using viewtest::ViewStage;
 
 namespace {
-
-// The print dialog answered with a PDF file.
-class PdfDialog {
-public:
-    explicit PdfDialog(std::filesystem::path pdf) : m_pdf(std::move(pdf))
-    {
-        platform::setPrintDialogHandler([this](platform::PrintDialogOptions&) {
-            ++shown;
-            return platform::Printer::openPdfFile(m_pdf.string());
-        });
-    }
-    ~PdfDialog() { platform::setPrintDialogHandler({}); }
-
-    int shown = 0;
-
-private:
-    std::filesystem::path m_pdf;
-};
 
 // Runs the steps inside the preview once it shows; the hook is taken away
 // afterwards. Closes the preview when the steps did not.
@@ -99,14 +83,7 @@ std::string allText(const std::filesystem::path& pdf)
 
 class PrintPreview : public ::testing::Test {
 protected:
-    void openAnsweredWill()
-    {
-        stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
-        stage.interview();
-        stage.paint();
-        viewtest::answerSampleWill(stage);
-        stage.paint();
-    }
+    void openAnsweredWill() { viewtest::openAnsweredWill(stage); }
 
     bool preview() { return stage.view().routeCommand(resources::Command::PrintPreview); }
 

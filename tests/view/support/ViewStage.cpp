@@ -136,6 +136,15 @@ void setInchMargins(TemplateBuilder& builder)
     builder.setMargins(margins);
 }
 
+void openAnsweredWill(ViewStage& stage)
+{
+    stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
+    stage.interview();
+    stage.paint();
+    answerSampleWill(stage);
+    stage.paint();
+}
+
 void answerSampleWill(ViewStage& stage)
 {
     using namespace SimpleWill;

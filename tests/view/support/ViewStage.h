@@ -138,5 +138,8 @@ void setInchMargins(TemplateBuilder& builder);
 // children and the rest of the will's fields.
 void answerSampleWill(ViewStage& stage);
 inline constexpr const char* SampleChildren[] = {"Ann Doe", "Ben Doe", "Cal Doe"};
+// The sample will made in the stage, in the interview, answered
+// (answerSampleWill) and laid out.
+void openAnsweredWill(ViewStage& stage);
 
 } // namespace viewtest
