@@ -117,6 +117,10 @@ public:
     static bool AutoScrollStep(const CDocLayout& layout, int line, bool down, int& newLine, int& scrollBy);
 
 private:
+    // The pooled paragraph style that a paragraph-start piece names, null
+    // when it names none of this document's pool.
+    const CcsiParaStyle* PastedParaStyle(std::uint32_t identity) const;
+
     EditorHost& m_host;
     ClipboardEditing& m_editing;
     bool m_autoScrolling = false;
