@@ -3,6 +3,10 @@
 #include "view/editor/EditorClipboard.h"
 
 #include "view/editor/EditorHost.h"
+#include "view/editor/FormatCommands.h"
+#include "view/editor/FragmentEditor.h"
+#include "view/editor/ParagraphSplitter.h"
+#include "view/layout/CCyclicEditor.h"
 #include "view/layout/CDocLayout.h"
 #include "view/layout/ViewLayoutState.h"
 
@@ -11,6 +15,7 @@
 #include "model/CcsiFragment.h"
 #include "model/CcsiParaStyle.h"
 #include "model/CcsiParagraph.h"
+#include "model/CcsiSection.h"
 
 #include "platform/ui/Clipboard.h"
 
@@ -94,7 +99,11 @@ unsigned EditorClipboard::ContentFormat()
     return format;
 }
 
-EditorClipboard::EditorClipboard(EditorHost& host, ClipboardEditing& editing) : m_host(host), m_editing(editing) {}
+EditorClipboard::EditorClipboard(EditorHost& host, FragmentEditor& fragments, ParagraphSplitter& paragraphs,
+                                 FormatCommands& formats)
+    : m_host(host), m_fragments(fragments), m_paragraphs(paragraphs), m_formats(formats)
+{
+}
 
 EditorClipboard::~EditorClipboard()
 {
@@ -213,7 +222,7 @@ bool EditorClipboard::Cut(const CDocPosition& start, const CDocPosition& end)
 {
     if (!Copy(start, end))
         return false;
-    m_editing.StrikeSelection(start, end);
+    m_formats.StrikeSelection(start, end);
     m_host.SetModified();
     return true;
 }
@@ -267,10 +276,15 @@ EditorClipboard::PasteResult EditorClipboard::PasteData(const CDocPosition& at, 
     if (!at.m_bValid || !at.m_pFragment)
         return PasteResult::Failed;
 
-    const bool hasSelection = selectionStart.m_bValid && selectionEnd.m_bValid && !(selectionStart == selectionEnd);
+    const bool hasSelection = FormatCommands::HasSelection(selectionStart, selectionEnd);
     CDocPosition position = at;
-    if (hasSelection)
-        m_editing.StrikeSelection(selectionStart, selectionEnd);
+    if (hasSelection) {
+        const FormatCommands::Outcome struck = m_formats.StrikeSelection(selectionStart, selectionEnd);
+        // The strike splits fragments at the selection's ends; a paste at
+        // the selection goes where the struck text was.
+        if (struck.done && struck.caret.m_bValid && (at == selectionStart || at == selectionEnd))
+            position = struck.caret;
+    }
 
     const std::uint16_t repetition = position.m_nRepetition;
     auto* fragmentAt = const_cast<CcsiFragment*>(position.m_pFragment);
@@ -278,46 +292,57 @@ EditorClipboard::PasteResult EditorClipboard::PasteData(const CDocPosition& at, 
     if (!paragraph)
         return PasteResult::Failed;
     // Plain text takes the style of the fragment it goes into.
-    CcsiCharStyle textStyle;
+    ClipboardPiece textStyle;
     if (const CcsiCharStyle* style = layout->CharStyleFor(fragmentAt, repetition))
-        style->CopyTo(textStyle);
+        textStyle.SetStyle(*style);
 
     // The first piece goes before the position's fragment when the
-    // position is at its start, else after its left part.
+    // position is at its start, else after the left part of its split.
     CcsiFragment* after = nullptr;
     CcsiFragment* before = nullptr;
-    if (position.m_nOffset <= 0)
+    if (m_fragments.IsAtFragmentStart(position) || position.m_nOffset <= 0) {
         before = fragmentAt;
-    else
-        after = m_editing.SplitFragmentAt(position);
+    } else {
+        const FragmentEditor::Split split = m_fragments.SplitFragmentAt(position, FragmentEditor::NewAfter);
+        after = split.IsDone() ? split.left : fragmentAt;
+    }
     std::vector<const CcsiParagraph*> changed{paragraph};
     CcsiFragment* last = nullptr;
     for (ClipboardPiece& piece : pieces) {
         if (piece.kind == ClipboardPiece::ParagraphStart) {
-            const CcsiParaStyle* style = fromText ? nullptr : PastedParaStyle(piece.paraStyleId);
-            // Splitting before the first fragment leaves an empty first
-            // fragment behind: the paragraph's text all moves down.
-            CcsiFragment* splitAfter = after;
-            if (!splitAfter) {
-                ClipboardPiece empty;
+            // Before the paragraph's first fragment an empty one stays
+            // behind, and the paragraph's text all moves down.
+            if (!after) {
+                ClipboardPiece empty = textStyle;
                 empty.kind = ClipboardPiece::Text;
-                empty.SetStyle(textStyle);
-                splitAfter = m_editing.InsertPiece(empty, nullptr, before, paragraph, repetition);
+                empty.text.clear();
+                after = InsertPiece(empty, nullptr, before, paragraph, repetition);
+                before = nullptr;
+                if (!after)
+                    break;
             }
-            after = m_editing.SplitParagraphAfter(splitAfter, repetition, style);
-            before = nullptr;
-            if (!after)
+            ParagraphSplitter::SplitPlace place;
+            place.fragment = after;
+            place.paragraph = paragraph;
+            place.section = dynamic_cast<CcsiSection*>(paragraph->GetParent());
+            place.column = 1;
+            place.repetition = repetition;
+            const CcsiParaStyle* style = fromText ? nullptr : PastedParaStyle(piece.paraStyleId);
+            CcsiParagraph* next = m_paragraphs.SplitParagraph(place, style);
+            if (!next || !next->GetHead())
                 break;
-            paragraph = dynamic_cast<CcsiParagraph*>(after->GetParent());
-            if (!paragraph)
-                break;
+            paragraph = next;
+            after = static_cast<CcsiFragment*>(next->GetHead());
             changed.push_back(paragraph);
             last = after;
             continue;
         }
-        if (fromText)
-            piece.SetStyle(textStyle);
-        CcsiFragment* inserted = m_editing.InsertPiece(piece, after, after ? nullptr : before, paragraph, repetition);
+        if (fromText) {
+            piece.styleWordA = textStyle.styleWordA;
+            piece.styleHideWhenEmpty = textStyle.styleHideWhenEmpty;
+            piece.font = textStyle.font;
+        }
+        CcsiFragment* inserted = InsertPiece(piece, after, after ? nullptr : before, paragraph, repetition);
         if (!inserted)
             break;
         after = inserted;
@@ -326,12 +351,40 @@ EditorClipboard::PasteResult EditorClipboard::PasteData(const CDocPosition& at, 
     }
 
     for (const CcsiParagraph* paragraphChanged : changed)
-        layout->MarkParagraphChanged(paragraphChanged, repetition);
+        m_fragments.SetParagraphDirty(paragraphChanged, repetition);
     m_host.RelayoutFrom(repetition);
     m_lastPasted = last;
     m_lastPastedRepetition = repetition;
     m_host.SetModified();
     return PasteResult::Pasted;
+}
+
+CcsiFragment* EditorClipboard::InsertPiece(const ClipboardPiece& piece, CcsiFragment* after, CcsiFragment* before,
+                                           CcsiParagraph* paragraph, std::uint16_t repetition)
+{
+    const bool tab = piece.kind == ClipboardPiece::Tab;
+    CcsiFragment* reference = after ? after : before;
+    const int placement = after ? FragmentEditor::After : before ? FragmentEditor::Before : FragmentEditor::Last;
+    CcsiFragment* fragment =
+        m_fragments.InsertFragment(paragraph, reference, tab ? std::string() : piece.text, repetition, placement,
+                                   tab ? FragmentEditor::TabKind : FragmentEditor::TextKind);
+    if (!fragment)
+        return nullptr;
+    ViewLayoutState& state = m_host.GetLayoutState();
+    CcsiCharStyle style;
+    piece.CopyStyleTo(style);
+    if (repetition > 0 && state.GetCyclicEditor()) {
+        state.GetCyclicEditor()->SetFragmentStyle(style, repetition, fragment);
+        if (tab)
+            state.GetCyclicEditor()->SetTabCount(static_cast<CcsiTabFragment*>(fragment), repetition, piece.tabCount);
+    } else {
+        CcsiDocInfo* info = state.GetDocInfo();
+        if (CTstorage* pool = info ? info->GetCharStylePool() : nullptr)
+            fragment->SetCharStyle(static_cast<CcsiCharStyle*>(CTstorage::FindOrAdd(pool, style)));
+        if (tab)
+            static_cast<CcsiTabFragment*>(fragment)->SetTabCount(piece.tabCount);
+    }
+    return fragment;
 }
 
 const CcsiParaStyle* EditorClipboard::PastedParaStyle(std::uint32_t identity) const
@@ -358,10 +411,35 @@ const CcsiParaStyle* EditorClipboard::PastedParaStyle(std::uint32_t identity) co
 EditorClipboard::PasteResult EditorClipboard::MoveSelection(const CDocPosition& start, const CDocPosition& end,
                                                             const CDocPosition& drop)
 {
-    if (!Cut(start, end))
+    // The drop was taken as a position before the cut changed the layout;
+    // the strike splits fragments at the selection's ends, so it is moved
+    // onto the half that now holds its character.
+    if (!drop.m_bValid || !Cut(start, end))
         return PasteResult::Failed;
     CDocPosition none;
-    return PasteData(drop, none, none);
+    return PasteData(DropAfterCut(drop), none, none);
+}
+
+CDocPosition EditorClipboard::DropAfterCut(CDocPosition drop) const
+{
+    // The strike-out keeps the left part of a split fragment in the
+    // fragment and puts the rest in new ones after it: an offset past the
+    // fragment's text now lies in those.
+    auto* fragment = const_cast<CcsiFragment*>(drop.m_pFragment);
+    CTnode* paragraph = fragment ? fragment->GetParent() : nullptr;
+    while (fragment && paragraph && fragment->GetType() == CcsiFragment::Text) {
+        const std::string* text = m_fragments.GetFragmentText(fragment, drop.m_nRepetition);
+        const int length = text ? static_cast<int>(text->size()) : 0;
+        if (drop.m_nOffset <= length)
+            break;
+        auto* next = dynamic_cast<CcsiFragment*>(paragraph->GetNext(fragment));
+        if (!next || next->GetType() != CcsiFragment::Text)
+            break;
+        drop.m_nOffset -= length;
+        fragment = next;
+        drop.m_pFragment = next;
+    }
+    return drop;
 }
 
 // --- The selection as a whole ---------------------------------------------------

@@ -9,10 +9,10 @@
 // the drop).
 //
 // The caret and the selection are not kept here: the editor passes the
-// ordered selection (start before end) and the insertion position in; the
-// editing of the body (strike-out, splitting fragments and paragraphs)
-// goes through ClipboardEditing, which the editor's fragment primitives
-// implement.
+// selection and the insertion position in, and places the caret after
+// the last pasted fragment. The body is edited through the editor's
+// primitives: the strike-out of the format commands, the fragment split
+// and insertion, and the paragraph split of Enter.
 #pragma once
 
 #include "view/editor/ClipboardContent.h"
@@ -28,38 +28,17 @@ class CcsiFragment;
 class CcsiParaStyle;
 class CcsiParagraph;
 class EditorHost;
-
-// What a paste needs of the fragment editing primitives.
-class ClipboardEditing {
-public:
-    virtual ~ClipboardEditing() = default;
-    // Strikes out the ordered selection (Cut, and a paste over a
-    // selection).
-    virtual void StrikeSelection(const CDocPosition& start, const CDocPosition& end) = 0;
-    // Splits the position's fragment at its offset in the position's
-    // repetition; the fragment keeps the left part, and the new right part
-    // follows it (nothing happens at a fragment's start or end). Returns
-    // the fragment that ends at the position.
-    virtual CcsiFragment* SplitFragmentAt(const CDocPosition& at) = 0;
-    // Splits the paragraph after `after` in the repetition: the fragments
-    // that follow it move into a new paragraph after it, which starts with
-    // an empty text fragment and has the given style (the paragraph's own
-    // when null). Returns the new paragraph's first fragment.
-    virtual CcsiFragment* SplitParagraphAfter(CcsiFragment* after, std::uint16_t repetition,
-                                              const CcsiParaStyle* style) = 0;
-    // Links a new text or tab fragment after `after` (before `before` when
-    // `after` is null) in the repetition with the style's pooled copy; the
-    // text or tab count is its value in that repetition.
-    virtual CcsiFragment* InsertPiece(const ClipboardPiece& piece, CcsiFragment* after, CcsiFragment* before,
-                                      CcsiParagraph* paragraph, std::uint16_t repetition) = 0;
-};
+class FormatCommands;
+class FragmentEditor;
+class ParagraphSplitter;
 
 class EditorClipboard {
 public:
     // The system clipboard's number for the program's own format.
     static unsigned ContentFormat();
 
-    EditorClipboard(EditorHost& host, ClipboardEditing& editing);
+    EditorClipboard(EditorHost& host, FragmentEditor& fragments, ParagraphSplitter& paragraphs,
+                    FormatCommands& formats);
     ~EditorClipboard();
 
     // What a copy of the ordered selection from start to end puts on the
@@ -120,9 +99,20 @@ private:
     // The pooled paragraph style that a paragraph-start piece names, null
     // when it names none of this document's pool.
     const CcsiParaStyle* PastedParaStyle(std::uint32_t identity) const;
+    // A drop position taken before a cut, on the fragment that holds its
+    // character after the cut's strike-out split the fragments.
+    CDocPosition DropAfterCut(CDocPosition drop) const;
+
+    // Links a new fragment for the piece after `after` (before `before`
+    // when `after` is null) with the piece's text or count and style in
+    // the repetition.
+    CcsiFragment* InsertPiece(const ClipboardPiece& piece, CcsiFragment* after, CcsiFragment* before,
+                              CcsiParagraph* paragraph, std::uint16_t repetition);
 
     EditorHost& m_host;
-    ClipboardEditing& m_editing;
+    FragmentEditor& m_fragments;
+    ParagraphSplitter& m_paragraphs;
+    FormatCommands& m_formats;
     bool m_autoScrolling = false;
     const CcsiFragment* m_lastPasted = nullptr;
     std::uint16_t m_lastPastedRepetition = 0;
