@@ -1,0 +1,243 @@
+// The editor's positions, flags and selection (see Editor.h); its parts
+// live in files of their own.
+#include "view/editor/Editor.h"
+
+#include "view/editor/EditorHost.h"
+
+#include "view/layout/CDocLayout.h"
+#include "view/layout/CParaMetrics.h"
+#include "view/layout/ViewLayoutState.h"
+
+#include <algorithm>
+
+Editor::Editor(EditorHost& host) : m_host(host), m_caret(*this), m_input(*this), m_typing(*this) {}
+
+CDocLayout* Editor::Layout() const
+{
+    return m_host.GetScreenLayout();
+}
+
+ViewLayoutState& Editor::State() const
+{
+    return m_host.GetLayoutState();
+}
+
+bool Editor::IsEditing() const
+{
+    return m_host.GetViewState() == ViewLayoutState::StateEditor && Layout() != nullptr;
+}
+
+LineColumn Editor::LineColumnOf(const CDocPosition& position) const
+{
+    const CDocLayout* layout = Layout();
+    return layout && position.m_bValid ? layout->LineColumnOf(position) : LineColumn{};
+}
+
+CParaMetrics* Editor::CaretLine() const
+{
+    const CDocLayout* layout = Layout();
+    const LineColumn at = CaretLineColumn();
+    return layout && at.IsValid() ? layout->GetLine(at.line) : nullptr;
+}
+
+void Editor::Reset()
+{
+    m_posCaret = CDocPosition();
+    m_posAnchor = CDocPosition();
+    m_posTrack = CDocPosition();
+    m_ptCaret = platform::Point{};
+    m_bButtonDown = m_bDragMove = m_bSelecting = m_bWordSelected = false;
+    m_bMouseCaptured = m_bAutoScrolling = m_bAutoScrollDown = false;
+    m_bAcceptChar = true;
+    m_bCaretSaved = false;
+    m_selection.clear();
+}
+
+// --- The selection ----------------------------------------------------------
+
+bool Editor::HasSelection() const
+{
+    return !m_selection.isEmpty() && m_posAnchor.m_bValid && m_posCaret.m_bValid;
+}
+
+bool Editor::GetSelectionRange(LineColumn& first, LineColumn& last) const
+{
+    if (!HasSelection())
+        return false;
+    first = LineColumnOf(m_posAnchor);
+    last = LineColumnOf(SelectionEnd());
+    if (!first.IsValid() || !last.IsValid())
+        return false;
+    if (last.line < first.line || (last.line == first.line && last.column < first.column))
+        std::swap(first, last);
+    return true;
+}
+
+platform::Region Editor::BuildFrame(const CDocPosition& to, bool forward) const
+{
+    platform::Region region;
+    const CDocLayout* layout = Layout();
+    if (!layout)
+        return region;
+    const LineColumn a = LineColumnOf(m_posAnchor);
+    const LineColumn p = LineColumnOf(to);
+    if (!a.IsValid() || !p.IsValid())
+        return region;
+    const PageMetrics& metrics = layout->Metrics();
+    const int left = metrics.leftMargin;
+    const int right = metrics.rightEdge;
+    const platform::Point ax = layout->PointAt(a);
+    const platform::Point px = layout->PointAt(p);
+    // A line's band runs from its top to one below its bottom, so that the
+    // bands of adjacent lines meet without a gap.
+    auto top = [&](int line) { return layout->GetLineRange(line).start; };
+    auto bottom = [&](int line) { return layout->GetLineRange(line).end + 1; };
+    auto add = [&](int l, int t, int r, int b) {
+        if (r > l && b > t)
+            region = region.united(platform::Region(platform::Rect{l, t, r, b}));
+    };
+    if (forward) {
+        if (p.line == a.line) {
+            add(ax.x, top(a.line), std::min(right, px.x), bottom(a.line));
+        } else {
+            add(ax.x, top(a.line), right, bottom(a.line));
+            if (p.line > a.line + 1)
+                add(left, bottom(a.line), right, bottom(p.line - 1));
+            add(left, top(p.line), std::min(right, px.x), bottom(p.line));
+        }
+    } else {
+        if (p.line == a.line) {
+            add(std::max(left, px.x), top(a.line), ax.x, bottom(a.line));
+        } else {
+            add(left, top(a.line), ax.x, bottom(a.line));
+            if (a.line > p.line + 1)
+                add(left, top(p.line + 1), right, top(a.line));
+            add(std::max(left, px.x), top(p.line), right, bottom(p.line));
+        }
+    }
+    return region;
+}
+
+void Editor::ShowRegion(const platform::Region& region)
+{
+    m_selection = region;
+    m_host.SetHighlight(region);
+}
+
+void Editor::DrawSelectionFrame(const CDocPosition& to)
+{
+    ShowRegion(BuildFrame(to, true));
+}
+
+void Editor::DrawSelectionFrame2(const CDocPosition& to)
+{
+    ShowRegion(BuildFrame(to, false));
+}
+
+void Editor::DrawSelectionTo(const CDocPosition& to)
+{
+    const LineColumn a = LineColumnOf(m_posAnchor);
+    const LineColumn p = LineColumnOf(to);
+    if (!a.IsValid() || !p.IsValid())
+        return;
+    if (p.line > a.line || (p.line == a.line && p.column > a.column))
+        DrawSelectionFrame(to);
+    else if (p.line < a.line || p.column < a.column)
+        DrawSelectionFrame2(to);
+    else
+        ShowRegion(platform::Region());
+}
+
+void Editor::ClearSelectionHighlight()
+{
+    if (!m_selection.isEmpty())
+        ShowRegion(platform::Region());
+}
+
+void Editor::SelectRange(LineColumn from, LineColumn to)
+{
+    const CDocLayout* layout = Layout();
+    if (!layout || !from.IsValid() || !to.IsValid())
+        return;
+    m_posTrack.m_bValid = false;
+    m_caret.PlaceCaretAtLine(from);
+    m_posAnchor = m_posCaret;
+    m_caret.PlaceCaretAtLine(to);
+    DrawSelectionTo(m_posCaret);
+}
+
+void Editor::ScrollLineIntoView(int line)
+{
+    const CDocLayout* layout = Layout();
+    if (!layout || line < 0 || line >= layout->GetLineCount())
+        return;
+    const LayoutRange range = layout->GetLineRange(line);
+    const platform::Rect visible = m_host.GetVisibleRect();
+    // Everything here is in the layout's own units: the window's rectangle
+    // as the host converts it, so no scale enters twice.
+    if (range.end + 1 > visible.bottom)
+        m_host.ScrollTo(platform::Point{0, std::max(0, range.end + 1 - visible.height())});
+    else if (range.start < visible.top)
+        m_host.ScrollTo(platform::Point{0, range.start});
+}
+
+void Editor::SelectColumnSpan(int line, int column, int length, bool backward)
+{
+    CDocLayout* layout = Layout();
+    if (!layout)
+        return;
+    if (line < 0 || line >= layout->GetLineCount()) {
+        m_host.ScrollTo(platform::Point{0, 0});
+        m_posTrack.m_bValid = false;
+        m_posAnchor.m_bValid = false;
+        ClearSelectionHighlight();
+        m_caret.CaretToDocStart();
+        return;
+    }
+    ScrollLineIntoView(line);
+    m_posTrack.m_bValid = false;
+    const int end = column + std::max(0, length);
+    const LineColumn from{line, backward ? end : column};
+    const LineColumn to{line, backward ? column : end};
+    SelectRange(from, to);
+}
+
+// --- The editing operations ------------------------------------------------
+// Each waits for the editing part's operation of the same name; until it is
+// there the key beeps and the document stays as it is.
+
+void Editor::StrikeOutSelection()
+{
+    m_host.Beep();
+}
+
+void Editor::InsertTabAtCaret()
+{
+    m_host.Beep();
+}
+
+void Editor::SplitParagraphAtCaret()
+{
+    m_host.Beep();
+}
+
+void Editor::InsertTextBesideTab(char)
+{
+    m_host.Beep();
+}
+
+bool Editor::RemoveTabFragment(const CcsiFragment*)
+{
+    m_host.Beep();
+    return false;
+}
+
+void Editor::RemoveEmptyParagraphAtCaret()
+{
+    m_host.Beep();
+}
+
+void Editor::RemoveIndentAtCaret()
+{
+    m_host.Beep();
+}
