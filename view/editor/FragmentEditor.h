@@ -74,9 +74,9 @@ public:
     // A new text (with the text) or tab (count 1) fragment linked into the
     // paragraph by the placement, with the reference fragment's style in
     // every repetition; null for another kind. In a repeating section the
-    // text shows in the given repetition only: every other repetition, the
-    // section's own copy for a repetition above 0 included, gets an empty
-    // text.
+    // text or tab shows in the given repetition only: every other
+    // repetition, the section's own copy for a repetition above 0
+    // included, gets an empty text or a hidden tab (count 0).
     CcsiFragment* InsertFragment(CcsiParagraph* paragraph, CcsiFragment* reference, const std::string& text,
                                  std::uint16_t repetition, int placement, int kind);
 
@@ -97,6 +97,14 @@ public:
     bool DeleteParagraph(CcsiSection* section, CcsiParagraph* paragraph);
     // Deletes a fragment of a paragraph, forgetting it everywhere first.
     bool DeleteFragment(CcsiFragment* fragment);
+
+    // Repetition 0's values of a repeating section's node are about to
+    // change: every further repetition that shows them (it has no copy of
+    // its own) gets its own copy first, so that it keeps what it shows.
+    void KeepRepetitionCopies(CcsiFragment* fragment);
+    // The fragment shows nothing in the repetition (an empty text, a tab
+    // of count 0) and stays what it is in every other.
+    void HideInRepetition(CcsiFragment* fragment, std::uint16_t repetition);
 
     // Backspace on an empty paragraph in the repetition: removes the
     // paragraph of the position's line and lays the section out again.
@@ -136,7 +144,7 @@ public:
     CcsiFragment* GetAdjacentFragment(const CDocPosition& position, int which) const;
     // The repetition number (from 1) of a repetition's paragraph node of
     // the layout, 0 for any other node.
-    static std::uint16_t GetRepeatIndexOf(const CTnode* node);
+    std::uint16_t GetRepeatIndexOf(const CTnode* node) const;
     // The position at a line and column of the screen's layout: at that
     // column, at the line's end when the line is shorter, at the document's
     // start when there is no such line.

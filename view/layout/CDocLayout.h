@@ -232,6 +232,15 @@ public:
     // Takes an emptied paragraph's entry and its lines out of the tables,
     // renumbering what follows.
     void RemoveParagraphEntry(const CParaLayout* layout);
+    // Forgets a body node that an edit deletes (a fragment, or a paragraph
+    // and its fragments): the texts this layout placed for it, the control
+    // ranges that start or end in it, the field it located. Its paragraph
+    // layouts are the caller's (CSectionLayout::RemoveParagraphLayout).
+    void ForgetNode(const CTnode* paragraph);
+    void ForgetFragment(const CcsiFragment* fragment);
+    // Takes the layout of a section that an edit removes from the body out
+    // of the index and deletes it; the tables are numbered anew.
+    void RemoveSectionLayout(const CcsiSection* section);
 
     // --- Formats over the layout -------------------------------------------
     // The codes of the character and paragraph formats: what the editor's
