@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-Editor::Editor(EditorHost& host) : m_host(host), m_caret(*this), m_input(*this), m_typing(*this) {}
+Editor::Editor(EditorHost& host) : m_host(host), m_caret(*this), m_input(*this), m_typing(*this), m_clipboard(*this) {}
 
 CDocLayout* Editor::Layout() const
 {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "view/editor/CaretNavigator.h"
+#include "view/editor/EditorClipboard.h"
 #include "view/editor/EditorInput.h"
 #include "view/editor/Typing.h"
 
@@ -125,6 +126,7 @@ public:
     CaretNavigator& Caret() { return m_caret; }
     EditorInput& Input() { return m_input; }
     Typing& Typist() { return m_typing; }
+    EditorClipboard& Clipboard() { return m_clipboard; }
 
     // The view entered or left the editor state, or its document changed:
     // every position and flag starts afresh.
@@ -141,4 +143,5 @@ private:
     CaretNavigator m_caret;
     EditorInput m_input;
     Typing m_typing;
+    EditorClipboard m_clipboard;
 };
