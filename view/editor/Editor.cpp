@@ -16,7 +16,7 @@
 
 Editor::Editor(EditorHost& host)
     : m_host(host), m_caret(*this), m_input(*this), m_typing(*this), m_fragments(host), m_formats(host, m_fragments),
-      m_splitter(host, m_fragments)
+      m_splitter(host, m_fragments), m_clipboard(*this)
 {
 }
 

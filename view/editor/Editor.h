@@ -15,6 +15,7 @@
 #pragma once
 
 #include "view/editor/CaretNavigator.h"
+#include "view/editor/EditorClipboard.h"
 #include "view/editor/EditorInput.h"
 #include "view/editor/FormatCommands.h"
 #include "view/editor/FragmentEditor.h"
@@ -137,6 +138,7 @@ public:
     // After a format command: its selection kept (highlighted again), or
     // the caret alone where the command put it.
     void TakeFormatOutcome(const FormatCommands::Outcome& outcome);
+    EditorClipboard& Clipboard() { return m_clipboard; }
 
     // The view entered or left the editor state, or its document changed:
     // every position and flag starts afresh.
@@ -156,4 +158,5 @@ private:
     FragmentEditor m_fragments;
     FormatCommands m_formats;
     ParagraphSplitter m_splitter;
+    EditorClipboard m_clipboard;
 };

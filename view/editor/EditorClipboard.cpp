@@ -2,10 +2,8 @@
 // selection-wide operations of the editor (see EditorClipboard.h).
 #include "view/editor/EditorClipboard.h"
 
+#include "view/editor/Editor.h"
 #include "view/editor/EditorHost.h"
-#include "view/editor/FormatCommands.h"
-#include "view/editor/FragmentEditor.h"
-#include "view/editor/ParagraphSplitter.h"
 #include "view/layout/CCyclicEditor.h"
 #include "view/layout/CDocLayout.h"
 #include "view/layout/ViewLayoutState.h"
@@ -16,6 +14,10 @@
 #include "model/CcsiParaStyle.h"
 #include "model/CcsiParagraph.h"
 #include "model/CcsiSection.h"
+
+#include "model/ErrorReporter.h"
+
+#include "resources/ResourceIds.h"
 
 #include "platform/ui/Clipboard.h"
 
@@ -99,15 +101,146 @@ unsigned EditorClipboard::ContentFormat()
     return format;
 }
 
-EditorClipboard::EditorClipboard(EditorHost& host, FragmentEditor& fragments, ParagraphSplitter& paragraphs,
-                                 FormatCommands& formats)
-    : m_host(host), m_fragments(fragments), m_paragraphs(paragraphs), m_formats(formats)
+EditorClipboard::EditorClipboard(Editor& editor)
+    : m_editor(editor),
+      m_host(editor.Host()),
+      m_fragments(m_host),
+      m_paragraphs(m_host, m_fragments),
+      m_formats(m_host, m_fragments)
 {
 }
 
-EditorClipboard::~EditorClipboard()
+EditorClipboard::~EditorClipboard() = default;
+
+bool EditorClipboard::GetSelection(CDocPosition& start, CDocPosition& end) const
 {
-    StopAutoScroll();
+    if (!m_editor.IsEditing() || !m_editor.HasSelection())
+        return false;
+    start = m_editor.m_posAnchor;
+    end = m_editor.SelectionEnd();
+    if (!FormatCommands::HasSelection(start, end))
+        return false;
+    m_fragments.OrderSelection(start, end);
+    return true;
+}
+
+// --- The commands -------------------------------------------------------------
+
+bool EditorClipboard::CanCutOrCopy() const
+{
+    CDocPosition start;
+    CDocPosition end;
+    return GetSelection(start, end);
+}
+
+void EditorClipboard::OnEditCopy()
+{
+    CDocPosition start;
+    CDocPosition end;
+    if (GetSelection(start, end))
+        Copy(start, end);
+}
+
+void EditorClipboard::OnEditCut()
+{
+    CDocPosition start;
+    CDocPosition end;
+    if (!GetSelection(start, end) || !Cut(start, end))
+        return;
+    // The struck text is not laid out: the caret goes where it was.
+    m_editor.ClearSelectionHighlight();
+    m_editor.m_posAnchor.m_bValid = false;
+    m_editor.m_posTrack.m_bValid = false;
+    m_editor.Caret().PlaceCaretAtLine(m_editor.LineColumnOf(m_editor.m_posCaret));
+}
+
+void EditorClipboard::OnEditPaste()
+{
+    if (!m_editor.IsEditing())
+        return;
+    const platform::Point remembered = m_editor.CaretPoint();
+    const CDocPosition at = m_editor.m_posCaret.m_bValid ? m_editor.m_posCaret : m_editor.m_posAnchor;
+    CDocPosition start;
+    CDocPosition end;
+    GetSelection(start, end);
+    const PasteResult result = PasteData(at, start, end);
+    if (result == PasteResult::NothingToPaste)
+        return;
+    if (result == PasteResult::Failed) {
+        ShowErrorText(PasteFailedText);
+        return;
+    }
+    m_editor.ClearSelectionHighlight();
+    m_editor.m_posAnchor.m_bValid = false;
+    m_editor.m_posTrack.m_bValid = false;
+    m_editor.Caret().PlaceCaretAt(CaretNavigator::OffsetCaretPoint(remembered));
+}
+
+void EditorClipboard::OnSelectAll()
+{
+    const CDocLayout* layout = m_editor.Layout();
+    LineColumn start;
+    LineColumn end;
+    if (m_editor.IsEditing() && layout && DocumentRange(*layout, start, end))
+        m_editor.SelectRange(start, end);
+}
+
+bool EditorClipboard::OnDoubleClick()
+{
+    m_editor.m_bWordSelected = true;
+    const CDocLayout* layout = m_editor.Layout();
+    LineColumn start;
+    LineColumn end;
+    if (!m_editor.IsEditing() || !layout || !WordAt(*layout, m_editor.CaretLineColumn(), start, end))
+        return false;
+    m_editor.ClearSelectionHighlight();
+    m_editor.SelectRange(start, end);
+    m_host.SetCursorShape(platform::CursorShape::Arrow);
+    return true;
+}
+
+std::vector<platform::MenuItem> EditorClipboard::ContextMenuItems() const
+{
+    using platform::MenuItem;
+    namespace Command = resources::Command;
+    const bool selection = CanCutOrCopy();
+    return {
+        MenuItem::command(Command::Cut, "Cut", !selection),
+        MenuItem::command(Command::Copy, "Copy", !selection),
+        MenuItem::command(Command::Paste, "Paste"),
+        MenuItem::separatorItem(),
+        MenuItem::command(Command::Find, "Find..."),
+        MenuItem::command(Command::SpellCheck, "Spell Check"),
+    };
+}
+
+void EditorClipboard::OnAutoScrollTimer()
+{
+    CDocLayout* layout = m_editor.Layout();
+    if (!layout || !m_editor.IsEditing())
+        return;
+    const CDocPosition& endPosition = m_editor.SelectionEnd();
+    const LineColumn at = m_editor.LineColumnOf(endPosition);
+    int line = 0;
+    int scrollBy = 0;
+    if (!at.IsValid() || !AutoScrollStep(*layout, at.line, m_editor.m_bAutoScrollDown, line, scrollBy))
+        return;
+    const platform::Rect visible = m_host.GetVisibleRect();
+    m_host.ScrollTo(platform::Point{m_editor.m_bAutoScrollDown ? 0 : visible.left, std::max(0, visible.top + scrollBy)});
+    const int columns = static_cast<int>(layout->GetLineText(line).size());
+    CDocPosition moved = layout->PositionAt(LineColumn{line, std::min(at.column, columns)});
+    if (!moved.m_bValid)
+        return;
+    if (m_editor.m_posTrack.m_bValid)
+        m_editor.m_posTrack = moved;
+    else
+        m_editor.m_posCaret = moved;
+    if (!m_editor.m_bDragMove) {
+        if (m_editor.m_bAutoScrollDown)
+            m_editor.DrawSelectionFrame(moved);
+        else
+            m_editor.DrawSelectionFrame2(moved);
+    }
 }
 
 // --- Copy ---------------------------------------------------------------------
@@ -277,7 +410,9 @@ EditorClipboard::PasteResult EditorClipboard::PasteData(const CDocPosition& at, 
         return PasteResult::Failed;
 
     const bool hasSelection = FormatCommands::HasSelection(selectionStart, selectionEnd);
-    CDocPosition position = at;
+    // A drop after a cut was taken before the cut's strike-out split its
+    // fragment.
+    CDocPosition position = DropAfterCut(at);
     if (hasSelection) {
         const FormatCommands::Outcome struck = m_formats.StrikeSelection(selectionStart, selectionEnd);
         // The strike splits fragments at the selection's ends; a paste at
@@ -476,24 +611,6 @@ bool EditorClipboard::WordAt(const CDocLayout& layout, LineColumn at, LineColumn
     start = LineColumn{at.line, first};
     end = LineColumn{at.line, past};
     return true;
-}
-
-void EditorClipboard::StartAutoScroll()
-{
-    if (m_autoScrolling)
-        return;
-    m_host.StartTimer(AutoScrollTimer, AutoScrollMilliseconds);
-    m_host.CaptureMouse(true);
-    m_autoScrolling = true;
-}
-
-void EditorClipboard::StopAutoScroll()
-{
-    if (!m_autoScrolling)
-        return;
-    m_host.StopTimer(AutoScrollTimer);
-    m_host.CaptureMouse(false);
-    m_autoScrolling = false;
 }
 
 bool EditorClipboard::AutoScrollStep(const CDocLayout& layout, int line, bool down, int& newLine, int& scrollBy)

@@ -2,21 +2,25 @@
 // selection goes out both in the program's own format (ClipboardContent,
 // which keeps texts, tabs, paragraph starts and styles, per repetition)
 // and as plain text (the selection's line texts, a tab as a tab), and
-// comes back from either, the program's own preferred. Also the small
-// operations that work on the selection as a whole: Select All's range,
-// the double click's word, the auto-scroll while a selection is dragged
-// past the window's edge, and the drag-move (Cut at the source, Paste at
-// the drop).
+// comes back from either, the program's own preferred. Also the commands
+// that work on the selection as a whole: Select All, the double click's
+// word, the context menu, the auto-scroll tick while a selection is
+// dragged past the window's edge, and the paste at a drag-move's drop.
 //
-// The caret and the selection are not kept here: the editor passes the
-// selection and the insertion position in, and places the caret after
-// the last pasted fragment. The body is edited through the editor's
-// primitives: the strike-out of the format commands, the fragment split
-// and insertion, and the paragraph split of Enter.
+// The caret and the selection are the editor's (Editor.h); the body is
+// edited through the editor's primitives: the strike-out of the format
+// commands, the fragment split and insertion, and the paragraph split of
+// Enter.
 #pragma once
 
 #include "view/editor/ClipboardContent.h"
+#include "view/editor/FormatCommands.h"
+#include "view/editor/FragmentEditor.h"
+#include "view/editor/ParagraphSplitter.h"
 #include "view/layout/CDocPosition.h"
+
+#include "platform/paint/Geometry.h"
+#include "platform/ui/MenuTemplate.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,19 +31,40 @@ class CDocLayout;
 class CcsiFragment;
 class CcsiParaStyle;
 class CcsiParagraph;
+class Editor;
 class EditorHost;
-class FormatCommands;
-class FragmentEditor;
-class ParagraphSplitter;
 
 class EditorClipboard {
 public:
     // The system clipboard's number for the program's own format.
     static unsigned ContentFormat();
 
-    EditorClipboard(EditorHost& host, FragmentEditor& fragments, ParagraphSplitter& paragraphs,
-                    FormatCommands& formats);
+    static constexpr const char* PasteFailedText = "Paste data failed.";
+
+    explicit EditorClipboard(Editor& editor);
     ~EditorClipboard();
+    EditorClipboard(const EditorClipboard&) = delete;
+    EditorClipboard& operator=(const EditorClipboard&) = delete;
+
+    // --- The commands on the editor's selection ---------------------------
+    // Cut and Copy: enabled in the editor state with a selection; nothing
+    // otherwise.
+    bool CanCutOrCopy() const;
+    void OnEditCopy();
+    void OnEditCut();
+    // Paste: the caret (the anchor when the caret is not set) is where the
+    // clipboard's contents go, over the selection; afterwards the caret
+    // stands where it stood. A failure shows "Paste data failed.".
+    void OnEditPaste();
+    void OnSelectAll();
+    // A double click at the caret: the word there is selected (none on a
+    // blank or a tab). True when a word was selected.
+    bool OnDoubleClick();
+    // The right button's menu: Cut and Copy (greyed without a selection),
+    // Paste, a separator, Find... and Spell Check.
+    std::vector<platform::MenuItem> ContextMenuItems() const;
+    // One tick of the auto-scroll timer.
+    void OnAutoScrollTimer();
 
     // What a copy of the ordered selection from start to end puts on the
     // clipboard: the pieces of the program's format and the plain text.
@@ -79,18 +104,11 @@ public:
 
     // Select All: the document's first and last places.
     static bool DocumentRange(const CDocLayout& layout, LineColumn& start, LineColumn& end);
-    // The double click: the word at the line and column, from its start
-    // to the next word's start; false on a blank, a tab or past the line.
+    // The word at the line and column, from its start to the next word's
+    // start (a tab ends it); false on a blank, a tab or past the line.
     static bool WordAt(const CDocLayout& layout, LineColumn at, LineColumn& start, LineColumn& end);
 
-    // The auto-scroll timer (id 4660, 100 ms) while a selection is dragged
-    // past the window's edge; the mouse is captured while it runs.
-    static constexpr int AutoScrollTimer = 0x1234;
-    static constexpr int AutoScrollMilliseconds = 100;
-    void StartAutoScroll();
-    void StopAutoScroll();
-    bool IsAutoScrolling() const { return m_autoScrolling; }
-    // One tick: the selection end's line moves one line down (or up) while
+    // One tick of the auto-scroll (EditorInput starts and stops its timer): the selection end's line moves one line down (or up) while
     // it is not the last line (or line 0); the line it moves to and the
     // distance the view scrolls. False when it stays.
     static bool AutoScrollStep(const CDocLayout& layout, int line, bool down, int& newLine, int& scrollBy);
@@ -109,11 +127,14 @@ private:
     CcsiFragment* InsertPiece(const ClipboardPiece& piece, CcsiFragment* after, CcsiFragment* before,
                               CcsiParagraph* paragraph, std::uint16_t repetition);
 
+    // The ordered selection of the editor; false when there is none.
+    bool GetSelection(CDocPosition& start, CDocPosition& end) const;
+
+    Editor& m_editor;
     EditorHost& m_host;
-    FragmentEditor& m_fragments;
-    ParagraphSplitter& m_paragraphs;
-    FormatCommands& m_formats;
-    bool m_autoScrolling = false;
+    FragmentEditor m_fragments;
+    ParagraphSplitter m_paragraphs;
+    FormatCommands m_formats;
     const CcsiFragment* m_lastPasted = nullptr;
     std::uint16_t m_lastPastedRepetition = 0;
     // The paragraph styles of the last copy, by the identity written for
