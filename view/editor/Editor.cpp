@@ -8,9 +8,17 @@
 #include "view/layout/CParaMetrics.h"
 #include "view/layout/ViewLayoutState.h"
 
+#include "model/CcsiFragment.h"
+#include "model/CcsiParaStyle.h"
+#include "model/CcsiParagraph.h"
+
 #include <algorithm>
 
-Editor::Editor(EditorHost& host) : m_host(host), m_caret(*this), m_input(*this), m_typing(*this) {}
+Editor::Editor(EditorHost& host)
+    : m_host(host), m_caret(*this), m_input(*this), m_typing(*this), m_fragments(host), m_formats(host, m_fragments),
+      m_splitter(host, m_fragments), m_clipboard(*this)
+{
+}
 
 CDocLayout* Editor::Layout() const
 {
@@ -203,41 +211,141 @@ void Editor::SelectColumnSpan(int line, int column, int length, bool backward)
 }
 
 // --- The editing operations ------------------------------------------------
-// Each waits for the editing part's operation of the same name; until it is
-// there the key beeps and the document stays as it is.
+
+void Editor::PlaceCaretAtPosition(const CDocPosition& position)
+{
+    const LineColumn at = LineColumnOf(position);
+    if (at.IsValid())
+        m_caret.PlaceCaretAtLine(at);
+}
+
+void Editor::TakeFormatOutcome(const FormatCommands::Outcome& outcome)
+{
+    if (!outcome.done)
+        return;
+    ClearSelectionHighlight();
+    m_posTrack.m_bValid = false;
+    if (FormatCommands::HasSelection(outcome.start, outcome.end)) {
+        SelectRange(LineColumnOf(outcome.start), LineColumnOf(outcome.end));
+        return;
+    }
+    m_posAnchor.m_bValid = false;
+    PlaceCaretAtPosition(outcome.caret);
+}
 
 void Editor::StrikeOutSelection()
 {
-    m_host.Beep();
+    if (!HasSelection())
+        return;
+    const FormatCommands::Outcome struck = m_formats.StrikeSelection(m_posAnchor, SelectionEnd());
+    TakeFormatOutcome(struck);
 }
 
 void Editor::InsertTabAtCaret()
 {
-    m_host.Beep();
+    const CDocPosition after = m_splitter.InsertTabAtCaret(m_posCaret);
+    if (!after.m_bValid) {
+        m_host.Beep();
+        return;
+    }
+    PlaceCaretAtPosition(after);
 }
 
 void Editor::SplitParagraphAtCaret()
 {
-    m_host.Beep();
+    const CDocPosition after = m_splitter.OnEnterKey(m_posCaret);
+    if (!after.m_bValid) {
+        m_host.Beep();
+        return;
+    }
+    m_posAnchor.m_bValid = false;
+    m_posTrack.m_bValid = false;
+    PlaceCaretAtPosition(after);
+    ScrollLineIntoView(CaretLineColumn().line);
 }
 
-void Editor::InsertTextBesideTab(char)
+void Editor::InsertTextBesideTab(char character)
 {
-    m_host.Beep();
+    auto* tab = const_cast<CcsiFragment*>(m_posCaret.m_pFragment);
+    auto* paragraph = tab ? dynamic_cast<CcsiParagraph*>(tab->GetParent()) : nullptr;
+    if (!paragraph)
+        return;
+    const std::uint16_t repetition = m_posCaret.m_nRepetition;
+    const bool atEnd = m_caret.IsCaretAtLineEnd();
+    CcsiFragment* text = m_fragments.InsertFragment(paragraph, tab, std::string(1, character), repetition,
+                                                    atEnd ? FragmentEditor::After : FragmentEditor::Before,
+                                                    FragmentEditor::TextKind);
+    m_fragments.SetParagraphDirty(paragraph, repetition);
+    m_host.RelayoutChanged();
+    CDocPosition after;
+    after.m_pFragment = text;
+    after.m_nRepetition = repetition;
+    after.m_nOffset = 1;
+    after.m_bValid = text != nullptr;
+    PlaceCaretAtPosition(after);
 }
 
-bool Editor::RemoveTabFragment(const CcsiFragment*)
+bool Editor::RemoveTabFragment(const CcsiFragment* tab)
 {
-    m_host.Beep();
-    return false;
+    auto* fragment = const_cast<CcsiFragment*>(tab);
+    if (!fragment || fragment->GetType() != CcsiFragment::Tab)
+        return false;
+    // No position may name the tab once it is gone.
+    CDocPosition replacement;
+    if (CcsiFragment* next = m_fragments.GetAdjacentFragment(m_posCaret, FragmentEditor::Next); next && next != tab) {
+        replacement = m_posCaret;
+        replacement.m_pFragment = next;
+        replacement.m_nOffset = 0;
+        replacement.m_bLineEnd = false;
+    }
+    for (CDocPosition* position : {&m_posCaret, &m_posAnchor, &m_posTrack}) {
+        if (position->m_pFragment == tab)
+            *position = position == &m_posCaret ? replacement : CDocPosition{};
+    }
+    m_fragments.SetParagraphDirty(fragment, m_posCaret.m_nRepetition);
+    return m_fragments.DeleteFragment(fragment);
 }
 
 void Editor::RemoveEmptyParagraphAtCaret()
 {
-    m_host.Beep();
+    const LineColumn at = CaretLineColumn();
+    if (!at.IsValid())
+        return;
+    const CDocPosition caret = m_posCaret;
+    m_posAnchor.m_bValid = false;
+    m_posTrack.m_bValid = false;
+    ClearSelectionHighlight();
+    // The paragraph may be deleted: the caret names nothing of it after.
+    m_posCaret = CDocPosition{};
+    if (!m_fragments.RemoveEmptyParagraph(caret, caret.m_nRepetition))
+        m_posCaret = caret;
+    // Either way the caret goes to the end of the line above.
+    const CParaMetrics* above = Layout() ? Layout()->GetLine(at.line - 1) : nullptr;
+    m_caret.PlaceCaretAtLine(LineColumn{at.line - 1, above ? above->GetColumnCount() : 0});
 }
 
 void Editor::RemoveIndentAtCaret()
 {
-    m_host.Beep();
+    CDocLayout* layout = Layout();
+    auto* paragraph = m_posCaret.m_pFragment ? dynamic_cast<CcsiParagraph*>(m_posCaret.m_pFragment->GetParent()) : nullptr;
+    if (!layout || !paragraph)
+        return;
+    const std::uint16_t repetition = m_posCaret.m_nRepetition;
+    const CcsiParaStyle* style = layout->ParaStyleFor(paragraph, repetition);
+    if (!style)
+        return;
+    const CParaFormat& format = style->GetFormat();
+    int code = -1;
+    if (format.firstLineWord >= 1 && format.firstLineWord <= 3)
+        code = CDocLayout::RemoveIndent;
+    else if (format.firstLineWord == 4)
+        code = CDocLayout::RemoveIndentKeepKind;
+    else if (static_cast<int>(format.leftIndent.GetPoints()) > 0)
+        code = CDocLayout::RemoveIndent;
+    if (code < 0)
+        return;
+    layout->ApplyParaFormat(code, repetition, paragraph);
+    m_fragments.SetParagraphDirty(paragraph, repetition);
+    m_host.RelayoutChanged();
+    m_caret.CaretToLineStart(false);
 }

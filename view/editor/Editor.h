@@ -15,7 +15,11 @@
 #pragma once
 
 #include "view/editor/CaretNavigator.h"
+#include "view/editor/EditorClipboard.h"
 #include "view/editor/EditorInput.h"
+#include "view/editor/FormatCommands.h"
+#include "view/editor/FragmentEditor.h"
+#include "view/editor/ParagraphSplitter.h"
 #include "view/editor/Typing.h"
 
 #include "view/layout/CDocPosition.h"
@@ -125,6 +129,16 @@ public:
     CaretNavigator& Caret() { return m_caret; }
     EditorInput& Input() { return m_input; }
     Typing& Typist() { return m_typing; }
+    FragmentEditor& Fragments() { return m_fragments; }
+    FormatCommands& Formats() { return m_formats; }
+    ParagraphSplitter& Splitter() { return m_splitter; }
+    // The caret at a place in the text, settled as every placement is;
+    // nothing when no line shows the place.
+    void PlaceCaretAtPosition(const CDocPosition& position);
+    // After a format command: its selection kept (highlighted again), or
+    // the caret alone where the command put it.
+    void TakeFormatOutcome(const FormatCommands::Outcome& outcome);
+    EditorClipboard& Clipboard() { return m_clipboard; }
 
     // The view entered or left the editor state, or its document changed:
     // every position and flag starts afresh.
@@ -141,4 +155,8 @@ private:
     CaretNavigator m_caret;
     EditorInput m_input;
     Typing m_typing;
+    FragmentEditor m_fragments;
+    FormatCommands m_formats;
+    ParagraphSplitter m_splitter;
+    EditorClipboard m_clipboard;
 };

@@ -96,11 +96,11 @@ void EditorInput::OnMouseMove(unsigned flags, platform::Point point)
         if (!IsLineAboveBottom(client)) {
             e.m_bAutoScrolling = true;
             e.m_bAutoScrollDown = true;
-            host.StartTimer(AutoScrollTimer, 50);
+            host.StartTimer(AutoScrollTimer, AutoScrollMilliseconds);
         } else if (!IsLineBelowTop(client)) {
             e.m_bAutoScrolling = true;
             e.m_bAutoScrollDown = false;
-            host.StartTimer(AutoScrollTimer, 50);
+            host.StartTimer(AutoScrollTimer, AutoScrollMilliseconds);
         }
     } else if ((e.m_bAutoScrollDown && IsLineAboveBottom(client))
                || (!e.m_bAutoScrollDown && IsLineBelowTop(client))) {

@@ -18,7 +18,8 @@ class Editor;
 class EditorInput {
 public:
     // The auto-scroll timer's id.
-    static constexpr int AutoScrollTimer = 1;
+    static constexpr int AutoScrollTimer = 0x1234;
+    static constexpr int AutoScrollMilliseconds = 100;
 
     explicit EditorInput(Editor& editor) : m_editor(editor) {}
 

@@ -209,7 +209,9 @@ void Typing::Backspace()
     const CcsiFragment* target = line->m_fragments[static_cast<std::size_t>(piece)];
     if (isTab(target)) {
         if (DecrementTabCount(target, repetition)) {
-            CDocPosition after = caret;
+            // A removed tab may have been the caret's fragment: the editor
+            // moved the caret off it.
+            CDocPosition after = e.m_posCaret;
             RelayoutAndPlace(after);
         }
         return;

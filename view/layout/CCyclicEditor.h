@@ -89,6 +89,9 @@ public:
     bool FindAddedParagraph(const CcsiParagraph* paragraph, std::uint16_t& repetition) const;
     void RemoveAddedParagraph(const CcsiParagraph* paragraph);
     std::size_t GetAddedParagraphCount() const { return m_addedParagraphs.size(); }
+    // Every value of every slot kept for the node, and its added-paragraph
+    // record, dropped: an edit deletes the node.
+    void ForgetNode(const void* node);
 
     void serialize(platform::Archive& ar) override { Serialize(ar); }
     void Serialize(platform::Archive& ar);

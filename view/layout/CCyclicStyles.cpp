@@ -157,6 +157,15 @@ void CCyclicStyles::Rebuild(const CCyclicSection& repetition, const EntryTexts* 
     }
 }
 
+void CCyclicStyles::Forget(const void* node)
+{
+    // Keys are compared as addresses only: the node may be half destroyed.
+    m_styleMap.erase(static_cast<const CcsiFragment*>(node));
+    m_paragraphMap.erase(static_cast<const CcsiParagraph*>(node));
+    m_textMap.erase(static_cast<const CcsiFragment*>(node));
+    m_tabMap.erase(static_cast<const CcsiTabFragment*>(node));
+}
+
 void CCyclicStyles::Serialize(platform::Archive& ar)
 {
     m_charStyles.Serialize(ar);

@@ -68,6 +68,10 @@ public:
     bool GetTabCount(const CcsiTabFragment* fragment, std::uint16_t& count) const;
     void SetTabCount(const CcsiTabFragment* fragment, std::uint16_t count);
 
+    // Drops every value kept for the node (a fragment or a paragraph that
+    // an edit deletes), so that no key outlives it.
+    void Forget(const void* node);
+
     CTstorage& GetCharStylePool() { return m_charStyles; }
     CTstorage& GetParaStylePool() { return m_paraStyles; }
 
