@@ -225,6 +225,7 @@ public:
     void StartTimer(int id, int milliseconds) override;
     void StopTimer(int id) override;
     void Beep() override;
+    void RunCommand(int id) override { handleCommand(id); }
     void SetModified() override;
     void RunCommand(int id) override;
 
