@@ -227,7 +227,6 @@ public:
     void Beep() override;
     void RunCommand(int id) override { handleCommand(id); }
     void SetModified() override;
-    void RunCommand(int id) override;
 
     // --- What Find and the spelling check ask ----------------------------
     void SelectColumnSpan(int line, int column, int length, bool backward) override;
