@@ -16,6 +16,9 @@
 #include "tools/sample-templates/SimpleWillTemplate.h"
 
 #include "document/CHomelexDoc.h"
+#include "model/CMeasurement.h"
+#include "model/CcsiCharStyle.h"
+#include "model/CcsiParaStyle.h"
 #include "platform/paint/DeviceContext.h"
 
 #include "platform/ui/Caret.h"
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -325,6 +329,140 @@ TEST_F(EditorOnWill, ControlLettersTypeNothing)
     click({8, 5});
     key(Qt::Key_H, Qt::ControlModifier, QStringLiteral("\b"));
     EXPECT_EQ(stage.lineTexts()[8], lines[8]);
+}
+
+} // namespace
+
+namespace {
+
+// A small document of its own for each case, in the editor at once.
+class EditorOnFixture : public ::testing::Test {
+protected:
+    void openEditor(const std::function<void(TemplateBuilder&)>& build)
+    {
+        // The case before typed into its document: it goes unsaved.
+        stage.document().setModifiedFlag(false);
+        stage.open(build, "SMALL");
+        stage.interview();
+        stage.showAndPaint();
+        stage.editor();
+        stage.paint();
+    }
+    Editor& editor() { return stage.view().GetEditor(); }
+    CDocLayout& layout() { return *stage.state().GetLayout(); }
+    QWidget* widget() { return platform::widgetOf(stage.view()); }
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+        QApplication::sendEvent(widget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+        QApplication::sendEvent(widget(), &release);
+    }
+    void typeLetter(char c) { key(Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QChar(c))); }
+
+    ViewStage stage;
+};
+
+CcsiParaStyle* styleOf(TemplateBuilder& b, std::uint16_t alignment, float leftIndentInches)
+{
+    CcsiParaStyle prototype;
+    b.defaultParaStyle()->CopyTo(prototype);
+    prototype.SetAlignment(alignment);
+    prototype.GetFormat().leftIndent = CMeasurement::FromInches(leftIndentInches);
+    return b.paraStyle(prototype);
+}
+
+TEST_F(EditorOnFixture, ALastLineOfOnlyATabEndsTheCaretsWalk)
+{
+    openEditor([](TemplateBuilder& b) {
+        CcsiSection* section = b.addSection();
+        b.addText(b.addParagraph(section), "First line");
+        CcsiParagraph* last = b.addParagraph(section);
+        b.addTab(last);
+        b.addText(last, "");
+    });
+    ASSERT_EQ(layout().GetLineCount(), 2) << ::testing::PrintToString(stage.lineTexts());
+    editor().Caret().PlaceCaretAtLine({0, 10});
+    const unsigned beeps = platform::Window::beepCount();
+    // Right over the line's end onto the tab, which is stepped over: there
+    // is nowhere further, so the walk ends instead of going round.
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_End, Qt::ControlModifier);
+    key(Qt::Key_Right);
+    EXPECT_EQ(editor().CaretLineColumn().line, 1);
+    EXPECT_GE(platform::Window::beepCount(), beeps + 1);
+    key(Qt::Key_Home);
+    key(Qt::Key_Left);
+    EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{0, 10}));
+}
+
+TEST_F(EditorOnFixture, EverythingStruckOutStillGivesTheCaretALineToTypeInto)
+{
+    openEditor([](TemplateBuilder& b) {
+        CLogFont font = TemplateBuilder::font("Times New Roman", 12);
+        font.strikeOut = 1;
+        CcsiSection* section = b.addSection();
+        b.addText(b.addParagraph(section), "All of it struck out", b.charStyle(font));
+    });
+    const platform::Point margins{layout().Metrics().leftMargin, layout().Metrics().topMargin};
+    editor().Caret().PlaceCaretAt(margins);
+    ASSERT_EQ(layout().GetLineCount(), 1);
+    typeLetter('a');
+    EXPECT_EQ(stage.lineTexts(), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(EditorOnFixture, AnEmptyBodyGetsACaretAndTypingChangesNothing)
+{
+    openEditor([](TemplateBuilder& b) { b.addSection(); });
+    editor().Caret().PlaceCaretAt(platform::Point{0, 0});
+    EXPECT_EQ(platform::Caret::owner(), &stage.view());
+    typeLetter('a');
+    key(Qt::Key_Right);
+    key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_TRUE(stage.lineTexts().empty());
+}
+
+struct TypedCase {
+    const char* name;
+    std::uint16_t alignment;
+    float indent;
+    bool tabAfter;     // the line is "ab", a tab, "cd" (a tab shows as a blank)
+    LineColumn start;  // where the caret is placed
+    std::string line;  // the caret's line after typing "x"
+    int column;        // the caret's column after it
+};
+
+TEST_F(EditorOnFixture, TheCaretStandsAfterTheTypedCharacterWhereverTheLineStarts)
+{
+    const std::vector<TypedCase> cases = {
+        {"column 0 of an indented line", CcsiParaStyle::Left, 1.0f, false, {0, 0}, "xabcd", 1},
+        {"just before a tab", CcsiParaStyle::Left, 0.0f, true, {0, 2}, "abx cd", 3},
+        {"just after a tab", CcsiParaStyle::Left, 0.0f, true, {0, 3}, "ab xcd", 4},
+        {"inside a right-aligned line", CcsiParaStyle::Right, 0.0f, false, {0, 2}, "abxcd", 3},
+        {"inside a centred line", CcsiParaStyle::Centred, 0.0f, false, {0, 2}, "abxcd", 3},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        openEditor([&](TemplateBuilder& b) {
+            CcsiParagraph* paragraph = b.addParagraph(b.addSection(), styleOf(b, c.alignment, c.indent));
+            b.addText(paragraph, "ab");
+            if (c.tabAfter)
+                b.addTab(paragraph);
+            b.addText(paragraph, "cd");
+        });
+        editor().Caret().PlaceCaretAtLine(c.start);
+        const int rightBefore = layout().PointAt({0, 99}).x;
+        typeLetter('x');
+        ASSERT_EQ(stage.lineTexts().size(), 1u);
+        EXPECT_EQ(stage.lineTexts()[0], c.line);
+        EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{0, c.column}));
+        // The system caret is at the typed character's right edge.
+        EXPECT_EQ(editor().CaretPoint(), layout().PointAt({0, c.column}));
+        if (c.alignment == CcsiParaStyle::Right) {
+            EXPECT_EQ(layout().PointAt({0, 99}).x, rightBefore) << "the line still ends at the right edge";
+        }
+    }
 }
 
 } // namespace
