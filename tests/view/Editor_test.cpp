@@ -10,18 +10,24 @@
 #include "tests/view/support/ViewStage.h"
 
 #include "view/editor/Editor.h"
+#include "view/output/CSpellCheckDlg.h"
+#include "view/output/FindState.h"
 #include "view/layout/CDocLayout.h"
 #include "view/layout/CParaMetrics.h"
 
 #include "tools/sample-templates/SimpleWillTemplate.h"
 
 #include "document/CHomelexDoc.h"
+#include "resources/ResourceIds.h"
 #include "model/CMeasurement.h"
 #include "model/CcsiCharStyle.h"
 #include "model/CcsiParaStyle.h"
 #include "platform/paint/DeviceContext.h"
 
+#include "platform/message/MessageBoxRecorder.h"
+#include "platform/spell/SpellChecker.h"
 #include "platform/ui/Caret.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/WindowBridge.h"
 
@@ -463,6 +469,103 @@ TEST_F(EditorOnFixture, TheCaretStandsAfterTheTypedCharacterWhereverTheLineStart
             EXPECT_EQ(layout().PointAt({0, 99}).x, rightBefore) << "the line still ends at the right edge";
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* SpellingComplete = "The Spelling Check of this document is complete.";
+
+TEST_F(EditorOnWill, FindAndSpellCheckAreOnInTheEditorAndFindNextOnceSearched)
+{
+    for (int id : {resources::Command::Find, resources::Command::SpellCheck})
+        EXPECT_TRUE(stage.frame().commandState(id).enabled) << id;
+    FindState::ForRun().m_hasSearched = 0;
+    EXPECT_FALSE(stage.frame().commandState(resources::Command::FindNext).enabled);
+    FindState::ForRun().m_hasSearched = 1;
+    EXPECT_TRUE(stage.frame().commandState(resources::Command::FindNext).enabled);
+    FindState::ForRun().m_hasSearched = 0;
+}
+
+TEST_F(EditorOnWill, TheSpellCheckChangesIgnoresAndAddsTypedWordsAndGoesOnToTheEnd)
+{
+    if (platform::SpellChecker::defaultDictionary().empty())
+        GTEST_SKIP() << "no en_US dictionary installed (hunspell-en-us)";
+    const int line = lineWith("I am married to");
+    click({line, 0});
+    type("Teh hapy Zorbleton ");
+    key(Qt::Key_Home, Qt::ControlModifier);
+
+    std::vector<std::string> offered;
+    std::vector<LineColumn> selectedAt;
+    platform::Dialog::setModalHook([&](platform::Dialog& d) {
+        const std::string word = d.controlText(CSpellCheckDlg::WordEdit);
+        offered.push_back(word);
+        // The word is selected in the view when the dialog asks about it.
+        LineColumn first, last;
+        if (editor().GetSelectionRange(first, last))
+            selectedAt.push_back(first);
+        if (word == "Teh") {
+            d.setControlText(CSpellCheckDlg::ChangeToCombo, "The");
+            d.onCommandMessage(CSpellCheckDlg::ChangeButton);
+        } else if (word == "hapy") {
+            d.onCommandMessage(CSpellCheckDlg::IgnoreButton);
+        } else if (word == "Zorbleton") {
+            d.onCommandMessage(CSpellCheckDlg::AddButton);
+        } else {
+            d.onCommandMessage(CSpellCheckDlg::IgnoreButton);
+        }
+    });
+    platform::MessageBoxRecorder boxes;
+    stage.frame().routeCommand(resources::Command::SpellCheck);
+    platform::Dialog::setModalHook({});
+
+    EXPECT_EQ(offered, (std::vector<std::string>{"Teh", "hapy", "Zorbleton"}));
+    ASSERT_EQ(selectedAt.size(), offered.size());
+    EXPECT_EQ(selectedAt[0], (LineColumn{line, 0}));
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], "The hapy Zorbleton I am married to John Doe.");
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, SpellingComplete);
+}
+
+TEST_F(EditorOnWill, AWordPartlyBoldIsReplacedWholeEachPieceKeepingItsStyle)
+{
+    const int line = lineWith("I am married to");
+    // "married" as two pieces: "mar" plain, "ried" bold.
+    editor().SelectRange({line, 8}, {line, 12});
+    editor().TakeFormatOutcome(editor().Formats().OnBold(editor().m_posAnchor, editor().SelectionEnd()));
+    editor().ClearSelectionHighlight();
+    CDocPosition bold = layout().PositionAt({line, 9});
+    CDocPosition plain = layout().PositionAt({line, 6});
+    ASSERT_NE(bold.m_pFragment, plain.m_pFragment);
+
+    view().ReplaceTextAt(line, 5, 7, "wedded");
+    view().RelayoutChanged();
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], "I am wedded to John Doe.");
+    EXPECT_EQ(*layout().GetFragmentText(plain.m_pFragment, 0), "I am wed");
+    EXPECT_EQ(layout().GetFragmentText(bold.m_pFragment, 0)->rfind("ded", 0), 0u);
+}
+
+TEST_F(EditorOnWill, AFoundWordFarDownIsSelectedAndScrolledIntoTheWindow)
+{
+    // A window of a few lines, so that the will's end lies below it.
+    stage.showAndPaint(700, 260);
+    const int line = lineWith("Testator", true);
+    const platform::Rect before = view().GetVisibleRect();
+    ASSERT_GT(layout().GetLineRange(line).end, before.bottom) << "the line starts out of sight";
+    view().SelectColumnSpan(line, 31, 8, false);
+    const platform::Rect visible = view().GetVisibleRect();
+    const LayoutRange range = layout().GetLineRange(line);
+    EXPECT_GE(range.start, visible.top);
+    EXPECT_LE(range.end, visible.bottom);
+    LineColumn first, last;
+    ASSERT_TRUE(editor().GetSelectionRange(first, last));
+    EXPECT_EQ(first, (LineColumn{line, 31}));
+    EXPECT_EQ(last, (LineColumn{line, 39}));
+    // And the system caret is where the selection ends, in the window.
+    std::unique_ptr<platform::DeviceContext> dc = view().GetPreparedContext();
+    EXPECT_EQ(platform::Caret::position(), dc->logicalToDevice(layout().PointAt(last)));
 }
 
 } // namespace
