@@ -25,6 +25,7 @@
 #include "platform/paint/DeviceContext.h"
 
 #include "platform/message/MessageBoxRecorder.h"
+#include "platform/paint/Bitmap.h"
 #include "platform/spell/SpellChecker.h"
 #include "platform/ui/Caret.h"
 #include "platform/ui/Dialog.h"
@@ -38,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -566,6 +569,51 @@ TEST_F(EditorOnWill, AFoundWordFarDownIsSelectedAndScrolledIntoTheWindow)
     // And the system caret is where the selection ends, in the window.
     std::unique_ptr<platform::DeviceContext> dc = view().GetPreparedContext();
     EXPECT_EQ(platform::Caret::position(), dc->logicalToDevice(layout().PointAt(last)));
+}
+
+} // namespace
+
+namespace {
+
+std::filesystem::path screenshots()
+{
+    const char* binary = std::getenv("HOMELEX_BINARY_DIR");
+    const std::filesystem::path folder =
+        std::filesystem::path(binary && *binary ? binary : HOMELEX_TEST_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+TEST_F(EditorOnWill, PicturesOfASelectionABoldWordAndAStruckOutWord)
+{
+    const int married = lineWith("I am married to");
+    const int gift = lineWith("I give all of my property");
+    const int guardian = lineWith("If a guardian is needed");
+
+    // "married" in bold, by the format command on a Shift selection.
+    editor().Caret().PlaceCaretAtLine({married, 5});
+    for (int i = 0; i < 7; ++i)
+        key(Qt::Key_Right, Qt::ShiftModifier);
+    editor().TakeFormatOutcome(editor().Formats().OnBold(editor().m_posAnchor, editor().SelectionEnd()));
+    key(Qt::Key_End);
+    EXPECT_TRUE(stage.paint().saveAsPng((screenshots() / "editor-bold-word.png").string()));
+
+    // "wherever it is," struck out by Delete on its selection.
+    const int wherever = static_cast<int>(stage.lineTexts()[static_cast<std::size_t>(gift)].find("wherever"));
+    editor().Caret().PlaceCaretAtLine({gift, wherever});
+    for (int i = 0; i < 15; ++i)
+        key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Delete);
+    EXPECT_FALSE(editor().HasSelection());
+    EXPECT_TRUE(stage.paint().saveAsPng((screenshots() / "editor-struck-out-word.png").string()));
+
+    // A selection dragged out with the mouse over two lines.
+    mouse(QEvent::MouseButtonPress, pixelOf({guardian, 3}), Qt::LeftButton);
+    mouse(QEvent::MouseMove, pixelOf({guardian + 1, 10}), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, pixelOf({guardian + 1, 10}), Qt::NoButton);
+    EXPECT_TRUE(editor().HasSelection());
+    const platform::Bitmap picture = stage.paint();
+    EXPECT_TRUE(picture.saveAsPng((screenshots() / "editor-selection.png").string()));
 }
 
 } // namespace
