@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -645,6 +646,31 @@ TEST_F(EditorOnWill, PicturesOfASelectionABoldWordAndAStruckOutWord)
     EXPECT_TRUE(editor().HasSelection());
     const platform::Bitmap picture = stage.paint();
     EXPECT_TRUE(picture.saveAsPng((screenshots() / "editor-selection.png").string()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorOnWill, EmptyingAChildsLineAndBackspacingItAwayLeavesTheOtherChildren)
+{
+    const int ben = lineWith("2. Ben Doe");
+    const std::string benLine = lines[static_cast<std::size_t>(ben)];
+    key(Qt::Key_Home, Qt::ControlModifier);
+    editor().Caret().PlaceCaretAtLine({ben, static_cast<int>(benLine.size())});
+    // Every character of child 2's line, then the empty line itself.
+    for (std::size_t i = 0; i < benLine.size() + 1; ++i)
+        backspace();
+    const std::vector<std::string> after = stage.lineTexts();
+    EXPECT_EQ(std::count(after.begin(), after.end(), lines[static_cast<std::size_t>(ben - 1)]), 1)
+        << "child 1 keeps its line";
+    EXPECT_EQ(std::count(after.begin(), after.end(), lines[static_cast<std::size_t>(ben + 1)]), 1)
+        << "child 3 keeps its line";
+    EXPECT_EQ(std::count(after.begin(), after.end(), benLine), 0);
+    // The caret went up to the end of the line above.
+    const LineColumn at = caret();
+    ASSERT_TRUE(at.IsValid());
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(at.line)], lines[static_cast<std::size_t>(ben - 1)]);
 }
 
 } // namespace
