@@ -674,3 +674,56 @@ TEST_F(EditorOnWill, EmptyingAChildsLineAndBackspacingItAwayLeavesTheOtherChildr
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorOnFixture, BackspaceAtAnIndentedStartTakesTheIndentOnceAndThenNothing)
+{
+    struct Case {
+        const char* name;
+        float indent;
+        bool removed;
+    };
+    for (const Case& c : {Case{"an inch", 1.0f, true}, Case{"under one whole point", 0.01f, false}}) {
+        SCOPED_TRACE(c.name);
+        openEditor([&](TemplateBuilder& b) {
+            CcsiSection* section = b.addSection();
+            b.addText(b.addParagraph(section), "First");
+            b.addText(b.addParagraph(section, styleOf(b, CcsiParaStyle::Left, c.indent)), "abcd");
+        });
+        editor().Caret().PlaceCaretAtLine({1, 0});
+        const int indentedX = layout().PointAt({1, 0}).x;
+        key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        EXPECT_EQ(stage.lineTexts(), (std::vector<std::string>{"First", "abcd"}));
+        EXPECT_EQ(layout().PointAt({1, 0}).x < indentedX, c.removed);
+        EXPECT_EQ(layout().PointAt({1, 0}).x, layout().PointAt({0, 0}).x) << "no indent now";
+        // Pressed again at the start of the plain paragraph: nothing.
+        key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        EXPECT_EQ(stage.lineTexts(), (std::vector<std::string>{"First", "abcd"}));
+        EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{1, 0}));
+    }
+}
+
+TEST_F(EditorOnFixture, BackspaceAfterATabOfTwoMakesItOneAndThenRemovesIt)
+{
+    openEditor([&](TemplateBuilder& b) {
+        CcsiParagraph* paragraph = b.addParagraph(b.addSection());
+        b.addText(paragraph, "ab");
+        b.addTab(paragraph, 2);
+        b.addText(paragraph, "cd");
+    });
+    const auto* tab = dynamic_cast<const CcsiTabFragment*>(layout().PositionAt({0, 2}).m_pFragment);
+    ASSERT_NE(tab, nullptr);
+    editor().Caret().PlaceCaretAtLine({0, 3});
+    ASSERT_EQ(stage.lineTexts()[0], "ab cd");
+    const int wide = layout().PointAt({0, 3}).x;
+    key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(tab->GetTabCount(), 1);
+    EXPECT_LT(layout().PointAt({0, 3}).x, wide) << "the tab is narrower";
+    EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{0, 3})) << "still after the tab";
+    key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(stage.lineTexts()[0], "abcd");
+    EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{0, 2}));
+}
+
+} // namespace
