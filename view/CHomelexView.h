@@ -207,6 +207,7 @@ public:
     void StartTimer(int id, int milliseconds) override;
     void StopTimer(int id) override;
     void Beep() override;
+    void RunCommand(int id) override;
     void SetModified() override;
 
 private:
