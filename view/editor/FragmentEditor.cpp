@@ -526,7 +526,7 @@ CcsiFragment* FragmentEditor::GetAdjacentFragment(const CDocPosition& position, 
     return nullptr;
 }
 
-std::uint16_t FragmentEditor::GetRepeatIndexOf(const CTnode* node) const
+std::uint16_t FragmentEditor::GetRepeatIndexOf(const CParaLayout* node) const
 {
     const auto* paragraph = dynamic_cast<const CCyclicParagraph*>(node);
     CDocLayout* layout = GetLayout();

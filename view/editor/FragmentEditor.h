@@ -23,6 +23,7 @@
 #include <string>
 
 class CDocLayout;
+class CParaLayout;
 class CTnode;
 class CcsiFragment;
 class CcsiParagraph;
@@ -147,7 +148,7 @@ public:
     CcsiFragment* GetAdjacentFragment(const CDocPosition& position, int which) const;
     // The repetition number (from 1) of a repetition's paragraph node of
     // the layout, 0 for any other node.
-    std::uint16_t GetRepeatIndexOf(const CTnode* node) const;
+    std::uint16_t GetRepeatIndexOf(const CParaLayout* node) const;
     // The position at a line and column of the screen's layout: at that
     // column, at the line's end when the line is shorter, at the document's
     // start when there is no such line.
