@@ -219,7 +219,9 @@ void CaretNavigator::CaretLineUp(bool skip)
         return;
     }
     const platform::Point point = m_editor.CaretPoint();
-    LineColumn up = layout->LineColumnAt(std::max(point.x, layout->Metrics().leftMargin),
+    // Inside the character cell, so that the column whose left edge the
+    // caret stands on is the one found.
+    LineColumn up = layout->LineColumnAt(std::max(point.x + 1, layout->Metrics().leftMargin),
                                           layout->GetLineRange(at.line - 1).end);
     if (!up.IsValid())
         up = LineColumn{at.line - 1, 0};
@@ -244,7 +246,7 @@ void CaretNavigator::CaretLineDown(bool skip)
         return;
     }
     const platform::Point point = m_editor.CaretPoint();
-    LineColumn down = layout->LineColumnAt(std::max(point.x, layout->Metrics().leftMargin),
+    LineColumn down = layout->LineColumnAt(std::max(point.x + 1, layout->Metrics().leftMargin),
                                             layout->GetLineRange(at.line + 1).end);
     if (!down.IsValid())
         down = LineColumn{at.line + 1, 0};
@@ -343,8 +345,8 @@ void CaretNavigator::CaretPageDown()
         host.ScrollTo(platform::Point{0, visible.top + h});
         PlaceCaretAt(OffsetCaretPoint(platform::Point{layout->Metrics().leftMargin, visible.bottom + h - 2}));
     } else {
-        host.ScrollTo(platform::Point{0, std::max(0, layout->GetDocumentHeight() - h)});
         CaretToDocEnd();
+        m_editor.ScrollLineIntoView(last);
     }
     if (m_editor.m_posAnchor.m_bValid)
         m_editor.DrawSelectionTo(m_editor.m_posCaret);

@@ -547,12 +547,12 @@ EditorClipboard::PasteResult EditorClipboard::MoveSelection(const CDocPosition& 
                                                             const CDocPosition& drop)
 {
     // The drop was taken as a position before the cut changed the layout;
-    // the strike splits fragments at the selection's ends, so it is moved
-    // onto the half that now holds its character.
+    // the paste moves it onto the half of the strike-out's split that now
+    // holds its character.
     if (!drop.m_bValid || !Cut(start, end))
         return PasteResult::Failed;
     CDocPosition none;
-    return PasteData(DropAfterCut(drop), none, none);
+    return PasteData(drop, none, none);
 }
 
 CDocPosition EditorClipboard::DropAfterCut(CDocPosition drop) const

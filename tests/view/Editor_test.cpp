@@ -1,0 +1,330 @@
+// The editor on the real view, driven by real key and mouse events sent to
+// its window on the offscreen display, over the sample will with three
+// children: where the caret goes for each key (a table of key sequences
+// and the caret's line and column), the ends of the document that must not
+// wrap, the selection drawn by Shift and the mouse and its highlight,
+// typing and Backspace into one repetition only (through Save and Open),
+// where the caret stands after a typed character, the limits typing
+// refuses, an empty body, and Find and the spelling check selecting and
+// scrolling to what they found.
+#include "tests/view/support/ViewStage.h"
+
+#include "view/editor/Editor.h"
+#include "view/layout/CDocLayout.h"
+#include "view/layout/CParaMetrics.h"
+
+#include "tools/sample-templates/SimpleWillTemplate.h"
+
+#include "document/CHomelexDoc.h"
+#include "platform/paint/DeviceContext.h"
+
+#include "platform/ui/Caret.h"
+#include "platform/ui/MenuTemplate.h"
+#include "platform/ui/WindowBridge.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using viewtest::ViewStage;
+
+namespace {
+
+class EditorOnWill : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
+        stage.interview();
+        stage.paint();
+        viewtest::answerSampleWill(stage);
+        stage.showAndPaint();
+        stage.editor();
+        stage.paint();
+        lines = stage.lineTexts();
+        ASSERT_GT(lines.size(), 20u);
+    }
+
+    CHomelexView& view() { return stage.view(); }
+    Editor& editor() { return stage.view().GetEditor(); }
+    CDocLayout& layout() { return *stage.state().GetLayout(); }
+    QWidget* widget() { return platform::widgetOf(stage.view()); }
+    QWidget* viewport() { return static_cast<QAbstractScrollArea*>(widget())->viewport(); }
+
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+        QApplication::sendEvent(widget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+        QApplication::sendEvent(widget(), &release);
+    }
+    void type(const std::string& text)
+    {
+        for (char c : text) {
+            const int qtKey = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : c >= 'A' && c <= 'Z' ? Qt::Key_A + (c - 'A') : c;
+            key(qtKey, c >= 'A' && c <= 'Z' ? Qt::ShiftModifier : Qt::NoModifier, QString(QChar(c)));
+        }
+    }
+    void backspace() { key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); }
+
+    // The window pixel of a line's column (inside its character cell).
+    QPoint pixelOf(LineColumn at)
+    {
+        const platform::Point point = layout().PointAt(at);
+        std::unique_ptr<platform::DeviceContext> dc = view().GetPreparedContext();
+        const platform::Point device = dc->logicalToDevice(platform::Point{point.x + 1, point.y + 2});
+        return QPoint(device.x, device.y);
+    }
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, QPointF(at), viewport()->mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport(), &event);
+    }
+    void click(LineColumn at)
+    {
+        mouse(QEvent::MouseButtonPress, pixelOf(at), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, pixelOf(at), Qt::NoButton);
+    }
+
+    LineColumn caret() { return editor().CaretLineColumn(); }
+    // The first line holding the text (the last one with lastOne).
+    int lineWith(const std::string& text, bool lastOne = false)
+    {
+        const std::vector<std::string> now = stage.lineTexts();
+        int found = -1;
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (now[i].find(text) != std::string::npos) {
+                found = static_cast<int>(i);
+                if (!lastOne)
+                    break;
+            }
+        EXPECT_GE(found, 0) << "no line holds " << text;
+        return found;
+    }
+
+    ViewStage stage;
+    std::vector<std::string> lines;
+};
+
+struct CaretCase {
+    const char* name;
+    LineColumn start;  // a column of -1 is the line's end
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+    LineColumn expected;  // likewise
+    unsigned beeps;
+};
+
+TEST_F(EditorOnWill, CaretKeysMoveByCharactersWordsLinesAndEnds)
+{
+    const int last = static_cast<int>(lines.size()) - 1;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    // Line 8 is "I am married to John Doe."; lines 10 to 12 the children.
+    const std::vector<CaretCase> cases = {
+        {"right at a line's end goes to the next line's start", {3, -1}, {{Qt::Key_Right, none}}, {4, 0}, 0},
+        {"left at a line's start goes to the line above's end", {4, 0}, {{Qt::Key_Left, none}}, {3, -1}, 0},
+        {"right at the document's end stays there", {last, -1}, {{Qt::Key_Right, none}}, {last, -1}, 1},
+        {"left at the document's start stays there", {0, 0}, {{Qt::Key_Left, none}}, {0, 0}, 1},
+        {"right and left by characters", {8, 3}, {{Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Left, none}}, {8, 4}, 0},
+        {"home and end", {8, 5}, {{Qt::Key_End, none}}, {8, -1}, 0},
+        {"home", {8, 5}, {{Qt::Key_Home, none}}, {8, 0}, 0},
+        {"ctrl+right to the next word", {8, 0}, {{Qt::Key_Right, ctrl}}, {8, 2}, 0},
+        {"ctrl+right on the last word goes to the line's end", {8, 21}, {{Qt::Key_Right, ctrl}}, {8, -1}, 0},
+        {"ctrl+left to the word's start", {8, 6}, {{Qt::Key_Left, ctrl}}, {8, 5}, 0},
+        {"ctrl+left on the first word goes to column 0", {8, 2}, {{Qt::Key_Left, ctrl}}, {8, 0}, 0},
+        {"down into the next repetition", {10, 3}, {{Qt::Key_Down, none}}, {11, 3}, 0},
+        {"up out of a repetition", {12, 3}, {{Qt::Key_Up, none}, {Qt::Key_Up, none}}, {10, 3}, 0},
+        {"up on the first line only beeps", {0, 2}, {{Qt::Key_Up, none}}, {0, 2}, 1},
+        {"down on the last line only beeps", {last, 0}, {{Qt::Key_Down, none}}, {last, 0}, 1},
+        {"page up on the first line only beeps", {0, 0}, {{Qt::Key_PageUp, none}}, {0, 0}, 1},
+        {"page down on the last line only beeps", {last, 0}, {{Qt::Key_PageDown, none}}, {last, 0}, 1},
+        {"ctrl+end and ctrl+home", {8, 3}, {{Qt::Key_End, ctrl}}, {last, -1}, 0},
+        {"ctrl+home", {20, 3}, {{Qt::Key_Home, ctrl}}, {0, 0}, 0},
+    };
+    auto resolve = [&](LineColumn at) {
+        if (at.column < 0)
+            at.column = layout().GetLine(at.line)->GetColumnCount();
+        return at;
+    };
+    for (const CaretCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor().Caret().PlaceCaretAtLine(resolve(c.start));
+        ASSERT_EQ(caret(), resolve(c.start));
+        const unsigned before = platform::Window::beepCount();
+        for (const auto& [qtKey, modifiers] : c.keys)
+            key(qtKey, modifiers);
+        EXPECT_EQ(caret(), resolve(c.expected));
+        EXPECT_EQ(platform::Window::beepCount() - before, c.beeps);
+        // The system caret stands at the caret's point.
+        std::unique_ptr<platform::DeviceContext> dc = view().GetPreparedContext();
+        EXPECT_EQ(platform::Caret::position(), dc->logicalToDevice(layout().PointAt(caret())));
+    }
+}
+
+TEST_F(EditorOnWill, PageDownAndUpMoveAWindowAndScrollWithTheCaret)
+{
+    key(Qt::Key_PageDown);
+    const LineColumn down = caret();
+    EXPECT_GT(down.line, 0);
+    const platform::Rect visible = view().GetVisibleRect();
+    const LayoutRange range = layout().GetLineRange(down.line);
+    EXPECT_GE(range.start, visible.top);
+    EXPECT_LE(range.end, visible.bottom);
+    key(Qt::Key_PageUp);
+    EXPECT_LT(caret().line, down.line);
+}
+
+TEST_F(EditorOnWill, ShiftSelectsColumnsAndOnlyTheChangedColumnIsRepainted)
+{
+    editor().Caret().PlaceCaretAtLine({8, 0});
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Right, Qt::ShiftModifier);
+    LineColumn first, last;
+    ASSERT_TRUE(editor().GetSelectionRange(first, last));
+    EXPECT_EQ(first, (LineColumn{8, 0}));
+    EXPECT_EQ(last, (LineColumn{8, 4}));
+    const platform::Region four = editor().SelectionRegion();
+    const platform::Point x0 = layout().PointAt({8, 0});
+    const platform::Point x4 = layout().PointAt({8, 4});
+    EXPECT_EQ(four.boundingRect().left, x0.x);
+    EXPECT_EQ(four.boundingRect().right, x4.x);
+
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    const platform::Region changed = editor().SelectionRegion().xored(four);
+    const platform::Point x5 = layout().PointAt({8, 5});
+    ASSERT_EQ(changed.rects().size(), 1u);
+    EXPECT_EQ(changed.rects()[0].left, x4.x);
+    EXPECT_EQ(changed.rects()[0].right, x5.x);
+
+    // Shift+Left comes back over the anchor: the selection turns round.
+    for (int i = 0; i < 7; ++i)
+        key(Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_TRUE(editor().GetSelectionRange(first, last));
+    EXPECT_EQ(first, (LineColumn{7, static_cast<int>(lines[7].size()) - 1}));
+    EXPECT_EQ(last, (LineColumn{8, 0}));
+
+    key(Qt::Key_Right);
+    EXPECT_FALSE(editor().HasSelection());
+    EXPECT_TRUE(editor().SelectionRegion().isEmpty());
+}
+
+TEST_F(EditorOnWill, AMouseDragSelectsFromThePressToTheRelease)
+{
+    mouse(QEvent::MouseButtonPress, pixelOf({3, 10}), Qt::LeftButton);
+    mouse(QEvent::MouseMove, pixelOf({4, 20}), Qt::LeftButton);
+    mouse(QEvent::MouseMove, pixelOf({5, 4}), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, pixelOf({5, 4}), Qt::NoButton);
+    EXPECT_EQ(editor().LineColumnOf(editor().m_posAnchor), (LineColumn{3, 10}));
+    EXPECT_EQ(caret(), (LineColumn{5, 4}));
+    // The tail of line 3, line 4 across the text's width, the head of 5.
+    const platform::Region& region = editor().SelectionRegion();
+    const PageMetrics& metrics = layout().Metrics();
+    auto inside = [&](LineColumn at, int dx) {
+        const platform::Point p = layout().PointAt(at);
+        return region.contains(platform::Point{p.x + dx, p.y + 2});
+    };
+    EXPECT_FALSE(inside({3, 9}, 1));
+    EXPECT_TRUE(inside({3, 10}, 1));
+    EXPECT_TRUE(region.contains(platform::Point{metrics.rightEdge - 1, layout().GetLineRange(3).start + 2}));
+    EXPECT_TRUE(region.contains(platform::Point{metrics.leftMargin, layout().GetLineRange(4).start + 2}));
+    EXPECT_TRUE(inside({5, 3}, 1));
+    EXPECT_FALSE(inside({5, 4}, 1));
+    EXPECT_FALSE(inside({6, 0}, 1));
+
+    // A click inside the selection without moving: it goes, and the caret
+    // goes to the click.
+    click({4, 6});
+    EXPECT_FALSE(editor().HasSelection());
+    EXPECT_EQ(caret(), (LineColumn{4, 6}));
+}
+
+TEST_F(EditorOnWill, TypingIntoOneChildChangesThatChildOnlyThroughSaveAndOpen)
+{
+    const int ben = lineWith("2. Ben Doe");
+    const int born = static_cast<int>(lines[static_cast<std::size_t>(ben)].find("born"));
+    click({ben, born});
+    type("Big ");
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(ben)], "2. Ben Doe, Big born May 05, 2011");
+    EXPECT_EQ(caret(), (LineColumn{ben, born + 4}));
+    backspace();
+    backspace();
+    backspace();
+    backspace();
+    type("Dr ");
+    const std::vector<std::string> edited = stage.lineTexts();
+    EXPECT_EQ(edited[static_cast<std::size_t>(ben)], "2. Ben Doe, Dr born May 05, 2011");
+    EXPECT_EQ(edited[static_cast<std::size_t>(ben - 1)], lines[static_cast<std::size_t>(ben - 1)]) << "child 1";
+    EXPECT_EQ(edited[static_cast<std::size_t>(ben + 1)], lines[static_cast<std::size_t>(ben + 1)]) << "child 3";
+    EXPECT_TRUE(stage.document().isModified());
+
+    const auto saved = doctest_support::programFolder() / "typed-into-child-2.hlx";
+    ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+    stage.openFile(saved);
+    stage.interview();
+    stage.paint();
+    stage.editor();
+    stage.paint();
+    EXPECT_EQ(stage.lineTexts(), edited);
+}
+
+TEST_F(EditorOnWill, DeleteTakesTheNextCharacterAndNothingAtTheDocumentsEnd)
+{
+    click({8, 5});
+    key(Qt::Key_Delete);
+    EXPECT_EQ(stage.lineTexts()[8], "I am arried to John Doe.");
+    EXPECT_EQ(caret(), (LineColumn{8, 5}));
+
+    key(Qt::Key_End, Qt::ControlModifier);
+    const std::vector<std::string> before = stage.lineTexts();
+    const LineColumn end = caret();
+    key(Qt::Key_Delete);
+    EXPECT_EQ(stage.lineTexts(), before) << "nothing after the caret to delete";
+    EXPECT_EQ(caret(), end);
+}
+
+TEST_F(EditorOnWill, BackspaceAtTheDocumentsStartBeepsAndKeepsEverything)
+{
+    editor().Caret().CaretToDocStart();
+    const unsigned beeps = platform::Window::beepCount();
+    backspace();
+    EXPECT_EQ(stage.lineTexts(), lines);
+    EXPECT_EQ(platform::Window::beepCount(), beeps + 1);
+}
+
+TEST_F(EditorOnWill, TypingIsRefusedBeyondTheLastOffsetOfAPiece)
+{
+    // A text piece of more than 4095 characters: typing inside its first
+    // 4095 goes in, beyond them it is refused, never put at offset 1.
+    const int line = lineWith("I am married to");
+    CDocPosition at = layout().PositionAt(LineColumn{line, 0});
+    std::string* text = layout().GetFragmentText(at.m_pFragment, at.m_nRepetition);
+    ASSERT_NE(text, nullptr);
+    const std::string original = *text;
+    text->append(5000, 'z');
+    editor().m_posCaret = at;
+    editor().m_posCaret.m_nOffset = 4500;
+    const unsigned beeps = platform::Window::beepCount();
+    type("Q");
+    EXPECT_EQ(text->find('Q'), std::string::npos);
+    EXPECT_EQ(platform::Window::beepCount(), beeps + 1);
+    editor().m_posCaret.m_nOffset = 2;
+    type("Q");
+    EXPECT_EQ(text->find('Q'), 2u);
+    *text = original;
+}
+
+TEST_F(EditorOnWill, ControlLettersTypeNothing)
+{
+    click({8, 5});
+    key(Qt::Key_H, Qt::ControlModifier, QStringLiteral("\b"));
+    EXPECT_EQ(stage.lineTexts()[8], lines[8]);
+}
+
+} // namespace

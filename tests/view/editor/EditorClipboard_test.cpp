@@ -1,0 +1,302 @@
+// Copy, Cut, Paste and the drag-move on the real view of the sample will
+// with three children, through the real clipboard (the toolkit's, within
+// this process on the offscreen display): what goes out as plain text and
+// in the program's own format, what a paste in one child changes (that
+// child only, kept through Save and Open), text from another program with
+// Windows-1252 characters, pastes that have nothing to paste or data that
+// cannot be used, the drop after a cut, Select All and the double click.
+#include "tests/support/TemporaryFolder.h"
+#include "tests/view/support/ViewStage.h"
+
+#include "view/CHomelexView.h"
+#include "view/editor/Editor.h"
+#include "view/editor/EditorClipboard.h"
+#include "view/layout/CDocLayout.h"
+
+#include "tools/sample-templates/SimpleWillTemplate.h"
+#include "tools/template-builder/TemplateBuilder.h"
+
+#include "platform/message/MessageBoxRecorder.h"
+#include "platform/ui/Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Strings = std::vector<std::string>;
+
+namespace {
+
+std::string joined(const Strings& lines, std::size_t from, std::size_t to)
+{
+    std::string text;
+    for (std::size_t i = from; i < to; ++i)
+        text += lines[i] + "\n";
+    return text;
+}
+
+class EditorClipboardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Clipboard::clear();
+        stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
+        stage.interview();
+        stage.paint();
+        viewtest::answerSampleWill(stage);
+        stage.paint();
+        enterEditor();
+    }
+
+    void enterEditor()
+    {
+        stage.editor();
+        stage.paint();
+        editor = std::make_unique<Editor>(stage.view());
+        lines = stage.lineTexts();
+        ASSERT_GT(lines.size(), 20u);
+    }
+
+    CDocLayout& layout() { return *stage.state().GetLayout(); }
+    int lineOf(const std::string& text) const
+    {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(text) != std::string::npos)
+                return static_cast<int>(i);
+        ADD_FAILURE() << "no line holds " << text;
+        return 0;
+    }
+    // The place of the text's first character plus an offset, on the
+    // first line that holds it.
+    LineColumn at(const std::string& text, int offset = 0) const
+    {
+        const int line = lineOf(text);
+        return LineColumn{line, static_cast<int>(lines[static_cast<std::size_t>(line)].find(text)) + offset};
+    }
+    CDocPosition position(const std::string& text, int offset = 0) { return layout().PositionAt(at(text, offset)); }
+    void select(LineColumn from, LineColumn to) { editor->SelectRange(from, to); }
+    void caretAt(const std::string& text, int offset = 0)
+    {
+        editor->ClearSelectionHighlight();
+        editor->m_posAnchor.m_bValid = false;
+        editor->m_posTrack.m_bValid = false;
+        editor->Caret().PlaceCaretAtLine(at(text, offset));
+    }
+    EditorClipboard& clipboard() { return editor->Clipboard(); }
+
+    viewtest::ViewStage stage;
+    std::unique_ptr<Editor> editor;
+    Strings lines;
+};
+
+} // namespace
+
+TEST_F(EditorClipboardTest, PlainTextIsTheSelectedColumnsOfTheLineTexts)
+{
+    const int first = lineOf("I have the following children:");
+    struct Case {
+        const char* what;
+        LineColumn from;
+        LineColumn to;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"inside one line", at("Ben Doe"), at("Ben Doe", 3), "Ben"},
+        {"from the middle of one line to the middle of the fourth", at("have the"), at("Cal Doe", 3),
+         lines[static_cast<std::size_t>(first)].substr(2) + "\r\n" + lines[static_cast<std::size_t>(first) + 1] +
+             "\r\n" + lines[static_cast<std::size_t>(first) + 2] + "\r\n" + "3. Cal"},
+        {"selected backwards", at("Cal Doe", 3), at("Cal Doe"), "Cal"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(at("Cal Doe").line, first + 3) << joined(lines, 0, lines.size());
+        const EditorClipboard::Copied copied =
+            clipboard().CopySelection(layout().PositionAt(c.from), layout().PositionAt(c.to));
+        EXPECT_EQ(copied.plainText, c.expected) << c.what;
+    }
+}
+
+TEST_F(EditorClipboardTest, ACopyInsideOneFragmentIsOneTextPieceAndAParagraphBoundaryStartsAParagraph)
+{
+    EditorClipboard::Copied copied = clipboard().CopySelection(position("Ann Doe", 1), position("Ann Doe", 6));
+    ASSERT_EQ(copied.pieces.size(), 1u);
+    EXPECT_EQ(copied.pieces[0].kind, ClipboardPiece::Text);
+    EXPECT_EQ(copied.pieces[0].text, "nn Do");
+
+    copied = clipboard().CopySelection(position("Ann Doe"), position("Ben Doe", 3));
+    std::vector<ClipboardPiece::Kind> kinds;
+    std::string text;
+    for (const ClipboardPiece& piece : copied.pieces) {
+        kinds.push_back(piece.kind);
+        text += piece.kind == ClipboardPiece::ParagraphStart ? std::string("|") : piece.text;
+    }
+    EXPECT_EQ(text, "Ann Doe, born May 04, 2010|2. Ben");
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), ClipboardPiece::ParagraphStart), 1);
+}
+
+// Copied in child 1 and pasted in child 2: child 2 shows it, children 1
+// and 3 do not, and the saved document shows the same after Open.
+TEST_F(EditorClipboardTest, APasteInOneChildChangesThatChildOnlyAndIsSaved)
+{
+    select(at("Ann Doe"), at("Ann Doe", 3));
+    clipboard().OnEditCopy();
+    ASSERT_TRUE(platform::Clipboard::hasFormat(EditorClipboard::ContentFormat()));
+    EXPECT_EQ(platform::Clipboard::text().value_or(""), "Ann");
+
+    caretAt("Ben Doe", 4);
+    clipboard().OnEditPaste();
+    const Strings pasted = stage.lineTexts();
+    EXPECT_NE(std::find(pasted.begin(), pasted.end(), "2. Ben AnnDoe, born May 05, 2011"), pasted.end())
+        << joined(pasted, 0, pasted.size());
+    EXPECT_NE(std::find(pasted.begin(), pasted.end(), "1. Ann Doe, born May 04, 2010"), pasted.end());
+    EXPECT_NE(std::find(pasted.begin(), pasted.end(), "3. Cal Doe, born May 06, 2012"), pasted.end());
+    EXPECT_EQ(pasted.size(), lines.size());
+
+    // Saved, and opened again in a new document of the same frame.
+    TemporaryFolder folder;
+    const auto saved = folder / "will.hlx";
+    ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+    editor.reset();
+    stage.document().OnCloseDocument();
+    stage.openFile(saved);
+    stage.interview();
+    stage.editor();
+    stage.paint();
+    EXPECT_EQ(stage.lineTexts(), pasted);
+}
+
+// Text another program put on the clipboard (UTF-8, its own line breaks)
+// arrives in Windows-1252; each line break starts a paragraph, the last
+// one carrying the rest of the paragraph that was split.
+TEST_F(EditorClipboardTest, PlainTextFromAnotherProgramArrivesWithItsCharacters)
+{
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\u201cA\u201d \u2013 5\u20ac caf\u00e9\nsecond\nthird "));
+    caretAt("I have the following children:", 2);
+    clipboard().OnEditPaste();
+    const Strings pasted = stage.lineTexts();
+    const int line = lineOf("I have the following children:");
+    ASSERT_GE(pasted.size(), lines.size() + 2);
+    EXPECT_EQ(pasted[static_cast<std::size_t>(line)], "I \x93" "A\x94 \x96 5\x80 caf\xE9");
+    EXPECT_EQ(pasted[static_cast<std::size_t>(line) + 1], "second");
+    EXPECT_EQ(pasted[static_cast<std::size_t>(line) + 2], "third have the following children:");
+}
+
+// Nothing on the clipboard, or an empty text: no message, the selection
+// is not struck out, the document is not modified. Data of our format
+// that cannot be read (from another process, say): the failure message,
+// and nothing changes either.
+TEST_F(EditorClipboardTest, APasteWithNothingOrUnusableDataChangesNothing)
+{
+    struct Case {
+        const char* what;
+        std::vector<platform::Clipboard::Item> items;
+        bool reported;
+    };
+    const std::vector<Case> cases{
+        {"an empty clipboard", {}, false},
+        {"an empty text", {{0, {}}}, false},
+        {"our format cut short", {{EditorClipboard::ContentFormat(), {3, 0, 0, 5, 'A'}}, {0, {'x'}}}, true},
+        {"our format with an unknown piece", {{EditorClipboard::ContentFormat(), {1, 0, 9}}}, true},
+    };
+    for (const Case& c : cases) {
+        platform::Clipboard::clear();
+        if (!c.items.empty())
+            platform::Clipboard::setData(c.items);
+        platform::MessageBoxRecorder boxes;
+        select(at("Ben Doe"), at("Ben Doe", 3));
+        stage.document().setModifiedFlag(false);
+        clipboard().OnEditPaste();
+        EXPECT_EQ(stage.lineTexts(), lines) << c.what;
+        EXPECT_FALSE(stage.document().isModified()) << c.what;
+        ASSERT_EQ(boxes.requests().size(), c.reported ? 1u : 0u) << c.what;
+        if (c.reported) {
+            EXPECT_EQ(boxes.requests()[0].text, "Paste data failed.");
+        }
+    }
+}
+
+// The drop position is taken before the cut; the cut's strike-out splits
+// the fragment it lies in, and the text still lands where it was dropped,
+// whether the move runs as one operation or as the mouse's release runs
+// it (Cut, the caret put at the drop, Paste).
+TEST_F(EditorClipboardTest, ADropAfterACutLandsWhereItWasDropped)
+{
+    const int line = lineOf("I have the following children:");
+    CDocPosition drop = position("following children:", 10);
+    ASSERT_EQ(clipboard().MoveSelection(position("have the"), position("have the", 5), drop),
+              EditorClipboard::PasteResult::Pasted);
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], "I the following have children:");
+
+    lines = stage.lineTexts();
+    drop = position("following", 4);
+    select(at("I the"), at("I the", 2));
+    clipboard().OnEditCut();
+    editor->m_posCaret = drop;
+    editor->m_posAnchor.m_bValid = false;
+    clipboard().OnEditPaste();
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], "the follI owing have children:");
+}
+
+TEST_F(EditorClipboardTest, SelectAllCopiesEveryLine)
+{
+    clipboard().OnSelectAll();
+    ASSERT_TRUE(editor->HasSelection());
+    clipboard().OnEditCopy();
+    std::string all;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        all += (i ? "\r\n" : "") + lines[i];
+    EXPECT_EQ(platform::Clipboard::text().value_or(""), all);
+}
+
+TEST_F(EditorClipboardTest, ADoubleClickSelectsTheWordUnderTheCaret)
+{
+    struct Case {
+        const char* text;
+        int offset;
+        const char* selected;  // null: nothing selected
+    };
+    const std::vector<Case> cases{
+        {"following children:", 3, "following "},
+        {"children:", 0, "children:"},
+        {"I have", 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        caretAt(c.text, c.offset);
+        EXPECT_EQ(clipboard().OnDoubleClick(), c.selected != nullptr) << c.text;
+        EXPECT_EQ(editor->HasSelection(), c.selected != nullptr) << c.text;
+        if (!c.selected)
+            continue;
+        clipboard().OnEditCopy();
+        EXPECT_EQ(platform::Clipboard::text().value_or(""), c.selected);
+    }
+}
+
+// A tab goes out as a tab, where the line text shows it as one blank
+// column; the blanks stay blanks.
+TEST(EditorClipboardTabs, ATabIsCopiedAsATabAndABlankAsABlank)
+{
+    viewtest::ViewStage stage;
+    platform::Clipboard::clear();
+    stage.open([](TemplateBuilder& b) {
+        viewtest::setInchMargins(b);
+        CcsiParagraph* paragraph = b.addParagraph(b.addSection());
+        b.addText(paragraph, "Name: ");
+        b.addTab(paragraph);
+        b.addText(paragraph, "Ann Doe");
+    });
+    stage.editor();
+    stage.paint();
+    Editor editor(stage.view());
+    const Strings lines = stage.lineTexts();
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0], "Name:  Ann Doe");
+    editor.SelectRange(LineColumn{0, 0}, LineColumn{0, 14});
+    editor.Clipboard().OnEditCopy();
+    EXPECT_EQ(platform::Clipboard::text().value_or(""), "Name: \tAnn Doe");
+}
