@@ -238,6 +238,8 @@ private:
     void RegisterHandlers();
     // Export, Save As, and the output and search commands not built yet.
     void RegisterOutputCommands();
+    // Bold, Italic, Underline, Font, the alignments and Clear.
+    void RegisterFormatCommands();
     // Lays out what a paint would before the layout is read.
     void BringLayoutUpToDate();
     // The document this view is attached to, registered with it.
