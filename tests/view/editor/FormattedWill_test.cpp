@@ -240,3 +240,25 @@ TEST_F(FormattedWill, DeleteOverASelectionStrikesItOut)
     EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(lineOf(Ann))], AnnStruck);
     EXPECT_TRUE(stage.document().isModified());
 }
+
+TEST_F(FormattedWill, BoldOverTheWholeDocumentAndBackAgain)
+{
+    // As Select All selects: to the end of the last line as laid out now
+    // (bold text is wider, so the lines break elsewhere).
+    auto selectAll = [&] {
+        const Strings now = stage.lineTexts();
+        editor().SelectRange(LineColumn{0, 0},
+                             LineColumn{static_cast<int>(now.size()) - 1, static_cast<int>(now.back().size())});
+    };
+    selectAll();
+    EXPECT_FALSE(editor().Formats().TestCharFormat(editor().m_posAnchor, editor().SelectionEnd(), CDocLayout::Bold));
+    ASSERT_TRUE(stage.view().routeCommand(Command::Bold));
+    selectAll();
+    EXPECT_TRUE(editor().Formats().TestCharFormat(editor().m_posAnchor, editor().SelectionEnd(), CDocLayout::Bold));
+    EXPECT_TRUE(state(Command::Bold).checked);
+    ASSERT_TRUE(stage.view().routeCommand(Command::Bold));
+    selectAll();
+    EXPECT_TRUE(
+        editor().Formats().TestCharFormat(editor().m_posAnchor, editor().SelectionEnd(), CDocLayout::NotBold));
+    EXPECT_EQ(stage.lineTexts(), lines);
+}
