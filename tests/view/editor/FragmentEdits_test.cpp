@@ -17,6 +17,7 @@
 #include "view/layout/LayoutPasses.h"
 #include "view/layout/ViewLayoutState.h"
 
+#include "model/CcsiField.h"
 #include "model/CcsiFragment.h"
 #include "model/CcsiParagraph.h"
 #include "model/CcsiScreens.h"
@@ -350,6 +351,37 @@ TEST_F(FragmentEdits, PositionTestsAndLinesPastTheEnd)
     EXPECT_EQ(s.layout().LineColumnOf(s.fragments.PositionAtLine(2, 99)), (LineColumn{2, 13}));
     EXPECT_EQ(s.fragments.GetRepeatIndexOf(s.layout().ParagraphLayoutOf(s.paragraph(1, 0), 2)), 2);
     EXPECT_EQ(s.fragments.GetRepeatIndexOf(s.layout().ParagraphLayoutOf(s.paragraph(1, 0), 0)), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A tab that ends a control field's range, in a plain section: Backspace
+// after it hides it rather than freeing a node the field tree names.
+TEST(FieldNamedFragments, AreHiddenOrKeptRatherThanDeleted)
+{
+    editortest::EditorStage s;
+    s.stage.open([](TemplateBuilder& b) {
+        CcsiParagraph* paragraph = b.addParagraph(b.addSection());
+        CcsiTextFragment* start = b.addText(paragraph, "Shown");
+        CcsiTabFragment* tab = b.addTab(paragraph, 1);
+        b.addText(paragraph, "after");
+        b.addControlField(nullptr, 30, CcsiField::RepeatGroupKind, 1, start, tab);
+        b.addText(b.addParagraph(b.addSection()), "");
+    });
+    s.stage.layOut(s.dc);
+    s.stage.enterEditor();
+    s.stage.layOut(s.dc, ViewLayoutState::StateEditor);
+    CcsiParagraph* paragraph = s.paragraph(0, 0);
+    auto* tab = static_cast<CcsiTabFragment*>(s.fragment(0, 0, 1));
+    ASSERT_TRUE(s.fragments.IsNamedByField(tab));
+    EXPECT_EQ(s.fragments.DecrementTabCount(tab, 0), FragmentEditor::TabDecrement::Hidden);
+    EXPECT_EQ(tab->GetParent(), paragraph);
+    EXPECT_EQ(tab->GetTabCount(), 0);
+    EXPECT_FALSE(s.fragments.DeleteFragment(tab));
+    EXPECT_FALSE(s.fragments.DeleteParagraph(s.section(0), paragraph));
+    EXPECT_EQ(paragraph->GetParent(), s.section(0));
 }
 
 } // namespace
