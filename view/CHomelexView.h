@@ -225,7 +225,6 @@ public:
     void StartTimer(int id, int milliseconds) override;
     void StopTimer(int id) override;
     void Beep() override;
-    void RunCommand(int id) override { handleCommand(id); }
     void SetModified() override;
     void RunCommand(int id) override;
 

@@ -123,13 +123,14 @@ FragmentEditor::Split FragmentEditor::SplitFragmentAt(const CDocPosition& positi
     split.left = newBefore ? made : fragment;
     split.right = newBefore ? fragment : made;
     split.leftLength = static_cast<int>(left.size());
+    split.repetition = repetition;
     SetParagraphDirty(fragment, repetition);
     return split;
 }
 
 CDocPosition FragmentEditor::PositionAfterSplit(const CDocPosition& position, const Split& split)
 {
-    if (!split.IsDone() || !position.m_bValid)
+    if (!split.IsDone() || !position.m_bValid || position.m_nRepetition != split.repetition)
         return position;
     const CcsiFragment* old = split.left == position.m_pFragment || split.right == position.m_pFragment
                                   ? position.m_pFragment

@@ -58,6 +58,9 @@ public:
         CcsiFragment* left = nullptr;
         CcsiFragment* right = nullptr;
         int leftLength = 0;
+        // The repetition whose text was split: the only one whose
+        // positions move.
+        std::uint16_t repetition = 0;
         bool IsDone() const { return left != nullptr; }
     };
     // Splits the text fragment of the position before the position's
