@@ -113,11 +113,6 @@ void CHomelexView::Beep()
     platform::Window::beep();
 }
 
-void CHomelexView::RunCommand(int id)
-{
-    routeCommand(id);
-}
-
 void CHomelexView::SetModified()
 {
     if (CHomelexDoc* document = GetDocument())
