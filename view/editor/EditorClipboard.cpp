@@ -508,6 +508,9 @@ CcsiFragment* EditorClipboard::InsertPiece(const ClipboardPiece& piece, CcsiFrag
     ViewLayoutState& state = m_host.GetLayoutState();
     CcsiCharStyle style;
     piece.CopyStyleTo(style);
+    // Hide-when-empty ties a run of fragments to the answer of the entry
+    // in it; pasted text has no entry, so with it the run would never show.
+    style.SetHideWhenEmpty(0);
     if (repetition > 0 && state.GetCyclicEditor()) {
         state.GetCyclicEditor()->SetFragmentStyle(style, repetition, fragment);
         if (tab)

@@ -13,6 +13,9 @@
 #include "view/editor/EditorClipboard.h"
 #include "view/layout/CDocLayout.h"
 
+#include "model/CcsiParaStyle.h"
+#include "model/CcsiParagraph.h"
+
 #include "tools/sample-templates/SimpleWillTemplate.h"
 #include "tools/template-builder/TemplateBuilder.h"
 
@@ -249,6 +252,68 @@ TEST_F(EditorClipboardTest, ADropAfterACutLandsWhereItWasDropped)
     editor->m_posAnchor.m_bValid = false;
     clipboard().OnEditPaste();
     EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], "the follI owing have children:");
+}
+
+// A copy over a paragraph boundary pasted at a paragraph's end: the
+// earlier pieces stay in that paragraph, the later ones start a new one
+// with the copied paragraph's style; an identity that names no style of
+// this document's pool (another copy of the program's) gives the new
+// paragraph the style of the paragraph that was split.
+TEST_F(EditorClipboardTest, AParagraphStartTakesTheCopiedStyleOnlyWhenThisDocumentHoldsIt)
+{
+    auto paragraphAt = [&](int line) {
+        const CDocPosition start = layout().PositionAt(LineColumn{line, 0});
+        return static_cast<const CcsiParagraph*>(start.m_pFragment->GetParent());
+    };
+    const int married = lineOf("I am married to John Doe.");
+    // Copies: Restore rebuilds the pools between the cases.
+    const std::unique_ptr<CStorageItem> plain(layout().ParaStyleFor(paragraphAt(married), 0)->Clone());
+    const std::unique_ptr<CStorageItem> indented(layout().ParaStyleFor(paragraphAt(lineOf("1. Ann Doe")), 1)->Clone());
+    ASSERT_FALSE(plain->IsEqual(*indented));
+
+    select(at("children:"), at("1. Ann", 6));
+    clipboard().OnEditCopy();
+    const std::vector<std::uint8_t> ours = *platform::Clipboard::data(EditorClipboard::ContentFormat());
+    std::vector<ClipboardPiece> foreign;
+    ASSERT_TRUE(ClipboardContent::Read(ours, foreign));
+    for (ClipboardPiece& piece : foreign)
+        piece.paraStyleId ^= 0x5A5A5A5A;
+
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const CStorageItem* style;
+    };
+    const std::vector<Case> cases{
+        {"this document's copy", ours, indented.get()},
+        {"another program's copy", ClipboardContent::Write(foreign), plain.get()},
+    };
+    for (const Case& c : cases) {
+        platform::Clipboard::setData({{EditorClipboard::ContentFormat(), c.bytes}});
+        caretAt("John Doe.", 9);
+        clipboard().OnEditPaste();
+        const Strings pasted = stage.lineTexts();
+        ASSERT_EQ(pasted.size(), lines.size() + 1) << c.what;
+        EXPECT_EQ(pasted[static_cast<std::size_t>(married)], "I am married to John Doe.children:") << c.what;
+        EXPECT_EQ(pasted[static_cast<std::size_t>(married) + 1], "1. Ann") << c.what;
+        EXPECT_TRUE(layout().ParaStyleFor(paragraphAt(married + 1), 0)->IsEqual(*c.style)) << c.what;
+        EXPECT_TRUE(layout().ParaStyleFor(paragraphAt(married), 0)->IsEqual(*plain)) << c.what;
+        stage.frame().routeCommand(resources::Command::Restore);
+        stage.paint();
+        ASSERT_EQ(stage.lineTexts(), lines) << c.what;
+    }
+}
+
+// Cut and pasted elsewhere, as a drag-move does: the source is struck out
+// (kept in the body, not shown); Restore brings it back and drops the
+// pasted text.
+TEST_F(EditorClipboardTest, RestoreUndoesADragMove)
+{
+    clipboard().MoveSelection(position("have the"), position("have the", 5), position("Ben Doe"));
+    ASSERT_NE(stage.lineTexts(), lines);
+    stage.frame().routeCommand(resources::Command::Restore);
+    stage.paint();
+    EXPECT_EQ(stage.lineTexts(), lines);
 }
 
 TEST_F(EditorClipboardTest, SelectAllCopiesEveryLine)
