@@ -30,6 +30,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -487,4 +488,33 @@ TEST_F(ClipboardOnTheView, TheCommandsAndTheMouseReachTheEditorsClipboard)
     EXPECT_EQ(contextMenu(at("I have", 2), "Paste"),
               (Strings{"-Cut", "-Copy", "Paste", "|", "Find...", "Spell Check"}));
     EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(at("I have the").line)], "I have the following children:");
+}
+
+// A selection dragged below the window: the view scrolls a line at each
+// tick of the timer, the selection's end going down with it, until the
+// end reaches the last line.
+TEST_F(ClipboardOnTheView, DraggingASelectionBelowTheWindowScrollsToTheLastLine)
+{
+    stage.showAndPaint(900, 300);
+    stage.paint();
+    const int last = layout().GetLineCount() - 1;
+    ASSERT_GT(layout().GetLineRange(last).end, stage.view().GetVisibleRect().bottom) << "the will fits the window";
+
+    const QPoint start = pixelOf(at("I have the", 2));
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    QMouseEvent below(QEvent::MouseMove, QPointF(start.x(), viewport()->height() + 20),
+                      viewport()->mapToGlobal(QPointF(start.x(), viewport()->height() + 20)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport(), &below);
+    ASSERT_TRUE(editor().m_bAutoScrolling);
+
+    QElapsedTimer clock;
+    clock.start();
+    while (editor().LineColumnOf(editor().SelectionEnd()).line != last && clock.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(editor().LineColumnOf(editor().SelectionEnd()).line, last);
+    EXPECT_GT(stage.view().GetVisibleRect().top, 0);
+    EXPECT_TRUE(editor().HasSelection());
+    mouse(QEvent::MouseButtonRelease, QPoint(start.x(), viewport()->height() + 20), Qt::LeftButton);
+    EXPECT_FALSE(editor().m_bAutoScrolling);
 }
