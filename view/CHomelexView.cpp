@@ -98,7 +98,11 @@ void CHomelexView::RegisterHandlers()
             RemoveSelectionHighlight();
     });
     RegisterOutputCommands();
+<<<<<<< HEAD
     RegisterClipboardCommands();
+=======
+    RegisterFormatCommands();
+>>>>>>> editor
 }
 
 // --- Set-up -------------------------------------------------------------------

@@ -244,6 +244,8 @@ private:
     void RegisterOutputCommands();
     // Cut, Copy, Paste and Select All.
     void RegisterClipboardCommands();
+    // Bold, Italic, Underline, Font, the alignments and Clear.
+    void RegisterFormatCommands();
     // Lays out what a paint would before the layout is read.
     void BringLayoutUpToDate();
     // The document this view is attached to, registered with it.

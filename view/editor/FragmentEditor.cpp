@@ -13,7 +13,10 @@
 
 #include "model/CTstorage.h"
 #include "model/CcsiCharStyle.h"
+#include "model/CcsiControlField.h"
 #include "model/CcsiDocInfo.h"
+#include "model/CcsiEntryField.h"
+#include "model/CcsiFields.h"
 #include "model/CcsiFragment.h"
 #include "model/CcsiParagraph.h"
 #include "model/CcsiSection.h"
@@ -282,10 +285,29 @@ void FragmentEditor::ForgetNode(const CTnode* node)
         layout->ForgetNode(node);
 }
 
+bool FragmentEditor::IsNamedByField(const CcsiFragment* fragment) const
+{
+    const CcsiDocInfo* root = GetState().GetDocInfo();
+    CcsiFields* fields = root ? root->GetFields() : nullptr;
+    if (!fragment || !fields)
+        return false;
+    for (CTleaf* node = CTleaf::GetNextInTree(fields, fields); node; node = CTleaf::GetNextInTree(node, fields)) {
+        if (const auto* control = dynamic_cast<const CcsiControlField*>(node)) {
+            if (control->GetRangeStart() == fragment || control->GetRangeEnd() == fragment)
+                return true;
+        }
+        if (const auto* entry = dynamic_cast<const CcsiEntryField*>(node)) {
+            if (entry->GetBodyNode() == fragment)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool FragmentEditor::DeleteFragment(CcsiFragment* fragment)
 {
     CcsiParagraph* paragraph = paragraphOf(fragment);
-    if (!paragraph)
+    if (!paragraph || IsNamedByField(fragment))
         return false;
     ForgetFragment(fragment);
     paragraph->Remove(fragment);
@@ -335,6 +357,10 @@ bool FragmentEditor::DeleteParagraph(CcsiSection* section, CcsiParagraph* paragr
 {
     if (!section || !paragraph || paragraph->GetParent() != section)
         return false;
+    for (CTleaf* f = paragraph->GetHead(); f; f = paragraph->GetNext(f)) {
+        if (IsNamedByField(static_cast<CcsiFragment*>(f)))
+            return false;
+    }
     CDocLayout* layout = GetLayout();
     CSectionLayout* sectionLayout = layout ? layout->SectionLayoutOf(section) : nullptr;
     ForgetNode(paragraph);
@@ -418,7 +444,7 @@ FragmentEditor::TabDecrement FragmentEditor::DecrementTabCount(CcsiFragment* fra
     TabDecrement done = TabDecrement::Lowered;
     std::uint16_t lowered = static_cast<std::uint16_t>(count - 1);
     if (count <= 1) {
-        if (!repeating) {
+        if (!repeating && !IsNamedByField(fragment)) {
             SetParagraphDirty(fragment, repetition);
             DeleteFragment(fragment);
             return TabDecrement::Removed;
@@ -526,7 +552,7 @@ CcsiFragment* FragmentEditor::GetAdjacentFragment(const CDocPosition& position, 
     return nullptr;
 }
 
-std::uint16_t FragmentEditor::GetRepeatIndexOf(const CTnode* node) const
+std::uint16_t FragmentEditor::GetRepeatIndexOf(const CParaLayout* node) const
 {
     const auto* paragraph = dynamic_cast<const CCyclicParagraph*>(node);
     CDocLayout* layout = GetLayout();

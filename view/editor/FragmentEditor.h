@@ -23,6 +23,7 @@
 #include <string>
 
 class CDocLayout;
+class CParaLayout;
 class CTnode;
 class CcsiFragment;
 class CcsiParagraph;
@@ -96,10 +97,15 @@ public:
     // Takes the paragraph out of the layout's records, the repeating-section
     // editor and the section, and deletes it; the section too (and its
     // layout) when it was its only paragraph. False when the paragraph is
-    // not the section's.
+    // not the section's, or when a field names one of its fragments.
     bool DeleteParagraph(CcsiSection* section, CcsiParagraph* paragraph);
     // Deletes a fragment of a paragraph, forgetting it everywhere first.
+    // A fragment that a field names (a control field's range start or end,
+    // an entry field's place in the body) is not deleted: the field tree
+    // would point at freed memory. False then.
     bool DeleteFragment(CcsiFragment* fragment);
+    // A field of the document names the fragment.
+    bool IsNamedByField(const CcsiFragment* fragment) const;
 
     // Repetition 0's values of a repeating section's node are about to
     // change: every further repetition that shows them (it has no copy of
@@ -147,7 +153,7 @@ public:
     CcsiFragment* GetAdjacentFragment(const CDocPosition& position, int which) const;
     // The repetition number (from 1) of a repetition's paragraph node of
     // the layout, 0 for any other node.
-    std::uint16_t GetRepeatIndexOf(const CTnode* node) const;
+    std::uint16_t GetRepeatIndexOf(const CParaLayout* node) const;
     // The position at a line and column of the screen's layout: at that
     // column, at the line's end when the line is shorter, at the document's
     // start when there is no such line.

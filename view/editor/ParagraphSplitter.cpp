@@ -153,9 +153,16 @@ CcsiParagraph* ParagraphSplitter::SplitParagraph(const SplitPlace& place, const 
     return made;
 }
 
-CDocPosition ParagraphSplitter::InsertTabAtCaret(const CDocPosition& caret)
+CDocPosition ParagraphSplitter::InsertTabAtCaret(const CDocPosition& place)
 {
     CDocLayout* layout = m_host.GetScreenLayout();
+    if (!layout)
+        return CDocPosition{};
+    // The caret as the layout names its column: after a tab is before
+    // what follows it.
+    CDocPosition caret = layout->PositionAt(layout->LineColumnOf(place));
+    if (!caret.m_bValid)
+        caret = place;
     auto* fragment = const_cast<CcsiFragment*>(caret.m_pFragment);
     CcsiParagraph* paragraph = paragraphOf(fragment);
     if (!layout || !caret.m_bValid || !paragraph)
