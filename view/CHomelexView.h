@@ -230,7 +230,6 @@ public:
     void StopTimer(int id) override;
     void Beep() override;
     void SetModified() override;
-    void RunCommand(int id) override;
 
     // --- What Find and the spelling check ask ----------------------------
     void SelectColumnSpan(int line, int column, int length, bool backward) override;

@@ -51,11 +51,6 @@ void CHomelexView::onChar(unsigned char character)
     m_editor.Typist().OnChar(character);
 }
 
-void CHomelexView::RunCommand(int id)
-{
-    routeCommand(id);
-}
-
 // --- Find and the spelling check ---------------------------------------------
 
 void CHomelexView::SelectColumnSpan(int line, int column, int length, bool backward)

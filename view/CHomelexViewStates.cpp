@@ -176,7 +176,7 @@ void CHomelexView::OnKillFocus()
 void CHomelexView::PlaceCaretAtPoint(platform::Point point)
 {
     const CDocLayout* layout = m_state.GetLayout();
-    if (!layout || layout->GetLineCount() == 0) {
+    if (!layout) {
         // Nothing to stand on yet: the caret waits at the point, one line
         // of twelve points high.
         PlaceCaret(point, UnitsPerInchY() / 6);

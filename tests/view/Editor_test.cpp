@@ -10,15 +10,25 @@
 #include "tests/view/support/ViewStage.h"
 
 #include "view/editor/Editor.h"
+#include "view/output/CSpellCheckDlg.h"
+#include "view/output/FindState.h"
 #include "view/layout/CDocLayout.h"
 #include "view/layout/CParaMetrics.h"
 
 #include "tools/sample-templates/SimpleWillTemplate.h"
 
 #include "document/CHomelexDoc.h"
+#include "resources/ResourceIds.h"
+#include "model/CMeasurement.h"
+#include "model/CcsiCharStyle.h"
+#include "model/CcsiParaStyle.h"
 #include "platform/paint/DeviceContext.h"
 
+#include "platform/message/MessageBoxRecorder.h"
+#include "platform/paint/Bitmap.h"
+#include "platform/spell/SpellChecker.h"
 #include "platform/ui/Caret.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/WindowBridge.h"
 
@@ -29,6 +39,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -325,6 +338,282 @@ TEST_F(EditorOnWill, ControlLettersTypeNothing)
     click({8, 5});
     key(Qt::Key_H, Qt::ControlModifier, QStringLiteral("\b"));
     EXPECT_EQ(stage.lineTexts()[8], lines[8]);
+}
+
+} // namespace
+
+namespace {
+
+// A small document of its own for each case, in the editor at once.
+class EditorOnFixture : public ::testing::Test {
+protected:
+    void openEditor(const std::function<void(TemplateBuilder&)>& build)
+    {
+        // The case before typed into its document: it goes unsaved.
+        stage.document().setModifiedFlag(false);
+        stage.open(build, "SMALL");
+        stage.interview();
+        stage.showAndPaint();
+        stage.editor();
+        stage.paint();
+    }
+    Editor& editor() { return stage.view().GetEditor(); }
+    CDocLayout& layout() { return *stage.state().GetLayout(); }
+    QWidget* widget() { return platform::widgetOf(stage.view()); }
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+        QApplication::sendEvent(widget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+        QApplication::sendEvent(widget(), &release);
+    }
+    void typeLetter(char c) { key(Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QChar(c))); }
+
+    ViewStage stage;
+};
+
+CcsiParaStyle* styleOf(TemplateBuilder& b, std::uint16_t alignment, float leftIndentInches)
+{
+    CcsiParaStyle prototype;
+    b.defaultParaStyle()->CopyTo(prototype);
+    prototype.SetAlignment(alignment);
+    prototype.GetFormat().leftIndent = CMeasurement::FromInches(leftIndentInches);
+    return b.paraStyle(prototype);
+}
+
+TEST_F(EditorOnFixture, ALastLineOfOnlyATabEndsTheCaretsWalk)
+{
+    openEditor([](TemplateBuilder& b) {
+        CcsiSection* section = b.addSection();
+        b.addText(b.addParagraph(section), "First line");
+        CcsiParagraph* last = b.addParagraph(section);
+        b.addTab(last);
+        b.addText(last, "");
+    });
+    ASSERT_EQ(layout().GetLineCount(), 2) << ::testing::PrintToString(stage.lineTexts());
+    editor().Caret().PlaceCaretAtLine({0, 10});
+    const unsigned beeps = platform::Window::beepCount();
+    // Right over the line's end onto the tab, which is stepped over: there
+    // is nowhere further, so the walk ends instead of going round.
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_End, Qt::ControlModifier);
+    key(Qt::Key_Right);
+    EXPECT_EQ(editor().CaretLineColumn().line, 1);
+    EXPECT_GE(platform::Window::beepCount(), beeps + 1);
+    key(Qt::Key_Home);
+    key(Qt::Key_Left);
+    EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{0, 10}));
+}
+
+TEST_F(EditorOnFixture, EverythingStruckOutStillGivesTheCaretALineToTypeInto)
+{
+    openEditor([](TemplateBuilder& b) {
+        CLogFont font = TemplateBuilder::font("Times New Roman", 12);
+        font.strikeOut = 1;
+        CcsiSection* section = b.addSection();
+        b.addText(b.addParagraph(section), "All of it struck out", b.charStyle(font));
+    });
+    const platform::Point margins{layout().Metrics().leftMargin, layout().Metrics().topMargin};
+    editor().Caret().PlaceCaretAt(margins);
+    ASSERT_EQ(layout().GetLineCount(), 1);
+    typeLetter('a');
+    EXPECT_EQ(stage.lineTexts(), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(EditorOnFixture, AnEmptyBodyGetsACaretAndTypingChangesNothing)
+{
+    openEditor([](TemplateBuilder& b) { b.addSection(); });
+    editor().Caret().PlaceCaretAt(platform::Point{0, 0});
+    EXPECT_EQ(platform::Caret::owner(), &stage.view());
+    typeLetter('a');
+    key(Qt::Key_Right);
+    key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_TRUE(stage.lineTexts().empty());
+}
+
+struct TypedCase {
+    const char* name;
+    std::uint16_t alignment;
+    float indent;
+    bool tabAfter;     // the line is "ab", a tab, "cd" (a tab shows as a blank)
+    LineColumn start;  // where the caret is placed
+    std::string line;  // the caret's line after typing "x"
+    int column;        // the caret's column after it
+};
+
+TEST_F(EditorOnFixture, TheCaretStandsAfterTheTypedCharacterWhereverTheLineStarts)
+{
+    const std::vector<TypedCase> cases = {
+        {"column 0 of an indented line", CcsiParaStyle::Left, 1.0f, false, {0, 0}, "xabcd", 1},
+        {"just before a tab", CcsiParaStyle::Left, 0.0f, true, {0, 2}, "abx cd", 3},
+        {"just after a tab", CcsiParaStyle::Left, 0.0f, true, {0, 3}, "ab xcd", 4},
+        {"inside a right-aligned line", CcsiParaStyle::Right, 0.0f, false, {0, 2}, "abxcd", 3},
+        {"inside a centred line", CcsiParaStyle::Centred, 0.0f, false, {0, 2}, "abxcd", 3},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        openEditor([&](TemplateBuilder& b) {
+            CcsiParagraph* paragraph = b.addParagraph(b.addSection(), styleOf(b, c.alignment, c.indent));
+            b.addText(paragraph, "ab");
+            if (c.tabAfter)
+                b.addTab(paragraph);
+            b.addText(paragraph, "cd");
+        });
+        editor().Caret().PlaceCaretAtLine(c.start);
+        const int rightBefore = layout().PointAt({0, 99}).x;
+        typeLetter('x');
+        ASSERT_EQ(stage.lineTexts().size(), 1u);
+        EXPECT_EQ(stage.lineTexts()[0], c.line);
+        EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{0, c.column}));
+        // The system caret is at the typed character's right edge.
+        EXPECT_EQ(editor().CaretPoint(), layout().PointAt({0, c.column}));
+        if (c.alignment == CcsiParaStyle::Right) {
+            EXPECT_EQ(layout().PointAt({0, 99}).x, rightBefore) << "the line still ends at the right edge";
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* SpellingComplete = "The Spelling Check of this document is complete.";
+
+TEST_F(EditorOnWill, FindAndSpellCheckAreOnInTheEditorAndFindNextOnceSearched)
+{
+    for (int id : {resources::Command::Find, resources::Command::SpellCheck})
+        EXPECT_TRUE(stage.frame().commandState(id).enabled) << id;
+    FindState::ForRun().m_hasSearched = 0;
+    EXPECT_FALSE(stage.frame().commandState(resources::Command::FindNext).enabled);
+    FindState::ForRun().m_hasSearched = 1;
+    EXPECT_TRUE(stage.frame().commandState(resources::Command::FindNext).enabled);
+    FindState::ForRun().m_hasSearched = 0;
+}
+
+TEST_F(EditorOnWill, TheSpellCheckChangesIgnoresAndAddsTypedWordsAndGoesOnToTheEnd)
+{
+    if (platform::SpellChecker::defaultDictionary().empty())
+        GTEST_SKIP() << "no en_US dictionary installed (hunspell-en-us)";
+    const int line = lineWith("I am married to");
+    click({line, 0});
+    type("Teh hapy Zorbleton ");
+    key(Qt::Key_Home, Qt::ControlModifier);
+
+    std::vector<std::string> offered;
+    std::vector<LineColumn> selectedAt;
+    platform::Dialog::setModalHook([&](platform::Dialog& d) {
+        const std::string word = d.controlText(CSpellCheckDlg::WordEdit);
+        offered.push_back(word);
+        // The word is selected in the view when the dialog asks about it.
+        LineColumn first, last;
+        if (editor().GetSelectionRange(first, last))
+            selectedAt.push_back(first);
+        if (word == "Teh") {
+            d.setControlText(CSpellCheckDlg::ChangeToCombo, "The");
+            d.onCommandMessage(CSpellCheckDlg::ChangeButton);
+        } else if (word == "hapy") {
+            d.onCommandMessage(CSpellCheckDlg::IgnoreButton);
+        } else if (word == "Zorbleton") {
+            d.onCommandMessage(CSpellCheckDlg::AddButton);
+        } else {
+            d.onCommandMessage(CSpellCheckDlg::IgnoreButton);
+        }
+    });
+    platform::MessageBoxRecorder boxes;
+    stage.frame().routeCommand(resources::Command::SpellCheck);
+    platform::Dialog::setModalHook({});
+
+    EXPECT_EQ(offered, (std::vector<std::string>{"Teh", "hapy", "Zorbleton"}));
+    ASSERT_EQ(selectedAt.size(), offered.size());
+    EXPECT_EQ(selectedAt[0], (LineColumn{line, 0}));
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], "The hapy Zorbleton I am married to John Doe.");
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, SpellingComplete);
+}
+
+TEST_F(EditorOnWill, AWordPartlyBoldIsReplacedWholeEachPieceKeepingItsStyle)
+{
+    const int line = lineWith("I am married to");
+    // "married" as two pieces: "mar" plain, "ried" bold.
+    editor().SelectRange({line, 8}, {line, 12});
+    editor().TakeFormatOutcome(editor().Formats().OnBold(editor().m_posAnchor, editor().SelectionEnd()));
+    editor().ClearSelectionHighlight();
+    CDocPosition bold = layout().PositionAt({line, 9});
+    CDocPosition plain = layout().PositionAt({line, 6});
+    ASSERT_NE(bold.m_pFragment, plain.m_pFragment);
+
+    view().ReplaceTextAt(line, 5, 7, "wedded");
+    view().RelayoutChanged();
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], "I am wedded to John Doe.");
+    EXPECT_EQ(*layout().GetFragmentText(plain.m_pFragment, 0), "I am wed");
+    EXPECT_EQ(layout().GetFragmentText(bold.m_pFragment, 0)->rfind("ded", 0), 0u);
+}
+
+TEST_F(EditorOnWill, AFoundWordFarDownIsSelectedAndScrolledIntoTheWindow)
+{
+    // A window of a few lines, so that the will's end lies below it.
+    stage.showAndPaint(700, 260);
+    const int line = lineWith("Testator", true);
+    const platform::Rect before = view().GetVisibleRect();
+    ASSERT_GT(layout().GetLineRange(line).end, before.bottom) << "the line starts out of sight";
+    view().SelectColumnSpan(line, 31, 8, false);
+    const platform::Rect visible = view().GetVisibleRect();
+    const LayoutRange range = layout().GetLineRange(line);
+    EXPECT_GE(range.start, visible.top);
+    EXPECT_LE(range.end, visible.bottom);
+    LineColumn first, last;
+    ASSERT_TRUE(editor().GetSelectionRange(first, last));
+    EXPECT_EQ(first, (LineColumn{line, 31}));
+    EXPECT_EQ(last, (LineColumn{line, 39}));
+    // And the system caret is where the selection ends, in the window.
+    std::unique_ptr<platform::DeviceContext> dc = view().GetPreparedContext();
+    EXPECT_EQ(platform::Caret::position(), dc->logicalToDevice(layout().PointAt(last)));
+}
+
+} // namespace
+
+namespace {
+
+std::filesystem::path screenshots()
+{
+    const char* binary = std::getenv("HOMELEX_BINARY_DIR");
+    const std::filesystem::path folder =
+        std::filesystem::path(binary && *binary ? binary : HOMELEX_TEST_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+TEST_F(EditorOnWill, PicturesOfASelectionABoldWordAndAStruckOutWord)
+{
+    const int married = lineWith("I am married to");
+    const int gift = lineWith("I give all of my property");
+    const int guardian = lineWith("If a guardian is needed");
+
+    // "married" in bold, by the format command on a Shift selection.
+    editor().Caret().PlaceCaretAtLine({married, 5});
+    for (int i = 0; i < 7; ++i)
+        key(Qt::Key_Right, Qt::ShiftModifier);
+    editor().TakeFormatOutcome(editor().Formats().OnBold(editor().m_posAnchor, editor().SelectionEnd()));
+    key(Qt::Key_End);
+    EXPECT_TRUE(stage.paint().saveAsPng((screenshots() / "editor-bold-word.png").string()));
+
+    // "wherever it is," struck out by Delete on its selection.
+    const int wherever = static_cast<int>(stage.lineTexts()[static_cast<std::size_t>(gift)].find("wherever"));
+    editor().Caret().PlaceCaretAtLine({gift, wherever});
+    for (int i = 0; i < 15; ++i)
+        key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Delete);
+    EXPECT_FALSE(editor().HasSelection());
+    EXPECT_TRUE(stage.paint().saveAsPng((screenshots() / "editor-struck-out-word.png").string()));
+
+    // A selection dragged out with the mouse over two lines.
+    mouse(QEvent::MouseButtonPress, pixelOf({guardian, 3}), Qt::LeftButton);
+    mouse(QEvent::MouseMove, pixelOf({guardian + 1, 10}), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, pixelOf({guardian + 1, 10}), Qt::NoButton);
+    EXPECT_TRUE(editor().HasSelection());
+    const platform::Bitmap picture = stage.paint();
+    EXPECT_TRUE(picture.saveAsPng((screenshots() / "editor-selection.png").string()));
 }
 
 } // namespace

@@ -68,9 +68,15 @@ void CaretNavigator::PlaceCaretAt(platform::Point point)
     CDocLayout* layout = m_editor.Layout();
     if (!layout)
         return;
-    if (layout->GetLineCount() == 0)
-        return;  // nothing shows: see GiveEmptyBodyALine (editing operations)
     const PageMetrics& metrics = layout->Metrics();
+    if (layout->GetLineCount() == 0 && !m_editor.GiveEmptyLayoutALine()) {
+        // Nothing to stand on: the caret waits at the text's top left.
+        m_editor.m_posCaret = CDocPosition();
+        m_editor.SetCaretPoint(platform::Point{metrics.leftMargin, metrics.topMargin});
+        m_editor.Host().DestroyCaret();
+        m_editor.Host().PlaceCaret(m_editor.CaretPoint(), std::max(1, metrics.unitsPerInchY / 6));
+        return;
+    }
     point.x = std::max(point.x, metrics.leftMargin);
     point.y = std::max(point.y, metrics.topMargin);
     const int last = layout->GetLineCount() - 1;

@@ -6,11 +6,13 @@
 
 #include "view/layout/CDocLayout.h"
 #include "view/layout/CParaMetrics.h"
+#include "view/layout/CSectionLayout.h"
 #include "view/layout/ViewLayoutState.h"
 
 #include "model/CcsiFragment.h"
 #include "model/CcsiParaStyle.h"
 #include "model/CcsiParagraph.h"
+#include "model/CcsiSection.h"
 
 #include <algorithm>
 
@@ -354,4 +356,26 @@ void Editor::RemoveIndentAtCaret()
     m_fragments.SetParagraphDirty(paragraph, repetition);
     m_host.RelayoutChanged();
     m_caret.CaretToLineStart(false);
+}
+
+bool Editor::GiveEmptyLayoutALine()
+{
+    CDocLayout* layout = Layout();
+    if (!layout || layout->GetLineCount() > 0 || layout->GetSectionCount() == 0)
+        return false;
+    const CSectionLayout* first = layout->GetSectionLayout(0);
+    CcsiSection* section = first ? first->GetSection() : nullptr;
+    auto* paragraph = section ? dynamic_cast<CcsiParagraph*>(section->GetHead()) : nullptr;
+    auto* fragment = paragraph ? dynamic_cast<CcsiFragment*>(paragraph->GetHead()) : nullptr;
+    if (!fragment)
+        return false;
+    CcsiFragment* empty = m_fragments.InsertFragment(paragraph, fragment, std::string(), 0, FragmentEditor::Before,
+                                                     FragmentEditor::TextKind);
+    if (!empty)
+        return false;
+    // The first fragment's style may be struck out; the new piece must show.
+    layout->ApplyCharFormat(empty, 0, 13);
+    m_fragments.SetParagraphDirty(paragraph, 0);
+    m_host.RelayoutChanged();
+    return layout->GetLineCount() > 0;
 }

@@ -135,6 +135,11 @@ public:
     // The caret at a place in the text, settled as every placement is;
     // nothing when no line shows the place.
     void PlaceCaretAtPosition(const CDocPosition& position);
+    // A layout with no line at all (everything struck out) gets an empty
+    // text piece before the body's first fragment, so that the caret has
+    // a line; false when there is no fragment to put it beside (an empty
+    // body), and the caret then waits at the margins.
+    bool GiveEmptyLayoutALine();
     // After a format command: its selection kept (highlighted again), or
     // the caret alone where the command put it.
     void TakeFormatOutcome(const FormatCommands::Outcome& outcome);
