@@ -98,11 +98,8 @@ void CHomelexView::RegisterHandlers()
             RemoveSelectionHighlight();
     });
     RegisterOutputCommands();
-<<<<<<< HEAD
     RegisterClipboardCommands();
-=======
     RegisterFormatCommands();
->>>>>>> editor
 }
 
 // --- Set-up -------------------------------------------------------------------

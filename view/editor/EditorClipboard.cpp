@@ -536,8 +536,14 @@ CcsiFragment* EditorClipboard::InsertPiece(const ClipboardPiece& piece, CcsiFrag
             state.GetCyclicEditor()->SetTabCount(static_cast<CcsiTabFragment*>(fragment), repetition, piece.tabCount);
     } else {
         CcsiDocInfo* info = state.GetDocInfo();
-        if (CTstorage* pool = info ? info->GetCharStylePool() : nullptr)
+        if (CTstorage* pool = info ? info->GetCharStylePool() : nullptr) {
+            // The fragment was made with its neighbour's style, which it
+            // no longer holds.
+            CcsiCharStyle* made = fragment->GetCharStyle();
             fragment->SetCharStyle(static_cast<CcsiCharStyle*>(CTstorage::FindOrAdd(pool, style)));
+            if (made)
+                CTstorage::Release(made);
+        }
         if (tab)
             static_cast<CcsiTabFragment*>(fragment)->SetTabCount(piece.tabCount);
     }
