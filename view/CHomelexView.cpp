@@ -98,6 +98,7 @@ void CHomelexView::RegisterHandlers()
             RemoveSelectionHighlight();
     });
     RegisterOutputCommands();
+    RegisterClipboardCommands();
     RegisterFormatCommands();
 }
 
