@@ -98,6 +98,8 @@ void CHomelexView::RegisterHandlers()
             RemoveSelectionHighlight();
     });
     RegisterOutputCommands();
+    RegisterClipboardCommands();
+    RegisterFormatCommands();
 }
 
 // --- Set-up -------------------------------------------------------------------

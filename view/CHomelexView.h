@@ -112,6 +112,10 @@ public:
     void onLeftButtonUp(unsigned flags, platform::Point point) override;
     void onKeyDown(int virtualKey, unsigned flags) override;
     void onChar(unsigned char character) override;
+    // The double click's word, the context menu and the auto-scroll tick.
+    void onLeftButtonDoubleClick(unsigned flags, platform::Point point) override;
+    void onRightButtonDown(unsigned flags, platform::Point point) override;
+    void onTimer(int id) override;
 
     void OnInitialUpdate();
     // The mapping of a context for the view: on the screen the window
@@ -238,6 +242,10 @@ private:
     void RegisterHandlers();
     // Export, Save As, and the output and search commands not built yet.
     void RegisterOutputCommands();
+    // Cut, Copy, Paste and Select All.
+    void RegisterClipboardCommands();
+    // Bold, Italic, Underline, Font, the alignments and Clear.
+    void RegisterFormatCommands();
     // Lays out what a paint would before the layout is read.
     void BringLayoutUpToDate();
     // The document this view is attached to, registered with it.

@@ -292,6 +292,12 @@ bool Editor::RemoveTabFragment(const CcsiFragment* tab)
     auto* fragment = const_cast<CcsiFragment*>(tab);
     if (!fragment || fragment->GetType() != CcsiFragment::Tab)
         return false;
+    if (m_fragments.IsNamedByField(fragment)) {
+        // A field's range starts or ends at the tab: it stays, hidden.
+        static_cast<CcsiTabFragment*>(fragment)->SetTabCount(0);
+        m_fragments.SetParagraphDirty(fragment, m_posCaret.m_nRepetition);
+        return true;
+    }
     // No position may name the tab once it is gone.
     CDocPosition replacement;
     if (CcsiFragment* next = m_fragments.GetAdjacentFragment(m_posCaret, FragmentEditor::Next); next && next != tab) {

@@ -20,8 +20,10 @@
 #include "resources/ResourceIds.h"
 
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <exception>
 #include <random>
 
 // A paragraph style as a copy found it, under the identity written for it.
@@ -409,6 +411,23 @@ EditorClipboard::PasteResult EditorClipboard::PasteData(const CDocPosition& at, 
     if (!at.m_bValid || !at.m_pFragment)
         return PasteResult::Failed;
 
+    // The body changes in several steps and is laid out once at the end;
+    // nothing is painted between them.
+    platform::WaitCursor wait;
+    try {
+        return InsertPieces(at, selectionStart, selectionEnd, pieces, fromText);
+    } catch (const std::exception&) {
+        // What was linked in before the failure stays, and is shown.
+        m_host.RelayoutFrom(at.m_nRepetition);
+        return PasteResult::Failed;
+    }
+}
+
+EditorClipboard::PasteResult EditorClipboard::InsertPieces(const CDocPosition& at, const CDocPosition& selectionStart,
+                                                           const CDocPosition& selectionEnd,
+                                                           std::vector<ClipboardPiece>& pieces, bool fromText)
+{
+    CDocLayout* layout = m_host.GetScreenLayout();
     const bool hasSelection = FormatCommands::HasSelection(selectionStart, selectionEnd);
     // A drop after a cut was taken before the cut's strike-out split its
     // fragment.
@@ -508,14 +527,23 @@ CcsiFragment* EditorClipboard::InsertPiece(const ClipboardPiece& piece, CcsiFrag
     ViewLayoutState& state = m_host.GetLayoutState();
     CcsiCharStyle style;
     piece.CopyStyleTo(style);
+    // Hide-when-empty ties a run of fragments to the answer of the entry
+    // in it; pasted text has no entry, so with it the run would never show.
+    style.SetHideWhenEmpty(0);
     if (repetition > 0 && state.GetCyclicEditor()) {
         state.GetCyclicEditor()->SetFragmentStyle(style, repetition, fragment);
         if (tab)
             state.GetCyclicEditor()->SetTabCount(static_cast<CcsiTabFragment*>(fragment), repetition, piece.tabCount);
     } else {
         CcsiDocInfo* info = state.GetDocInfo();
-        if (CTstorage* pool = info ? info->GetCharStylePool() : nullptr)
+        if (CTstorage* pool = info ? info->GetCharStylePool() : nullptr) {
+            // The fragment was made with its neighbour's style, which it
+            // no longer holds.
+            CcsiCharStyle* made = fragment->GetCharStyle();
             fragment->SetCharStyle(static_cast<CcsiCharStyle*>(CTstorage::FindOrAdd(pool, style)));
+            if (made)
+                CTstorage::Release(made);
+        }
         if (tab)
             static_cast<CcsiTabFragment*>(fragment)->SetTabCount(piece.tabCount);
     }

@@ -121,6 +121,10 @@ private:
     // character after the cut's strike-out split the fragments.
     CDocPosition DropAfterCut(CDocPosition drop) const;
 
+    // The pieces read from the clipboard, pasted at the position over the
+    // selection.
+    PasteResult InsertPieces(const CDocPosition& at, const CDocPosition& selectionStart,
+                             const CDocPosition& selectionEnd, std::vector<ClipboardPiece>& pieces, bool fromText);
     // Links a new fragment for the piece after `after` (before `before`
     // when `after` is null) with the piece's text or count and style in
     // the repetition.

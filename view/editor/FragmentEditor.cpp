@@ -13,7 +13,10 @@
 
 #include "model/CTstorage.h"
 #include "model/CcsiCharStyle.h"
+#include "model/CcsiControlField.h"
 #include "model/CcsiDocInfo.h"
+#include "model/CcsiEntryField.h"
+#include "model/CcsiFields.h"
 #include "model/CcsiFragment.h"
 #include "model/CcsiParagraph.h"
 #include "model/CcsiSection.h"
@@ -123,13 +126,14 @@ FragmentEditor::Split FragmentEditor::SplitFragmentAt(const CDocPosition& positi
     split.left = newBefore ? made : fragment;
     split.right = newBefore ? fragment : made;
     split.leftLength = static_cast<int>(left.size());
+    split.repetition = repetition;
     SetParagraphDirty(fragment, repetition);
     return split;
 }
 
 CDocPosition FragmentEditor::PositionAfterSplit(const CDocPosition& position, const Split& split)
 {
-    if (!split.IsDone() || !position.m_bValid)
+    if (!split.IsDone() || !position.m_bValid || position.m_nRepetition != split.repetition)
         return position;
     const CcsiFragment* old = split.left == position.m_pFragment || split.right == position.m_pFragment
                                   ? position.m_pFragment
@@ -185,7 +189,7 @@ CcsiFragment* FragmentEditor::InsertFragment(CcsiParagraph* paragraph, CcsiFragm
         if (CTstorage* pool = root ? root->GetCharStylePool() : nullptr)
             style = static_cast<CcsiCharStyle*>(CTstorage::FindOrAdd(pool, paraStyle->GetCharStyle()));
     }
-    made->SetCharStyle(style);
+    GiveStyle(made, style);
 
     CCyclicEditor* editor = GetState().GetCyclicEditor();
     const int repetitions = RepetitionCountOf(section);
@@ -281,10 +285,53 @@ void FragmentEditor::ForgetNode(const CTnode* node)
         layout->ForgetNode(node);
 }
 
+void FragmentEditor::GiveStyle(CcsiFragment* fragment, CcsiCharStyle* pooled)
+{
+    if (!fragment || !pooled)
+        return;
+    CcsiCharStyle* own = fragment->GetCharStyle();
+    if (own && !own->GetParent())
+        delete own;
+    else
+        CTstorage::Release(own);
+    fragment->SetCharStyle(pooled);
+}
+
+void FragmentEditor::GiveStyle(CcsiParagraph* paragraph, CcsiParaStyle* pooled)
+{
+    if (!paragraph || !pooled)
+        return;
+    CcsiParaStyle* own = paragraph->GetStyle();
+    if (own && !own->GetParent())
+        delete own;
+    else
+        CTstorage::Release(own);
+    paragraph->SetStyle(pooled);
+}
+
+bool FragmentEditor::IsNamedByField(const CcsiFragment* fragment) const
+{
+    const CcsiDocInfo* root = GetState().GetDocInfo();
+    CcsiFields* fields = root ? root->GetFields() : nullptr;
+    if (!fragment || !fields)
+        return false;
+    for (CTleaf* node = CTleaf::GetNextInTree(fields, fields); node; node = CTleaf::GetNextInTree(node, fields)) {
+        if (const auto* control = dynamic_cast<const CcsiControlField*>(node)) {
+            if (control->GetRangeStart() == fragment || control->GetRangeEnd() == fragment)
+                return true;
+        }
+        if (const auto* entry = dynamic_cast<const CcsiEntryField*>(node)) {
+            if (entry->GetBodyNode() == fragment)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool FragmentEditor::DeleteFragment(CcsiFragment* fragment)
 {
     CcsiParagraph* paragraph = paragraphOf(fragment);
-    if (!paragraph)
+    if (!paragraph || IsNamedByField(fragment))
         return false;
     ForgetFragment(fragment);
     paragraph->Remove(fragment);
@@ -334,6 +381,10 @@ bool FragmentEditor::DeleteParagraph(CcsiSection* section, CcsiParagraph* paragr
 {
     if (!section || !paragraph || paragraph->GetParent() != section)
         return false;
+    for (CTleaf* f = paragraph->GetHead(); f; f = paragraph->GetNext(f)) {
+        if (IsNamedByField(static_cast<CcsiFragment*>(f)))
+            return false;
+    }
     CDocLayout* layout = GetLayout();
     CSectionLayout* sectionLayout = layout ? layout->SectionLayoutOf(section) : nullptr;
     ForgetNode(paragraph);
@@ -417,7 +468,7 @@ FragmentEditor::TabDecrement FragmentEditor::DecrementTabCount(CcsiFragment* fra
     TabDecrement done = TabDecrement::Lowered;
     std::uint16_t lowered = static_cast<std::uint16_t>(count - 1);
     if (count <= 1) {
-        if (!repeating) {
+        if (!repeating && !IsNamedByField(fragment)) {
             SetParagraphDirty(fragment, repetition);
             DeleteFragment(fragment);
             return TabDecrement::Removed;
@@ -525,7 +576,7 @@ CcsiFragment* FragmentEditor::GetAdjacentFragment(const CDocPosition& position, 
     return nullptr;
 }
 
-std::uint16_t FragmentEditor::GetRepeatIndexOf(const CTnode* node) const
+std::uint16_t FragmentEditor::GetRepeatIndexOf(const CParaLayout* node) const
 {
     const auto* paragraph = dynamic_cast<const CCyclicParagraph*>(node);
     CDocLayout* layout = GetLayout();

@@ -23,7 +23,10 @@
 #include <string>
 
 class CDocLayout;
+class CParaLayout;
 class CTnode;
+class CcsiCharStyle;
+class CcsiParaStyle;
 class CcsiFragment;
 class CcsiParagraph;
 class CcsiSection;
@@ -58,6 +61,9 @@ public:
         CcsiFragment* left = nullptr;
         CcsiFragment* right = nullptr;
         int leftLength = 0;
+        // The repetition whose text was split: the only one whose
+        // positions move.
+        std::uint16_t repetition = 0;
         bool IsDone() const { return left != nullptr; }
     };
     // Splits the text fragment of the position before the position's
@@ -93,10 +99,20 @@ public:
     // Takes the paragraph out of the layout's records, the repeating-section
     // editor and the section, and deletes it; the section too (and its
     // layout) when it was its only paragraph. False when the paragraph is
-    // not the section's.
+    // not the section's, or when a field names one of its fragments.
     bool DeleteParagraph(CcsiSection* section, CcsiParagraph* paragraph);
     // Deletes a fragment of a paragraph, forgetting it everywhere first.
+    // A fragment that a field names (a control field's range start or end,
+    // an entry field's place in the body) is not deleted: the field tree
+    // would point at freed memory. False then.
     bool DeleteFragment(CcsiFragment* fragment);
+    // A field of the document names the fragment.
+    bool IsNamedByField(const CcsiFragment* fragment) const;
+
+    // A new node's pooled style (one reference already taken for it): the
+    // private default style every new node starts with is freed.
+    static void GiveStyle(CcsiFragment* fragment, CcsiCharStyle* pooled);
+    static void GiveStyle(CcsiParagraph* paragraph, CcsiParaStyle* pooled);
 
     // Repetition 0's values of a repeating section's node are about to
     // change: every further repetition that shows them (it has no copy of
@@ -144,7 +160,7 @@ public:
     CcsiFragment* GetAdjacentFragment(const CDocPosition& position, int which) const;
     // The repetition number (from 1) of a repetition's paragraph node of
     // the layout, 0 for any other node.
-    std::uint16_t GetRepeatIndexOf(const CTnode* node) const;
+    std::uint16_t GetRepeatIndexOf(const CParaLayout* node) const;
     // The position at a line and column of the screen's layout: at that
     // column, at the line's end when the line is shorter, at the document's
     // start when there is no such line.

@@ -83,9 +83,10 @@ CcsiParagraph* ParagraphSplitter::SplitParagraph(const SplitPlace& place, const 
             editor->AddParagraph(paragraph, r);
         const CcsiParaStyle* given = style ? style : cur->GetStyle();
         // The pooled style gets one more holder.
-        if (auto* pooled = const_cast<CcsiParaStyle*>(given))
+        if (auto* pooled = const_cast<CcsiParaStyle*>(given)) {
             pooled->AddRef();
-        paragraph->SetStyle(const_cast<CcsiParaStyle*>(given));
+            FragmentEditor::GiveStyle(paragraph, pooled);
+        }
         if (r >= 1 && editor) {
             if (const CcsiParaStyle* shown = layout ? layout->ParaStyleFor(cur, r) : cur->GetStyle())
                 editor->SetParaStyle(paragraph, r, style ? *style : *shown);
@@ -153,9 +154,16 @@ CcsiParagraph* ParagraphSplitter::SplitParagraph(const SplitPlace& place, const 
     return made;
 }
 
-CDocPosition ParagraphSplitter::InsertTabAtCaret(const CDocPosition& caret)
+CDocPosition ParagraphSplitter::InsertTabAtCaret(const CDocPosition& place)
 {
     CDocLayout* layout = m_host.GetScreenLayout();
+    if (!layout)
+        return CDocPosition{};
+    // The caret as the layout names its column: after a tab is before
+    // what follows it.
+    CDocPosition caret = layout->PositionAt(layout->LineColumnOf(place));
+    if (!caret.m_bValid)
+        caret = place;
     auto* fragment = const_cast<CcsiFragment*>(caret.m_pFragment);
     CcsiParagraph* paragraph = paragraphOf(fragment);
     if (!layout || !caret.m_bValid || !paragraph)

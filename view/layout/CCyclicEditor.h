@@ -79,7 +79,7 @@ public:
     void SetTabCount(const CcsiTabFragment* fragment, std::uint16_t n, std::uint16_t count);
 
     // Refreshes the slot of every repetition node of the view's screen
-    // layout from it (styles back to the template's; entries that have no
+    // layout from it (the template's styles where none is kept; entries that have no
     // text get the one the layout showed, every entry does with
     // refreshEntries); the number of layout blocks walked.
     int ResetFromLayout(bool refreshEntries = true);

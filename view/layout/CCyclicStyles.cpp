@@ -122,7 +122,11 @@ void CCyclicStyles::Rebuild(const CCyclicSection& repetition, const EntryTexts* 
         CcsiParagraph* paragraph = repetition.GetParagraph(p)->GetParagraph();
         if (!paragraph)
             continue;
-        if (const CcsiParaStyle* own = paragraph->GetStyle())
+        // A style the slot holds already is the user's format for this
+        // repetition (made in the editor, or read from a saved document):
+        // it stays, as the texts do. Nodes without one start from the
+        // template's.
+        if (const CcsiParaStyle* own = paragraph->GetStyle(); own && !m_paragraphMap.count(paragraph))
             SetParaStyle(paragraph, *own);
         for (CTleaf* leaf = paragraph->GetHead(); leaf; leaf = paragraph->GetNext(leaf)) {
             auto* fragment = dynamic_cast<CcsiFragment*>(leaf);
@@ -151,7 +155,7 @@ void CCyclicStyles::Rebuild(const CCyclicSection& repetition, const EntryTexts* 
             } else if (placed && refreshEntries) {
                 *GetText(fragment) = *placed;
             }
-            if (const CcsiCharStyle* own = fragment->GetCharStyle())
+            if (const CcsiCharStyle* own = fragment->GetCharStyle(); own && !m_styleMap.count(fragment))
                 SetStyle(fragment, *own);
         }
     }

@@ -75,8 +75,9 @@ public:
     CTstorage& GetCharStylePool() { return m_charStyles; }
     CTstorage& GetParaStylePool() { return m_paraStyles; }
 
-    // Styles back to the template's own for every node of the repetition;
-    // texts and tab counts recorded before stay. An entry without a text
+    // Every node of the repetition gets the template's own style when the
+    // slot has none for it; styles, texts and tab counts recorded before
+    // stay (a format made in one repetition survives Save and Open). An entry without a text
     // gets the one the layout showed for it (`shown`), and with
     // refreshEntries an entry's text is replaced by that one.
     void Rebuild(const CCyclicSection& repetition, const EntryTexts* shown = nullptr, bool refreshEntries = false);

@@ -13,15 +13,28 @@
 #include "view/editor/EditorClipboard.h"
 #include "view/layout/CDocLayout.h"
 
+#include "model/CcsiParaStyle.h"
+#include "model/CcsiParagraph.h"
+
 #include "tools/sample-templates/SimpleWillTemplate.h"
 #include "tools/template-builder/TemplateBuilder.h"
 
-#include "platform/message/MessageBoxRecorder.h"
-#include "platform/ui/Clipboard.h"
+#include "resources/ResourceIds.h"
 
+#include "platform/message/MessageBoxRecorder.h"
+#include "platform/paint/DeviceContext.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/FrameWindow.h"
+#include "platform/ui/WindowBridge.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +72,7 @@ protected:
     {
         stage.editor();
         stage.paint();
-        editor = std::make_unique<Editor>(stage.view());
+        editor = &stage.view().GetEditor();
         lines = stage.lineTexts();
         ASSERT_GT(lines.size(), 20u);
     }
@@ -92,7 +105,7 @@ protected:
     EditorClipboard& clipboard() { return editor->Clipboard(); }
 
     viewtest::ViewStage stage;
-    std::unique_ptr<Editor> editor;
+    Editor* editor = nullptr;
     Strings lines;
 };
 
@@ -162,7 +175,6 @@ TEST_F(EditorClipboardTest, APasteInOneChildChangesThatChildOnlyAndIsSaved)
     TemporaryFolder folder;
     const auto saved = folder / "will.hlx";
     ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
-    editor.reset();
     stage.document().OnCloseDocument();
     stage.openFile(saved);
     stage.interview();
@@ -243,6 +255,68 @@ TEST_F(EditorClipboardTest, ADropAfterACutLandsWhereItWasDropped)
     EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], "the follI owing have children:");
 }
 
+// A copy over a paragraph boundary pasted at a paragraph's end: the
+// earlier pieces stay in that paragraph, the later ones start a new one
+// with the copied paragraph's style; an identity that names no style of
+// this document's pool (another copy of the program's) gives the new
+// paragraph the style of the paragraph that was split.
+TEST_F(EditorClipboardTest, AParagraphStartTakesTheCopiedStyleOnlyWhenThisDocumentHoldsIt)
+{
+    auto paragraphAt = [&](int line) {
+        const CDocPosition start = layout().PositionAt(LineColumn{line, 0});
+        return static_cast<const CcsiParagraph*>(start.m_pFragment->GetParent());
+    };
+    const int married = lineOf("I am married to John Doe.");
+    // Copies: Restore rebuilds the pools between the cases.
+    const std::unique_ptr<CStorageItem> plain(layout().ParaStyleFor(paragraphAt(married), 0)->Clone());
+    const std::unique_ptr<CStorageItem> indented(layout().ParaStyleFor(paragraphAt(lineOf("1. Ann Doe")), 1)->Clone());
+    ASSERT_FALSE(plain->IsEqual(*indented));
+
+    select(at("children:"), at("1. Ann", 6));
+    clipboard().OnEditCopy();
+    const std::vector<std::uint8_t> ours = *platform::Clipboard::data(EditorClipboard::ContentFormat());
+    std::vector<ClipboardPiece> foreign;
+    ASSERT_TRUE(ClipboardContent::Read(ours, foreign));
+    for (ClipboardPiece& piece : foreign)
+        piece.paraStyleId ^= 0x5A5A5A5A;
+
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const CStorageItem* style;
+    };
+    const std::vector<Case> cases{
+        {"this document's copy", ours, indented.get()},
+        {"another program's copy", ClipboardContent::Write(foreign), plain.get()},
+    };
+    for (const Case& c : cases) {
+        platform::Clipboard::setData({{EditorClipboard::ContentFormat(), c.bytes}});
+        caretAt("John Doe.", 9);
+        clipboard().OnEditPaste();
+        const Strings pasted = stage.lineTexts();
+        ASSERT_EQ(pasted.size(), lines.size() + 1) << c.what;
+        EXPECT_EQ(pasted[static_cast<std::size_t>(married)], "I am married to John Doe.children:") << c.what;
+        EXPECT_EQ(pasted[static_cast<std::size_t>(married) + 1], "1. Ann") << c.what;
+        EXPECT_TRUE(layout().ParaStyleFor(paragraphAt(married + 1), 0)->IsEqual(*c.style)) << c.what;
+        EXPECT_TRUE(layout().ParaStyleFor(paragraphAt(married), 0)->IsEqual(*plain)) << c.what;
+        stage.frame().routeCommand(resources::Command::Restore);
+        stage.paint();
+        ASSERT_EQ(stage.lineTexts(), lines) << c.what;
+    }
+}
+
+// Cut and pasted elsewhere, as a drag-move does: the source is struck out
+// (kept in the body, not shown); Restore brings it back and drops the
+// pasted text.
+TEST_F(EditorClipboardTest, RestoreUndoesADragMove)
+{
+    clipboard().MoveSelection(position("have the"), position("have the", 5), position("Ben Doe"));
+    ASSERT_NE(stage.lineTexts(), lines);
+    stage.frame().routeCommand(resources::Command::Restore);
+    stage.paint();
+    EXPECT_EQ(stage.lineTexts(), lines);
+}
+
 TEST_F(EditorClipboardTest, SelectAllCopiesEveryLine)
 {
     clipboard().OnSelectAll();
@@ -292,11 +366,155 @@ TEST(EditorClipboardTabs, ATabIsCopiedAsATabAndABlankAsABlank)
     });
     stage.editor();
     stage.paint();
-    Editor editor(stage.view());
+    Editor& editor = stage.view().GetEditor();
     const Strings lines = stage.lineTexts();
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(lines[0], "Name:  Ann Doe");
     editor.SelectRange(LineColumn{0, 0}, LineColumn{0, 14});
     editor.Clipboard().OnEditCopy();
     EXPECT_EQ(platform::Clipboard::text().value_or(""), "Name: \tAnn Doe");
+}
+
+// The view's own commands and mouse messages reach the clipboard part of
+// the view's editor: the update handlers follow the selection and the
+// clipboard, a real double click selects a word, the right button's menu
+// offers the commands and routes the one chosen.
+class ClipboardOnTheView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stage.open([](TemplateBuilder& b) { SimpleWill::build(b); }, "WILL");
+        platform::Clipboard::clear();
+        stage.interview();
+        stage.paint();
+        viewtest::answerSampleWill(stage);
+        stage.showAndPaint();
+        stage.editor();
+        stage.paint();
+        lines = stage.lineTexts();
+    }
+
+    Editor& editor() { return stage.view().GetEditor(); }
+    CDocLayout& layout() { return *stage.state().GetLayout(); }
+    LineColumn at(const std::string& text, int offset = 0) const
+    {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (const std::size_t column = lines[i].find(text); column != std::string::npos)
+                return LineColumn{static_cast<int>(i), static_cast<int>(column) + offset};
+        ADD_FAILURE() << "no line holds " << text;
+        return LineColumn{0, 0};
+    }
+    QWidget* viewport() { return static_cast<QAbstractScrollArea*>(platform::widgetOf(stage.view()))->viewport(); }
+    QPoint pixelOf(LineColumn at)
+    {
+        const platform::Point point = layout().PointAt(at);
+        std::unique_ptr<platform::DeviceContext> dc = stage.view().GetPreparedContext();
+        const platform::Point device = dc->logicalToDevice(platform::Point{point.x + 1, point.y + 2});
+        return QPoint(device.x, device.y);
+    }
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, QPointF(at), viewport()->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport(), &event);
+    }
+    void doubleClick(LineColumn where)
+    {
+        const QPoint pixel = pixelOf(where);
+        mouse(QEvent::MouseButtonPress, pixel, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, pixel, Qt::LeftButton);
+        mouse(QEvent::MouseButtonDblClick, pixel, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, pixel, Qt::LeftButton);
+    }
+    bool enabled(int command) { return stage.frame().commandState(command).enabled; }
+
+    // The right button at the place: the menu's items as shown (text, and
+    // "-" for a greyed one), and the item of that text chosen.
+    std::vector<std::string> contextMenu(LineColumn where, const std::string& choose)
+    {
+        std::vector<std::string> shown;
+        auto* poll = new QTimer(viewport());
+        QObject::connect(poll, &QTimer::timeout, poll, [&shown, choose, poll] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll->stop();
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                const std::string text = action->isSeparator() ? "|" : action->text().toStdString();
+                shown.push_back(action->isEnabled() || action->isSeparator() ? text : "-" + text);
+                if (text == choose)
+                    chosen = action;
+            }
+            if (chosen)
+                chosen->trigger();
+            menu->close();
+        });
+        poll->start(10);
+        mouse(QEvent::MouseButtonPress, pixelOf(where), Qt::RightButton);
+        mouse(QEvent::MouseButtonRelease, pixelOf(where), Qt::RightButton);
+        delete poll;
+        return shown;
+    }
+
+    viewtest::ViewStage stage;
+    Strings lines;
+};
+
+TEST_F(ClipboardOnTheView, TheCommandsAndTheMouseReachTheEditorsClipboard)
+{
+    namespace Command = resources::Command;
+    EXPECT_FALSE(enabled(Command::Copy));
+    EXPECT_FALSE(enabled(Command::Cut));
+    EXPECT_FALSE(enabled(Command::Paste));
+    EXPECT_TRUE(enabled(Command::SelectAll));
+
+    doubleClick(at("following children:", 2));
+    ASSERT_TRUE(editor().HasSelection());
+    EXPECT_TRUE(enabled(Command::Copy));
+    EXPECT_TRUE(stage.frame().routeCommand(Command::Copy));
+    EXPECT_EQ(platform::Clipboard::text().value_or(""), "following ");
+    EXPECT_TRUE(enabled(Command::Paste));
+
+    EXPECT_EQ(contextMenu(at("following children:", 2), "Cut"),
+              (Strings{"Cut", "Copy", "Paste", "|", "Find...", "Spell Check"}));
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(at("I have the").line)], "I have the children:");
+    EXPECT_TRUE(stage.document().isModified());
+
+    // Without a selection Cut and Copy are greyed; Paste puts the cut text
+    // in at the caret (the right button does not move it), where the cut
+    // left it.
+    stage.frame().routeCommand(Command::ViewEscape);
+    EXPECT_EQ(contextMenu(at("I have", 2), "Paste"),
+              (Strings{"-Cut", "-Copy", "Paste", "|", "Find...", "Spell Check"}));
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(at("I have the").line)], "I have the following children:");
+}
+
+// A selection dragged below the window: the view scrolls a line at each
+// tick of the timer, the selection's end going down with it, until the
+// end reaches the last line.
+TEST_F(ClipboardOnTheView, DraggingASelectionBelowTheWindowScrollsToTheLastLine)
+{
+    stage.showAndPaint(900, 300);
+    stage.paint();
+    const int last = layout().GetLineCount() - 1;
+    ASSERT_GT(layout().GetLineRange(last).end, stage.view().GetVisibleRect().bottom) << "the will fits the window";
+
+    const QPoint start = pixelOf(at("I have the", 2));
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    QMouseEvent below(QEvent::MouseMove, QPointF(start.x(), viewport()->height() + 20),
+                      viewport()->mapToGlobal(QPointF(start.x(), viewport()->height() + 20)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport(), &below);
+    ASSERT_TRUE(editor().m_bAutoScrolling);
+
+    QElapsedTimer clock;
+    clock.start();
+    while (editor().LineColumnOf(editor().SelectionEnd()).line != last && clock.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(editor().LineColumnOf(editor().SelectionEnd()).line, last);
+    EXPECT_GT(stage.view().GetVisibleRect().top, 0);
+    EXPECT_TRUE(editor().HasSelection());
+    mouse(QEvent::MouseButtonRelease, QPoint(start.x(), viewport()->height() + 20), Qt::LeftButton);
+    EXPECT_FALSE(editor().m_bAutoScrolling);
 }
