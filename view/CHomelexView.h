@@ -229,6 +229,7 @@ public:
     void StartTimer(int id, int milliseconds) override;
     void StopTimer(int id) override;
     void Beep() override;
+    void RunCommand(int id) override { handleCommand(id); }
     void SetModified() override;
 
     // --- What Find and the spelling check ask ----------------------------
