@@ -189,7 +189,7 @@ CcsiFragment* FragmentEditor::InsertFragment(CcsiParagraph* paragraph, CcsiFragm
         if (CTstorage* pool = root ? root->GetCharStylePool() : nullptr)
             style = static_cast<CcsiCharStyle*>(CTstorage::FindOrAdd(pool, paraStyle->GetCharStyle()));
     }
-    made->SetCharStyle(style);
+    GiveStyle(made, style);
 
     CCyclicEditor* editor = GetState().GetCyclicEditor();
     const int repetitions = RepetitionCountOf(section);
@@ -283,6 +283,30 @@ void FragmentEditor::ForgetNode(const CTnode* node)
         editor->ForgetNode(node);
     if (CDocLayout* layout = GetLayout())
         layout->ForgetNode(node);
+}
+
+void FragmentEditor::GiveStyle(CcsiFragment* fragment, CcsiCharStyle* pooled)
+{
+    if (!fragment || !pooled)
+        return;
+    CcsiCharStyle* own = fragment->GetCharStyle();
+    if (own && !own->GetParent())
+        delete own;
+    else
+        CTstorage::Release(own);
+    fragment->SetCharStyle(pooled);
+}
+
+void FragmentEditor::GiveStyle(CcsiParagraph* paragraph, CcsiParaStyle* pooled)
+{
+    if (!paragraph || !pooled)
+        return;
+    CcsiParaStyle* own = paragraph->GetStyle();
+    if (own && !own->GetParent())
+        delete own;
+    else
+        CTstorage::Release(own);
+    paragraph->SetStyle(pooled);
 }
 
 bool FragmentEditor::IsNamedByField(const CcsiFragment* fragment) const

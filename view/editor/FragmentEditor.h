@@ -25,6 +25,8 @@
 class CDocLayout;
 class CParaLayout;
 class CTnode;
+class CcsiCharStyle;
+class CcsiParaStyle;
 class CcsiFragment;
 class CcsiParagraph;
 class CcsiSection;
@@ -106,6 +108,11 @@ public:
     bool DeleteFragment(CcsiFragment* fragment);
     // A field of the document names the fragment.
     bool IsNamedByField(const CcsiFragment* fragment) const;
+
+    // A new node's pooled style (one reference already taken for it): the
+    // private default style every new node starts with is freed.
+    static void GiveStyle(CcsiFragment* fragment, CcsiCharStyle* pooled);
+    static void GiveStyle(CcsiParagraph* paragraph, CcsiParaStyle* pooled);
 
     // Repetition 0's values of a repeating section's node are about to
     // change: every further repetition that shows them (it has no copy of

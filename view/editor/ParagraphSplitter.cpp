@@ -83,9 +83,10 @@ CcsiParagraph* ParagraphSplitter::SplitParagraph(const SplitPlace& place, const 
             editor->AddParagraph(paragraph, r);
         const CcsiParaStyle* given = style ? style : cur->GetStyle();
         // The pooled style gets one more holder.
-        if (auto* pooled = const_cast<CcsiParaStyle*>(given))
+        if (auto* pooled = const_cast<CcsiParaStyle*>(given)) {
             pooled->AddRef();
-        paragraph->SetStyle(const_cast<CcsiParaStyle*>(given));
+            FragmentEditor::GiveStyle(paragraph, pooled);
+        }
         if (r >= 1 && editor) {
             if (const CcsiParaStyle* shown = layout ? layout->ParaStyleFor(cur, r) : cur->GetStyle())
                 editor->SetParaStyle(paragraph, r, style ? *style : *shown);

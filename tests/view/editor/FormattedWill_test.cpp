@@ -22,6 +22,7 @@
 #include "resources/ResourceIds.h"
 
 #include "platform/message/MessageBoxRecorder.h"
+#include "platform/paint/Bitmap.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/CommandTarget.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -223,11 +225,48 @@ TEST_F(FormattedWill, FormatsAndStrikeOutOfOneChildReachPrintExportAndTheSavedDo
     EXPECT_FALSE(state(Command::Bold).checked);
 }
 
-TEST_F(FormattedWill, RestoreBringsStruckTextBack)
+// A picture of the editor for a person to look at, in the build's
+// "screenshots" folder: Ben bold, Cal italic, Ann's "born" gone and the
+// word "GUARDIAN" selected.
+TEST_F(FormattedWill, PictureOfTheFormatsAndASelection)
+{
+    formatThreeChildren();
+    const platform::Bitmap unselected = stage.paint();
+    select("GUARDIAN", "GUARDIAN");
+    const platform::Bitmap picture = stage.paint();
+    const char* binary = std::getenv("HOMELEX_BINARY_DIR");
+    const fs::path folder = fs::path(binary && *binary ? binary : ".") / "screenshots";
+    fs::create_directories(folder);
+    ASSERT_TRUE(picture.saveAsPng((folder / "editor-formats.png").string()));
+    // The selection is drawn over the word, and nowhere else changes.
+    ASSERT_EQ(picture.size(), unselected.size());
+    int changed = 0;
+    int top = picture.height();
+    int bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!(picture.pixel(x, y) == unselected.pixel(x, y))) {
+                ++changed;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    EXPECT_GT(changed, 100);
+    EXPECT_LT(bottom - top, 40) << "one line's height";
+}
+
+TEST_F(FormattedWill, RestoreAndTheReturnToTheInterviewBringStruckTextBack)
 {
     formatThreeChildren();
     ASSERT_NE(stage.lineTexts(), lines);
     ASSERT_TRUE(stage.view().routeCommand(Command::Restore));
+    stage.paint();
+    EXPECT_EQ(stage.lineTexts(), lines);
+
+    formatThreeChildren();
+    ASSERT_NE(stage.lineTexts(), lines);
+    stage.interview();
     stage.paint();
     EXPECT_EQ(stage.lineTexts(), lines);
 }
