@@ -66,8 +66,12 @@ void CHomelexView::OnEditModeChanged()
         m_state.SetViewState(ViewLayoutState::StateEditor);
         if (textsDiffer && m_state.GetLayout()) {
             // Texts kept for the editor (a saved document's) differ from what
-            // the screen placed: laid out again with them at the next paint.
+            // the screen placed: laid out again with them, every repetition
+            // too (a paint's pass lays out the sections' own copies only,
+            // and would show a repetition's longer text cut to the old
+            // line).
             LayoutPasses::SetAllDirty(*m_state.GetLayout());
+            RelayoutChangedSections();
             invalidate();
         }
         setFocus();

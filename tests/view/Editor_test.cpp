@@ -21,6 +21,7 @@
 #include "resources/ResourceIds.h"
 #include "model/CMeasurement.h"
 #include "model/CcsiCharStyle.h"
+#include "model/CcsiFragment.h"
 #include "model/CcsiParaStyle.h"
 #include "platform/paint/DeviceContext.h"
 
@@ -39,11 +40,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using viewtest::ViewStage;
 
@@ -125,6 +129,29 @@ protected:
     ViewStage stage;
     std::vector<std::string> lines;
 };
+
+TEST_F(EditorOnWill, TypingIntoAChildsAnswerShowsThroughSaveAndOpenButLeavesTheAnswer)
+{
+    const int ben = lineWith("2. Ben Doe");
+    click({ben, 3});
+    type("Dr ");
+    const CDocPosition at = layout().PositionAt({ben, 5});
+    ASSERT_EQ(at.m_pFragment->GetType(), CcsiFragment::Entry);
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(ben)], "2. Dr Ben Doe, born May 05, 2011");
+
+    // Saved and opened: the editor shows the typed text whole, although
+    // the interview's layout showed the shorter answer before it.
+    const auto saved = doctest_support::programFolder() / "typed-into-an-answer.hlx";
+    ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+    stage.openFile(saved);
+    stage.interview();
+    stage.paint();
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(ben)], lines[static_cast<std::size_t>(ben)])
+        << "the interview shows the stored answer";
+    stage.editor();
+    stage.paint();
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(ben)], "2. Dr Ben Doe, born May 05, 2011");
+}
 
 struct CaretCase {
     const char* name;
@@ -496,8 +523,13 @@ TEST_F(EditorOnWill, TheSpellCheckChangesIgnoresAndAddsTypedWordsAndGoesOnToTheE
     if (platform::SpellChecker::defaultDictionary().empty())
         GTEST_SKIP() << "no en_US dictionary installed (hunspell-en-us)";
     const int line = lineWith("I am married to");
+    // The added word goes into the user's list for good: a word of this
+    // run's own, so that a run in the same home finds it unknown too.
+    std::string added = "Zorb";
+    for (unsigned n = static_cast<unsigned>(::getpid()); n > 0; n /= 26)
+        added += static_cast<char>('a' + n % 26);
     click({line, 0});
-    type("Teh hapy Zorbleton ");
+    type("Teh hapy " + added + " ");
     key(Qt::Key_Home, Qt::ControlModifier);
 
     std::vector<std::string> offered;
@@ -514,7 +546,7 @@ TEST_F(EditorOnWill, TheSpellCheckChangesIgnoresAndAddsTypedWordsAndGoesOnToTheE
             d.onCommandMessage(CSpellCheckDlg::ChangeButton);
         } else if (word == "hapy") {
             d.onCommandMessage(CSpellCheckDlg::IgnoreButton);
-        } else if (word == "Zorbleton") {
+        } else if (word == added) {
             d.onCommandMessage(CSpellCheckDlg::AddButton);
         } else {
             d.onCommandMessage(CSpellCheckDlg::IgnoreButton);
@@ -524,10 +556,10 @@ TEST_F(EditorOnWill, TheSpellCheckChangesIgnoresAndAddsTypedWordsAndGoesOnToTheE
     stage.frame().routeCommand(resources::Command::SpellCheck);
     platform::Dialog::setModalHook({});
 
-    EXPECT_EQ(offered, (std::vector<std::string>{"Teh", "hapy", "Zorbleton"}));
+    EXPECT_EQ(offered, (std::vector<std::string>{"Teh", "hapy", added}));
     ASSERT_EQ(selectedAt.size(), offered.size());
     EXPECT_EQ(selectedAt[0], (LineColumn{line, 0}));
-    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], "The hapy Zorbleton I am married to John Doe.");
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], "The hapy " + added + " I am married to John Doe.");
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].text, SpellingComplete);
 }
@@ -614,6 +646,31 @@ TEST_F(EditorOnWill, PicturesOfASelectionABoldWordAndAStruckOutWord)
     EXPECT_TRUE(editor().HasSelection());
     const platform::Bitmap picture = stage.paint();
     EXPECT_TRUE(picture.saveAsPng((screenshots() / "editor-selection.png").string()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorOnWill, EmptyingAChildsLineAndBackspacingItAwayLeavesTheOtherChildren)
+{
+    const int ben = lineWith("2. Ben Doe");
+    const std::string benLine = lines[static_cast<std::size_t>(ben)];
+    key(Qt::Key_Home, Qt::ControlModifier);
+    editor().Caret().PlaceCaretAtLine({ben, static_cast<int>(benLine.size())});
+    // Every character of child 2's line, then the empty line itself.
+    for (std::size_t i = 0; i < benLine.size() + 1; ++i)
+        backspace();
+    const std::vector<std::string> after = stage.lineTexts();
+    EXPECT_EQ(std::count(after.begin(), after.end(), lines[static_cast<std::size_t>(ben - 1)]), 1)
+        << "child 1 keeps its line";
+    EXPECT_EQ(std::count(after.begin(), after.end(), lines[static_cast<std::size_t>(ben + 1)]), 1)
+        << "child 3 keeps its line";
+    EXPECT_EQ(std::count(after.begin(), after.end(), benLine), 0);
+    // The caret went up to the end of the line above.
+    const LineColumn at = caret();
+    ASSERT_TRUE(at.IsValid());
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(at.line)], lines[static_cast<std::size_t>(ben - 1)]);
 }
 
 } // namespace
