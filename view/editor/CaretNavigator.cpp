@@ -99,9 +99,10 @@ void CaretNavigator::PlaceCaretAt(platform::Point point)
 void CaretNavigator::PlaceCaretAtLine(LineColumn at)
 {
     CDocLayout* layout = m_editor.Layout();
-    if (!layout || layout->GetLineCount() == 0)
+    // A place no line shows (a position in struck-out text) moves nothing.
+    if (!layout || layout->GetLineCount() == 0 || !at.IsValid())
         return;
-    if (at.line < 0 || at.line >= layout->GetLineCount()) {
+    if (at.line >= layout->GetLineCount()) {
         CaretToDocStart();
         return;
     }

@@ -147,13 +147,18 @@ void EditorClipboard::OnEditCut()
 {
     CDocPosition start;
     CDocPosition end;
+    LineColumn first;
+    LineColumn last;
+    m_editor.GetSelectionRange(first, last);
     if (!GetSelection(start, end) || !Cut(start, end))
         return;
-    // The struck text is not laid out: the caret goes where it was.
+    // The struck text is not laid out: the caret goes where it was, or,
+    // when it stood inside the struck text, where the selection began.
     m_editor.ClearSelectionHighlight();
     m_editor.m_posAnchor.m_bValid = false;
     m_editor.m_posTrack.m_bValid = false;
-    m_editor.Caret().PlaceCaretAtLine(m_editor.LineColumnOf(m_editor.m_posCaret));
+    const LineColumn caret = m_editor.LineColumnOf(m_editor.m_posCaret);
+    m_editor.Caret().PlaceCaretAtLine(caret.IsValid() ? caret : first);
 }
 
 void EditorClipboard::OnEditPaste()
