@@ -177,6 +177,7 @@ TEST_F(EditorOnWill, CaretKeysMoveByCharactersWordsLinesAndEnds)
         {"home", {8, 5}, {{Qt::Key_Home, none}}, {8, 0}, 0},
         {"ctrl+right to the next word", {8, 0}, {{Qt::Key_Right, ctrl}}, {8, 2}, 0},
         {"ctrl+right on the last word goes to the line's end", {8, 21}, {{Qt::Key_Right, ctrl}}, {8, -1}, 0},
+        {"ctrl+right at a line's end goes on to the next line", {8, -1}, {{Qt::Key_Right, ctrl}}, {9, 0}, 0},
         {"ctrl+left to the word's start", {8, 6}, {{Qt::Key_Left, ctrl}}, {8, 5}, 0},
         {"ctrl+left on the first word goes to column 0", {8, 2}, {{Qt::Key_Left, ctrl}}, {8, 0}, 0},
         {"down into the next repetition", {10, 3}, {{Qt::Key_Down, none}}, {11, 3}, 0},

@@ -411,6 +411,12 @@ void CaretNavigator::CaretWordRight(bool skip)
         return;
     const std::string text = layout->GetLineText(at.line);
     const int c = at.column;
+    // At the line's end the next word is on the next line: going to the
+    // line's end again would keep the caret there for good.
+    if (IsCaretAtLineEnd()) {
+        CaretRight(skip);
+        return;
+    }
     int n = 1;
     if (!text.empty()) {
         const int p = FindNextWordStart(text, c);
