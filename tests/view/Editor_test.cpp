@@ -35,6 +35,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -725,6 +726,35 @@ TEST_F(EditorOnFixture, BackspaceAfterATabOfTwoMakesItOneAndThenRemovesIt)
     key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     EXPECT_EQ(stage.lineTexts()[0], "abcd");
     EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{0, 2}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorOnWill, DraggingBelowTheWindowScrollsUntilTheMouseLineFitsAgain)
+{
+    stage.showAndPaint(700, 260);
+    const platform::Size window = view().viewportSize();
+    mouse(QEvent::MouseButtonPress, pixelOf({3, 5}), Qt::LeftButton);
+    // Below the window's bottom edge, with the button held.
+    mouse(QEvent::MouseMove, QPoint(200, window.height + 30), Qt::LeftButton);
+    EXPECT_TRUE(editor().m_bAutoScrolling);
+    EXPECT_TRUE(editor().m_bAutoScrollDown);
+    EXPECT_TRUE(view().isTimerRunning(EditorInput::AutoScrollTimer));
+    const int top = view().GetVisibleRect().top;
+    QElapsedTimer waited;
+    waited.start();
+    while (view().GetVisibleRect().top == top && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_GT(view().GetVisibleRect().top, top) << "the timer scrolled the window down";
+    // Back inside the window: the scrolling stops.
+    mouse(QEvent::MouseMove, QPoint(200, window.height / 2), Qt::LeftButton);
+    EXPECT_FALSE(editor().m_bAutoScrolling);
+    EXPECT_FALSE(view().isTimerRunning(EditorInput::AutoScrollTimer));
+    mouse(QEvent::MouseButtonRelease, QPoint(200, window.height / 2), Qt::NoButton);
+    EXPECT_TRUE(editor().HasSelection());
+    EXPECT_EQ(editor().LineColumnOf(editor().m_posAnchor), (LineColumn{3, 5}));
 }
 
 } // namespace
