@@ -183,6 +183,50 @@ TEST_F(EditorClipboardTest, APasteInOneChildChangesThatChildOnlyAndIsSaved)
     EXPECT_EQ(stage.lineTexts(), pasted);
 }
 
+// A bold word of child 1 pasted into child 3 keeps its style there, and
+// only there, after Save and Open too.
+TEST_F(EditorClipboardTest, APastedPieceKeepsItsStyleInTheChildItWasPastedIn)
+{
+    auto weightAt = [](viewtest::ViewStage& on, const std::string& text) {
+        CDocLayout& shown = *on.state().GetLayout();
+        const Strings now = on.lineTexts();
+        for (std::size_t line = 0; line < now.size(); ++line) {
+            const std::size_t column = now[line].find(text);
+            CcsiFragment* fragment = nullptr;
+            int character = 0;
+            if (column != std::string::npos &&
+                shown.FindFragmentAt(static_cast<int>(line), static_cast<int>(column), fragment, character))
+                return static_cast<int>(shown.CharStyleFor(fragment, shown.GetRepeatIndex(static_cast<int>(line)))
+                                            ->GetFont()
+                                            .weight);
+        }
+        return -1;
+    };
+    select(at("Ann Doe"), at("Ann Doe", 3));
+    ASSERT_TRUE(editor->Formats().OnBold(editor->m_posAnchor, editor->m_posCaret).done);
+    lines = stage.lineTexts();
+    select(at("Ann Doe"), at("Ann Doe", 3));
+    clipboard().OnEditCopy();
+    caretAt("Cal Doe", 3);
+    clipboard().OnEditPaste();
+    EXPECT_NE(std::find(stage.lineTexts().begin(), stage.lineTexts().end(), "3. CalAnn Doe, born May 06, 2012"),
+              stage.lineTexts().end());
+    EXPECT_EQ(weightAt(stage, "Ann Doe, born May 06"), 700);
+    EXPECT_EQ(weightAt(stage, "Ben Doe"), 400);
+    EXPECT_EQ(weightAt(stage, "Cal"), 400);
+
+    TemporaryFolder folder;
+    const auto saved = folder / "will.hlx";
+    ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+    stage.document().OnCloseDocument();
+    stage.openFile(saved);
+    stage.interview();
+    stage.editor();
+    stage.paint();
+    EXPECT_EQ(weightAt(stage, "Ann Doe, born May 06"), 700);
+    EXPECT_EQ(weightAt(stage, "Ben Doe"), 400);
+}
+
 // Text another program put on the clipboard (UTF-8, its own line breaks)
 // arrives in Windows-1252; each line break starts a paragraph, the last
 // one carrying the rest of the paragraph that was split.
