@@ -13,6 +13,7 @@
 #include "view/editor/EditorClipboard.h"
 #include "view/layout/CDocLayout.h"
 
+#include "model/CcsiField.h"
 #include "model/CcsiParaStyle.h"
 #include "model/CcsiParagraph.h"
 
@@ -397,7 +398,7 @@ TEST_F(EditorClipboardTest, ADoubleClickSelectsTheWordUnderTheCaret)
 
 // A tab goes out as a tab, where the line text shows it as one blank
 // column; the blanks stay blanks.
-TEST(EditorClipboardTabs, ATabIsCopiedAsATabAndABlankAsABlank)
+TEST(EditorClipboardFixtures, ATabIsCopiedAsATabAndABlankAsABlank)
 {
     viewtest::ViewStage stage;
     platform::Clipboard::clear();
@@ -561,4 +562,33 @@ TEST_F(ClipboardOnTheView, DraggingASelectionBelowTheWindowScrollsToTheLastLine)
     EXPECT_TRUE(editor().HasSelection());
     mouse(QEvent::MouseButtonRelease, QPoint(start.x(), viewport()->height() + 20), Qt::LeftButton);
     EXPECT_FALSE(editor().m_bAutoScrolling);
+}
+
+// An answer broken over two lines is one piece with the text of both.
+TEST(EditorClipboardFixtures, AnAnswerOverTwoLinesIsCopiedWhole)
+{
+    viewtest::ViewStage stage;
+    platform::Clipboard::clear();
+    stage.open([](TemplateBuilder& b) {
+        viewtest::setInchMargins(b);
+        CcsiParagraph* paragraph = b.addParagraph(b.addSection());
+        b.addText(paragraph, "Gift: ");
+        b.addEntryField(nullptr, 7, CcsiField::TextKind, b.addEntry(paragraph), "", 200);
+    });
+    stage.interview();
+    stage.paint();
+    std::string answer;
+    for (int i = 0; i < 20; ++i)
+        answer += "word" + std::to_string(i) + " and ";
+    stage.answer(7, platform::Variant(answer));
+    stage.editor();
+    stage.paint();
+    const Strings lines = stage.lineTexts();
+    ASSERT_GE(lines.size(), 2u);
+    Editor& editor = stage.view().GetEditor();
+    const EditorClipboard::Copied copied = editor.Clipboard().CopySelection(
+        stage.state().GetLayout()->PositionAt(LineColumn{0, 6}),
+        stage.state().GetLayout()->PositionAt(LineColumn{1, static_cast<int>(lines[1].size())}));
+    ASSERT_EQ(copied.pieces.size(), 1u);
+    EXPECT_EQ(copied.pieces[0].text, lines[0].substr(6) + lines[1]);
 }
