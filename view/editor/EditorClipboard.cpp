@@ -292,7 +292,8 @@ EditorClipboard::Copied EditorClipboard::CopySelection(const CDocPosition& start
     while (more) {
         const std::uint16_t repetition = layout->GetWalkRepetition();
         const bool continues = fragment == previous && repetition == previousRepetition;
-        if (continues && fragment->GetType() == CcsiFragment::Text && !copied.pieces.empty()) {
+        const bool hasText = fragment->GetType() == CcsiFragment::Text || fragment->GetType() == CcsiFragment::Entry;
+        if (continues && hasText && !copied.pieces.empty()) {
             // The fragment goes on from the line above: one piece still.
             previousPast = std::max(previousPast, past);
             const std::string* text = layout->GetFragmentText(fragment, repetition);
