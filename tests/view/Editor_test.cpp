@@ -758,3 +758,27 @@ TEST_F(EditorOnWill, DraggingBelowTheWindowScrollsUntilTheMouseLineFitsAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorOnWill, ASelectionDraggedToAnotherLineMovesThere)
+{
+    const int married = lineWith("I am married to");
+    const int children = lineWith("I have the following children:");
+    // "John " selected by the keys, then dragged before "following".
+    editor().Caret().PlaceCaretAtLine({married, 16});
+    for (int i = 0; i < 5; ++i)
+        key(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_TRUE(editor().HasSelection());
+    const int following = static_cast<int>(lines[static_cast<std::size_t>(children)].find("following"));
+    mouse(QEvent::MouseButtonPress, pixelOf({married, 18}), Qt::LeftButton);
+    EXPECT_TRUE(editor().m_bDragMove) << "a press inside the selection arms the move";
+    mouse(QEvent::MouseMove, pixelOf({children, following}), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, pixelOf({children, following}), Qt::NoButton);
+    const std::vector<std::string> after = stage.lineTexts();
+    EXPECT_EQ(after[static_cast<std::size_t>(married)], "I am married to Doe.");
+    EXPECT_EQ(after[static_cast<std::size_t>(children)], "I have the John following children:");
+    EXPECT_FALSE(editor().m_bDragMove);
+}
+
+} // namespace
