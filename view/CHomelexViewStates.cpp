@@ -64,10 +64,21 @@ void CHomelexView::OnEditModeChanged()
         if (!m_pRangeRgn)
             m_pRangeRgn = std::make_unique<platform::Region>();
         m_state.SetViewState(ViewLayoutState::StateEditor);
-        if (textsDiffer && m_state.GetLayout()) {
+        // What the interview's layout cannot show: the repetitions' own
+        // styles and the paragraphs made in one repetition (a saved
+        // document's among them).
+        const CCyclicEditor* cyclic = m_state.GetCyclicEditor();
+        const bool repetitionValues = cyclic && (cyclic->GetSlotCount() > 1 || cyclic->GetAddedParagraphCount() > 0);
+        if ((textsDiffer || repetitionValues) && m_state.GetLayout()) {
             // Texts kept for the editor (a saved document's) differ from what
-            // the screen placed: laid out again with them at the next paint.
+            // the screen placed, or the repetitions have values of their own:
+            // laid out again with them at the next paint.
             LayoutPasses::SetAllDirty(*m_state.GetLayout());
+            // A paint lays out the section's own paragraphs only; the
+            // repetitions' values need every repetition laid out again.
+            std::unique_ptr<DeviceContext> dc = repetitionValues ? GetPreparedContext() : nullptr;
+            if (dc)
+                FinishPass(LayoutPasses::RelayoutChangedSections(*m_state.GetLayout(), *dc), *dc);
             invalidate();
         }
         setFocus();

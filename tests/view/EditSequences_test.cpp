@@ -212,9 +212,6 @@ std::vector<Sequence> sequences(Edits edits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Typing, EditSequences, ::testing::ValuesIn(sequences(Edits::Typing)));
-// Off until a tab inserted or text pasted in a repetition comes back from
-// Save and Open as it was, and Enter in a repetition keeps the tail of its
-// line in that repetition (seeds 1 to 12 each show one of these).
-INSTANTIATE_TEST_SUITE_P(DISABLED_Everything, EditSequences, ::testing::ValuesIn(sequences(Edits::Everything)));
+INSTANTIATE_TEST_SUITE_P(Everything, EditSequences, ::testing::ValuesIn(sequences(Edits::Everything)));
 
 } // namespace
