@@ -71,14 +71,13 @@ void CHomelexView::OnEditModeChanged()
         const bool repetitionValues = cyclic && (cyclic->GetSlotCount() > 1 || cyclic->GetAddedParagraphCount() > 0);
         if ((textsDiffer || repetitionValues) && m_state.GetLayout()) {
             // Texts kept for the editor (a saved document's) differ from what
-            // the screen placed, or the repetitions have values of their own:
-            // laid out again with them at the next paint.
+            // the screen placed, or the repetitions have values of their own
+            // (their styles, paragraphs made in one of them): laid out again
+            // with them, every repetition too (a paint's pass lays out the
+            // sections' own copies only, and would show a repetition's
+            // longer text cut to the old line).
             LayoutPasses::SetAllDirty(*m_state.GetLayout());
-            // A paint lays out the section's own paragraphs only; the
-            // repetitions' values need every repetition laid out again.
-            std::unique_ptr<DeviceContext> dc = repetitionValues ? GetPreparedContext() : nullptr;
-            if (dc)
-                FinishPass(LayoutPasses::RelayoutChangedSections(*m_state.GetLayout(), *dc), *dc);
+            RelayoutChangedSections();
             invalidate();
         }
         setFocus();

@@ -4,10 +4,8 @@
 // repetition of the children (child 2 or child 3); afterwards the text of
 // every other repetition is as it was, and Save and Open give the same
 // line texts. The sequences come from fixed seeds, so a failure names the
-// seed and the steps that made it. Typing places the caret in text pieces
-// only: a text typed into an answer entry of a repetition is cut to the
-// answer's length by Save and Open, which the layout's entry texts must
-// mend first.
+// seed and the steps that made it. Typing goes into texts and into the
+// answers shown in the entries.
 #include "tests/view/support/ViewStage.h"
 
 #include "view/editor/Editor.h"
@@ -46,7 +44,8 @@ std::map<int, std::vector<std::string>> textsByRepetition(CDocLayout& layout)
     return texts;
 }
 
-// Which edits a sequence draws from.
+// Which edits a sequence draws from: typing alone shows a fault of the
+// typing itself apart from the other edits'.
 enum class Edits { Typing, Everything };
 
 struct Sequence {
@@ -78,8 +77,7 @@ protected:
     }
 
     // The lines of the repetition, and a place on one of them that lies in
-    // a text piece (the entries' typed texts are left out: see the report
-    // on entry texts after Open).
+    // a text or an answer entry.
     std::vector<int> linesOf(int repetition)
     {
         std::vector<int> found;
@@ -98,7 +96,8 @@ protected:
                 continue;
             const int column = static_cast<int>(random() % static_cast<unsigned>(metrics->GetColumnCount()));
             const CDocPosition at = layout().PositionAt(LineColumn{line, column});
-            if (!at.m_pFragment || at.m_pFragment->GetType() != CcsiFragment::Text)
+            if (!at.m_pFragment
+                || (at.m_pFragment->GetType() != CcsiFragment::Text && at.m_pFragment->GetType() != CcsiFragment::Entry))
                 continue;
             editor().Caret().PlaceCaretAtLine(LineColumn{line, column});
             return editor().m_posCaret.m_nRepetition == repetition;
@@ -165,7 +164,10 @@ TEST_P(EditSequences, EditsStayInTheirRepetitionAndSurviveSaveAndOpen)
             for (int i = 0; i < width; ++i)
                 key(Qt::Key_Right, Qt::ShiftModifier);
             editor().Clipboard().OnEditCut();
-            key(Qt::Key_Left);
+            // One column back, where that stays on the line (and so in
+            // this repetition).
+            if (editor().CaretLineColumn().column > 0)
+                key(Qt::Key_Left);
             editor().Clipboard().OnEditPaste();
             break;
         }
@@ -206,7 +208,7 @@ TEST_P(EditSequences, EditsStayInTheirRepetitionAndSurviveSaveAndOpen)
 std::vector<Sequence> sequences(Edits edits)
 {
     std::vector<Sequence> all;
-    for (unsigned seed = 1; seed <= 12; ++seed)
+    for (unsigned seed = 1; seed <= 20; ++seed)
         all.push_back({seed, edits});
     return all;
 }

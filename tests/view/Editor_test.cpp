@@ -21,6 +21,7 @@
 #include "resources/ResourceIds.h"
 #include "model/CMeasurement.h"
 #include "model/CcsiCharStyle.h"
+#include "model/CcsiFragment.h"
 #include "model/CcsiParaStyle.h"
 #include "platform/paint/DeviceContext.h"
 
@@ -34,16 +35,20 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using viewtest::ViewStage;
 
@@ -126,6 +131,29 @@ protected:
     std::vector<std::string> lines;
 };
 
+TEST_F(EditorOnWill, TypingIntoAChildsAnswerShowsThroughSaveAndOpenButLeavesTheAnswer)
+{
+    const int ben = lineWith("2. Ben Doe");
+    click({ben, 3});
+    type("Dr ");
+    const CDocPosition at = layout().PositionAt({ben, 5});
+    ASSERT_EQ(at.m_pFragment->GetType(), CcsiFragment::Entry);
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(ben)], "2. Dr Ben Doe, born May 05, 2011");
+
+    // Saved and opened: the editor shows the typed text whole, although
+    // the interview's layout showed the shorter answer before it.
+    const auto saved = doctest_support::programFolder() / "typed-into-an-answer.hlx";
+    ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+    stage.openFile(saved);
+    stage.interview();
+    stage.paint();
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(ben)], lines[static_cast<std::size_t>(ben)])
+        << "the interview shows the stored answer";
+    stage.editor();
+    stage.paint();
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(ben)], "2. Dr Ben Doe, born May 05, 2011");
+}
+
 struct CaretCase {
     const char* name;
     LineColumn start;  // a column of -1 is the line's end
@@ -150,6 +178,7 @@ TEST_F(EditorOnWill, CaretKeysMoveByCharactersWordsLinesAndEnds)
         {"home", {8, 5}, {{Qt::Key_Home, none}}, {8, 0}, 0},
         {"ctrl+right to the next word", {8, 0}, {{Qt::Key_Right, ctrl}}, {8, 2}, 0},
         {"ctrl+right on the last word goes to the line's end", {8, 21}, {{Qt::Key_Right, ctrl}}, {8, -1}, 0},
+        {"ctrl+right at a line's end goes on to the next line", {8, -1}, {{Qt::Key_Right, ctrl}}, {9, 0}, 0},
         {"ctrl+left to the word's start", {8, 6}, {{Qt::Key_Left, ctrl}}, {8, 5}, 0},
         {"ctrl+left on the first word goes to column 0", {8, 2}, {{Qt::Key_Left, ctrl}}, {8, 0}, 0},
         {"down into the next repetition", {10, 3}, {{Qt::Key_Down, none}}, {11, 3}, 0},
@@ -496,8 +525,13 @@ TEST_F(EditorOnWill, TheSpellCheckChangesIgnoresAndAddsTypedWordsAndGoesOnToTheE
     if (platform::SpellChecker::defaultDictionary().empty())
         GTEST_SKIP() << "no en_US dictionary installed (hunspell-en-us)";
     const int line = lineWith("I am married to");
+    // The added word goes into the user's list for good: a word of this
+    // run's own, so that a run in the same home finds it unknown too.
+    std::string added = "Zorb";
+    for (unsigned n = static_cast<unsigned>(::getpid()); n > 0; n /= 26)
+        added += static_cast<char>('a' + n % 26);
     click({line, 0});
-    type("Teh hapy Zorbleton ");
+    type("Teh hapy " + added + " ");
     key(Qt::Key_Home, Qt::ControlModifier);
 
     std::vector<std::string> offered;
@@ -514,7 +548,7 @@ TEST_F(EditorOnWill, TheSpellCheckChangesIgnoresAndAddsTypedWordsAndGoesOnToTheE
             d.onCommandMessage(CSpellCheckDlg::ChangeButton);
         } else if (word == "hapy") {
             d.onCommandMessage(CSpellCheckDlg::IgnoreButton);
-        } else if (word == "Zorbleton") {
+        } else if (word == added) {
             d.onCommandMessage(CSpellCheckDlg::AddButton);
         } else {
             d.onCommandMessage(CSpellCheckDlg::IgnoreButton);
@@ -524,10 +558,10 @@ TEST_F(EditorOnWill, TheSpellCheckChangesIgnoresAndAddsTypedWordsAndGoesOnToTheE
     stage.frame().routeCommand(resources::Command::SpellCheck);
     platform::Dialog::setModalHook({});
 
-    EXPECT_EQ(offered, (std::vector<std::string>{"Teh", "hapy", "Zorbleton"}));
+    EXPECT_EQ(offered, (std::vector<std::string>{"Teh", "hapy", added}));
     ASSERT_EQ(selectedAt.size(), offered.size());
     EXPECT_EQ(selectedAt[0], (LineColumn{line, 0}));
-    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], "The hapy Zorbleton I am married to John Doe.");
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], "The hapy " + added + " I am married to John Doe.");
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].text, SpellingComplete);
 }
@@ -614,6 +648,113 @@ TEST_F(EditorOnWill, PicturesOfASelectionABoldWordAndAStruckOutWord)
     EXPECT_TRUE(editor().HasSelection());
     const platform::Bitmap picture = stage.paint();
     EXPECT_TRUE(picture.saveAsPng((screenshots() / "editor-selection.png").string()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorOnWill, EmptyingAChildsLineAndBackspacingItAwayLeavesTheOtherChildren)
+{
+    const int ben = lineWith("2. Ben Doe");
+    const std::string benLine = lines[static_cast<std::size_t>(ben)];
+    key(Qt::Key_Home, Qt::ControlModifier);
+    editor().Caret().PlaceCaretAtLine({ben, static_cast<int>(benLine.size())});
+    // Every character of child 2's line, then the empty line itself.
+    for (std::size_t i = 0; i < benLine.size() + 1; ++i)
+        backspace();
+    const std::vector<std::string> after = stage.lineTexts();
+    EXPECT_EQ(std::count(after.begin(), after.end(), lines[static_cast<std::size_t>(ben - 1)]), 1)
+        << "child 1 keeps its line";
+    EXPECT_EQ(std::count(after.begin(), after.end(), lines[static_cast<std::size_t>(ben + 1)]), 1)
+        << "child 3 keeps its line";
+    EXPECT_EQ(std::count(after.begin(), after.end(), benLine), 0);
+    // The caret went up to the end of the line above.
+    const LineColumn at = caret();
+    ASSERT_TRUE(at.IsValid());
+    EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(at.line)], lines[static_cast<std::size_t>(ben - 1)]);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorOnFixture, BackspaceAtAnIndentedStartTakesTheIndentOnceAndThenNothing)
+{
+    struct Case {
+        const char* name;
+        float indent;
+        bool removed;
+    };
+    for (const Case& c : {Case{"an inch", 1.0f, true}, Case{"under one whole point", 0.01f, false}}) {
+        SCOPED_TRACE(c.name);
+        openEditor([&](TemplateBuilder& b) {
+            CcsiSection* section = b.addSection();
+            b.addText(b.addParagraph(section), "First");
+            b.addText(b.addParagraph(section, styleOf(b, CcsiParaStyle::Left, c.indent)), "abcd");
+        });
+        editor().Caret().PlaceCaretAtLine({1, 0});
+        const int indentedX = layout().PointAt({1, 0}).x;
+        key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        EXPECT_EQ(stage.lineTexts(), (std::vector<std::string>{"First", "abcd"}));
+        EXPECT_EQ(layout().PointAt({1, 0}).x < indentedX, c.removed);
+        EXPECT_EQ(layout().PointAt({1, 0}).x, layout().PointAt({0, 0}).x) << "no indent now";
+        // Pressed again at the start of the plain paragraph: nothing.
+        key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        EXPECT_EQ(stage.lineTexts(), (std::vector<std::string>{"First", "abcd"}));
+        EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{1, 0}));
+    }
+}
+
+TEST_F(EditorOnFixture, BackspaceAfterATabOfTwoMakesItOneAndThenRemovesIt)
+{
+    openEditor([&](TemplateBuilder& b) {
+        CcsiParagraph* paragraph = b.addParagraph(b.addSection());
+        b.addText(paragraph, "ab");
+        b.addTab(paragraph, 2);
+        b.addText(paragraph, "cd");
+    });
+    const auto* tab = dynamic_cast<const CcsiTabFragment*>(layout().PositionAt({0, 2}).m_pFragment);
+    ASSERT_NE(tab, nullptr);
+    editor().Caret().PlaceCaretAtLine({0, 3});
+    ASSERT_EQ(stage.lineTexts()[0], "ab cd");
+    const int wide = layout().PointAt({0, 3}).x;
+    key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(tab->GetTabCount(), 1);
+    EXPECT_LT(layout().PointAt({0, 3}).x, wide) << "the tab is narrower";
+    EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{0, 3})) << "still after the tab";
+    key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(stage.lineTexts()[0], "abcd");
+    EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{0, 2}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorOnWill, DraggingBelowTheWindowScrollsUntilTheMouseLineFitsAgain)
+{
+    stage.showAndPaint(700, 260);
+    const platform::Size window = view().viewportSize();
+    mouse(QEvent::MouseButtonPress, pixelOf({3, 5}), Qt::LeftButton);
+    // Below the window's bottom edge, with the button held.
+    mouse(QEvent::MouseMove, QPoint(200, window.height + 30), Qt::LeftButton);
+    EXPECT_TRUE(editor().m_bAutoScrolling);
+    EXPECT_TRUE(editor().m_bAutoScrollDown);
+    EXPECT_TRUE(view().isTimerRunning(EditorInput::AutoScrollTimer));
+    const int top = view().GetVisibleRect().top;
+    QElapsedTimer waited;
+    waited.start();
+    while (view().GetVisibleRect().top == top && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_GT(view().GetVisibleRect().top, top) << "the timer scrolled the window down";
+    // Back inside the window: the scrolling stops.
+    mouse(QEvent::MouseMove, QPoint(200, window.height / 2), Qt::LeftButton);
+    EXPECT_FALSE(editor().m_bAutoScrolling);
+    EXPECT_FALSE(view().isTimerRunning(EditorInput::AutoScrollTimer));
+    mouse(QEvent::MouseButtonRelease, QPoint(200, window.height / 2), Qt::NoButton);
+    EXPECT_TRUE(editor().HasSelection());
+    EXPECT_EQ(editor().LineColumnOf(editor().m_posAnchor), (LineColumn{3, 5}));
 }
 
 } // namespace

@@ -147,13 +147,18 @@ void EditorClipboard::OnEditCut()
 {
     CDocPosition start;
     CDocPosition end;
+    LineColumn first;
+    LineColumn last;
+    m_editor.GetSelectionRange(first, last);
     if (!GetSelection(start, end) || !Cut(start, end))
         return;
-    // The struck text is not laid out: the caret goes where it was.
+    // The struck text is not laid out: the caret goes where it was, or,
+    // when it stood inside the struck text, where the selection began.
     m_editor.ClearSelectionHighlight();
     m_editor.m_posAnchor.m_bValid = false;
     m_editor.m_posTrack.m_bValid = false;
-    m_editor.Caret().PlaceCaretAtLine(m_editor.LineColumnOf(m_editor.m_posCaret));
+    const LineColumn caret = m_editor.LineColumnOf(m_editor.m_posCaret);
+    m_editor.Caret().PlaceCaretAtLine(caret.IsValid() ? caret : first);
 }
 
 void EditorClipboard::OnEditPaste()
@@ -287,7 +292,8 @@ EditorClipboard::Copied EditorClipboard::CopySelection(const CDocPosition& start
     while (more) {
         const std::uint16_t repetition = layout->GetWalkRepetition();
         const bool continues = fragment == previous && repetition == previousRepetition;
-        if (continues && fragment->GetType() == CcsiFragment::Text && !copied.pieces.empty()) {
+        const bool hasText = fragment->GetType() == CcsiFragment::Text || fragment->GetType() == CcsiFragment::Entry;
+        if (continues && hasText && !copied.pieces.empty()) {
             // The fragment goes on from the line above: one piece still.
             previousPast = std::max(previousPast, past);
             const std::string* text = layout->GetFragmentText(fragment, repetition);

@@ -13,6 +13,7 @@
 #include "view/editor/EditorClipboard.h"
 #include "view/layout/CDocLayout.h"
 
+#include "model/CcsiField.h"
 #include "model/CcsiParaStyle.h"
 #include "model/CcsiParagraph.h"
 
@@ -181,6 +182,50 @@ TEST_F(EditorClipboardTest, APasteInOneChildChangesThatChildOnlyAndIsSaved)
     stage.editor();
     stage.paint();
     EXPECT_EQ(stage.lineTexts(), pasted);
+}
+
+// A bold word of child 1 pasted into child 3 keeps its style there, and
+// only there, after Save and Open too.
+TEST_F(EditorClipboardTest, APastedPieceKeepsItsStyleInTheChildItWasPastedIn)
+{
+    auto weightAt = [](viewtest::ViewStage& on, const std::string& text) {
+        CDocLayout& shown = *on.state().GetLayout();
+        const Strings now = on.lineTexts();
+        for (std::size_t line = 0; line < now.size(); ++line) {
+            const std::size_t column = now[line].find(text);
+            CcsiFragment* fragment = nullptr;
+            int character = 0;
+            if (column != std::string::npos &&
+                shown.FindFragmentAt(static_cast<int>(line), static_cast<int>(column), fragment, character))
+                return static_cast<int>(shown.CharStyleFor(fragment, shown.GetRepeatIndex(static_cast<int>(line)))
+                                            ->GetFont()
+                                            .weight);
+        }
+        return -1;
+    };
+    select(at("Ann Doe"), at("Ann Doe", 3));
+    ASSERT_TRUE(editor->Formats().OnBold(editor->m_posAnchor, editor->m_posCaret).done);
+    lines = stage.lineTexts();
+    select(at("Ann Doe"), at("Ann Doe", 3));
+    clipboard().OnEditCopy();
+    caretAt("Cal Doe", 3);
+    clipboard().OnEditPaste();
+    EXPECT_NE(std::find(stage.lineTexts().begin(), stage.lineTexts().end(), "3. CalAnn Doe, born May 06, 2012"),
+              stage.lineTexts().end());
+    EXPECT_EQ(weightAt(stage, "Ann Doe, born May 06"), 700);
+    EXPECT_EQ(weightAt(stage, "Ben Doe"), 400);
+    EXPECT_EQ(weightAt(stage, "Cal"), 400);
+
+    TemporaryFolder folder;
+    const auto saved = folder / "will.hlx";
+    ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+    stage.document().OnCloseDocument();
+    stage.openFile(saved);
+    stage.interview();
+    stage.editor();
+    stage.paint();
+    EXPECT_EQ(weightAt(stage, "Ann Doe, born May 06"), 700);
+    EXPECT_EQ(weightAt(stage, "Ben Doe"), 400);
 }
 
 // Text another program put on the clipboard (UTF-8, its own line breaks)
@@ -353,7 +398,7 @@ TEST_F(EditorClipboardTest, ADoubleClickSelectsTheWordUnderTheCaret)
 
 // A tab goes out as a tab, where the line text shows it as one blank
 // column; the blanks stay blanks.
-TEST(EditorClipboardTabs, ATabIsCopiedAsATabAndABlankAsABlank)
+TEST(EditorClipboardFixtures, ATabIsCopiedAsATabAndABlankAsABlank)
 {
     viewtest::ViewStage stage;
     platform::Clipboard::clear();
@@ -517,4 +562,33 @@ TEST_F(ClipboardOnTheView, DraggingASelectionBelowTheWindowScrollsToTheLastLine)
     EXPECT_TRUE(editor().HasSelection());
     mouse(QEvent::MouseButtonRelease, QPoint(start.x(), viewport()->height() + 20), Qt::LeftButton);
     EXPECT_FALSE(editor().m_bAutoScrolling);
+}
+
+// An answer broken over two lines is one piece with the text of both.
+TEST(EditorClipboardFixtures, AnAnswerOverTwoLinesIsCopiedWhole)
+{
+    viewtest::ViewStage stage;
+    platform::Clipboard::clear();
+    stage.open([](TemplateBuilder& b) {
+        viewtest::setInchMargins(b);
+        CcsiParagraph* paragraph = b.addParagraph(b.addSection());
+        b.addText(paragraph, "Gift: ");
+        b.addEntryField(nullptr, 7, CcsiField::TextKind, b.addEntry(paragraph), "", 200);
+    });
+    stage.interview();
+    stage.paint();
+    std::string answer;
+    for (int i = 0; i < 20; ++i)
+        answer += "word" + std::to_string(i) + " and ";
+    stage.answer(7, platform::Variant(answer));
+    stage.editor();
+    stage.paint();
+    const Strings lines = stage.lineTexts();
+    ASSERT_GE(lines.size(), 2u);
+    Editor& editor = stage.view().GetEditor();
+    const EditorClipboard::Copied copied = editor.Clipboard().CopySelection(
+        stage.state().GetLayout()->PositionAt(LineColumn{0, 6}),
+        stage.state().GetLayout()->PositionAt(LineColumn{1, static_cast<int>(lines[1].size())}));
+    ASSERT_EQ(copied.pieces.size(), 1u);
+    EXPECT_EQ(copied.pieces[0].text, lines[0].substr(6) + lines[1]);
 }
