@@ -363,7 +363,11 @@ bool EditorClipboard::Cut(const CDocPosition& start, const CDocPosition& end)
 {
     if (!Copy(start, end))
         return false;
-    m_formats.StrikeSelection(start, end);
+    // The caret named the struck text, which no line shows now: it goes
+    // where the strike-out says, where the struck text was.
+    const FormatCommands::Outcome struck = m_formats.StrikeSelection(start, end);
+    if (struck.done && struck.caret.m_bValid)
+        m_editor.m_posCaret = struck.caret;
     m_host.SetModified();
     return true;
 }
