@@ -147,13 +147,12 @@ void EditorClipboard::OnEditCut()
 {
     CDocPosition start;
     CDocPosition end;
-    if (!GetSelection(start, end) || !Cut(start, end))
+    FormatCommands::Outcome struck;
+    if (!GetSelection(start, end) || !Cut(start, end, &struck))
         return;
-    // The struck text is not laid out: the caret goes where it was.
-    m_editor.ClearSelectionHighlight();
-    m_editor.m_posAnchor.m_bValid = false;
-    m_editor.m_posTrack.m_bValid = false;
-    m_editor.Caret().PlaceCaretAtLine(m_editor.LineColumnOf(m_editor.m_posCaret));
+    // The struck text is not laid out: the caret goes where it was (the
+    // caret's own position names struck text now).
+    m_editor.TakeFormatOutcome(struck);
 }
 
 void EditorClipboard::OnEditPaste()
@@ -354,11 +353,13 @@ bool EditorClipboard::Copy(const CDocPosition& start, const CDocPosition& end)
     return true;
 }
 
-bool EditorClipboard::Cut(const CDocPosition& start, const CDocPosition& end)
+bool EditorClipboard::Cut(const CDocPosition& start, const CDocPosition& end, FormatCommands::Outcome* struck)
 {
     if (!Copy(start, end))
         return false;
-    m_formats.StrikeSelection(start, end);
+    const FormatCommands::Outcome outcome = m_formats.StrikeSelection(start, end);
+    if (struck)
+        *struck = outcome;
     m_host.SetModified();
     return true;
 }

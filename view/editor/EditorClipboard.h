@@ -78,7 +78,8 @@ public:
     // selection on the system clipboard; Cut then strikes it out and marks
     // the document modified. False (nothing done) otherwise.
     bool Copy(const CDocPosition& start, const CDocPosition& end);
-    bool Cut(const CDocPosition& start, const CDocPosition& end);
+    // The strike-out's outcome (where the caret goes) in `struck`.
+    bool Cut(const CDocPosition& start, const CDocPosition& end, FormatCommands::Outcome* struck = nullptr);
 
     // The paste command's enable test: the editor state and a clipboard
     // offering the program's format or plain text.

@@ -362,6 +362,26 @@ TEST_F(EditorClipboardTest, RestoreUndoesADragMove)
     EXPECT_EQ(stage.lineTexts(), lines);
 }
 
+// After a cut the caret stands where the struck text was, on the same
+// line, so that a paste there puts the text back.
+TEST_F(EditorClipboardTest, AfterACutTheCaretStandsWhereTheTextWas)
+{
+    const int line = lineOf("I have the following children:");
+    struct Case {
+        const char* text;
+        int length;
+    };
+    for (const Case& c : {Case{"I have", 2}, Case{"following", 10}, Case{"children:", 9}}) {
+        const LineColumn from = at(c.text);
+        select(from, at(c.text, c.length));
+        clipboard().OnEditCut();
+        EXPECT_EQ(editor->CaretLineColumn(), from) << c.text;
+        EXPECT_FALSE(editor->HasSelection()) << c.text;
+        clipboard().OnEditPaste();
+        EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], lines[static_cast<std::size_t>(line)]) << c.text;
+    }
+}
+
 TEST_F(EditorClipboardTest, SelectAllCopiesEveryLine)
 {
     clipboard().OnSelectAll();
