@@ -64,12 +64,18 @@ void CHomelexView::OnEditModeChanged()
         if (!m_pRangeRgn)
             m_pRangeRgn = std::make_unique<platform::Region>();
         m_state.SetViewState(ViewLayoutState::StateEditor);
-        if (textsDiffer && m_state.GetLayout()) {
+        // What the interview's layout cannot show: the repetitions' own
+        // styles and the paragraphs made in one repetition (a saved
+        // document's among them).
+        const CCyclicEditor* cyclic = m_state.GetCyclicEditor();
+        const bool repetitionValues = cyclic && (cyclic->GetSlotCount() > 1 || cyclic->GetAddedParagraphCount() > 0);
+        if ((textsDiffer || repetitionValues) && m_state.GetLayout()) {
             // Texts kept for the editor (a saved document's) differ from what
-            // the screen placed: laid out again with them, every repetition
-            // too (a paint's pass lays out the sections' own copies only,
-            // and would show a repetition's longer text cut to the old
-            // line).
+            // the screen placed, or the repetitions have values of their own
+            // (their styles, paragraphs made in one of them): laid out again
+            // with them, every repetition too (a paint's pass lays out the
+            // sections' own copies only, and would show a repetition's
+            // longer text cut to the old line).
             LayoutPasses::SetAllDirty(*m_state.GetLayout());
             RelayoutChangedSections();
             invalidate();

@@ -44,7 +44,8 @@ std::map<int, std::vector<std::string>> textsByRepetition(CDocLayout& layout)
     return texts;
 }
 
-// Which edits a sequence draws from.
+// Which edits a sequence draws from: typing alone shows a fault of the
+// typing itself apart from the other edits'.
 enum class Edits { Typing, Everything };
 
 struct Sequence {
@@ -163,7 +164,10 @@ TEST_P(EditSequences, EditsStayInTheirRepetitionAndSurviveSaveAndOpen)
             for (int i = 0; i < width; ++i)
                 key(Qt::Key_Right, Qt::ShiftModifier);
             editor().Clipboard().OnEditCut();
-            key(Qt::Key_Left);
+            // One column back, where that stays on the line (and so in
+            // this repetition).
+            if (editor().CaretLineColumn().column > 0)
+                key(Qt::Key_Left);
             editor().Clipboard().OnEditPaste();
             break;
         }
@@ -204,15 +208,12 @@ TEST_P(EditSequences, EditsStayInTheirRepetitionAndSurviveSaveAndOpen)
 std::vector<Sequence> sequences(Edits edits)
 {
     std::vector<Sequence> all;
-    for (unsigned seed = 1; seed <= 12; ++seed)
+    for (unsigned seed = 1; seed <= 20; ++seed)
         all.push_back({seed, edits});
     return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Typing, EditSequences, ::testing::ValuesIn(sequences(Edits::Typing)));
-// Off until a tab inserted or text pasted in a repetition comes back from
-// Save and Open as it was, and Enter in a repetition keeps the tail of its
-// line in that repetition (seeds 1 to 12 each show one of these).
-INSTANTIATE_TEST_SUITE_P(DISABLED_Everything, EditSequences, ::testing::ValuesIn(sequences(Edits::Everything)));
+INSTANTIATE_TEST_SUITE_P(Everything, EditSequences, ::testing::ValuesIn(sequences(Edits::Everything)));
 
 } // namespace

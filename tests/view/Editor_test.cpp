@@ -35,6 +35,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -177,6 +178,7 @@ TEST_F(EditorOnWill, CaretKeysMoveByCharactersWordsLinesAndEnds)
         {"home", {8, 5}, {{Qt::Key_Home, none}}, {8, 0}, 0},
         {"ctrl+right to the next word", {8, 0}, {{Qt::Key_Right, ctrl}}, {8, 2}, 0},
         {"ctrl+right on the last word goes to the line's end", {8, 21}, {{Qt::Key_Right, ctrl}}, {8, -1}, 0},
+        {"ctrl+right at a line's end goes on to the next line", {8, -1}, {{Qt::Key_Right, ctrl}}, {9, 0}, 0},
         {"ctrl+left to the word's start", {8, 6}, {{Qt::Key_Left, ctrl}}, {8, 5}, 0},
         {"ctrl+left on the first word goes to column 0", {8, 2}, {{Qt::Key_Left, ctrl}}, {8, 0}, 0},
         {"down into the next repetition", {10, 3}, {{Qt::Key_Down, none}}, {11, 3}, 0},
@@ -671,6 +673,88 @@ TEST_F(EditorOnWill, EmptyingAChildsLineAndBackspacingItAwayLeavesTheOtherChildr
     const LineColumn at = caret();
     ASSERT_TRUE(at.IsValid());
     EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(at.line)], lines[static_cast<std::size_t>(ben - 1)]);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorOnFixture, BackspaceAtAnIndentedStartTakesTheIndentOnceAndThenNothing)
+{
+    struct Case {
+        const char* name;
+        float indent;
+        bool removed;
+    };
+    for (const Case& c : {Case{"an inch", 1.0f, true}, Case{"under one whole point", 0.01f, false}}) {
+        SCOPED_TRACE(c.name);
+        openEditor([&](TemplateBuilder& b) {
+            CcsiSection* section = b.addSection();
+            b.addText(b.addParagraph(section), "First");
+            b.addText(b.addParagraph(section, styleOf(b, CcsiParaStyle::Left, c.indent)), "abcd");
+        });
+        editor().Caret().PlaceCaretAtLine({1, 0});
+        const int indentedX = layout().PointAt({1, 0}).x;
+        key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        EXPECT_EQ(stage.lineTexts(), (std::vector<std::string>{"First", "abcd"}));
+        EXPECT_EQ(layout().PointAt({1, 0}).x < indentedX, c.removed);
+        EXPECT_EQ(layout().PointAt({1, 0}).x, layout().PointAt({0, 0}).x) << "no indent now";
+        // Pressed again at the start of the plain paragraph: nothing.
+        key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        EXPECT_EQ(stage.lineTexts(), (std::vector<std::string>{"First", "abcd"}));
+        EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{1, 0}));
+    }
+}
+
+TEST_F(EditorOnFixture, BackspaceAfterATabOfTwoMakesItOneAndThenRemovesIt)
+{
+    openEditor([&](TemplateBuilder& b) {
+        CcsiParagraph* paragraph = b.addParagraph(b.addSection());
+        b.addText(paragraph, "ab");
+        b.addTab(paragraph, 2);
+        b.addText(paragraph, "cd");
+    });
+    const auto* tab = dynamic_cast<const CcsiTabFragment*>(layout().PositionAt({0, 2}).m_pFragment);
+    ASSERT_NE(tab, nullptr);
+    editor().Caret().PlaceCaretAtLine({0, 3});
+    ASSERT_EQ(stage.lineTexts()[0], "ab cd");
+    const int wide = layout().PointAt({0, 3}).x;
+    key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(tab->GetTabCount(), 1);
+    EXPECT_LT(layout().PointAt({0, 3}).x, wide) << "the tab is narrower";
+    EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{0, 3})) << "still after the tab";
+    key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(stage.lineTexts()[0], "abcd");
+    EXPECT_EQ(editor().CaretLineColumn(), (LineColumn{0, 2}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorOnWill, DraggingBelowTheWindowScrollsUntilTheMouseLineFitsAgain)
+{
+    stage.showAndPaint(700, 260);
+    const platform::Size window = view().viewportSize();
+    mouse(QEvent::MouseButtonPress, pixelOf({3, 5}), Qt::LeftButton);
+    // Below the window's bottom edge, with the button held.
+    mouse(QEvent::MouseMove, QPoint(200, window.height + 30), Qt::LeftButton);
+    EXPECT_TRUE(editor().m_bAutoScrolling);
+    EXPECT_TRUE(editor().m_bAutoScrollDown);
+    EXPECT_TRUE(view().isTimerRunning(EditorInput::AutoScrollTimer));
+    const int top = view().GetVisibleRect().top;
+    QElapsedTimer waited;
+    waited.start();
+    while (view().GetVisibleRect().top == top && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_GT(view().GetVisibleRect().top, top) << "the timer scrolled the window down";
+    // Back inside the window: the scrolling stops.
+    mouse(QEvent::MouseMove, QPoint(200, window.height / 2), Qt::LeftButton);
+    EXPECT_FALSE(editor().m_bAutoScrolling);
+    EXPECT_FALSE(view().isTimerRunning(EditorInput::AutoScrollTimer));
+    mouse(QEvent::MouseButtonRelease, QPoint(200, window.height / 2), Qt::NoButton);
+    EXPECT_TRUE(editor().HasSelection());
+    EXPECT_EQ(editor().LineColumnOf(editor().m_posAnchor), (LineColumn{3, 5}));
 }
 
 } // namespace

@@ -99,9 +99,10 @@ void CaretNavigator::PlaceCaretAt(platform::Point point)
 void CaretNavigator::PlaceCaretAtLine(LineColumn at)
 {
     CDocLayout* layout = m_editor.Layout();
-    if (!layout || layout->GetLineCount() == 0)
+    // A place no line shows (a position in struck-out text) moves nothing.
+    if (!layout || layout->GetLineCount() == 0 || !at.IsValid())
         return;
-    if (at.line < 0 || at.line >= layout->GetLineCount()) {
+    if (at.line >= layout->GetLineCount()) {
         CaretToDocStart();
         return;
     }
@@ -410,6 +411,12 @@ void CaretNavigator::CaretWordRight(bool skip)
         return;
     const std::string text = layout->GetLineText(at.line);
     const int c = at.column;
+    // At the line's end the next word is on the next line: going to the
+    // line's end again would keep the caret there for good.
+    if (IsCaretAtLineEnd()) {
+        CaretRight(skip);
+        return;
+    }
     int n = 1;
     if (!text.empty()) {
         const int p = FindNextWordStart(text, c);

@@ -237,10 +237,16 @@ void Editor::TakeFormatOutcome(const FormatCommands::Outcome& outcome)
 
 void Editor::StrikeOutSelection()
 {
-    if (!HasSelection())
+    LineColumn first;
+    LineColumn last;
+    if (!GetSelectionRange(first, last))
         return;
     const FormatCommands::Outcome struck = m_formats.StrikeSelection(m_posAnchor, SelectionEnd());
     TakeFormatOutcome(struck);
+    // The struck text is laid out no more: a caret left inside it stands
+    // where the selection began, which now shows what followed it.
+    if (!CaretLineColumn().IsValid())
+        m_caret.PlaceCaretAtLine(first);
 }
 
 void Editor::InsertTabAtCaret()

@@ -8,6 +8,9 @@
 #include "view/layout/CDocLayout.h"
 #include "view/layout/ViewLayoutState.h"
 
+#include "model/CTstorage.h"
+#include "model/CcsiCharStyle.h"
+#include "model/CcsiDocInfo.h"
 #include "model/CcsiFragment.h"
 #include "model/CcsiParaStyle.h"
 #include "model/CcsiParagraph.h"
@@ -25,6 +28,29 @@ CcsiParagraph* paragraphOf(const CcsiFragment* fragment)
 CcsiSection* sectionOf(const CcsiParagraph* paragraph)
 {
     return paragraph ? dynamic_cast<CcsiSection*>(paragraph->GetParent()) : nullptr;
+}
+
+// A fragment the split made shows its text in the repetition even when its
+// style hides empty runs: a run that hides when empty shows only when an
+// entry of it has an answer, and the split's empty first fragment and its
+// copies of a tail (an entry's text among them) are no entries.
+void showEvenWhenEmpty(ViewLayoutState& state, const CDocLayout* layout, CcsiFragment* fragment, std::uint16_t r)
+{
+    const CcsiCharStyle* style = layout ? layout->CharStyleFor(fragment, r) : fragment->GetCharStyle();
+    if (!fragment || !style || style->GetHideWhenEmpty() == 0)
+        return;
+    CcsiCharStyle shown;
+    style->CopyTo(shown);
+    shown.SetHideWhenEmpty(0);
+    CCyclicEditor* editor = state.GetCyclicEditor();
+    if (r > 0) {
+        if (editor)
+            editor->SetFragmentStyle(shown, r, fragment);
+        return;
+    }
+    CcsiDocInfo* root = state.GetDocInfo();
+    if (CTstorage* pool = root ? root->GetCharStylePool() : nullptr)
+        fragment->SetCharStyle(static_cast<CcsiCharStyle*>(CTstorage::FindOrAdd(pool, shown)));
 }
 
 } // namespace
@@ -97,6 +123,8 @@ CcsiParagraph* ParagraphSplitter::SplitParagraph(const SplitPlace& place, const 
             section->InsertAfter(cur, paragraph);
         CcsiFragment* empty =
             m_fragments.InsertFragment(paragraph, frag, std::string(), r, FragmentEditor::First, FragmentEditor::TextKind);
+        // The fragments this pass makes (not the ones it moves).
+        std::vector<CcsiFragment*> madeHere{empty};
         if (!before && !place.atLineEnd) {
             CTleaf* first = place.atFragmentStart ? frag : (frag ? cur->GetNext(frag) : nullptr);
             std::vector<CcsiFragment*> tail;
@@ -115,6 +143,7 @@ CcsiParagraph* ParagraphSplitter::SplitParagraph(const SplitPlace& place, const 
                     if (type == CcsiFragment::Tab) {
                         CcsiFragment* copy = m_fragments.InsertFragment(paragraph, fragment, std::string(), r,
                                                                         FragmentEditor::Last, FragmentEditor::TabKind);
+                        madeHere.push_back(copy);
                         const std::uint16_t tabs =
                             layout ? layout->TabCountFor(static_cast<CcsiTabFragment*>(fragment), r) : 1;
                         if (r == 0)
@@ -123,8 +152,8 @@ CcsiParagraph* ParagraphSplitter::SplitParagraph(const SplitPlace& place, const 
                             editor->SetTabCount(static_cast<CcsiTabFragment*>(copy), r, tabs);
                     } else if (type == CcsiFragment::Text || type == CcsiFragment::Entry) {
                         const std::string* text = m_fragments.GetFragmentText(fragment, r);
-                        m_fragments.InsertFragment(paragraph, fragment, text ? *text : std::string(), r,
-                                                   FragmentEditor::Last, FragmentEditor::TextKind);
+                        madeHere.push_back(m_fragments.InsertFragment(paragraph, fragment, text ? *text : std::string(),
+                                                                  r, FragmentEditor::Last, FragmentEditor::TextKind));
                     } else {
                         continue;
                     }
@@ -139,6 +168,8 @@ CcsiParagraph* ParagraphSplitter::SplitParagraph(const SplitPlace& place, const 
                 paragraph->Recount();
             }
         }
+        for (CcsiFragment* fragment : madeHere)
+            showEvenWhenEmpty(state, layout, fragment, r);
         m_fragments.SetParagraphDirty(cur, r);
         m_fragments.SetParagraphDirty(paragraph, r);
         made = paragraph;

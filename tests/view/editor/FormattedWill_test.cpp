@@ -301,3 +301,29 @@ TEST_F(FormattedWill, BoldOverTheWholeDocumentAndBackAgain)
         editor().Formats().TestCharFormat(editor().m_posAnchor, editor().SelectionEnd(), CDocLayout::NotBold));
     EXPECT_EQ(stage.lineTexts(), lines);
 }
+
+// Enter in the middle of child 2's line: both halves show in child 2 (its
+// style hides runs without an answered entry, which the new paragraph's
+// copied text is not), the other children keep their lines, and Save and
+// Open bring the same lines back.
+TEST_F(FormattedWill, EnterInAChildShowsBothHalvesThereOnlyThroughSaveAndOpen)
+{
+    caretAt("2. Ben Doe", 7);
+    editor().SplitParagraphAtCaret();
+    stage.paint();
+    Strings expected = lines;
+    const auto at = static_cast<std::size_t>(lineOf("2. Ben Doe"));
+    expected[at] = "2. Ben ";
+    expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at) + 1, "Doe, born May 05, 2011");
+    EXPECT_EQ(stage.lineTexts(), expected);
+
+    const fs::path saved = folder / "enter.hlx";
+    ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+    stage.document().OnCloseDocument();
+    stage.openFile(saved);
+    stage.interview();
+    stage.paint();
+    stage.editor();
+    stage.paint();
+    EXPECT_EQ(stage.lineTexts(), expected);
+}

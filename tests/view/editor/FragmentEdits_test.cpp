@@ -161,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         // In child1: its new paragraph shows the tail; the other children
         // keep their whole text.
         EnterCase{"MiddleOfAChild", 3, 11, with(StartLines, 3, {"child1 owns", " the house"}), 4},
+        EnterCase{"InsideAChildsEntry", 3, 3, with(StartLines, 3, {"chi", "ld1 owns the house"}), 4},
+        EnterCase{"AfterTheEntryOfAChild", 3, 6, with(StartLines, 3, {"child1", " owns the house"}), 4},
+        EnterCase{"InTheLastParagraphOfAChild", 4, 2, with(StartLines, 4, {"a ", "second line"}), 5},
         EnterCase{"EndOfAChild", 3, 21, with(StartLines, 3, {"child1 owns the house", ""}), 4},
         EnterCase{"MiddleOfTheSectionsOwnCopy", 1, 11, with(StartLines, 1, {"child0 owns", " the house"}), 2}),
     [](const ::testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.name); });
