@@ -400,11 +400,22 @@ EditorClipboard::PasteResult EditorClipboard::PasteData(const CDocPosition& at, 
                 lineBreak.kind = ClipboardPiece::ParagraphStart;
                 pieces.push_back(std::move(lineBreak));
             }
-            if (!lines[i].empty()) {
-                ClipboardPiece piece;
-                piece.kind = ClipboardPiece::Text;
-                piece.text = lines[i];
-                pieces.push_back(std::move(piece));
+            // A tab becomes a tab fragment, as a copy writes one.
+            std::size_t from = 0;
+            while (from <= lines[i].size()) {
+                const std::size_t tab = std::min(lines[i].find('\t', from), lines[i].size());
+                if (tab > from) {
+                    ClipboardPiece piece;
+                    piece.kind = ClipboardPiece::Text;
+                    piece.text = lines[i].substr(from, tab - from);
+                    pieces.push_back(std::move(piece));
+                }
+                if (tab < lines[i].size()) {
+                    ClipboardPiece piece;
+                    piece.kind = ClipboardPiece::Tab;
+                    pieces.push_back(std::move(piece));
+                }
+                from = tab + 1;
             }
         }
     }
