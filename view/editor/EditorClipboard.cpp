@@ -200,11 +200,15 @@ bool EditorClipboard::OnDoubleClick()
     return true;
 }
 
-std::vector<platform::MenuItem> EditorClipboard::ContextMenuItems() const
+std::vector<platform::MenuItem> EditorClipboard::OnContextMenu()
 {
     using platform::MenuItem;
     namespace Command = resources::Command;
+    if (!m_editor.IsEditing())
+        return {};
     const bool selection = CanCutOrCopy();
+    if (!m_editor.HasSelection())
+        m_editor.m_posAnchor.m_bValid = false;
     return {
         MenuItem::command(Command::Cut, "Cut", !selection),
         MenuItem::command(Command::Copy, "Copy", !selection),

@@ -60,9 +60,11 @@ public:
     // A double click at the caret: the word there is selected (none on a
     // blank or a tab). True when a word was selected.
     bool OnDoubleClick();
-    // The right button's menu: Cut and Copy (greyed without a selection),
-    // Paste, a separator, Find... and Spell Check.
-    std::vector<platform::MenuItem> ContextMenuItems() const;
+    // The right button in the editor state: without a selection the
+    // anchor goes; the answer is the menu to track: Cut and Copy (greyed
+    // without a selection), Paste, a separator, Find... and Spell Check.
+    // Empty outside the editor state.
+    std::vector<platform::MenuItem> OnContextMenu();
     // One tick of the auto-scroll timer.
     void OnAutoScrollTimer();
 
