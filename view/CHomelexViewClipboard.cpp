@@ -37,12 +37,10 @@ void CHomelexView::onLeftButtonDoubleClick(unsigned, platform::Point)
 
 void CHomelexView::onRightButtonDown(unsigned, platform::Point point)
 {
-    if (m_state.GetViewState() != ViewLayoutState::StateEditor)
-        return;
-    if (!m_editor.HasSelection())
-        m_editor.m_posAnchor.m_bValid = false;
-    if (platform::FrameWindow* owner = frame())
-        owner->trackPopupMenu(m_editor.Clipboard().ContextMenuItems(), clientToScreen(point));
+    const std::vector<platform::MenuItem> items = m_editor.Clipboard().OnContextMenu();
+    platform::FrameWindow* owner = frame();
+    if (!items.empty() && owner)
+        owner->trackPopupMenu(items, clientToScreen(point));
 }
 
 void CHomelexView::onTimer(int id)

@@ -147,18 +147,12 @@ void EditorClipboard::OnEditCut()
 {
     CDocPosition start;
     CDocPosition end;
-    LineColumn first;
-    LineColumn last;
-    m_editor.GetSelectionRange(first, last);
-    if (!GetSelection(start, end) || !Cut(start, end))
+    FormatCommands::Outcome struck;
+    if (!GetSelection(start, end) || !Cut(start, end, &struck))
         return;
-    // The struck text is not laid out: the caret goes where it was, or,
-    // when it stood inside the struck text, where the selection began.
-    m_editor.ClearSelectionHighlight();
-    m_editor.m_posAnchor.m_bValid = false;
-    m_editor.m_posTrack.m_bValid = false;
-    const LineColumn caret = m_editor.LineColumnOf(m_editor.m_posCaret);
-    m_editor.Caret().PlaceCaretAtLine(caret.IsValid() ? caret : first);
+    // The struck text is not laid out: the caret goes where it was (the
+    // caret's own position names struck text now).
+    m_editor.TakeFormatOutcome(struck);
 }
 
 void EditorClipboard::OnEditPaste()
@@ -206,11 +200,15 @@ bool EditorClipboard::OnDoubleClick()
     return true;
 }
 
-std::vector<platform::MenuItem> EditorClipboard::ContextMenuItems() const
+std::vector<platform::MenuItem> EditorClipboard::OnContextMenu()
 {
     using platform::MenuItem;
     namespace Command = resources::Command;
+    if (!m_editor.IsEditing())
+        return {};
     const bool selection = CanCutOrCopy();
+    if (!m_editor.HasSelection())
+        m_editor.m_posAnchor.m_bValid = false;
     return {
         MenuItem::command(Command::Cut, "Cut", !selection),
         MenuItem::command(Command::Copy, "Copy", !selection),
@@ -359,15 +357,13 @@ bool EditorClipboard::Copy(const CDocPosition& start, const CDocPosition& end)
     return true;
 }
 
-bool EditorClipboard::Cut(const CDocPosition& start, const CDocPosition& end)
+bool EditorClipboard::Cut(const CDocPosition& start, const CDocPosition& end, FormatCommands::Outcome* struck)
 {
     if (!Copy(start, end))
         return false;
-    // The caret named the struck text, which no line shows now: it goes
-    // where the strike-out says, where the struck text was.
-    const FormatCommands::Outcome struck = m_formats.StrikeSelection(start, end);
-    if (struck.done && struck.caret.m_bValid)
-        m_editor.m_posCaret = struck.caret;
+    const FormatCommands::Outcome outcome = m_formats.StrikeSelection(start, end);
+    if (struck)
+        *struck = outcome;
     m_host.SetModified();
     return true;
 }
@@ -408,11 +404,22 @@ EditorClipboard::PasteResult EditorClipboard::PasteData(const CDocPosition& at, 
                 lineBreak.kind = ClipboardPiece::ParagraphStart;
                 pieces.push_back(std::move(lineBreak));
             }
-            if (!lines[i].empty()) {
-                ClipboardPiece piece;
-                piece.kind = ClipboardPiece::Text;
-                piece.text = lines[i];
-                pieces.push_back(std::move(piece));
+            // A tab becomes a tab fragment, as a copy writes one.
+            std::size_t from = 0;
+            while (from <= lines[i].size()) {
+                const std::size_t tab = std::min(lines[i].find('\t', from), lines[i].size());
+                if (tab > from) {
+                    ClipboardPiece piece;
+                    piece.kind = ClipboardPiece::Text;
+                    piece.text = lines[i].substr(from, tab - from);
+                    pieces.push_back(std::move(piece));
+                }
+                if (tab < lines[i].size()) {
+                    ClipboardPiece piece;
+                    piece.kind = ClipboardPiece::Tab;
+                    pieces.push_back(std::move(piece));
+                }
+                from = tab + 1;
             }
         }
     }

@@ -60,9 +60,11 @@ public:
     // A double click at the caret: the word there is selected (none on a
     // blank or a tab). True when a word was selected.
     bool OnDoubleClick();
-    // The right button's menu: Cut and Copy (greyed without a selection),
-    // Paste, a separator, Find... and Spell Check.
-    std::vector<platform::MenuItem> ContextMenuItems() const;
+    // The right button in the editor state: without a selection the
+    // anchor goes; the answer is the menu to track: Cut and Copy (greyed
+    // without a selection), Paste, a separator, Find... and Spell Check.
+    // Empty outside the editor state.
+    std::vector<platform::MenuItem> OnContextMenu();
     // One tick of the auto-scroll timer.
     void OnAutoScrollTimer();
 
@@ -78,7 +80,8 @@ public:
     // selection on the system clipboard; Cut then strikes it out and marks
     // the document modified. False (nothing done) otherwise.
     bool Copy(const CDocPosition& start, const CDocPosition& end);
-    bool Cut(const CDocPosition& start, const CDocPosition& end);
+    // The strike-out's outcome (where the caret goes) in `struck`.
+    bool Cut(const CDocPosition& start, const CDocPosition& end, FormatCommands::Outcome* struck = nullptr);
 
     // The paste command's enable test: the editor state and a clipboard
     // offering the program's format or plain text.

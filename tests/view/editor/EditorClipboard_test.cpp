@@ -362,6 +362,26 @@ TEST_F(EditorClipboardTest, RestoreUndoesADragMove)
     EXPECT_EQ(stage.lineTexts(), lines);
 }
 
+// After a cut the caret stands where the struck text was, on the same
+// line, so that a paste there puts the text back.
+TEST_F(EditorClipboardTest, AfterACutTheCaretStandsWhereTheTextWas)
+{
+    const int line = lineOf("I have the following children:");
+    struct Case {
+        const char* text;
+        int length;
+    };
+    for (const Case& c : {Case{"I have", 2}, Case{"following", 10}, Case{"children:", 9}}) {
+        const LineColumn from = at(c.text);
+        select(from, at(c.text, c.length));
+        clipboard().OnEditCut();
+        EXPECT_EQ(editor->CaretLineColumn(), from) << c.text;
+        EXPECT_FALSE(editor->HasSelection()) << c.text;
+        clipboard().OnEditPaste();
+        EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(line)], lines[static_cast<std::size_t>(line)]) << c.text;
+    }
+}
+
 TEST_F(EditorClipboardTest, SelectAllCopiesEveryLine)
 {
     clipboard().OnSelectAll();
@@ -397,7 +417,7 @@ TEST_F(EditorClipboardTest, ADoubleClickSelectsTheWordUnderTheCaret)
 }
 
 // A tab goes out as a tab, where the line text shows it as one blank
-// column; the blanks stay blanks.
+// column; the blanks stay blanks. Pasted back, the tab is a tab again.
 TEST(EditorClipboardFixtures, ATabIsCopiedAsATabAndABlankAsABlank)
 {
     viewtest::ViewStage stage;
@@ -418,6 +438,17 @@ TEST(EditorClipboardFixtures, ATabIsCopiedAsATabAndABlankAsABlank)
     editor.SelectRange(LineColumn{0, 0}, LineColumn{0, 14});
     editor.Clipboard().OnEditCopy();
     EXPECT_EQ(platform::Clipboard::text().value_or(""), "Name: \tAnn Doe");
+
+    platform::Clipboard::setText("\tBen");
+    editor.ClearSelectionHighlight();
+    editor.m_posAnchor.m_bValid = false;
+    editor.Caret().PlaceCaretAtLine(LineColumn{0, 14});
+    editor.Clipboard().OnEditPaste();
+    EXPECT_EQ(stage.lineTexts(), Strings{"Name:  Ann Doe Ben"});
+    CcsiFragment* fragment = nullptr;
+    int character = 0;
+    ASSERT_TRUE(stage.state().GetLayout()->FindFragmentAt(0, 14, fragment, character));
+    EXPECT_EQ(fragment->GetType(), CcsiFragment::Tab);
 }
 
 // The view's own commands and mouse messages reach the clipboard part of
