@@ -3,13 +3,17 @@
 // children: where the caret goes for each key (a table of key sequences
 // and the caret's line and column), the ends of the document that must not
 // wrap, the selection drawn by Shift and the mouse and its highlight,
-// typing and Backspace into one repetition only (through Save and Open),
+// typing and Backspace into one repetition only (through Save, the saved
+// streams as olefile reads them, and Open),
 // where the caret stands after a typed character, the limits typing
 // refuses, an empty body, and Find and the spelling check selecting and
 // scrolling to what they found.
 #include "tests/view/support/ViewStage.h"
 
+#include "tests/support/OlefileStreams.h"
+
 #include "view/editor/Editor.h"
+#include "view/layout/CCyclicEditor.h"
 #include "view/output/CSpellCheckDlg.h"
 #include "view/output/FindState.h"
 #include "view/layout/CDocLayout.h"
@@ -45,6 +49,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -308,6 +314,24 @@ TEST_F(EditorOnWill, TypingIntoOneChildChangesThatChildOnlyThroughSaveAndOpen)
 
     const auto saved = doctest_support::programFolder() / "typed-into-child-2.hlx";
     ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+    // As olefile reads the file: child 2's text is in the repetitions'
+    // stream, and in no other stream (the template's own text, which
+    // child 1 shows, is as it was).
+    std::map<std::string, std::string> streams;
+    {
+        std::istringstream listing(testsupport::olefileStreams(saved));
+        for (std::string row; std::getline(listing, row);) {
+            const std::size_t blank = row.rfind(' ');
+            ASSERT_NE(blank, std::string::npos) << row;
+            std::string bytes;
+            for (std::size_t i = blank + 1; i + 1 < row.size(); i += 2)
+                bytes += static_cast<char>(std::stoi(row.substr(i, 2), nullptr, 16));
+            streams[row.substr(0, blank)] = bytes;
+        }
+    }
+    ASSERT_TRUE(streams.count(CCyclicEditor::StreamName)) << testsupport::olefileStreams(saved);
+    for (const auto& [name, bytes] : streams)
+        EXPECT_EQ(bytes.find(", Dr born") != std::string::npos, name == CCyclicEditor::StreamName) << name;
     stage.openFile(saved);
     stage.interview();
     stage.paint();
