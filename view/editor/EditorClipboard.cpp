@@ -444,7 +444,6 @@ EditorClipboard::PasteResult EditorClipboard::InsertPieces(const CDocPosition& a
                                                            const CDocPosition& selectionEnd,
                                                            std::vector<ClipboardPiece>& pieces, bool fromText)
 {
-    CDocLayout* layout = m_host.GetScreenLayout();
     const bool hasSelection = FormatCommands::HasSelection(selectionStart, selectionEnd);
     // A drop after a cut was taken before the cut's strike-out split its
     // fragment.
@@ -457,10 +456,12 @@ EditorClipboard::PasteResult EditorClipboard::InsertPieces(const CDocPosition& a
             position = struck.caret;
     }
 
+    // Taken after the strike-out, which lays out again.
+    CDocLayout* layout = m_host.GetScreenLayout();
     const std::uint16_t repetition = position.m_nRepetition;
     auto* fragmentAt = const_cast<CcsiFragment*>(position.m_pFragment);
-    auto* paragraph = dynamic_cast<CcsiParagraph*>(fragmentAt->GetParent());
-    if (!paragraph)
+    auto* paragraph = fragmentAt ? dynamic_cast<CcsiParagraph*>(fragmentAt->GetParent()) : nullptr;
+    if (!layout || !paragraph)
         return PasteResult::Failed;
     // Plain text takes the style of the fragment it goes into.
     ClipboardPiece textStyle;
