@@ -4,10 +4,10 @@
 // and the caret's line and column), the ends of the document that must not
 // wrap, the selection drawn by Shift and the mouse and its highlight,
 // typing and Backspace into one repetition only (through Save, the saved
-// streams as olefile reads them, and Open),
-// where the caret stands after a typed character, the limits typing
-// refuses, an empty body, and Find and the spelling check selecting and
-// scrolling to what they found.
+// streams as olefile reads them, and Open), where the caret stands after a
+// typed character, the limits typing refuses, an empty body, Backspace
+// over indents and tabs, drag-move and auto-scroll, and Find and the
+// spelling check selecting and scrolling to what they found.
 #include "tests/view/support/ViewStage.h"
 
 #include "tests/support/OlefileStreams.h"
