@@ -47,6 +47,11 @@ int CTnode::AddHead(CTleaf* child)
         child->m_prev = m_head->m_prev;
         child->m_next = m_head;
         m_head->m_prev = child;
+        // The chain may come in from a neighbouring node's run: its last
+        // link now leads here, or a later unlinking of that run would cut
+        // the new child out of this one.
+        if (child->m_prev)
+            child->m_prev->m_next = child;
     } else {
         child->m_prev = nullptr;
         child->m_next = nullptr;
@@ -63,6 +68,10 @@ int CTnode::AddTail(CTleaf* child)
         child->m_next = m_tail->m_next;
         child->m_prev = m_tail;
         m_tail->m_next = child;
+        // As in AddHead: the run that the chain goes on into links back
+        // to the new child.
+        if (child->m_next)
+            child->m_next->m_prev = child;
     } else {
         child->m_prev = nullptr;
         child->m_next = nullptr;

@@ -25,6 +25,8 @@ namespace Command = resources::Command;
 
 CHomelexView::CHomelexView()
 {
+    // The editor's keys (arrows, Tab, Enter) stay with the view.
+    setWantsAllKeys(true);
     RegisterHandlers();
 }
 
@@ -98,6 +100,8 @@ void CHomelexView::RegisterHandlers()
             RemoveSelectionHighlight();
     });
     RegisterOutputCommands();
+    RegisterClipboardCommands();
+    RegisterFormatCommands();
 }
 
 // --- Set-up -------------------------------------------------------------------
@@ -134,11 +138,8 @@ void CHomelexView::ResetDocumentState()
     // screen (behind the main screen after a Close, for one).
     invalidate();
     m_nSnapshotState = SnapshotNotTaken;
-    m_bCaretSaved = false;
     m_bCaretPlaced = false;
-    m_posCaret = CDocPosition();
-    m_posAnchor = CDocPosition();
-    m_posTrack = CDocPosition();
+    m_editor.Reset();
 }
 
 // --- Mapping and metrics --------------------------------------------------------

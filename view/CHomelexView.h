@@ -26,12 +26,14 @@
 #include "view/DocumentLayoutSource.h"
 #include "view/EditorSnapshot.h"
 #include "view/ViewTextRecorder.h"
+#include "view/editor/Editor.h"
 #include "view/editor/EditorHost.h"
 #include "view/layout/CDocPosition.h"
 #include "view/layout/LayoutPasses.h"
 #include "view/layout/ViewLayoutState.h"
 #include "view/output/CPagePrinter.h"
 #include "view/output/PrintJob.h"
+#include "view/output/SearchableView.h"
 
 #include "document/DocumentView.h"
 
@@ -50,7 +52,11 @@ namespace platform {
 class DeviceContext;
 }
 
-class CHomelexView : public platform::ScrollView, public DocumentView, public PrintableView, public EditorHost {
+class CHomelexView : public platform::ScrollView,
+                     public DocumentView,
+                     public PrintableView,
+                     public EditorHost,
+                     public SearchableView {
 public:
     // Snapshot words.
     static constexpr std::uint16_t SnapshotNotTaken = 5;
@@ -75,15 +81,20 @@ public:
     ViewLayoutState& LayoutState() { return m_state; }
     const ViewLayoutState& LayoutState() const { return m_state; }
     // The screen's layout, null while nothing is laid out.
-    CDocLayout* GetLayout() const { return m_state.GetLayout(); }
+    CDocLayout* GetLayout() const override { return m_state.GetLayout(); }
     std::uint16_t GetViewState() const override { return m_state.GetViewState(); }
     std::uint16_t GetSnapshotState() const { return m_nSnapshotState; }
     const EditorSnapshot& GetSnapshot() const { return m_snapshot; }
     // The document's extent in the view's units (the document's m_sizeDoc).
     platform::Size GetDocumentSize() const { return m_sizeDoc; }
     bool IsPrinting() const { return m_bPrinting; }
-    // The caret's place in the text (set where the view places the caret).
-    const CDocPosition& GetCaretPosition() const { return m_posCaret; }
+    // The editor: caret, selection, mouse, keys and typing.
+    Editor& GetEditor() { return m_editor; }
+    const Editor& GetEditor() const { return m_editor; }
+    // The caret's, the anchor's and the mouse track's places in the text.
+    const CDocPosition& GetCaretPosition() const override { return m_editor.m_posCaret; }
+    const CDocPosition& GetAnchorPosition() const override { return m_editor.m_posAnchor; }
+    const CDocPosition& GetTrackPosition() const override { return m_editor.m_posTrack; }
 
     // --- Set-up, metrics, drawing -------------------------------------
     // The document knows its view from the start, so that a document
@@ -95,6 +106,17 @@ public:
     void onDraw(platform::DeviceContext& dc) override { OnDraw(dc); }
     void onSetFocus() override { OnSetFocus(); }
     void onKillFocus() override { OnKillFocus(); }
+    // Mouse and keys go to the editor in its state (client pixels turned
+    // into the layout's units first).
+    void onLeftButtonDown(unsigned flags, platform::Point point) override;
+    void onMouseMove(unsigned flags, platform::Point point) override;
+    void onLeftButtonUp(unsigned flags, platform::Point point) override;
+    void onKeyDown(int virtualKey, unsigned flags) override;
+    void onChar(unsigned char character) override;
+    // The double click's word, the context menu and the auto-scroll tick.
+    void onLeftButtonDoubleClick(unsigned flags, platform::Point point) override;
+    void onRightButtonDown(unsigned flags, platform::Point point) override;
+    void onTimer(int id) override;
 
     void OnInitialUpdate();
     // The mapping of a context for the view: on the screen the window
@@ -187,11 +209,11 @@ public:
     void AppendRepeatCount(std::uint16_t count) override { m_state.AppendRepeatCount(count); }
     void Invalidate() override { invalidate(); }
     void EditModeChanged() override { OnEditModeChanged(); }
-    // The spelling check and Find join with their Parts.
-    void CheckSpelling() override {}
-    void RunFindDialog() override {}
-    void SearchAgain() override {}
-    bool HasLastSearch() const override { return false; }
+    // Edit > Spell Check..., Find... and Find Next over the editor.
+    void CheckSpelling() override;
+    void RunFindDialog() override;
+    void SearchAgain() override;
+    bool HasLastSearch() const override;
     int ClientWidth() const override { return clientRect().width(); }
 
     // --- The editor's host --------------------------------------------
@@ -211,12 +233,23 @@ public:
     void StartTimer(int id, int milliseconds) override;
     void StopTimer(int id) override;
     void Beep() override;
+    void RunCommand(int id) override { handleCommand(id); }
     void SetModified() override;
+
+    // --- What Find and the spelling check ask ----------------------------
+    void SelectColumnSpan(int line, int column, int length, bool backward) override;
+    void ClearSelectionHighlight() override { m_editor.ClearSelectionHighlight(); }
+    void ReplaceTextAt(int line, int column, int length, const std::string& text) override;
+    platform::Window* DialogParent() const override;
 
 private:
     void RegisterHandlers();
     // Export, Save As, and the output and search commands not built yet.
     void RegisterOutputCommands();
+    // Cut, Copy, Paste and Select All.
+    void RegisterClipboardCommands();
+    // Bold, Italic, Underline, Font, the alignments and Clear.
+    void RegisterFormatCommands();
     // Lays out what a paint would before the layout is read.
     void BringLayoutUpToDate();
     // The document this view is attached to, registered with it.
@@ -229,8 +262,11 @@ private:
     // The state a full layout pass ends in.
     void SettleStateAfterLayout();
     void RemoveSelectionHighlight();
-    // The caret placed at the point (and its text position taken there).
+    // The caret placed at the point (and its text position taken there),
+    // settled off tabs.
     void PlaceCaretAtPoint(platform::Point point);
+    // A client pixel in the layout's units.
+    platform::Point ToLogical(platform::Point device);
     // The units per inch of the screen's layout, or of the screen before
     // there is one.
     int UnitsPerInchX() const;
@@ -243,11 +279,7 @@ private:
     CHomelexDoc* m_attachedDocument = nullptr;
 
     std::uint16_t m_nSnapshotState = SnapshotNotTaken;
-    platform::Point m_ptSavedCaret;
-    bool m_bCaretSaved = false;
-    CDocPosition m_posCaret;
-    CDocPosition m_posAnchor;
-    CDocPosition m_posTrack;
+    Editor m_editor{*this};
     // The caret's point, logical units (its line's top).
     platform::Point m_ptCaret;
     bool m_bCaretPlaced = false;

@@ -2,9 +2,8 @@
 // the document's own type saves the document, the other three write the
 // laid-out document as RTF, a word-processor document or text (see
 // view/output/ExportDocument.h). And the state of the commands of the
-// view's output and search that are not built yet: Find, Find Next and
-// the spelling check are greyed until the editor can select what they
-// find.
+// view's output and search: Find and the spelling check in the editor,
+// Find Next once a search ran there.
 #include "view/CHomelexView.h"
 
 #include "view/output/CExportFileDlg.h"
@@ -25,8 +24,15 @@ void CHomelexView::RegisterOutputCommands()
     addCommand(Command::Export, [this] { OnExport(); });
     addCommand(Command::FileSaveAs, [this] { OnFileSaveAs(); });
     // Both are enabled by the document while it is loaded.
-    for (int id : {Command::Find, Command::FindNext, Command::SpellCheck})
-        addUpdateHandler(id, [](platform::CommandState& state) { state.enabled = false; });
+    auto inEditor = [this](platform::CommandState& state) {
+        state.enabled = m_state.GetViewState() == ViewLayoutState::StateEditor && m_state.GetLayout();
+    };
+    addUpdateHandler(Command::Find, inEditor);
+    addUpdateHandler(Command::SpellCheck, inEditor);
+    addUpdateHandler(Command::FindNext, [this, inEditor](platform::CommandState& state) {
+        inEditor(state);
+        state.enabled = state.enabled && HasLastSearch();
+    });
 }
 
 void CHomelexView::OnExport()

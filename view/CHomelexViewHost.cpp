@@ -49,6 +49,10 @@ void CHomelexView::ScrollTo(platform::Point point)
     // Scroll positions are the window's pixels from the document's top.
     const platform::Size offset = dc->logicalToDevice(platform::Size{point.x, point.y});
     scrollToPosition(platform::Point{std::abs(offset.width), std::abs(offset.height)});
+    // The system caret stays on its character, which moved with the text.
+    if (m_bCaretPlaced && platform::Caret::owner() == this)
+        if (std::unique_ptr<DeviceContext> moved = GetPreparedContext())
+            platform::Caret::setPosition(moved->logicalToDevice(m_ptCaret));
 }
 
 void CHomelexView::PlaceCaret(platform::Point point, int height)

@@ -42,7 +42,7 @@ void CHomelexView::OnEditModeChanged()
         m_cursorCurrent = platform::CursorShape::Arrow;
         setCursorShape(m_cursorCurrent);
         m_state.SetViewState(m_state.HasLayout() ? ViewLayoutState::StateDisplay : ViewLayoutState::StateIdle);
-        m_posCaret.m_bValid = false;
+        m_editor.Reset();
         m_bCaretPlaced = false;
         if (m_nSnapshotState == SnapshotTaken) {
             // The editor's changes go; the answers stay.
@@ -64,10 +64,20 @@ void CHomelexView::OnEditModeChanged()
         if (!m_pRangeRgn)
             m_pRangeRgn = std::make_unique<platform::Region>();
         m_state.SetViewState(ViewLayoutState::StateEditor);
-        if (textsDiffer && m_state.GetLayout()) {
+        // What the interview's layout cannot show: the repetitions' own
+        // styles and the paragraphs made in one repetition (a saved
+        // document's among them).
+        const CCyclicEditor* cyclic = m_state.GetCyclicEditor();
+        const bool repetitionValues = cyclic && (cyclic->GetSlotCount() > 1 || cyclic->GetAddedParagraphCount() > 0);
+        if ((textsDiffer || repetitionValues) && m_state.GetLayout()) {
             // Texts kept for the editor (a saved document's) differ from what
-            // the screen placed: laid out again with them at the next paint.
+            // the screen placed, or the repetitions have values of their own
+            // (their styles, paragraphs made in one of them): laid out again
+            // with them, every repetition too (a paint's pass lays out the
+            // sections' own copies only, and would show a repetition's
+            // longer text cut to the old line).
             LayoutPasses::SetAllDirty(*m_state.GetLayout());
+            RelayoutChangedSections();
             invalidate();
         }
         setFocus();
@@ -75,7 +85,7 @@ void CHomelexView::OnEditModeChanged()
         m_state.Changes().ClearChangedFields();
         if (!reentry) {
             scrollToPosition(platform::Point{0, 0});
-            m_bCaretSaved = false;
+            m_editor.Reset();
             const CDocLayout* layout = m_state.GetLayout();
             const PageMetrics metrics = layout ? layout->Metrics() : PageMetrics();
             PlaceCaretAtPoint(platform::Point{metrics.leftMargin, metrics.topMargin});
@@ -157,35 +167,38 @@ void CHomelexView::OnSetFocus()
     }
     const CDocLayout* layout = m_state.GetLayout();
     const PageMetrics metrics = layout ? layout->Metrics() : PageMetrics();
-    PlaceCaretAtPoint(m_bCaretSaved ? m_ptSavedCaret : platform::Point{metrics.leftMargin, metrics.topMargin});
+    // The caret comes back to its place in the text, wherever a layout
+    // since moved it.
+    const LineColumn saved = m_editor.m_bCaretSaved ? m_editor.CaretLineColumn() : LineColumn{};
+    if (saved.IsValid())
+        m_editor.Caret().PlaceCaretAtLine(saved);
+    else
+        PlaceCaretAtPoint(platform::Point{metrics.leftMargin, metrics.topMargin});
 }
 
 void CHomelexView::OnKillFocus()
 {
-    if (m_state.GetViewState() == ViewLayoutState::StateEditor && m_bCaretPlaced && !m_bCaretSaved) {
-        // Inside the character cell, so that a hit test finds the same
-        // character again.
-        m_ptSavedCaret = platform::Point{m_ptCaret.x + 3, m_ptCaret.y + 1};
-        m_bCaretSaved = true;
-    }
+    if (m_state.GetViewState() == ViewLayoutState::StateEditor && m_bCaretPlaced && m_editor.m_posCaret.m_bValid)
+        m_editor.m_bCaretSaved = true;
     DestroyCaret();
 }
 
 void CHomelexView::PlaceCaretAtPoint(platform::Point point)
 {
-    // The text position there, when a line holds the point.
-    if (const CDocLayout* layout = m_state.GetLayout()) {
-        CDocPosition hit;
-        if (layout->HitTest(point.x, point.y, hit))
-            m_posCaret = hit;
+    const CDocLayout* layout = m_state.GetLayout();
+    if (!layout) {
+        // Nothing to stand on yet: the caret waits at the point, one line
+        // of twelve points high.
+        PlaceCaret(point, UnitsPerInchY() / 6);
+        return;
     }
-    m_posCaret.m_bValid = true;
-    // A caret one line of twelve points high.
-    PlaceCaret(point, UnitsPerInchY() / 6);
+    m_editor.Caret().PlaceCaretAt(point);
+    m_editor.Caret().SettleCaret();
 }
 
 void CHomelexView::RemoveSelectionHighlight()
 {
+    m_editor.ClearSelectionHighlight();
     if (m_pSelRgn && !m_pSelRgn->isEmpty()) {
         m_pSelRgn->clear();
         invalidate();
@@ -233,6 +246,8 @@ bool CHomelexView::RestoreFromSnapshot()
     // a failed read, from the document as it stood).
     m_state.SetLayoutBuilt(false);
     m_state.SetViewState(ViewLayoutState::StateRestorePending);
+    // The restored trees are new: no place of the old text is kept.
+    m_editor.Reset();
     m_bCaretPlaced = false;
     invalidate();
     return restored;

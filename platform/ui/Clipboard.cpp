@@ -33,6 +33,38 @@ QClipboard* clipboard()
     return QGuiApplication::clipboard();
 }
 
+// Windows text out: "\r\n" becomes the system's "\n".
+std::string toSystemLineBreaks(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        out += text[i];
+    }
+    return out;
+}
+
+// Text in: every line break, whichever convention, becomes "\r\n".
+std::string toWindowsLineBreaks(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            out += "\r\n";
+        } else if (text[i] == '\n') {
+            out += "\r\n";
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 unsigned Clipboard::registerFormat(const std::string& name)
@@ -64,7 +96,7 @@ std::optional<std::string> Clipboard::text()
     const QMimeData* mime = clipboard()->mimeData();
     if (!mime || !mime->hasText())
         return std::nullopt;
-    return utf8ToCp1252(mime->text().toStdString());
+    return toWindowsLineBreaks(utf8ToCp1252(mime->text().toStdString()));
 }
 
 void Clipboard::setData(const std::vector<Item>& items)
@@ -73,7 +105,7 @@ void Clipboard::setData(const std::vector<Item>& items)
     for (const Item& item : items) {
         if (item.format == 0) {
             std::string text(item.bytes.begin(), item.bytes.end());
-            mime->setText(QString::fromStdString(cp1252ToUtf8(text)));
+            mime->setText(QString::fromStdString(cp1252ToUtf8(toSystemLineBreaks(text))));
         } else if (!formatName(item.format).empty()) {
             mime->setData(mimeTypeOf(item.format),
                           QByteArray(reinterpret_cast<const char*>(item.bytes.data()),

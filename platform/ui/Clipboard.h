@@ -1,5 +1,9 @@
 // The clipboard: plain text and the program's named formats (bytes under a
 // format registered by name, so that another copy of the program finds it).
+// Plain text is Windows-1252 with "\r\n" line breaks on this side and
+// UTF-8 with the system's "\n" on the other, so that other programs paste
+// what the program copies and the program reads what they copy (with any
+// of "\r\n", "\r" or "\n" between lines).
 #pragma once
 
 #include <cstdint>

@@ -324,6 +324,28 @@ void collectShown(const QList<QAction*>& actions, std::vector<int>& ids)
 
 } // namespace
 
+int FrameWindow::trackPopupMenu(const std::vector<MenuItem>& items, Point screenPoint)
+{
+    QMenu menu(widgetOf(*this));
+    int chosen = 0;
+    addItems(*this, &menu, items);
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        const int id = action->data().toInt();
+        QObject::connect(action, &QAction::triggered, &menu, [&chosen, id] { chosen = id; });
+        if (action->property("grayed").toBool())
+            continue;
+        const CommandState state = commandState(id);
+        action->setEnabled(state.enabled);
+        action->setCheckable(state.checked);
+        action->setChecked(state.checked);
+    }
+    const QSize size = menu.sizeHint();
+    menu.exec(QPoint(screenPoint.x - size.width() / 2, screenPoint.y));
+    return chosen;
+}
+
 void FrameWindow::rebuildMenuBar()
 {
     if (!m_parts->main || !m_menu)

@@ -82,6 +82,12 @@ public:
     // the program is idle.
     void updateControlBars();
     void setMessageText(const std::string& text);
+    // A pop-up menu of the items, centred across the point (screen
+    // coordinates), tracked until the user chooses or leaves it; the
+    // frame owns it, so its items are enabled by the update handlers and
+    // the chosen command goes through the frame's routing. The chosen
+    // command, 0 for none.
+    int trackPopupMenu(const std::vector<MenuItem>& items, Point screenPoint);
 
     // Showing: the document template calls it after every new or opened
     // document.

@@ -31,6 +31,8 @@
 #include "platform/storage/StorageMode.h"
 #include "platform/ui/Caret.h"
 
+#include "platform/ui/MenuTemplate.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -325,17 +327,19 @@ TEST(ViewFocus, TheInterviewsKeysGoToThePanelAndTheEditorsCaretComesBack)
     stage.editor();
     ASSERT_EQ(platform::Caret::owner(), &stage.view());
     const platform::Point top = platform::Caret::position();
+    // Three columns in, so that coming back to the start would show.
+    for (int i = 0; i < 3; ++i)
+        stage.view().onKeyDown(platform::VirtualKey::Right, 0);
+    const CDocPosition moved = stage.view().GetCaretPosition();
+    const platform::Point movedPoint = platform::Caret::position();
+    EXPECT_NE(movedPoint, top);
     stage.view().OnKillFocus();
     EXPECT_EQ(platform::Caret::owner(), nullptr);
     stage.view().OnSetFocus();
     ASSERT_EQ(platform::Caret::owner(), &stage.view());
-    // Back inside the character cell it left: 3 units right, 1 down.
-    std::unique_ptr<platform::DeviceContext> dc = stage.view().GetPreparedContext();
-    const platform::Point inside = dc->logicalToDevice(
-        platform::Point{stage.state().GetLayout()->Metrics().leftMargin + 3,
-                        stage.state().GetLayout()->Metrics().topMargin + 1});
-    EXPECT_EQ(platform::Caret::position(), inside);
-    EXPECT_NE(platform::Caret::position(), top);
+    // Back at the place in the text it left, on the character boundary.
+    EXPECT_EQ(stage.view().GetCaretPosition(), moved);
+    EXPECT_EQ(platform::Caret::position(), movedPoint);
 }
 
 } // namespace

@@ -78,6 +78,10 @@ public:
     virtual void StopTimer(int id) = 0;
     virtual void Beep() = 0;
 
+    // Runs one of the view's commands (Cut and Paste for a drag-move's
+    // drop), as its menu item would.
+    virtual void RunCommand(int id) = 0;
+
     // --- The document --------------------------------------------------------
     // An edit changed the document.
     virtual void SetModified() = 0;

@@ -266,6 +266,15 @@ void CCyclicEditor::SerializeStream(platform::Storage& storage, bool loading)
     ar.close();
 }
 
+void CCyclicEditor::ForgetNode(const void* node)
+{
+    for (const auto& slot : m_slots) {
+        if (slot)
+            slot->Forget(node);
+    }
+    std::erase_if(m_addedParagraphs, [node](const auto& added) { return added.first == node; });
+}
+
 void CCyclicEditor::Serialize(Archive& ar)
 {
     if (ar.isStoring())

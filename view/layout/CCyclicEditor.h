@@ -79,7 +79,7 @@ public:
     void SetTabCount(const CcsiTabFragment* fragment, std::uint16_t n, std::uint16_t count);
 
     // Refreshes the slot of every repetition node of the view's screen
-    // layout from it (styles back to the template's; entries that have no
+    // layout from it (the template's styles where none is kept; entries that have no
     // text get the one the layout showed, every entry does with
     // refreshEntries); the number of layout blocks walked.
     int ResetFromLayout(bool refreshEntries = true);
@@ -89,6 +89,9 @@ public:
     bool FindAddedParagraph(const CcsiParagraph* paragraph, std::uint16_t& repetition) const;
     void RemoveAddedParagraph(const CcsiParagraph* paragraph);
     std::size_t GetAddedParagraphCount() const { return m_addedParagraphs.size(); }
+    // Every value of every slot kept for the node, and its added-paragraph
+    // record, dropped: an edit deletes the node.
+    void ForgetNode(const void* node);
 
     void serialize(platform::Archive& ar) override { Serialize(ar); }
     void Serialize(platform::Archive& ar);

@@ -42,6 +42,20 @@ CParaLayout* CCyclicSection::FindParagraph(const CcsiParagraph* paragraph) const
     return nullptr;
 }
 
+void CCyclicSection::RemoveParagraph(const CcsiParagraph* paragraph)
+{
+    for (std::size_t i = 0; i < m_paragraphs.size(); ++i) {
+        if (m_paragraphs[i]->GetParagraph() != paragraph)
+            continue;
+        if (m_source)
+            m_source->GetDocLayout().RemoveParagraphEntry(m_paragraphs[i].get());
+        m_height -= m_paragraphRanges[i].length();
+        m_paragraphs.erase(m_paragraphs.begin() + static_cast<std::ptrdiff_t>(i));
+        m_paragraphRanges.erase(m_paragraphRanges.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
+}
+
 void CCyclicSection::Layout(platform::DeviceContext& dc)
 {
     Clear();

@@ -53,6 +53,9 @@ public:
     int GetParagraphCount() const { return static_cast<int>(m_paragraphs.size()); }
     CParaLayout* GetParagraph(int index) const;
     CParaLayout* FindParagraph(const CcsiParagraph* paragraph) const;
+    // The paragraph's node taken out of the repetition and of the root's
+    // tables, before the paragraph is deleted.
+    void RemoveParagraph(const CcsiParagraph* paragraph);
 
     // Its place in the layout index's node table, -1 until numbered.
     int m_nodeIndex = -1;

@@ -122,7 +122,11 @@ void CCyclicStyles::Rebuild(const CCyclicSection& repetition, const EntryTexts* 
         CcsiParagraph* paragraph = repetition.GetParagraph(p)->GetParagraph();
         if (!paragraph)
             continue;
-        if (const CcsiParaStyle* own = paragraph->GetStyle())
+        // A style the slot holds already is the user's format for this
+        // repetition (made in the editor, or read from a saved document):
+        // it stays, as the texts do. Nodes without one start from the
+        // template's.
+        if (const CcsiParaStyle* own = paragraph->GetStyle(); own && !m_paragraphMap.count(paragraph))
             SetParaStyle(paragraph, *own);
         for (CTleaf* leaf = paragraph->GetHead(); leaf; leaf = paragraph->GetNext(leaf)) {
             auto* fragment = dynamic_cast<CcsiFragment*>(leaf);
@@ -151,10 +155,19 @@ void CCyclicStyles::Rebuild(const CCyclicSection& repetition, const EntryTexts* 
             } else if (placed && refreshEntries) {
                 *GetText(fragment) = *placed;
             }
-            if (const CcsiCharStyle* own = fragment->GetCharStyle())
+            if (const CcsiCharStyle* own = fragment->GetCharStyle(); own && !m_styleMap.count(fragment))
                 SetStyle(fragment, *own);
         }
     }
+}
+
+void CCyclicStyles::Forget(const void* node)
+{
+    // Keys are compared as addresses only: the node may be half destroyed.
+    m_styleMap.erase(static_cast<const CcsiFragment*>(node));
+    m_paragraphMap.erase(static_cast<const CcsiParagraph*>(node));
+    m_textMap.erase(static_cast<const CcsiFragment*>(node));
+    m_tabMap.erase(static_cast<const CcsiTabFragment*>(node));
 }
 
 void CCyclicStyles::Serialize(platform::Archive& ar)

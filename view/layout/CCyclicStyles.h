@@ -68,11 +68,16 @@ public:
     bool GetTabCount(const CcsiTabFragment* fragment, std::uint16_t& count) const;
     void SetTabCount(const CcsiTabFragment* fragment, std::uint16_t count);
 
+    // Drops every value kept for the node (a fragment or a paragraph that
+    // an edit deletes), so that no key outlives it.
+    void Forget(const void* node);
+
     CTstorage& GetCharStylePool() { return m_charStyles; }
     CTstorage& GetParaStylePool() { return m_paraStyles; }
 
-    // Styles back to the template's own for every node of the repetition;
-    // texts and tab counts recorded before stay. An entry without a text
+    // Every node of the repetition gets the template's own style when the
+    // slot has none for it; styles, texts and tab counts recorded before
+    // stay (a format made in one repetition survives Save and Open). An entry without a text
     // gets the one the layout showed for it (`shown`), and with
     // refreshEntries an entry's text is replaced by that one.
     void Rebuild(const CCyclicSection& repetition, const EntryTexts* shown = nullptr, bool refreshEntries = false);

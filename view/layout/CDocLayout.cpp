@@ -569,6 +569,47 @@ void CDocLayout::RemoveParagraphEntry(const CParaLayout* layout)
     m_documentBottom = m_paragraphRanges.empty() ? m_metrics.topMargin : m_paragraphRanges.back().end;
 }
 
+void CDocLayout::ForgetFragment(const CcsiFragment* fragment)
+{
+    m_shownEntryTexts.Forget(fragment);
+    m_controlRanges.erase(fragment);
+    if (m_located.start == fragment)
+        m_located = LocatedField();
+}
+
+void CDocLayout::ForgetNode(const CTnode* paragraph)
+{
+    if (!paragraph)
+        return;
+    for (CTleaf* f = paragraph->GetHead(); f; f = paragraph->GetNext(f)) {
+        if (auto* fragment = dynamic_cast<CcsiFragment*>(f))
+            ForgetFragment(fragment);
+    }
+    // A control range whose fragment stays keeps no paragraph that goes:
+    // its paragraph is found from the fragment again.
+    std::erase_if(m_controlRanges, [paragraph](const auto& range) { return range.second == paragraph; });
+    if (m_located.paragraph == paragraph)
+        m_located = LocatedField();
+}
+
+void CDocLayout::RemoveSectionLayout(const CcsiSection* section)
+{
+    const int index = GetSectionIndex(section);
+    if (index < 0)
+        return;
+    const auto at = static_cast<std::size_t>(index);
+    m_sections.erase(m_sections.begin() + static_cast<std::ptrdiff_t>(at));
+    m_sectionRanges.erase(m_sectionRanges.begin() + static_cast<std::ptrdiff_t>(at));
+    m_sectionChanged.erase(m_sectionChanged.begin() + static_cast<std::ptrdiff_t>(at));
+    m_sectionIndex.clear();
+    for (std::size_t s = 0; s < m_sections.size(); ++s)
+        m_sectionIndex[m_sections[s]->GetSection()] = static_cast<int>(s);
+    if (m_located.section == section)
+        m_located = LocatedField();
+    m_nodes.clear();
+    RebuildLineTables();
+}
+
 // --- Field offsets ------------------------------------------------------------
 
 bool CDocLayout::LocateField(const CcsiField* field, std::uint16_t repetition, LocatedField& located)

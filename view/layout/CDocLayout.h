@@ -57,6 +57,7 @@ class CcsiParagraph;
 class CcsiSection;
 class CcsiTabFragment;
 class LayoutSource;
+struct CLogFont;
 class ViewLayoutState;
 
 namespace platform {
@@ -231,6 +232,53 @@ public:
     // Takes an emptied paragraph's entry and its lines out of the tables,
     // renumbering what follows.
     void RemoveParagraphEntry(const CParaLayout* layout);
+    // Forgets a body node that an edit deletes (a fragment, or a paragraph
+    // and its fragments): the texts this layout placed for it, the control
+    // ranges that start or end in it, the field it located. Its paragraph
+    // layouts are the caller's (CSectionLayout::RemoveParagraphLayout).
+    void ForgetNode(const CTnode* paragraph);
+    void ForgetFragment(const CcsiFragment* fragment);
+    // Takes the layout of a section that an edit removes from the body out
+    // of the index and deletes it; the tables are numbered anew.
+    void RemoveSectionLayout(const CcsiSection* section);
+
+    // --- Formats over the layout -------------------------------------------
+    // The codes of the character and paragraph formats: what the editor's
+    // format commands, its strike-out deletion and Backspace at an indent
+    // apply, and what the commands' ticks test.
+    enum FormatCode : int {
+        Bold = 0,
+        UnderlineOn = 1,
+        ItalicOn = 2,
+        NotBold = 3,
+        UnderlineOff = 4,
+        ItalicOff = 5,
+        WholeFont = 6,
+        AlignLeft = 7,
+        AlignCentre = 8,
+        AlignRight = 9,
+        RemoveIndent = 10,
+        RemoveIndentKeepKind = 11,
+        StrikeOutOn = 12,
+        StrikeOutOff = 13,
+    };
+    // The fragment in the repetition has the character attribute of the
+    // code (the font's height, weight, italic, underline and face for
+    // WholeFont); true for a fragment with no text or an empty one, and for
+    // codes that test nothing.
+    bool TestCharFormat(const CcsiFragment* fragment, std::uint16_t repetition, int code,
+                        const CLogFont* font = nullptr) const;
+    // A changed copy of the fragment's style in the repetition, pooled: in
+    // the template's character-style pool for repetition 0 (the fragment is
+    // pointed at the pooled item), in the repetition's own slot otherwise.
+    // The style before keeps its reference.
+    void ApplyCharFormat(CcsiFragment* fragment, std::uint16_t repetition, int code, const CLogFont* font = nullptr);
+    // The paragraph's style in the repetition has the alignment of code 7,
+    // 8 or 9; false for every other code.
+    bool TestParaFormat(const CcsiParagraph* paragraph, std::uint16_t repetition, int code) const;
+    // A changed copy of the paragraph's style in the repetition, pooled as
+    // a character style is. Laying out again is the caller's.
+    void ApplyParaFormat(int code, std::uint16_t repetition, CcsiParagraph* paragraph);
 
 private:
     // Where the next entries of the tables go, and the y they start at.

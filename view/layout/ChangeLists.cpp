@@ -28,3 +28,8 @@ void ChangeLists::Clear()
     ClearChangedSections();
     m_repeatRemoved = false;
 }
+
+void ChangeLists::RemoveChangedSection(const CcsiSection* section)
+{
+    std::erase_if(m_sections, [section](const ChangedSection& changed) { return changed.section == section; });
+}

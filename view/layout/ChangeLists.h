@@ -32,6 +32,8 @@ public:
     void AppendChangedSection(CcsiSection* section, std::uint16_t repetition);
     const std::vector<ChangedSection>& GetChangedSections() const { return m_sections; }
     void ClearChangedSections();
+    // An edit deleted the section: nothing may lay it out again.
+    void RemoveChangedSection(const CcsiSection* section);
 
     bool IsRepeatRemoved() const { return m_repeatRemoved; }
     void SetRepeatRemoved(bool removed) { m_repeatRemoved = removed; }

@@ -16,3 +16,8 @@ std::string& EntryTexts::Keep(const CcsiFragment* fragment, std::uint16_t repeti
         *made = added;
     return *at->second;
 }
+
+void EntryTexts::Forget(const CcsiFragment* fragment)
+{
+    std::erase_if(m_texts, [fragment](const auto& entry) { return entry.first.fragment == fragment; });
+}

@@ -22,6 +22,8 @@ public:
     // The kept text, made empty first when none was kept (`made` says so).
     std::string& Keep(const CcsiFragment* fragment, std::uint16_t repetition, bool* made = nullptr);
     void Clear() { m_texts.clear(); }
+    // Every text kept for the fragment, in any repetition, dropped.
+    void Forget(const CcsiFragment* fragment);
     bool IsEmpty() const { return m_texts.empty(); }
     std::size_t GetCount() const { return m_texts.size(); }
 

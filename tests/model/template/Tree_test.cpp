@@ -92,6 +92,23 @@ TEST_F(LinkedRuns, DeleteAllOfMiddleRunLinksNeighbouringRuns)
     EXPECT_EQ(e->GetPrevSibling(), b);
 }
 
+// A child added at the end of one run, or at the start of the next, is
+// linked both ways: destroying the other run keeps it in its own, and
+// destroying its own destroys it.
+TEST_F(LinkedRuns, ChildAddedAtAJoinStaysInItsRunWhenTheOtherGoes)
+{
+    CTleaf* end = new CTleaf(12);
+    first->AddTail(end);
+    EXPECT_EQ(c->GetPrevSibling(), end);
+    CTleaf* start = new CTleaf(19);
+    second->AddHead(start);
+    EXPECT_EQ(end->GetNextSibling(), start);
+    second->DeleteAll();
+    EXPECT_EQ(first->GetTail(), end);
+    EXPECT_EQ(first->GetNext(b), end);
+    EXPECT_EQ(end->GetNextSibling(), nullptr);
+}
+
 TEST(TreeNode, DestroyingNodeDestroysOnlyItsRun)
 {
     int deaths = 0;

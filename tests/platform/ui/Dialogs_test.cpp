@@ -12,6 +12,7 @@
 #include "platform/ui/DialogBridge.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QImage>
 #include <QComboBox>
@@ -458,6 +459,12 @@ TEST_F(Dialogs, TheClipboardCarriesTextAndNamedFormats)
     Clipboard::setText("plain");
     EXPECT_FALSE(Clipboard::hasFormat(format));
     EXPECT_EQ(Clipboard::text().value_or(""), "plain");
+    // Line breaks: the system's on the clipboard, Windows text on this side,
+    // whichever convention another program used.
+    Clipboard::setText("one\r\ntwo");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("one\ntwo"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\nb\rc\r\nd"));
+    EXPECT_EQ(Clipboard::text().value_or(""), "a\r\nb\r\nc\r\nd");
 }
 
 // A filter's name that shows its patterns already, as the document

@@ -244,13 +244,25 @@ TEST_F(OpenAtStart, ASavedWillNamedOnTheCommandLineShowsItsAnswers)
         }
         x().keys("Return");
         ASSERT_TRUE(x().waitUntilGone("Editor"));
+        // In the editor, by the keyboard: the caret to the document's end
+        // and a word typed there, which the saved will keeps.
+        x().keys("ctrl+End");
+        x().type(" Edited");
+        if (!shown.waitFor(", Witness Edited")) {
+            picture("will-not-typed");
+            FAIL() << "the typed word does not show:\n" << shown.text();
+        }
+        // The typed word selected by Shift+Left, as the editor shows it.
+        x().keys("shift+Left shift+Left shift+Left shift+Left shift+Left shift+Left");
+        picture("will-editor-selection");
+        x().keys("End");
         saveAs(saved, "Homelex - will.hlx [Simple Will]");
         ASSERT_FALSE(HasFatalFailure());
     }
     reopen(saved, "Simple Will",
            {"LAST WILL AND TESTAMENT", "OF Jane Doe", "I am married to John Doe.", "1. Ann Doe, born May 04, 2010",
             "2. Ben Doe, born May 05, 2011", "City of Springfield, State of Ohio", "at Dayton, in the presence",
-            "______________________________, Testator"},
+            "______________________________, Testator", "______________________________, Witness Edited"},
            "will");
 }
 

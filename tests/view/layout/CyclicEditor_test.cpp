@@ -269,7 +269,9 @@ TEST_F(CyclicEditor, ParagraphAddedInARepetitionStaysThereAfterReopening)
     EXPECT_EQ(stage.lineTexts(), inEditor);
 }
 
-TEST_F(CyclicEditor, EnteringTheEditorResetsStylesButKeepsTexts)
+// A repetition's own format (the editor's, or a saved document's) is kept
+// when the editor is entered again, as its typed texts are.
+TEST_F(CyclicEditor, EnteringTheEditorKeepsTheRepetitionsStylesAndTexts)
 {
     openTwoGroups();
     *editor().GetFragmentText(fragment(1, 1), 1) = " typed";
@@ -279,8 +281,11 @@ TEST_F(CyclicEditor, EnteringTheEditorResetsStylesButKeepsTexts)
     editor().SetFragmentStyle(italic, 1, fragment(1, 1));
     // Three section layouts and their five repetition nodes.
     EXPECT_EQ(editor().ResetFromLayout(), 3 + 5);
-    EXPECT_EQ(editor().GetFragmentStyle(fragment(1, 1), 1)->GetFont().italic, 0);
+    EXPECT_EQ(editor().GetFragmentStyle(fragment(1, 1), 1)->GetFont().italic, 1);
     EXPECT_EQ(*editor().GetFragmentText(fragment(1, 1), 1), " typed");
+    // A node the slot had no style for starts from the template's.
+    ASSERT_NE(editor().GetFragmentStyle(fragment(1, 0), 1), nullptr);
+    EXPECT_EQ(editor().GetFragmentStyle(fragment(1, 0), 1)->GetFont().italic, 0);
 }
 
 // A layout's fonts, for a repetition's pooled styles as for the
