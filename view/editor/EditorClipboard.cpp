@@ -379,7 +379,6 @@ bool EditorClipboard::CanPaste() const
 EditorClipboard::PasteResult EditorClipboard::PasteData(const CDocPosition& at, const CDocPosition& selectionStart,
                                                         const CDocPosition& selectionEnd)
 {
-    m_lastPasted = nullptr;
     CDocLayout* layout = m_host.GetScreenLayout();
     if (m_host.GetViewState() != ViewLayoutState::StateEditor || !layout)
         return PasteResult::Failed;
@@ -479,7 +478,6 @@ EditorClipboard::PasteResult EditorClipboard::InsertPieces(const CDocPosition& a
         after = split.IsDone() ? split.left : fragmentAt;
     }
     std::vector<const CcsiParagraph*> changed{paragraph};
-    CcsiFragment* last = nullptr;
     for (ClipboardPiece& piece : pieces) {
         if (piece.kind == ClipboardPiece::ParagraphStart) {
             // Before the paragraph's first fragment an empty one stays
@@ -506,7 +504,6 @@ EditorClipboard::PasteResult EditorClipboard::InsertPieces(const CDocPosition& a
             paragraph = next;
             after = static_cast<CcsiFragment*>(next->GetHead());
             changed.push_back(paragraph);
-            last = after;
             continue;
         }
         if (fromText) {
@@ -519,14 +516,11 @@ EditorClipboard::PasteResult EditorClipboard::InsertPieces(const CDocPosition& a
             break;
         after = inserted;
         before = nullptr;
-        last = inserted;
     }
 
     for (const CcsiParagraph* paragraphChanged : changed)
         m_fragments.SetParagraphDirty(paragraphChanged, repetition);
     m_host.RelayoutFrom(repetition);
-    m_lastPasted = last;
-    m_lastPastedRepetition = repetition;
     m_host.SetModified();
     return PasteResult::Pasted;
 }

@@ -100,10 +100,6 @@ public:
     // position taken before the cut, so that it names the place the user
     // dropped on whatever the cut changes in the layout.
     PasteResult MoveSelection(const CDocPosition& start, const CDocPosition& end, const CDocPosition& drop);
-    // The fragment the last paste inserted last (the caret goes after it),
-    // null when none.
-    const CcsiFragment* GetLastPasted() const { return m_lastPasted; }
-    std::uint16_t GetLastPastedRepetition() const { return m_lastPastedRepetition; }
 
     // Select All: the document's first and last places.
     static bool DocumentRange(const CDocLayout& layout, LineColumn& start, LineColumn& end);
@@ -111,9 +107,11 @@ public:
     // start (a tab ends it); false on a blank, a tab or past the line.
     static bool WordAt(const CDocLayout& layout, LineColumn at, LineColumn& start, LineColumn& end);
 
-    // One tick of the auto-scroll (EditorInput starts and stops its timer): the selection end's line moves one line down (or up) while
+    // One step of the auto-scroll (EditorInput starts and stops its
+    // timer): the selection end's line moves one line down (or up) while
     // it is not the last line (or line 0); the line it moves to and the
-    // distance the view scrolls. False when it stays.
+    // distance the view scrolls, the line's whole height. False when it
+    // stays.
     static bool AutoScrollStep(const CDocLayout& layout, int line, bool down, int& newLine, int& scrollBy);
 
 private:
@@ -142,8 +140,6 @@ private:
     FragmentEditor m_fragments;
     ParagraphSplitter m_paragraphs;
     FormatCommands m_formats;
-    const CcsiFragment* m_lastPasted = nullptr;
-    std::uint16_t m_lastPastedRepetition = 0;
     // The paragraph styles of the last copy, by the identity written for
     // them, so that a paste can tell its own document's styles.
     struct CopiedParaStyle;

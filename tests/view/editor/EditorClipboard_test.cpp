@@ -471,6 +471,7 @@ protected:
     }
 
     Editor& editor() { return stage.view().GetEditor(); }
+    EditorClipboard& clipboard() { return editor().Clipboard(); }
     CDocLayout& layout() { return *stage.state().GetLayout(); }
     LineColumn at(const std::string& text, int offset = 0) const
     {
@@ -564,6 +565,17 @@ TEST_F(ClipboardOnTheView, TheCommandsAndTheMouseReachTheEditorsClipboard)
     EXPECT_EQ(contextMenu(at("I have", 2), "Paste"),
               (Strings{"-Cut", "-Copy", "Paste", "|", "Find...", "Spell Check"}));
     EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(at("I have the").line)], "I have the following children:");
+
+    // Outside the editor the commands are greyed and do nothing.
+    stage.frame().routeCommand(Command::SelectAll);
+    ASSERT_TRUE(editor().HasSelection());
+    stage.interview();
+    stage.paint();
+    for (int command : {Command::Cut, Command::Copy, Command::Paste, Command::SelectAll})
+        EXPECT_FALSE(enabled(command)) << command;
+    platform::Clipboard::clear();
+    clipboard().OnEditCopy();
+    EXPECT_FALSE(platform::Clipboard::hasFormat(0));
 }
 
 // A selection dragged below the window: the view scrolls a line at each
