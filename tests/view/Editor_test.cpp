@@ -3,13 +3,17 @@
 // children: where the caret goes for each key (a table of key sequences
 // and the caret's line and column), the ends of the document that must not
 // wrap, the selection drawn by Shift and the mouse and its highlight,
-// typing and Backspace into one repetition only (through Save and Open),
-// where the caret stands after a typed character, the limits typing
-// refuses, an empty body, and Find and the spelling check selecting and
-// scrolling to what they found.
+// typing and Backspace into one repetition only (through Save, the saved
+// streams as olefile reads them, and Open), where the caret stands after a
+// typed character, the limits typing refuses, an empty body, Backspace
+// over indents and tabs, drag-move and auto-scroll, and Find and the
+// spelling check selecting and scrolling to what they found.
 #include "tests/view/support/ViewStage.h"
 
+#include "tests/support/OlefileStreams.h"
+
 #include "view/editor/Editor.h"
+#include "view/layout/CCyclicEditor.h"
 #include "view/output/CSpellCheckDlg.h"
 #include "view/output/FindState.h"
 #include "view/layout/CDocLayout.h"
@@ -45,6 +49,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -308,6 +314,24 @@ TEST_F(EditorOnWill, TypingIntoOneChildChangesThatChildOnlyThroughSaveAndOpen)
 
     const auto saved = doctest_support::programFolder() / "typed-into-child-2.hlx";
     ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+    // As olefile reads the file: child 2's text is in the repetitions'
+    // stream, and in no other stream (the template's own text, which
+    // child 1 shows, is as it was).
+    std::map<std::string, std::string> streams;
+    {
+        std::istringstream listing(testsupport::olefileStreams(saved));
+        for (std::string row; std::getline(listing, row);) {
+            const std::size_t blank = row.rfind(' ');
+            ASSERT_NE(blank, std::string::npos) << row;
+            std::string bytes;
+            for (std::size_t i = blank + 1; i + 1 < row.size(); i += 2)
+                bytes += static_cast<char>(std::stoi(row.substr(i, 2), nullptr, 16));
+            streams[row.substr(0, blank)] = bytes;
+        }
+    }
+    ASSERT_TRUE(streams.count(CCyclicEditor::StreamName)) << testsupport::olefileStreams(saved);
+    for (const auto& [name, bytes] : streams)
+        EXPECT_EQ(bytes.find(", Dr born") != std::string::npos, name == CCyclicEditor::StreamName) << name;
     stage.openFile(saved);
     stage.interview();
     stage.paint();
@@ -755,6 +779,30 @@ TEST_F(EditorOnWill, DraggingBelowTheWindowScrollsUntilTheMouseLineFitsAgain)
     mouse(QEvent::MouseButtonRelease, QPoint(200, window.height / 2), Qt::NoButton);
     EXPECT_TRUE(editor().HasSelection());
     EXPECT_EQ(editor().LineColumnOf(editor().m_posAnchor), (LineColumn{3, 5}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorOnWill, ASelectionDraggedToAnotherLineMovesThere)
+{
+    const int married = lineWith("I am married to");
+    const int children = lineWith("I have the following children:");
+    // "John " selected by the keys, then dragged before "following".
+    editor().Caret().PlaceCaretAtLine({married, 16});
+    for (int i = 0; i < 5; ++i)
+        key(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_TRUE(editor().HasSelection());
+    const int following = static_cast<int>(lines[static_cast<std::size_t>(children)].find("following"));
+    mouse(QEvent::MouseButtonPress, pixelOf({married, 18}), Qt::LeftButton);
+    EXPECT_TRUE(editor().m_bDragMove) << "a press inside the selection arms the move";
+    mouse(QEvent::MouseMove, pixelOf({children, following}), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, pixelOf({children, following}), Qt::NoButton);
+    const std::vector<std::string> after = stage.lineTexts();
+    EXPECT_EQ(after[static_cast<std::size_t>(married)], "I am married to Doe.");
+    EXPECT_EQ(after[static_cast<std::size_t>(children)], "I have the John following children:");
+    EXPECT_FALSE(editor().m_bDragMove);
 }
 
 } // namespace

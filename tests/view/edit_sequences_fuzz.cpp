@@ -37,6 +37,13 @@
 #include <memory>
 #include <unistd.h>
 
+// Fonts come from fontconfig, whose process-lifetime caches are never
+// freed: no leak of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 class FuzzShell : public documenttest::TemplateShell {

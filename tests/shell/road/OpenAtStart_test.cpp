@@ -252,6 +252,10 @@ TEST_F(OpenAtStart, ASavedWillNamedOnTheCommandLineShowsItsAnswers)
             picture("will-not-typed");
             FAIL() << "the typed word does not show:\n" << shown.text();
         }
+        // The typed word selected by Shift+Left, as the editor shows it.
+        x().keys("shift+Left shift+Left shift+Left shift+Left shift+Left shift+Left");
+        picture("will-editor-selection");
+        x().keys("End");
         saveAs(saved, "Homelex - will.hlx [Simple Will]");
         ASSERT_FALSE(HasFatalFailure());
     }
