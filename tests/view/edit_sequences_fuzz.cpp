@@ -196,13 +196,6 @@ void edit(Stage& s, std::uint8_t what, std::uint8_t argument)
 
 } // namespace
 
-// Fonts come from fontconfig, whose process-lifetime caches are never
-// freed: no leak of ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Stage& s = stage();
