@@ -176,14 +176,29 @@ bool CAmortSchedule::StepDate()
     int months = 0;
     int days = 0;
     switch (m_periodsPerYear) {
-    case 1: years = 1; break;
-    case 2: months = 6; break;
-    case 4: months = 3; break;
-    case 6: months = 2; break;
-    case 12: months = 1; break;
-    case 26: days = 14; break;
-    case 52: days = 7; break;
-    default: return true; // any other count keeps every row on the first date
+    case 1:
+        years = 1;
+        break;
+    case 2:
+        months = 6;
+        break;
+    case 4:
+        months = 3;
+        break;
+    case 6:
+        months = 2;
+        break;
+    case 12:
+        months = 1;
+        break;
+    case 26:
+        days = 14;
+        break;
+    case 52:
+        days = 7;
+        break;
+    default:
+        return true; // any other count keeps every row on the first date
     }
     const auto day = LocalCalendar::dayOf(m_currentDate);
     if (!day)

@@ -29,9 +29,8 @@ public:
     // InvalidRequest (principal not above 0, negative rate or final amount,
     // fewer than one payment) or OutOfMemory. The payment itself is not
     // checked here.
-    bool Build(ScheduleRow*& rows, double principal, double payment, double annualRate,
-               std::int16_t numberOfPayments, double finalAmount, std::int64_t firstPaymentDate,
-               std::int16_t periodsPerYear, int& error);
+    bool Build(ScheduleRow*& rows, double principal, double payment, double annualRate, std::int16_t numberOfPayments,
+               double finalAmount, std::int64_t firstPaymentDate, std::int16_t periodsPerYear, int& error);
 
 private:
     // One payment; false on failure (error set).

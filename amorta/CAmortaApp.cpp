@@ -51,8 +51,7 @@ ClassFactory appObjectFactory(CAmortaDlg::Presentation notice)
 
 CAmortaApp::CAmortaApp(std::vector<std::string> arguments, std::filesystem::path program)
     : m_arguments(std::move(arguments)), m_program(program.empty() ? ownExecutable() : std::move(program))
-{
-}
+{}
 
 CAmortaApp::~CAmortaApp() = default;
 
@@ -113,7 +112,8 @@ bool CAmortaApp::InitInstance()
         std::fflush(stdout);
         return false;
     }
-    const auto notice = m_windowsVisible ? CAmortaDlg::Presentation::OnScreen : CAmortaDlg::Presentation::OnStandardError;
+    const auto notice =
+        m_windowsVisible ? CAmortaDlg::Presentation::OnScreen : CAmortaDlg::Presentation::OnStandardError;
 
     AutomationWire::registerTypes();
     // The session bus stands where OLE's libraries stood.

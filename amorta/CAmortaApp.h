@@ -30,21 +30,20 @@ public:
         "OLE initialization failed.  Make sure that the OLE libraries are the correct version.";
     static constexpr char RegistrationFailedText[] = "The automation server could not register itself.";
 
-    static constexpr char UsageText[] =
-        "Usage: amorta [/Automation | /Embedding | /RegServer | --help]\n"
-        "\n"
-        "Amorta computes loan payments, payment dates and amortization schedules for\n"
-        "Homelex and other programs, as the automation server AMORTA.APPOBJ on the\n"
-        "D-Bus session bus.\n"
-        "\n"
-        "  (no switch)   register the server: write its registration entries and the\n"
-        "                bus's service file, show the notice and end\n"
-        "  /Automation   serve until the last object is released (the session bus\n"
-        "  /Embedding    starts the server this way when a client asks for it)\n"
-        "  /Reg...       take the bus name for a moment and end, writing nothing\n"
-        "  --help        print this text and end\n"
-        "\n"
-        "A switch may begin with \"/\" or \"-\".\n";
+    static constexpr char UsageText[] = "Usage: amorta [/Automation | /Embedding | /RegServer | --help]\n"
+                                        "\n"
+                                        "Amorta computes loan payments, payment dates and amortization schedules for\n"
+                                        "Homelex and other programs, as the automation server AMORTA.APPOBJ on the\n"
+                                        "D-Bus session bus.\n"
+                                        "\n"
+                                        "  (no switch)   register the server: write its registration entries and the\n"
+                                        "                bus's service file, show the notice and end\n"
+                                        "  /Automation   serve until the last object is released (the session bus\n"
+                                        "  /Embedding    starts the server this way when a client asks for it)\n"
+                                        "  /Reg...       take the bus name for a moment and end, writing nothing\n"
+                                        "  --help        print this text and end\n"
+                                        "\n"
+                                        "A switch may begin with \"/\" or \"-\".\n";
 
     enum class StartMode { Serve, RegisterQuietly, RegisterAndNotify, ShowUsage };
 

@@ -78,8 +78,8 @@ DialogTemplate CAmortaDlg::dialogTemplate()
          Rect{10, 24, 210, 42}, ControlFlag::Center},
         {ControlKind::Label, -1, "Copyright \xA9 the Homelex developers. All rights reserved.", Rect{10, 46, 210, 56},
          ControlFlag::Center},
-        {ControlKind::Label, -1, "The figures it computes are estimates and no financial advice.", Rect{10, 60, 210, 78},
-         ControlFlag::Center},
+        {ControlKind::Label, -1, "The figures it computes are estimates and no financial advice.",
+         Rect{10, 60, 210, 78}, ControlFlag::Center},
         {ControlKind::DefaultPushButton, 1, "OK", Rect{85, 88, 135, 102}, ControlFlag::TabStop | ControlFlag::Group},
     };
     return t;

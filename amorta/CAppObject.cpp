@@ -14,15 +14,18 @@ const std::vector<DispatchMethod>& CAppObject::dispatchMethods() const
 {
     using T = VarType;
     static const std::vector<DispatchMethod> methods = {
-        {"ShowCalculator", T::Bool,
+        {"ShowCalculator",
+         T::Bool,
          {T::String, T::String, T::Currency, T::Currency, T::Currency, T::Currency, T::Int16, T::Float32, T::String,
           T::Date, T::Bool}},
         {"LastPaymentDate", T::Date, {T::String, T::String, T::Date, T::String, T::Int16}},
         {"FirstPaymentDate", T::Date, {T::String, T::String, T::Date, T::String}},
-        {"PrintSchedule", T::Bool,
+        {"PrintSchedule",
+         T::Bool,
          {T::String, T::String, T::Currency, T::Currency, T::Currency, T::Currency, T::Int16, T::Float32, T::String,
           T::Date, T::Bool, T::Bool}},
-        {"PaymentAmnt", T::Currency,
+        {"PaymentAmnt",
+         T::Currency,
          {T::String, T::String, T::Currency, T::Currency, T::Currency, T::Int16, T::Float32, T::String, T::Bool}},
     };
     return methods;
@@ -64,12 +67,12 @@ DispatchOutcome CAppObject::invokeMethod(std::size_t index, const std::vector<Va
         return DispatchOutcome::success(Variant(true));
     }
     case PaymentAmnt: {
-        const auto result = LoanArithmetic::paymentAmount(a[2].currencyValue(), a[3].currencyValue(),
-                                                          a[4].currencyValue(), a[5].int16Value(),
-                                                          a[6].float32Value(), a[7].stringValue(), a[8].boolValue());
+        const auto result =
+            LoanArithmetic::paymentAmount(a[2].currencyValue(), a[3].currencyValue(), a[4].currencyValue(),
+                                          a[5].int16Value(), a[6].float32Value(), a[7].stringValue(), a[8].boolValue());
         if (result.outcome == LoanArithmetic::PaymentOutcome::UnknownFrequency) {
-            return DispatchOutcome::failed(DispatchFailure::Failed,
-                                           "No payment can be computed for the frequency \"" + a[7].stringValue() + "\"");
+            return DispatchOutcome::failed(
+                DispatchFailure::Failed, "No payment can be computed for the frequency \"" + a[7].stringValue() + "\"");
         }
         return DispatchOutcome::success(Variant(result.amount));
     }

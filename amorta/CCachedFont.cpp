@@ -12,11 +12,11 @@ FontDescription CCachedFont::describe(const ReportFontSpec& spec)
     font.weight = spec.weight;
     font.italic = spec.italic;
     font.underline = spec.underline;
-    font.charSet = 0;              // ANSI
-    font.outPrecision = 7;         // TrueType output
-    font.clipPrecision = 0;        // default clipping
-    font.quality = 0;              // default quality
-    font.pitchAndFamily = 0;       // default pitch and design
+    font.charSet = 0; // ANSI
+    font.outPrecision = 7; // TrueType output
+    font.clipPrecision = 0; // default clipping
+    font.quality = 0; // default quality
+    font.pitchAndFamily = 0; // default pitch and design
     font.faceName = spec.face.substr(0, 31);
     return font;
 }

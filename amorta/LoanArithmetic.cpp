@@ -36,9 +36,9 @@ std::optional<double> periodicFactor(float ratePercent, const std::string& word)
 
 } // namespace
 
-PaymentResult paymentAmount(platform::Currency price, platform::Currency downPayment,
-                            platform::Currency finalAmount, std::int16_t numberOfPayments, float ratePercent,
-                            std::string_view frequency, bool onePeriod)
+PaymentResult paymentAmount(platform::Currency price, platform::Currency downPayment, platform::Currency finalAmount,
+                            std::int16_t numberOfPayments, float ratePercent, std::string_view frequency,
+                            bool onePeriod)
 {
     const PaymentResult failed{PaymentOutcome::ConversionFailed, platform::Currency::fromUnits(-10000)};
     const std::string word = platform::toUpper(frequency);

@@ -15,8 +15,8 @@ namespace LoanArithmetic {
 
 enum class PaymentOutcome {
     Ok,
-    ConversionFailed,  // the figure has no currency form: the answer is -1
-    UnknownFrequency,  // no payment period for the word ("DAILY" among them)
+    ConversionFailed, // the figure has no currency form: the answer is -1
+    UnknownFrequency, // no payment period for the word ("DAILY" among them)
 };
 
 struct PaymentResult {
@@ -27,9 +27,9 @@ struct PaymentResult {
 // The regular payment for price - down payment financed over
 // numberOfPayments periods at ratePercent a year, leaving finalAmount owed;
 // with onePeriod the amount plus one period's interest.
-PaymentResult paymentAmount(platform::Currency price, platform::Currency downPayment,
-                            platform::Currency finalAmount, std::int16_t numberOfPayments, float ratePercent,
-                            std::string_view frequency, bool onePeriod);
+PaymentResult paymentAmount(platform::Currency price, platform::Currency downPayment, platform::Currency finalAmount,
+                            std::int16_t numberOfPayments, float ratePercent, std::string_view frequency,
+                            bool onePeriod);
 
 // The start date's day moved by count periods of the frequency (an unknown
 // word moves nothing), at midnight. A start year before 1970 is taken as

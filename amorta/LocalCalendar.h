@@ -11,7 +11,7 @@
 struct LocalDay {
     int year = 1970;
     int month = 1; // 1..12
-    int day = 1;   // 1..31
+    int day = 1; // 1..31
 };
 
 namespace LocalCalendar {

@@ -6,7 +6,7 @@
 #include "amorta/ScheduleRow.h"
 
 struct SchedulePage {
-    double principal = 0.0;  // shown in the heading
+    double principal = 0.0; // shown in the heading
     double annualRate = 0.0; // a fraction, shown in the heading as per cent
     ScheduleRow* firstRow = nullptr;
 };

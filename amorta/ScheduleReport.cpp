@@ -40,9 +40,9 @@ FontDescription frameFont(int cellHeight, int weight)
     font.height = cellHeight;
     font.weight = weight;
     font.charSet = 0;
-    font.outPrecision = 3;  // stroke
+    font.outPrecision = 3; // stroke
     font.clipPrecision = 2; // stroke
-    font.quality = 1;       // draft
+    font.quality = 1; // draft
     font.pitchAndFamily = FontPitch::Variable | FontFamily::Swiss;
     font.faceName = "Arial";
     return font;
@@ -78,12 +78,18 @@ std::string reasonOf(const PrintFailure& failure)
 {
     const std::string path = utf8ToCp1252(failure.path);
     switch (failure.cause) {
-    case PrintFailure::Cause::None: return {};
-    case PrintFailure::Cause::FolderMissing: return "The path " + path + " could not be found.";
-    case PrintFailure::Cause::AccessDenied: return "Access Denied - " + path + ".";
-    case PrintFailure::Cause::TargetIsFolder: return path + " is a folder, not a file.";
-    case PrintFailure::Cause::CannotWrite: return path + " could not be written.";
-    case PrintFailure::Cause::PrinterFailed: return "The printer " + path + " did not take the job.";
+    case PrintFailure::Cause::None:
+        return {};
+    case PrintFailure::Cause::FolderMissing:
+        return "The path " + path + " could not be found.";
+    case PrintFailure::Cause::AccessDenied:
+        return "Access Denied - " + path + ".";
+    case PrintFailure::Cause::TargetIsFolder:
+        return path + " is a folder, not a file.";
+    case PrintFailure::Cause::CannotWrite:
+        return path + " could not be written.";
+    case PrintFailure::Cause::PrinterFailed:
+        return "The printer " + path + " did not take the job.";
     }
     return {};
 }
@@ -132,8 +138,8 @@ void ScheduleReport::PrintReport()
     }
     if (!m_printer) {
         m_failure = std::string(StartFailedText) + "\n"
-                    + (name.empty() ? std::string("No printer is set up.")
-                                    : "There is no printer named \"" + name + "\", and no default printer.");
+            + (name.empty() ? std::string("No printer is set up.")
+                            : "There is no printer named \"" + name + "\", and no default printer.");
         return;
     }
     m_dc = &m_printer->deviceContext();
@@ -328,9 +334,9 @@ int ScheduleReport::PrintReportHeading(const SchedulePage& page, const Rect& are
     };
     centredLine("             ", 1);
     centredLine("Loan Amortization Schedule", 1);
-    centredLine(formatString("Annual Percentage Rate = %6.4f%% - Principal = $%8.2f", page.annualRate * 100.0,
-                             page.principal),
-                3);
+    centredLine(
+        formatString("Annual Percentage Rate = %6.4f%% - Principal = $%8.2f", page.annualRate * 100.0, page.principal),
+        3);
 
     int lineHeight = 0;
     dc.selectFont(cachedFont(BodyFont, &lineHeight));
@@ -354,8 +360,7 @@ void ScheduleReport::PrintReportPage(int page)
         const Rect body = PrintPageFrame(page);
         if (m_layout->pages[static_cast<std::size_t>(page - 1)].firstRow)
             PrintScheduleRows(page, body);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 Rect ScheduleReport::PrintPageFrame(int page)
@@ -377,7 +382,8 @@ Rect ScheduleReport::PrintPageFrame(int page)
         std::string number = formatString(PageNumberFormat, page, m_pageCount);
         number.resize(std::min<std::size_t>(number.size(), 31)); // a 32-character buffer
         Rect strip{area.left, area.bottom - small, area.right, area.bottom};
-        dc.drawText(number, strip, DrawTextFormat::Center | DrawTextFormat::VerticalCenter | DrawTextFormat::SingleLine);
+        dc.drawText(number, strip,
+                    DrawTextFormat::Center | DrawTextFormat::VerticalCenter | DrawTextFormat::SingleLine);
     }
     if (m_initials) {
         dc.setPen(PenStyle::Solid, 0, Color{});
@@ -386,7 +392,8 @@ Rect ScheduleReport::PrintPageFrame(int page)
             dc.lineTo(area.right - InitialsLineEnd, area.bottom - offset);
         }
         Rect strip{area.left, area.bottom - small, area.right - InitialsLineStart, area.bottom};
-        dc.drawText(InitialsText, strip, DrawTextFormat::Right | DrawTextFormat::VerticalCenter | DrawTextFormat::SingleLine);
+        dc.drawText(InitialsText, strip,
+                    DrawTextFormat::Right | DrawTextFormat::VerticalCenter | DrawTextFormat::SingleLine);
     }
     area.bottom -= 3 * small;
     dc.selectFont(previous);
@@ -441,8 +448,8 @@ std::string ScheduleReport::paymentLine(const ScheduleRow& row) const
     const int w = m_layout->amountWidth;
     const auto day = LocalCalendar::dayOf(row.date).value_or(LocalDay{});
     return formatString("      %3d        %2d/%02d/%02d       %*.2f     %*.2f       %*.2f      %*.2f   %*.2f",
-                        static_cast<int>(row.number), day.month, day.day, day.year % 100, w, row.value1, w,
-                        row.value2, w, row.value1 + row.value2, w, row.value3, w, row.value4);
+                        static_cast<int>(row.number), day.month, day.day, day.year % 100, w, row.value1, w, row.value2,
+                        w, row.value1 + row.value2, w, row.value3, w, row.value4);
 }
 
 std::string ScheduleReport::subtotalLine(const ScheduleRow& row) const

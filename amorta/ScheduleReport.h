@@ -95,7 +95,7 @@ private:
     ScheduleRequest m_request;
     ScheduleRow* m_rows = nullptr;
     platform::Rect m_drawingArea;
-    int m_pageCount = 0;    // of the job, known after pagination
+    int m_pageCount = 0; // of the job, known after pagination
     int m_printedPages = 0;
     std::string m_failure;
 };

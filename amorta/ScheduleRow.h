@@ -11,9 +11,9 @@
 #include <cstdint>
 
 enum class ScheduleRowKind : std::uint8_t {
-    Payment,  // principal part, interest, remaining balance, total loan balance
+    Payment, // principal part, interest, remaining balance, total loan balance
     Subtotal, // the year's principal, interest, both, 0
-    Totals,   // all principal, all interest, 0, both
+    Totals, // all principal, all interest, 0, both
 };
 
 struct ScheduleRow {

@@ -48,9 +48,8 @@ int CAddressListBox::AddItem(const CPIIndexRecord& index, const CPIRecord& perso
         return LB_ERR;
     Item item{FirstColumnText(index, person), SecondColumnText(index, person), index.GetPersonNumber()};
     // Sorted by the first column, as the list keeps its texts.
-    auto place = std::upper_bound(m_items.begin(), m_items.end(), item, [](const Item& a, const Item& b) {
-        return compareListNames(a.first, b.first) < 0;
-    });
+    auto place = std::upper_bound(m_items.begin(), m_items.end(), item,
+                                  [](const Item& a, const Item& b) { return compareListNames(a.first, b.first) < 0; });
     const int position = static_cast<int>(place - m_items.begin());
     int selected = selection();
     m_items.insert(place, std::move(item));
@@ -80,13 +79,13 @@ bool CAddressListBox::RemoveItemById(std::uint16_t personNumber)
 std::uint16_t CAddressListBox::GetPersonNumber(int item) const
 {
     return item >= 0 && item < static_cast<int>(m_items.size()) ? m_items[static_cast<std::size_t>(item)].personNumber
-                                                               : 0;
+                                                                : 0;
 }
 
 std::string CAddressListBox::GetSecondColumn(int item) const
 {
     return item >= 0 && item < static_cast<int>(m_items.size()) ? m_items[static_cast<std::size_t>(item)].second
-                                                               : std::string();
+                                                                : std::string();
 }
 
 void CAddressListBox::ResetContent()

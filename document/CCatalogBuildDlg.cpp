@@ -100,7 +100,10 @@ DialogTemplate CCatalogBuildDlg::makeTemplate()
     t.bounds = {0, 0, 160, 44};
     t.flags = DialogFlag::Centered;
     t.controls = {
-        {ControlKind::Label, -1, "Searching for installed document files.", {8, 8, 152, 18},
+        {ControlKind::Label,
+         -1,
+         "Searching for installed document files.",
+         {8, 8, 152, 18},
          ControlFlag::Center | ControlFlag::NoPrefix},
         {ControlKind::Label, -1, "Please wait...", {8, 22, 152, 32}, ControlFlag::Center | ControlFlag::NoPrefix},
     };
@@ -143,7 +146,7 @@ void CCatalogBuildDlg::openCache()
         m_cachePath = CachePath(programFolder());
     } catch (const std::bad_alloc&) {
         ReportError(ErrorKind::OutOfMemory, 0, {});
-        return;  // built without a cache
+        return; // built without a cache
     }
     // Only a regular file can be the cache: a folder, a FIFO or a link that
     // loops in its place is told as what it is (not as a file that
@@ -278,7 +281,7 @@ void CCatalogBuildDlg::scanCategoryFiles(std::uint16_t location)
             continue;
         }
         if (entry.name.size() >= CCatalogCategory::FileNameRoom)
-            continue;  // no file system gives such a name
+            continue; // no file system gives such a name
         CCatalogCategory category;
         category.Clear();
         if (!ReadCategoryFile(entry.path, shownPath, category, true)) {
@@ -337,7 +340,7 @@ void CCatalogBuildDlg::scanTemplates(std::uint16_t location)
             }
         }
         if (!taken)
-            continue;  // no category of its code: read again at the next start
+            continue; // no category of its code: read again at the next start
         CTemplateIndexEntry indexEntry;
         indexEntry.Clear();
         indexEntry.Set(entry.name, location);
@@ -348,8 +351,8 @@ void CCatalogBuildDlg::scanTemplates(std::uint16_t location)
     } while (finder.findNext());
 }
 
-bool CCatalogBuildDlg::addTemplate(CCatalogCategory& category, const std::string& title,
-                                   const std::string& variantName, const std::string& fileName)
+bool CCatalogBuildDlg::addTemplate(CCatalogCategory& category, const std::string& title, const std::string& variantName,
+                                   const std::string& fileName)
 {
     CCatalogDoc document;
     document.Clear();

@@ -32,7 +32,7 @@ struct CCatalogCategory {
     char m_description[DescriptionRoom];
     char m_code[CodeRoom];
     std::uint8_t m_hotKey;
-    CCatalogDocArray* m_documents;  // owned; null when it has none
+    CCatalogDocArray* m_documents; // owned; null when it has none
     CatalogPicture m_pictures[PictureCount];
 
     // Everything empty, nothing owned (nothing is released).

@@ -20,7 +20,7 @@ struct CCatalogDoc {
 
     char m_title[TitleRoom];
     char m_templateName[TemplateNameRoom];
-    CVariantArray* m_variants;  // owned; null when the document has none
+    CVariantArray* m_variants; // owned; null when the document has none
 
     // Empty texts and no variants (nothing is released).
     void Clear();

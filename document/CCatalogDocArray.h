@@ -12,7 +12,7 @@
 #include <cstring>
 
 struct CatalogDocTraits {
-    static constexpr std::size_t storedSize = 4;  // two empty zstrings and a flag
+    static constexpr std::size_t storedSize = 4; // two empty zstrings and a flag
     static void store(platform::Archive& archive, const CCatalogDoc& record) { record.Store(archive); }
     static void load(platform::Archive& archive, CCatalogDoc& record) { record.Load(archive); }
     static void construct(CCatalogDoc& record) { record.Clear(); }

@@ -14,24 +14,30 @@ CChangePasswordDlg::CChangePasswordDlg(Window* parent) : Dialog(makeTemplate(), 
 DialogTemplate CChangePasswordDlg::makeTemplate()
 {
     const std::uint32_t editFlags = ControlFlag::TabStop | ControlFlag::Border | ControlFlag::Password
-                                    | ControlFlag::UpperCase | ControlFlag::AutoHScroll;
+        | ControlFlag::UpperCase | ControlFlag::AutoHScroll;
     DialogTemplate t;
     t.id = TemplateId;
     t.caption = "Password";
     t.bounds = {0, 0, 250, 150};
     t.flags = DialogFlag::Centered | DialogFlag::SystemMenu;
     t.controls = {
-        {ControlKind::Label, -1,
+        {ControlKind::Label,
+         -1,
          "To add a password to this document, enter a password up to 20 characters and confirm it.",
-         {8, 6, 190, 24}, 0},
-        {ControlKind::Label, -1,
+         {8, 6, 190, 24},
+         0},
+        {ControlKind::Label,
+         -1,
          "To remove the password from this document, enter the current password, leave the other fields "
          "blank, and press the OK button.",
-         {8, 26, 190, 50}, 0},
-        {ControlKind::Label, -1,
+         {8, 26, 190, 50},
+         0},
+        {ControlKind::Label,
+         -1,
          "To change the password for this document, enter the current password, then enter the new "
          "password and confirm it.",
-         {8, 52, 190, 76}, 0},
+         {8, 52, 190, 76},
+         0},
         {ControlKind::Label, CurrentLabel, "Current &Password:", {8, 84, 80, 94}, 0},
         {ControlKind::Edit, CurrentEdit, "", {84, 82, 190, 94}, editFlags},
         {ControlKind::Label, -1, "&New Password:", {8, 102, 80, 112}, 0},

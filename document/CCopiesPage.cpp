@@ -9,8 +9,8 @@ CCopiesPage::CCopiesPage() : PropertyPage(makeTemplate()) {}
 
 DialogTemplate CCopiesPage::makeTemplate()
 {
-    const std::uint32_t multi =
-        ControlFlag::TabStop | ControlFlag::Border | ControlFlag::Multiline | ControlFlag::VScroll | ControlFlag::WantReturn;
+    const std::uint32_t multi = ControlFlag::TabStop | ControlFlag::Border | ControlFlag::Multiline
+        | ControlFlag::VScroll | ControlFlag::WantReturn;
     DialogTemplate t;
     t.id = TemplateId;
     t.caption = "Copies";

@@ -100,8 +100,7 @@ int CDocOpenDialog::CheckFileKind(const std::string& path, std::string& title)
     std::shared_ptr<Storage> root;
     const StorageStatus status = CompoundFile::open(native, StorageMode::Read | StorageMode::ShareDenyWrite, root);
     if (!isSuccess(status) || !root)
-        return status == StorageStatus::ShareViolation || status == StorageStatus::LockViolation ? InUse
-                                                                                                 : NotADataFile;
+        return status == StorageStatus::ShareViolation || status == StorageStatus::LockViolation ? InUse : NotADataFile;
     CHeaderInfo header;
     const bool readable = header.ReadStream(*root);
     root.reset();

@@ -55,7 +55,7 @@ std::string CFileFindDlg::SkippedText(std::size_t skipped)
     if (skipped == 0)
         return {};
     return "Skipped " + std::to_string(skipped) + (skipped == 1 ? " folder" : " folders")
-           + " that could not be read or that a link led back to.";
+        + " that could not be read or that a link led back to.";
 }
 
 void CFileFindDlg::OnSearch()

@@ -42,10 +42,12 @@ DialogTemplate CFileSearchDlg::makeTemplate()
     t.bounds = {0, 0, 276, 176};
     t.flags = DialogFlag::SystemMenu;
     t.controls = {
-        {ControlKind::Label, -1,
+        {ControlKind::Label,
+         -1,
          "Enter the desired search criteria in the appropriate fields below and press the OK button to begin the "
          "search.",
-         {8, 6, 208, 26}, 0},
+         {8, 6, 208, 26},
+         0},
         {ControlKind::Label, -1, "File &Name:", {8, 32, 60, 41}, 0},
         {ControlKind::ComboBox, FileNameCombo, "", {62, 30, 208, 42}, combo},
         {ControlKind::Label, -1, "&Title:", {8, 48, 60, 57}, 0},

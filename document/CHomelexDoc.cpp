@@ -431,7 +431,7 @@ bool CHomelexDoc::FindTemplateFile(const CHeaderInfo& header, const std::string&
 std::string CHomelexDoc::TemplateNotFoundText(const std::string& documentPath, const std::string& templateName)
 {
     return documentPath + " cannot be opened: its template " + templateName
-           + " is neither in the program's CSI folder nor on the program disc.";
+        + " is neither in the program's CSI folder nor on the program disc.";
 }
 
 std::string CHomelexDoc::CannotReadText(const std::string& path, const FileOpenResult& problem)
@@ -523,8 +523,8 @@ void CHomelexDoc::Serialize(Storage& root, bool loading)
         SerializeInterviewState(*m_docInfo->GetFlowTable(), root, true);
         std::shared_ptr<Stream> contents;
         m_contents.clear();
-        m_hasContents = isSuccess(root.openStream(ContentsStreamName, StorageMode::Read | StorageMode::ShareExclusive,
-                                                  contents));
+        m_hasContents =
+            isSuccess(root.openStream(ContentsStreamName, StorageMode::Read | StorageMode::ShareExclusive, contents));
         if (m_hasContents) {
             m_contents.resize(static_cast<std::size_t>(contents->size()));
             std::size_t got = 0;

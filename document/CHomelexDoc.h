@@ -198,8 +198,7 @@ public:
     int GetAnswerCount(std::uint32_t id) const;
     // The value is taken over in every case.
     bool SetAnswer(std::unique_ptr<CAnswerValue> value, CcsiField* field, std::uint16_t repeatIndex, bool notify);
-    bool SetAnswerById(std::unique_ptr<CAnswerValue> value, std::uint32_t id, std::uint16_t repeatIndex,
-                       bool notify);
+    bool SetAnswerById(std::unique_ptr<CAnswerValue> value, std::uint32_t id, std::uint16_t repeatIndex, bool notify);
     bool StoreAnswerDirect(const CAnswerValue& value, std::uint32_t id, std::uint16_t repeatIndex);
     bool RemoveAnswer(std::uint32_t id, std::uint16_t repeatIndex);
     void RemoveGroupAnswers(CcsiField* field, std::uint16_t repeatIndex);

@@ -69,8 +69,8 @@ void CHomelexDoc::RegisterCommands()
     });
     addUpdateHandler(Editor, [this](CommandState& state) { state.enabled = m_docInfo != nullptr; });
     addUpdateHandler(Interview, [this](CommandState& state) {
-        state.enabled = m_docInfo && templateFileOf(m_docInfo.get()) != QuestionnaireTemplate &&
-                        documentShell().GetEditMode() == EditMode::Editor;
+        state.enabled = m_docInfo && templateFileOf(m_docInfo.get()) != QuestionnaireTemplate
+            && documentShell().GetEditMode() == EditMode::Editor;
     });
 }
 

@@ -63,9 +63,10 @@ namespace {
 constexpr std::uint32_t TemplateMode = StorageMode::Read | StorageMode::ShareDenyWrite;
 
 // The business-law product's documents, each code behind a ".".
-constexpr const char* BusinessLawCodes = ".BARCER.BARTIN.BATLOG.BBCERT.BBICIA.BBSUED.BCNSGN.BCONTR.BCORID.BCPYRT.BDENIL."
-                                         "BEARNS.BEMLAW.BFOIAL.BFREEE.BGUARN.BGVPRO.BIRMAL.BLTLND.BORMIN.BRCORP.BRESGN."
-                                         "BRINFO.BSEMPL.BTRADE.BTRAVL.BTRGOV.BYLAWS.BQUEST.CQUEST.LQUEST.";
+constexpr const char* BusinessLawCodes =
+    ".BARCER.BARTIN.BATLOG.BBCERT.BBICIA.BBSUED.BCNSGN.BCONTR.BCORID.BCPYRT.BDENIL."
+    "BEARNS.BEMLAW.BFOIAL.BFREEE.BGUARN.BGVPRO.BIRMAL.BLTLND.BORMIN.BRCORP.BRESGN."
+    "BRINFO.BSEMPL.BTRADE.BTRAVL.BTRGOV.BYLAWS.BQUEST.CQUEST.LQUEST.";
 
 void post(unsigned message)
 {
@@ -280,8 +281,7 @@ void CHomelexDoc::CarryAnswersOver(const LegacySource& source, const ConversionM
                         SetFieldDefault(member, repeat);
                 }
             }
-            SetAnswerById(std::make_unique<CAnswerValue>(static_cast<std::int16_t>(1)), group->GetId(), repeat,
-                          false);
+            SetAnswerById(std::make_unique<CAnswerValue>(static_cast<std::int16_t>(1)), group->GetId(), repeat, false);
         }
         if (std::unique_ptr<CAnswerValue> value = ConvertLegacyAnswer(field->GetKind(), answer.type, answer.text))
             SetAnswerById(std::move(value), field->GetId(), repeat, false);

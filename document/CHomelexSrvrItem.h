@@ -9,7 +9,7 @@
 class CHomelexDoc;
 
 struct ItemExtent {
-    long width = 0;  // HIMETRIC units (0.01 mm)
+    long width = 0; // HIMETRIC units (0.01 mm)
     long height = 0;
 };
 

@@ -50,7 +50,7 @@ void CLegacyFileV5::FillDocumentCodes()
 {
     static const char* const codes[DocumentCodeCount] = {
         "ACCLTR", "BLSALE", "RECCOL", "ATTGEN", "COMPLT", "CAGREE", "CHALDC", "DEMLTR", "ELEASE", "EAGREE",
-        "EXHBTS", "GENPOA", "HCP_", "CHALCR", "CORACT", "LIW_", "MINUTE", "NOTWAI", "OFFEMP", "PMNOTE",
+        "EXHBTS", "GENPOA", "HCP_",   "CHALCR", "CORACT", "LIW_",   "MINUTE", "NOTWAI", "OFFEMP", "PMNOTE",
         "POWILL", "REQCRD", "RLEASE", "REVHCP", "REVLIW", "REVPOA", "SPLPOA", "S_WILL", "TGUARD", "WRKSHT",
         "LTRUST", "CLEASE", "ESTPLN", "CONFID", "ENTITY", "BUYSHT", "BUYEVL", "HOMSAL", "LAGREE", "PFACTS",
         "MPLANS", "PREMAR", "CCINFO", "LTRSCH", "BADCHK", "CREDIT", "GENADD", "JLTRUS", "RECEIT", "INSPEC",

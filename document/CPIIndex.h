@@ -14,24 +14,24 @@
 
 class CPIIndex {
 public:
-  using Records = std::list<std::unique_ptr<CPIIndexRecord>>;
+    using Records = std::list<std::unique_ptr<CPIIndexRecord>>;
 
-  CPIIndex() = default;
+    CPIIndex() = default;
 
-  // Reads or writes the index; a damaged stream raises the archive's
-  // exception and leaves the index as it was.
-  void Serialize(platform::Archive& archive);
+    // Reads or writes the index; a damaged stream raises the archive's
+    // exception and leaves the index as it was.
+    void Serialize(platform::Archive& archive);
 
-  Records& records() { return m_records; }
-  const Records& records() const { return m_records; }
-  std::uint16_t GetLastPersonNumber() const { return m_lastPersonNumber; }
-  void SetLastPersonNumber(std::uint16_t number) { m_lastPersonNumber = number; }
+    Records& records() { return m_records; }
+    const Records& records() const { return m_records; }
+    std::uint16_t GetLastPersonNumber() const { return m_lastPersonNumber; }
+    void SetLastPersonNumber(std::uint16_t number) { m_lastPersonNumber = number; }
 
-  // Enters the index's classes in the archive's class registry.
-  static void RegisterClasses();
+    // Enters the index's classes in the archive's class registry.
+    static void RegisterClasses();
 
 private:
-  Records m_records;
-  std::uint16_t m_word = 1;
-  std::uint16_t m_lastPersonNumber = 0;
+    Records m_records;
+    std::uint16_t m_word = 1;
+    std::uint16_t m_lastPersonNumber = 0;
 };

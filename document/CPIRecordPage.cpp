@@ -13,8 +13,7 @@ using namespace platform;
 
 CPIRecordPage::CPIRecordPage(CPISheet* sheet, const std::string& caption)
     : PropertyPage(makeTemplate(caption)), m_sheet(sheet)
-{
-}
+{}
 
 CPIRecordPage::~CPIRecordPage() = default;
 
@@ -129,9 +128,10 @@ void CPIRecordPage::dataExchange(DataExchange& exchange)
     } else {
         exchange.text(NameEdit, m_listName);
     }
-    const std::pair<MaskedField*, std::string*> masked[] = {
-        {m_phone1Field.get(), &m_phone1}, {m_phone2Field.get(), &m_phone2},
-        {m_faxField.get(), &m_fax},       {m_zipField.get(), &m_zip}};
+    const std::pair<MaskedField*, std::string*> masked[] = {{m_phone1Field.get(), &m_phone1},
+                                                            {m_phone2Field.get(), &m_phone2},
+                                                            {m_faxField.get(), &m_fax},
+                                                            {m_zipField.get(), &m_zip}};
     for (const auto& [field, value] : masked) {
         if (!field)
             continue;

@@ -27,13 +27,13 @@ public:
     static constexpr int AddBusinessString = 61204;
     static constexpr int AddPersonString = 61206;
     enum Control {
-        NameEdit = 1079,     // the person's name (list name); a business's contact
-        CompanyEdit = 1080,  // a business's company (list name); hidden on the person page
+        NameEdit = 1079, // the person's name (list name); a business's contact
+        CompanyEdit = 1080, // a business's company (list name); hidden on the person page
         AddressEdit = 1081,
         CityEdit = 1083,
-        ZipEdit = 1084,      // masked, "99999-9999"
+        ZipEdit = 1084, // masked, "99999-9999"
         StateEdit = 1085,
-        Phone1Edit = 1086,   // masked, "(999) 999-9999"
+        Phone1Edit = 1086, // masked, "(999) 999-9999"
         Phone2Edit = 1087,
         Extension1Edit = 1088,
         FaxEdit = 1089,
@@ -76,7 +76,7 @@ public:
     std::string m_state;
     std::string m_address;
     std::string m_address2; // no control shows it; carried from the record
-    std::string m_name0;    // string 0 of the record
+    std::string m_name0; // string 0 of the record
     std::string m_extension1;
     std::string m_extension2;
     std::string m_listName;

@@ -17,10 +17,15 @@ DialogTemplate CPasswordDlg::makeTemplate()
     t.bounds = {0, 0, 222, 70};
     t.flags = DialogFlag::Centered | DialogFlag::SystemMenu;
     t.controls = {
-        {ControlKind::Label, -1,
+        {ControlKind::Label,
+         -1,
          "This document has been password protected. Enter the password to open this document.",
-         {8, 8, 160, 32}, 0},
-        {ControlKind::Edit, PasswordEdit, "", {8, 40, 160, 54},
+         {8, 8, 160, 32},
+         0},
+        {ControlKind::Edit,
+         PasswordEdit,
+         "",
+         {8, 40, 160, 54},
          ControlFlag::TabStop | ControlFlag::Border | ControlFlag::Password | ControlFlag::UpperCase
              | ControlFlag::AutoHScroll},
         {ControlKind::DefaultPushButton, DialogResult::OK, "OK", {168, 6, 214, 20}, ControlFlag::TabStop},

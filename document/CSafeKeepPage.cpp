@@ -9,8 +9,8 @@ CSafeKeepPage::CSafeKeepPage() : PropertyPage(makeTemplate()) {}
 
 DialogTemplate CSafeKeepPage::makeTemplate()
 {
-    const std::uint32_t multi =
-        ControlFlag::TabStop | ControlFlag::Border | ControlFlag::Multiline | ControlFlag::VScroll | ControlFlag::WantReturn;
+    const std::uint32_t multi = ControlFlag::TabStop | ControlFlag::Border | ControlFlag::Multiline
+        | ControlFlag::VScroll | ControlFlag::WantReturn;
     DialogTemplate t;
     t.id = TemplateId;
     t.caption = "Safekeeping";
@@ -18,7 +18,10 @@ DialogTemplate CSafeKeepPage::makeTemplate()
     t.flags = DialogFlag::Child;
     t.controls = {
         {ControlKind::Label, -1, "&Date this document was signed:", {8, 8, 240, 18}, 0},
-        {ControlKind::Edit, DateSignedEdit, "", {8, 20, 240, 32},
+        {ControlKind::Edit,
+         DateSignedEdit,
+         "",
+         {8, 20, 240, 32},
          ControlFlag::TabStop | ControlFlag::Border | ControlFlag::AutoHScroll},
         {ControlKind::Label, -1, "The &original document is located:", {8, 40, 240, 50}, 0},
         {ControlKind::Edit, LocationEdit, "", {8, 52, 240, 96}, multi},

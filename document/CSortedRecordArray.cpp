@@ -8,11 +8,10 @@ namespace legacy {
 namespace {
 // The index lived in one block addressed with 16-bit offsets.
 constexpr uint32_t kMaximumStorageBytes = 65534;
-}
+} // namespace
 
 CSortedRecordArray::CSortedRecordArray(uint8_t keyLength, uint16_t capacity, uint8_t blockSize)
-    : m_keyLength(keyLength)
-    , m_blockSize(blockSize == 0 ? 1 : blockSize)
+    : m_keyLength(keyLength), m_blockSize(blockSize == 0 ? 1 : blockSize)
 {
     const uint32_t rounded = (uint32_t(capacity) + m_blockSize - 1) / m_blockSize * m_blockSize;
     if (rounded * (uint32_t(keyLength) + 6) > kMaximumStorageBytes) {

@@ -28,7 +28,7 @@ public:
     enum : uint16_t {
         StatusOk = 0,
         StatusNoStorage = 112, // the capacity could not be had
-        StatusFull = 150,      // every place is taken
+        StatusFull = 150, // every place is taken
     };
 
     // The capacity is rounded up to a multiple of the block size.

@@ -29,9 +29,12 @@ DialogTemplate CSummPage::makeTemplate()
         {ControlKind::Label, -1, "Te&mplate:", {8, 88, 60, 98}, 0},
         {ControlKind::Edit, TemplateEdit, "", {64, 86, 240, 98}, edit},
         {ControlKind::Label, -1, "&Comments:", {8, 104, 60, 114}, 0},
-        {ControlKind::Edit, CommentsEdit, "", {64, 102, 240, 162},
-         ControlFlag::TabStop | ControlFlag::Border | ControlFlag::Multiline | ControlFlag::VScroll |
-             ControlFlag::WantReturn},
+        {ControlKind::Edit,
+         CommentsEdit,
+         "",
+         {64, 102, 240, 162},
+         ControlFlag::TabStop | ControlFlag::Border | ControlFlag::Multiline | ControlFlag::VScroll
+             | ControlFlag::WantReturn},
     };
     return t;
 }

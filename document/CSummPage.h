@@ -11,8 +11,15 @@
 class CSummPage : public platform::PropertyPage {
 public:
     static constexpr int TemplateId = 109;
-    enum Control { AppNameText = 1022, AuthorEdit = 1016, KeywordsEdit = 1018, CommentsEdit = 1019,
-                   TitleEdit = 1021, SubjectEdit = 1017, TemplateEdit = 1009 };
+    enum Control {
+        AppNameText = 1022,
+        AuthorEdit = 1016,
+        KeywordsEdit = 1018,
+        CommentsEdit = 1019,
+        TitleEdit = 1021,
+        SubjectEdit = 1017,
+        TemplateEdit = 1009
+    };
 
     CSummPage();
     static platform::DialogTemplate makeTemplate();

@@ -35,8 +35,7 @@ constexpr std::uint64_t UnixEpochAsFileTime = 116444736000000000ull;
 
 } // namespace
 
-CSummaryInfo::CSummaryInfo()
-    : m_set(std::make_unique<CPropSetStream>(ClassId(SummaryFormatId)))
+CSummaryInfo::CSummaryInfo() : m_set(std::make_unique<CPropSetStream>(ClassId(SummaryFormatId)))
 {
     m_set->SetFormatVersion(0);
     m_section = m_set->AddSection(SummaryFormatId);

@@ -9,7 +9,7 @@
 #include <cstring>
 
 struct TemplateIndexTraits {
-    static constexpr std::size_t storedSize = 1;  // an empty zstring
+    static constexpr std::size_t storedSize = 1; // an empty zstring
     static void store(platform::Archive& archive, const CTemplateIndexEntry& record) { record.Store(archive); }
     static void load(platform::Archive& archive, CTemplateIndexEntry& record) { record.Load(archive); }
     static void construct(CTemplateIndexEntry& record) { record.Clear(); }

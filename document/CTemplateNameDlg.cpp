@@ -16,7 +16,10 @@ DialogTemplate CTemplateNameDlg::makeTemplate()
     t.flags = DialogFlag::Centered | DialogFlag::SystemMenu;
     t.controls = {
         {ControlKind::Label, -1, "&Template name:", {8, 8, 140, 18}, 0},
-        {ControlKind::Edit, NameEdit, "", {8, 20, 140, 32},
+        {ControlKind::Edit,
+         NameEdit,
+         "",
+         {8, 20, 140, 32},
          ControlFlag::TabStop | ControlFlag::Border | ControlFlag::AutoHScroll},
         {ControlKind::DefaultPushButton, DialogResult::OK, "OK", {148, 6, 192, 20}, ControlFlag::TabStop},
         {ControlKind::PushButton, DialogResult::Cancel, "Cancel", {148, 24, 192, 38}, ControlFlag::TabStop},

@@ -9,7 +9,7 @@
 #include <cstring>
 
 struct CatalogVariantTraits {
-    static constexpr std::size_t storedSize = 2;  // two empty zstrings
+    static constexpr std::size_t storedSize = 2; // two empty zstrings
     static void store(platform::Archive& archive, const CCatalogVariant& record) { record.Store(archive); }
     static void load(platform::Archive& archive, CCatalogVariant& record) { record.Load(archive); }
     static bool keyLess(const CCatalogVariant& key, const CCatalogVariant& record)

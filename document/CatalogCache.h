@@ -13,7 +13,7 @@ class CTemplateIndex;
 namespace CatalogCache {
 inline constexpr const char* FileName = "filenew.cfg";
 inline constexpr const char* StreamName = "CONFIG";
-}
+} // namespace CatalogCache
 
 // Reads the categories and then the index into the (empty) arrays. A
 // damaged stream raises the archive's exceptions; the arrays then hold what

@@ -17,13 +17,13 @@ class ArchiveStream;
 }
 
 struct CatalogPictureData {
-    std::vector<std::uint8_t> fileImage;  // the BMP file, file header first
+    std::vector<std::uint8_t> fileImage; // the BMP file, file header first
     platform::Bitmap pixels;
 };
 
 // A plain record (moved with byte copies inside the category record).
 struct CatalogPicture {
-    CatalogPictureData* data;  // owned; null when the picture is absent
+    CatalogPictureData* data; // owned; null when the picture is absent
     int width;
     int height;
 

@@ -14,9 +14,9 @@
 
 namespace CategoryFileStream {
 inline constexpr const char* Info = "Not A Tumor";
-inline constexpr const char* Pictures[CCatalogCategory::PictureCount] = {
-    "16 Color Bitmap", "16 Color Goto Bitmap", "256 Color Bitmap", "256 Color Goto Bitmap"};
-}
+inline constexpr const char* Pictures[CCatalogCategory::PictureCount] = {"16 Color Bitmap", "16 Color Goto Bitmap",
+                                                                         "256 Color Bitmap", "256 Color Goto Bitmap"};
+} // namespace CategoryFileStream
 
 // Reads the texts and the order key of "Not A Tumor" into the category;
 // texts longer than their field are cut. Archive exceptions pass through.

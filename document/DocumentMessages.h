@@ -4,10 +4,10 @@
 #pragma once
 
 namespace DocumentMessage {
-inline constexpr unsigned ShowMainScreen = 0x700;     // wParam 0: Main Screen command, 1: after Close
+inline constexpr unsigned ShowMainScreen = 0x700; // wParam 0: Main Screen command, 1: after Close
 inline constexpr unsigned StartInterview = 0x705;
 inline constexpr unsigned EndInterview = 0x706;
-inline constexpr unsigned ShowEditor = 0x70f;         // wParam 1: without the editor notice
+inline constexpr unsigned ShowEditor = 0x70f; // wParam 1: without the editor notice
 inline constexpr unsigned ShowInterviewMenu = 0x710;
 inline constexpr unsigned ResumeInterview = 0x71c;
 inline constexpr unsigned Questionnaire = 0x721;

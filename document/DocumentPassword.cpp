@@ -69,10 +69,9 @@ bool ChangeDocumentPassword(CHeaderInfo& header)
             const bool hadNone = dialog->m_current.empty();
             header.SetPassword(dialog->m_new);
             changed = true;
-            const char* text = hadNone ? "The password will become permanent\nwhen this document is saved."
-                               : dialog->m_new.empty()
-                                   ? "The password will be permanently\nremoved when you save the document."
-                                   : "Changes to the password will become\npermanent when you save the document.";
+            const char* text = hadNone  ? "The password will become permanent\nwhen this document is saved."
+                : dialog->m_new.empty() ? "The password will be permanently\nremoved when you save the document."
+                                        : "Changes to the password will become\npermanent when you save the document.";
             showMessageBox(text, documentShell().ApplicationTitle(), MB_OK | MB_ICONINFORMATION);
         } else {
             showIncorrect();

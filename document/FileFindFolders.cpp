@@ -18,17 +18,18 @@ namespace FileFindFolders {
 namespace {
 
 // The kernel's own file systems: nobody keeps documents there.
-const std::set<std::string> PseudoFileSystems = {
-    "proc",   "sysfs",   "devtmpfs",  "devpts",      "cgroup",    "cgroup2",    "securityfs", "pstore",
-    "debugfs", "tracefs", "mqueue",   "hugetlbfs",   "configfs",  "fusectl",    "bpf",        "autofs",
-    "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs", "ramfs", "selinuxfs", "fuse.gvfsd-fuse", "fuse.portal"};
+const std::set<std::string> PseudoFileSystems = {"proc",    "sysfs",       "devtmpfs",        "devpts",     "cgroup",
+                                                 "cgroup2", "securityfs",  "pstore",          "debugfs",    "tracefs",
+                                                 "mqueue",  "hugetlbfs",   "configfs",        "fusectl",    "bpf",
+                                                 "autofs",  "binfmt_misc", "efivarfs",        "rpc_pipefs", "nsfs",
+                                                 "ramfs",   "selinuxfs",   "fuse.gvfsd-fuse", "fuse.portal"};
 
 bool under(const std::string& path, const std::string& folder)
 {
     if (folder == "/")
         return !path.empty() && path.front() == '/';
-    return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0
-                              && path[folder.size()] == '/');
+    return path == folder
+        || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/');
 }
 
 } // namespace

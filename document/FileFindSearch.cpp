@@ -88,9 +88,9 @@ bool FileFindSearch::FileMatches(const fs::path& path) const
             return false;
         const FileFindCriteria& c = m_criteria;
         return FieldMatches(c.matchCase, c.author, summary.GetAuthor())
-               && FieldMatches(c.matchCase, c.title, summary.GetTitle())
-               && FieldMatches(c.matchCase, c.subject, summary.GetSubject())
-               && FieldMatches(c.matchCase, c.keywords, summary.GetKeywords());
+            && FieldMatches(c.matchCase, c.title, summary.GetTitle())
+            && FieldMatches(c.matchCase, c.subject, summary.GetSubject())
+            && FieldMatches(c.matchCase, c.keywords, summary.GetKeywords());
     } catch (const std::exception&) {
         // A damaged document simply does not match.
         return false;

@@ -67,7 +67,8 @@ private:
     // The folder's ordinary files that fit the pattern, in name order; false
     // when the folder cannot be read.
     bool CandidateFiles(const std::filesystem::path& folder, std::vector<std::filesystem::path>& files) const;
-    std::vector<std::filesystem::path> CandidatesAmong(const std::vector<std::filesystem::directory_entry>& entries) const;
+    std::vector<std::filesystem::path>
+    CandidatesAmong(const std::vector<std::filesystem::directory_entry>& entries) const;
 
     FileFindCriteria m_criteria;
 };

@@ -65,9 +65,9 @@ bool SerializeInterviewState(CFlowTable& flow, platform::Storage& storage, bool 
     const std::uint32_t end = first + flow.GetScreenCount();
     auto isScreen = [&](std::uint16_t screen) { return screen >= first && screen < end; };
     // Past the last screen is where an interview run to its end stands.
-    if ((!isScreen(current) && current != first && current != end) ||
-        !std::all_of(history.begin(), history.end(), isScreen) ||
-        !std::all_of(states.begin(), states.end(), [](std::uint16_t state) { return state <= highestState; })) {
+    if ((!isScreen(current) && current != first && current != end)
+        || !std::all_of(history.begin(), history.end(), isScreen)
+        || !std::all_of(states.begin(), states.end(), [](std::uint16_t state) { return state <= highestState; })) {
         platform::CArchiveException error(platform::CArchiveException::badIndex,
                                           "a screen or a state the interview does not have");
         error.setFileName(InterviewStateStreamName);

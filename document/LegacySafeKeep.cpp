@@ -17,8 +17,8 @@ constexpr std::size_t LongestV6Text = 0xFFFF;
 std::string textOf(const std::vector<char>& buffer)
 {
     const void* end = std::memchr(buffer.data(), '\0', buffer.size());
-    const std::size_t length = end ? static_cast<std::size_t>(static_cast<const char*>(end) - buffer.data())
-                                   : buffer.size();
+    const std::size_t length =
+        end ? static_cast<std::size_t>(static_cast<const char*>(end) - buffer.data()) : buffer.size();
     return std::string(buffer.data(), length);
 }
 

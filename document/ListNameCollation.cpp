@@ -70,8 +70,8 @@ int compareListNames(std::string_view a, std::string_view b)
 {
     const size_t common = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < common; ++i) {
-        const int difference = primaryWeight(static_cast<unsigned char>(a[i]))
-            - primaryWeight(static_cast<unsigned char>(b[i]));
+        const int difference =
+            primaryWeight(static_cast<unsigned char>(a[i])) - primaryWeight(static_cast<unsigned char>(b[i]));
         if (difference != 0)
             return sign(difference);
     }

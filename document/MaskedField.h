@@ -14,7 +14,7 @@
 namespace platform {
 class ChildControl;
 class Window;
-}
+} // namespace platform
 
 class MaskedField {
 public:

@@ -7,10 +7,10 @@
 
 class PersonList {
 public:
-  virtual ~PersonList() = default;
-  // Adds an item; its index, or a negative number when it cannot be added.
-  virtual int AddString(const std::string& text) = 0;
-  // Sets the item's data; FALSE when it cannot be set.
-  virtual bool SetItemData(int index, std::uint32_t data) = 0;
-  virtual void DeleteString(int index) = 0;
+    virtual ~PersonList() = default;
+    // Adds an item; its index, or a negative number when it cannot be added.
+    virtual int AddString(const std::string& text) = 0;
+    // Sets the item's data; FALSE when it cannot be set.
+    virtual bool SetItemData(int index, std::uint32_t data) = 0;
+    virtual void DeleteString(int index) = 0;
 };

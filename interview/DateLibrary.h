@@ -25,13 +25,13 @@ constexpr std::size_t MaximumDateTextLength = 18;
 
 // The steps of the date shortcut keys (DateKeyToStep, StepDate).
 enum DateStep : int {
-  DateStepNextDay = 0,
-  DateStepPreviousDay = 1,
-  DateStepToday = 2,
-  DateStepMonthStart = 3,
-  DateStepMonthEnd = 4,
-  DateStepYearStart = 5,
-  DateStepYearEnd = 6,
+    DateStepNextDay = 0,
+    DateStepPreviousDay = 1,
+    DateStepToday = 2,
+    DateStepMonthStart = 3,
+    DateStepMonthEnd = 4,
+    DateStepYearStart = 5,
+    DateStepYearEnd = 6,
 };
 
 CPackedDate MakePackedDate(std::uint16_t day, std::uint16_t month, std::uint16_t year);

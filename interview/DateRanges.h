@@ -14,8 +14,8 @@
 
 void ClearDate(CPackedDate* date);
 void SetEarliestDate(CPackedDate* date); // 1 January of year 0
-void SetLatestDate(CPackedDate* date);   // 31 December 65535
-void SetAllOnesDate(CPackedDate* date);  // day 255, month 255, year 65535
+void SetLatestDate(CPackedDate* date); // 31 December 65535
+void SetAllOnesDate(CPackedDate* date); // day 255, month 255, year 65535
 
 // The 1st of the next or the previous month (year 0 goes back to 65535,
 // year 65535 on to 0).
@@ -76,26 +76,26 @@ CPackedDate AddYear(CPackedDate date);
 std::pair<CPackedDate, CPackedDate> PreviousPeriod(CPackedDate first, CPackedDate last, int firstMonth = 1);
 
 enum DatePeriodKind : std::uint8_t {
-  PeriodNone = 0,
-  PeriodToday,
-  PeriodThisWeek,
-  PeriodThisMonth,
-  PeriodThisQuarter,
-  PeriodThisYear,
-  PeriodYearToDate,
-  PeriodYesterday,
-  PeriodLastWeek,
-  PeriodLastMonth,
-  PeriodLastQuarter,
-  PeriodLastYear,
-  PeriodLastYearToDate,
+    PeriodNone = 0,
+    PeriodToday,
+    PeriodThisWeek,
+    PeriodThisMonth,
+    PeriodThisQuarter,
+    PeriodThisYear,
+    PeriodYearToDate,
+    PeriodYesterday,
+    PeriodLastWeek,
+    PeriodLastMonth,
+    PeriodLastQuarter,
+    PeriodLastYear,
+    PeriodLastYearToDate,
 };
 
 struct DatePeriod {
-  std::uint8_t kind = PeriodNone;
-  std::uint8_t calendar = 1; // 1: calendar quarters and years; 0: fiscal ones
-  CPackedDate first;
-  CPackedDate last;
+    std::uint8_t kind = PeriodNone;
+    std::uint8_t calendar = 1; // 1: calendar quarters and years; 0: fiscal ones
+    CPackedDate first;
+    CPackedDate last;
 };
 
 // Whether the date lies within [first, last] by day numbers; an empty

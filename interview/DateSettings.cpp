@@ -13,14 +13,21 @@ char separator = '/';
 
 } // namespace
 
-int DateMonthFirst() { return monthFirst; }
+int DateMonthFirst()
+{
+    return monthFirst;
+}
 
-char DateSeparator() { return separator; }
+char DateSeparator()
+{
+    return separator;
+}
 
-void SetDateSettings(int monthFirstFlag, std::string_view separatorText) {
-  monthFirst = monthFirstFlag ? 1 : 0;
-  // An empty separator text would make the separator a terminator and cut
-  // every written date after its first part; the separator is kept instead.
-  if (!separatorText.empty())
-    separator = separatorText.front();
+void SetDateSettings(int monthFirstFlag, std::string_view separatorText)
+{
+    monthFirst = monthFirstFlag ? 1 : 0;
+    // An empty separator text would make the separator a terminator and cut
+    // every written date after its first part; the separator is kept instead.
+    if (!separatorText.empty())
+        separator = separatorText.front();
 }

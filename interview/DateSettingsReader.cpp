@@ -7,12 +7,16 @@
 
 #include <string>
 
-void ReadDateSettings() {
-  const auto winIni = platform::Profile::winIniPath();
-  std::string shortDate = platform::Profile::getString(winIni, "intl", "sShortDate", "mm/dd/yy").substr(0, 18);
-  std::string dateSeparator = platform::Profile::getString(winIni, "intl", "sDate", "/").substr(0, 3);
-  bool monthLeads = !shortDate.empty() && (shortDate.front() == 'm' || shortDate.front() == 'M');
-  SetDateSettings(monthLeads ? 1 : 0, dateSeparator);
+void ReadDateSettings()
+{
+    const auto winIni = platform::Profile::winIniPath();
+    std::string shortDate = platform::Profile::getString(winIni, "intl", "sShortDate", "mm/dd/yy").substr(0, 18);
+    std::string dateSeparator = platform::Profile::getString(winIni, "intl", "sDate", "/").substr(0, 3);
+    bool monthLeads = !shortDate.empty() && (shortDate.front() == 'm' || shortDate.front() == 'M');
+    SetDateSettings(monthLeads ? 1 : 0, dateSeparator);
 }
 
-void LoadDateSettings() { ReadDateSettings(); }
+void LoadDateSettings()
+{
+    ReadDateSettings();
+}

@@ -41,7 +41,14 @@ public:
 
 class InterviewNavigator {
 public:
-    enum State : std::int16_t { Begin = 1, Intro = 2, Question = 3, RepeatingQuestion = 4, VerifyOffer = 5, Finished = 6 };
+    enum State : std::int16_t {
+        Begin = 1,
+        Intro = 2,
+        Question = 3,
+        RepeatingQuestion = 4,
+        VerifyOffer = 5,
+        Finished = 6
+    };
 
     explicit InterviewNavigator(InterviewScreen& screen) : m_screen(screen) {}
 

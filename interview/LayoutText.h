@@ -13,14 +13,14 @@
 struct LayoutToken {
     enum Kind { Run, Slot, LineBreak };
     Kind kind = Run;
-    std::string text;        // a run's text, without the closing code
-    std::string measured;    // a run as it stands in the text
-    bool endsLink = false;   // the run ended in "^" before a slot
-    bool dollar = false;     // the run ended in "$" before a slot
-    bool noAlign = false;    // "@&"
-    bool percent = false;    // "@%", "@&%", "@~%"
-    bool trailing = false;   // the run after the last code
-    std::size_t position = 0;  // where the token starts in the text
+    std::string text; // a run's text, without the closing code
+    std::string measured; // a run as it stands in the text
+    bool endsLink = false; // the run ended in "^" before a slot
+    bool dollar = false; // the run ended in "$" before a slot
+    bool noAlign = false; // "@&"
+    bool percent = false; // "@%", "@&%", "@~%"
+    bool trailing = false; // the run after the last code
+    std::size_t position = 0; // where the token starts in the text
 };
 
 std::vector<LayoutToken> SplitLayoutText(const std::string& text);

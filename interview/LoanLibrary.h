@@ -11,11 +11,11 @@
 
 // One period of a schedule.
 struct LoanScheduleRow {
-  int period = 0; // 1 for the first payment; 0 before the first step
-  double payment = 0.0;
-  double interest = 0.0;
-  double principalPart = 0.0;
-  double balance = 0.0;
+    int period = 0; // 1 for the first payment; 0 before the first step
+    double payment = 0.0;
+    double interest = 0.0;
+    double principalPart = 0.0;
+    double balance = 0.0;
 };
 
 // Steps through a loan period by period: each period's interest is the
@@ -24,19 +24,19 @@ struct LoanScheduleRow {
 // the balloon, paid with the last payment).
 class LoanScheduleStepper {
 public:
-  void Start(double principal, double rate, double payment, int payments, bool balloon);
-  // False when every payment has been stepped.
-  bool Step();
-  // A copy of the current row.
-  LoanScheduleRow Current() const { return m_row; }
-  bool HasBalloon() const { return m_balloon; }
+    void Start(double principal, double rate, double payment, int payments, bool balloon);
+    // False when every payment has been stepped.
+    bool Step();
+    // A copy of the current row.
+    LoanScheduleRow Current() const { return m_row; }
+    bool HasBalloon() const { return m_balloon; }
 
 private:
-  double m_rate = 0.0;
-  double m_payment = 0.0;
-  int m_payments = 0;
-  bool m_balloon = false;
-  LoanScheduleRow m_row;
+    double m_rate = 0.0;
+    double m_payment = 0.0;
+    int m_payments = 0;
+    bool m_balloon = false;
+    LoanScheduleRow m_row;
 };
 
 // The annual percentage as a periodic rate by the frequency code: 0
@@ -62,8 +62,8 @@ double LoanAmountForPayment(double payment, double periods, double rate, double 
 // (smaller than the others where the loan ends early). Count 0 when the
 // payment never pays the loan off (it does not cover the interest).
 struct PaymentCount {
-  int count = 0;
-  double lastPayment = 0.0;
+    int count = 0;
+    double lastPayment = 0.0;
 };
 PaymentCount NumberOfPayments(double principal, double payment, double rate);
 

@@ -6,10 +6,10 @@
 #include <string>
 
 enum NumberingStyle : int {
-  NumberingSmallLetter = 203,
-  NumberingCapitalLetter = 204,
-  NumberingCapitalRoman = 208,
-  NumberingSmallRoman = 209,
+    NumberingSmallLetter = 203,
+    NumberingCapitalLetter = 204,
+    NumberingCapitalRoman = 208,
+    NumberingSmallRoman = 209,
 };
 
 // Appends the n-th letter of the alphabet ('A' to 'Z' or 'a' to 'z'); n

@@ -7,9 +7,9 @@
 #include <string_view>
 
 struct FrequencySteps {
-  int days = 0;
-  int months = 0;
-  int years = 0;
+    int days = 0;
+    int months = 0;
+    int years = 0;
 };
 
 // The periods per year of the word, 0 for a word that is not a frequency
@@ -19,9 +19,9 @@ int ParsePaymentFrequency(std::string_view word, int* code, int* dayStep, int* m
 
 // One operand of a rule built-in: a number, or a text.
 struct RuleOperand {
-  bool isNumber = false;
-  double number = 0.0;
-  std::string text;
+    bool isNumber = false;
+    double number = 0.0;
+    std::string text;
 };
 
 // The steps of one payment period of the word; in mode 2 multiplied by the

@@ -3,6 +3,12 @@
 
 #include "platform/variant/TruncatedRounding.h"
 
-double RoundAmount(double x) { return platform::roundByTruncation(x, 100.0); }
+double RoundAmount(double x)
+{
+    return platform::roundByTruncation(x, 100.0);
+}
 
-double RoundRate(double x) { return platform::roundByTruncation(x, 100000.0); }
+double RoundRate(double x)
+{
+    return platform::roundByTruncation(x, 100000.0);
+}

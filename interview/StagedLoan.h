@@ -9,16 +9,16 @@
 #include <string_view>
 
 struct StagedLoanTerms {
-  double principal = 0.0;     // P
-  double months = 0.0;        // N, at most 999
-  double firstMonths = 0.0;   // L1
-  double secondMonths = 0.0;  // L2
-  double firstRate = 0.0;     // r1, percent a year
-  double secondRate = 0.0;    // r2
-  double thirdRate = 0.0;     // r3
-  double balloonMonth = 0.0;  // M; M >= N means no early balloon
-  double firstAddition = 0.0; // C1, added to the total unless the balloon
-  double secondAddition = 0.0; // C2 falls in the first stage
+    double principal = 0.0; // P
+    double months = 0.0; // N, at most 999
+    double firstMonths = 0.0; // L1
+    double secondMonths = 0.0; // L2
+    double firstRate = 0.0; // r1, percent a year
+    double secondRate = 0.0; // r2
+    double thirdRate = 0.0; // r3
+    double balloonMonth = 0.0; // M; M >= N means no early balloon
+    double firstAddition = 0.0; // C1, added to the total unless the balloon
+    double secondAddition = 0.0; // C2 falls in the first stage
 };
 
 // What the staged-loan built-in stores: on success the three stage payments,
@@ -26,12 +26,12 @@ struct StagedLoanTerms {
 // balance); on failure zero payments and total, and the balloon 0.0 when an
 // operand was unusable or P for every later failure.
 struct StagedLoanResult {
-  bool succeeded = false;
-  double firstPayment = 0.0;
-  double secondPayment = 0.0;
-  double thirdPayment = 0.0;
-  double total = 0.0;
-  double balloon = 0.0;
+    bool succeeded = false;
+    double firstPayment = 0.0;
+    double secondPayment = 0.0;
+    double thirdPayment = 0.0;
+    double total = 0.0;
+    double balloon = 0.0;
 };
 
 StagedLoanResult CalcStagedLoan(const StagedLoanTerms& terms);

@@ -39,12 +39,14 @@ void WriteAnswerValue(platform::Archive& archive, const platform::Variant& value
 // CArchiveException (endOfFile: the stream does not hold what it should).
 void ReadAnswerValue(platform::Archive& archive, platform::Variant& value);
 
-inline platform::Archive& operator<<(platform::Archive& archive, const platform::Variant& value) {
-  WriteAnswerValue(archive, value);
-  return archive;
+inline platform::Archive& operator<<(platform::Archive& archive, const platform::Variant& value)
+{
+    WriteAnswerValue(archive, value);
+    return archive;
 }
 
-inline platform::Archive& operator>>(platform::Archive& archive, platform::Variant& value) {
-  ReadAnswerValue(archive, value);
-  return archive;
+inline platform::Archive& operator>>(platform::Archive& archive, platform::Variant& value)
+{
+    ReadAnswerValue(archive, value);
+    return archive;
 }

@@ -12,24 +12,24 @@
 
 class CAnswerValueArray {
 public:
-  CAnswerValueArray() = default;
-  CAnswerValueArray(const CAnswerValueArray&) = delete;
-  CAnswerValueArray& operator=(const CAnswerValueArray&) = delete;
+    CAnswerValueArray() = default;
+    CAnswerValueArray(const CAnswerValueArray&) = delete;
+    CAnswerValueArray& operator=(const CAnswerValueArray&) = delete;
 
-  int GetSize() const { return static_cast<int>(m_values.size()); }
-  // Null when the slot lies outside the list.
-  CAnswerValue* GetAt(int slot) const;
-  // Appends a value and gives its slot.
-  int Add(std::unique_ptr<CAnswerValue> value);
-  // Deletes the last value and drops its slot.
-  void RemoveLast();
-  void DeleteAll() { m_values.clear(); }
+    int GetSize() const { return static_cast<int>(m_values.size()); }
+    // Null when the slot lies outside the list.
+    CAnswerValue* GetAt(int slot) const;
+    // Appends a value and gives its slot.
+    int Add(std::unique_ptr<CAnswerValue> value);
+    // Deletes the last value and drops its slot.
+    void RemoveLast();
+    void DeleteAll() { m_values.clear(); }
 
-  void Store(platform::Archive& archive) const;
-  // Appends the values read. A count larger than the stream could hold is
-  // refused before anything is read (CArchiveException endOfFile).
-  void Load(platform::Archive& archive);
+    void Store(platform::Archive& archive) const;
+    // Appends the values read. A count larger than the stream could hold is
+    // refused before anything is read (CArchiveException endOfFile).
+    void Load(platform::Archive& archive);
 
 private:
-  std::vector<std::unique_ptr<CAnswerValue>> m_values;
+    std::vector<std::unique_ptr<CAnswerValue>> m_values;
 };

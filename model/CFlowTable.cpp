@@ -39,8 +39,8 @@ void CFlowTable::Serialize(platform::Archive& ar)
     const std::uint16_t firstScreen = ar.readWord();
     const std::uint16_t screenCount = ar.readWord();
     // The engine reads the entry table and the screen records in place.
-    const std::size_t tables = entrySize * entryCount
-        + screenRecordSize * (static_cast<std::size_t>(firstScreen) + screenCount);
+    const std::size_t tables =
+        entrySize * entryCount + screenRecordSize * (static_cast<std::size_t>(firstScreen) + screenCount);
     if (tables > length)
         throw platform::CArchiveException(platform::CArchiveException::badIndex,
                                           "flow blob shorter than its entry and screen tables");

@@ -9,8 +9,8 @@ CFragmentClaims::CFragmentClaims(const CNodeIndexMap& body) : m_body(body)
     const std::size_t count = body.GetCount();
     m_next.resize(count + 2);
     for (std::size_t n = 0; n < m_next.size(); ++n) {
-        auto* fragment = n >= 1 && n <= count ? dynamic_cast<CcsiFragment*>(body.NodeAt(static_cast<std::uint16_t>(n)))
-                                              : nullptr;
+        auto* fragment =
+            n >= 1 && n <= count ? dynamic_cast<CcsiFragment*>(body.NodeAt(static_cast<std::uint16_t>(n))) : nullptr;
         const bool free = fragment && !fragment->GetControllingField();
         m_next[n] = free || n == m_next.size() - 1 ? static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n + 1);
     }

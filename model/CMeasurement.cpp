@@ -49,8 +49,8 @@ struct UnitWord {
     std::uint16_t unit;
 };
 constexpr UnitWord unitWords[] = {
-    {"pt", 0}, {"pts", 0}, {"point", 0}, {"points", 0}, {"pi", 1}, {"pica", 1},
-    {"picas", 1}, {"in", 2}, {"inch", 2}, {"inches", 2}, {"\"", 2},
+    {"pt", 0},    {"pts", 0}, {"point", 0}, {"points", 0}, {"pi", 1}, {"pica", 1},
+    {"picas", 1}, {"in", 2},  {"inch", 2},  {"inches", 2}, {"\"", 2},
 };
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
@@ -107,9 +107,12 @@ float CMeasurement::GetStoredFloat() const
 float CMeasurement::GetPicas() const
 {
     switch (m_unit) {
-    case Points: return static_cast<float>(GetStoredPoints()) / 12.0f;
-    case Picas: return GetStoredFloat();
-    default: return GetStoredFloat() * 6.0f;
+    case Points:
+        return static_cast<float>(GetStoredPoints()) / 12.0f;
+    case Picas:
+        return GetStoredFloat();
+    default:
+        return GetStoredFloat() * 6.0f;
     }
 }
 
@@ -151,10 +154,14 @@ bool CMeasurement::IsEqual(const CMeasurement& a, const CMeasurement& b)
 std::string CMeasurement::GetUnitSuffix(std::uint16_t unit)
 {
     switch (unit) {
-    case Points: return "pts";
-    case Picas: return "pi";
-    case Inches: return "in";
-    default: return std::string();
+    case Points:
+        return "pts";
+    case Picas:
+        return "pi";
+    case Inches:
+        return "in";
+    default:
+        return std::string();
     }
 }
 
@@ -171,9 +178,8 @@ void CMeasurement::Format(std::string& text) const
 void CMeasurement::FormatAs(std::string& text, std::uint16_t unit) const
 {
     if (unit == Points) {
-        const std::int32_t points = m_unit == Points
-            ? GetStoredPoints()
-            : truncateToLong(static_cast<double>(GetPicas() * 12.0f));
+        const std::int32_t points =
+            m_unit == Points ? GetStoredPoints() : truncateToLong(static_cast<double>(GetPicas() * 12.0f));
         text = platform::formatString("%ld pt", points);
     } else if (unit == Picas) {
         text = platform::formatString("%01.3g pi", static_cast<double>(GetPicas()));

@@ -19,7 +19,8 @@ public:
 
     CMeasurement() = default;
     explicit CMeasurement(std::int32_t points) : m_unit(Points), m_bits(static_cast<std::uint32_t>(points)) {}
-    CMeasurement(const CMeasurement& other) : platform::PersistentObject(), m_unit(other.m_unit), m_bits(other.m_bits) {}
+    CMeasurement(const CMeasurement& other) : platform::PersistentObject(), m_unit(other.m_unit), m_bits(other.m_bits)
+    {}
     CMeasurement& operator=(const CMeasurement& other)
     {
         Copy(other);

@@ -17,8 +17,7 @@ CcsiCharStyle::CcsiCharStyle() = default;
 bool CcsiCharStyle::IsEqual(const CStorageItem& prototype) const
 {
     const auto* other = dynamic_cast<const CcsiCharStyle*>(&prototype);
-    return other && m_wordA == other->m_wordA && m_hideWhenEmpty == other->m_hideWhenEmpty
-        && m_font == other->m_font;
+    return other && m_wordA == other->m_wordA && m_hideWhenEmpty == other->m_hideWhenEmpty && m_font == other->m_font;
 }
 
 CStorageItem* CcsiCharStyle::Clone() const

@@ -160,7 +160,7 @@ void CcsiDocInfo::SerializeDocInfoStream(platform::Storage& storage, bool loadin
 
 void CcsiDocInfo::SerializeScreens(platform::Storage& storage, bool loading)
 {
-    MapsReset reset {m_maps, false};
+    MapsReset reset{m_maps, false};
     m_maps.charStyles = CNodeIndexMap::Build(!loading, m_charStyles.get());
     m_maps.paraStyles = CNodeIndexMap::Build(!loading, m_paraStyles.get());
     archiveStream(storage, screensStreamName, loading, this, [this](platform::Archive& ar) { m_body->Serialize(ar); });
@@ -168,7 +168,7 @@ void CcsiDocInfo::SerializeScreens(platform::Storage& storage, bool loading)
 
 void CcsiDocInfo::SerializeFields(platform::Storage& storage, bool loading)
 {
-    MapsReset reset {m_maps, true};
+    MapsReset reset{m_maps, true};
     // Numbered over the pool as it is now, so that default texts added since
     // stream 1 was read are written with their numbers.
     m_maps.strings = CNodeIndexMap::Build(!loading, m_strings.get());

@@ -25,15 +25,15 @@ public:
         DateKind = 1,
         AmountKind = 2,
         PercentKind = 3,
-        ShortTextKind = 4,       // a text answer in a box seven characters wide
-        TelephoneKind = 5,       // typed through the mask "(999) 999-9999"
+        ShortTextKind = 4, // a text answer in a box seven characters wide
+        TelephoneKind = 5, // typed through the mask "(999) 999-9999"
         PickListKind = 6,
-        SocialSecurityKind = 7,  // typed through the mask "999-99-9999"
-        LongTextKind = 8,        // a text answer; older data files keep it as a long answer
+        SocialSecurityKind = 7, // typed through the mask "999-99-9999"
+        LongTextKind = 8, // a text answer; older data files keep it as a long answer
         CheckListKind = 9,
         OptionKind = 10,
         NoControlKind = 11,
-        GroupedNumberKind = 12,  // typed through the mask "999-999-999"
+        GroupedNumberKind = 12, // typed through the mask "999-999-999"
         HiddenControlKind = 13,
         RepeatGroupKind = 14,
     };

@@ -31,8 +31,7 @@ bool CcsiParaStyle::IsEqual(const CStorageItem& prototype) const
     return other && m_charStyle.IsEqual(other->m_charStyle) && CParaFormat::IsEqual(m_format, other->m_format)
         && CParaSpacing::IsEqual(m_spacing, other->m_spacing) && m_alignment == other->m_alignment
         && m_wordB == other->m_wordB && m_wordC == other->m_wordC && m_wordD == other->m_wordD
-        && m_wordE == other->m_wordE && m_letterhead == other->m_letterhead
-        && CTabList::IsEqual(m_tabs, other->m_tabs);
+        && m_wordE == other->m_wordE && m_letterhead == other->m_letterhead && CTabList::IsEqual(m_tabs, other->m_tabs);
 }
 
 CStorageItem* CcsiParaStyle::Clone() const

@@ -24,11 +24,11 @@
 
 namespace ErrorKind {
 enum : int {
-  OutOfMemory = 0,
-  Unrecoverable = 1,
-  FileError = 2,
-  CorruptedFile = 3,
-  InsertDisc = 4,
+    OutOfMemory = 0,
+    Unrecoverable = 1,
+    FileError = 2,
+    CorruptedFile = 3,
+    InsertDisc = 4,
 };
 }
 

@@ -6,8 +6,9 @@
 // Deletes every element that is not null (through its virtual destructor),
 // then empties the array.
 template <typename T>
-void DeleteAllObjects(std::vector<T*>& objects) {
-  for (T* object : objects)
-    delete object;
-  objects.clear();
+void DeleteAllObjects(std::vector<T*>& objects)
+{
+    for (T* object : objects)
+        delete object;
+    objects.clear();
 }

@@ -7,7 +7,7 @@
 
 // Taken once, on the first call, and kept for the program's run.
 const std::string& GetProgramFolder();
-std::string GetCsiFolder();  // templates and category files
+std::string GetCsiFolder(); // templates and category files
 std::string GetBmpFolder();
 std::string GetAviFolder();
 std::string GetWavFolder();

@@ -43,9 +43,9 @@ constexpr std::size_t MaximumValueSize = 0xFFFF;
 // How a base type is stored: a fixed number of bytes, or a 32-bit count
 // followed by count (or, for wide strings, twice count) bytes.
 struct Shape {
-  bool counted = false;
-  std::size_t fixedSize = 0;   // fixed types
-  std::size_t unitsPerCount = 1; // counted types: bytes per counted unit
+    bool counted = false;
+    std::size_t fixedSize = 0; // fixed types
+    std::size_t unitsPerCount = 1; // counted types: bytes per counted unit
 };
 
 // The shape of a base type; nullopt for a type that is not supported.
@@ -63,13 +63,14 @@ std::optional<std::size_t> storedSize(const std::uint8_t* data, std::size_t avai
 // What a reader may still read from one property set: the set's own length,
 // since a sound set holds every table entry and value once.
 struct ReadBudget {
-  std::uint64_t bytesLeft = 0;
-  bool take(std::uint64_t bytes) {
-    if (bytes > bytesLeft)
-      return false;
-    bytesLeft -= bytes;
-    return true;
-  }
+    std::uint64_t bytesLeft = 0;
+    bool take(std::uint64_t bytes)
+    {
+        if (bytes > bytesLeft)
+            return false;
+        bytesLeft -= bytes;
+        return true;
+    }
 };
 
 // Reads exactly `size` bytes; false on a short read or a failure.
@@ -79,9 +80,10 @@ bool writeExact(platform::Stream& stream, const void* buffer, std::size_t size);
 bool readDword(platform::Stream& stream, std::uint32_t& value);
 bool writeDword(platform::Stream& stream, std::uint32_t value);
 
-inline std::uint32_t dwordAt(const std::uint8_t* data) {
-  return std::uint32_t(data[0]) | (std::uint32_t(data[1]) << 8) | (std::uint32_t(data[2]) << 16) |
-         (std::uint32_t(data[3]) << 24);
+inline std::uint32_t dwordAt(const std::uint8_t* data)
+{
+    return std::uint32_t(data[0]) | (std::uint32_t(data[1]) << 8) | (std::uint32_t(data[2]) << 16)
+        | (std::uint32_t(data[3]) << 24);
 }
 
 } // namespace PropertyValueForm

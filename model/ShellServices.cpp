@@ -7,13 +7,14 @@ namespace {
 
 class DefaultShellServices : public ShellServices {
 public:
-  int GetColorDepth() override { return 256; }
-  bool GetPrefDisplay16() override { return false; }
-  bool GetPrefAutoCorrect() override { return true; }
-  bool FindMediaFile(std::string& path, const std::string& name, int) override {
-    path.clear();
-    return false;
-  }
+    int GetColorDepth() override { return 256; }
+    bool GetPrefDisplay16() override { return false; }
+    bool GetPrefAutoCorrect() override { return true; }
+    bool FindMediaFile(std::string& path, const std::string& name, int) override
+    {
+        path.clear();
+        return false;
+    }
 };
 
 DefaultShellServices defaultServices;
@@ -21,9 +22,13 @@ ShellServices* installedServices = nullptr;
 
 } // namespace
 
-ShellServices& shellServices() { return installedServices != nullptr ? *installedServices : defaultServices; }
+ShellServices& shellServices()
+{
+    return installedServices != nullptr ? *installedServices : defaultServices;
+}
 
-void setShellServices(ShellServices* services) {
-  installedServices = services;
-  ForgetColorDepth();
+void setShellServices(ShellServices* services)
+{
+    installedServices = services;
+    ForgetColorDepth();
 }

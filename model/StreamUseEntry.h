@@ -9,20 +9,22 @@
 #include <cstdint>
 
 struct StreamUseEntry {
-  std::uint16_t streamNumber = 0;
-  std::uint32_t useCount = 0; // 1 when opened, plus 1 for every later fetch
-  std::uint16_t word = 1;     // always 1
+    std::uint16_t streamNumber = 0;
+    std::uint32_t useCount = 0; // 1 when opened, plus 1 for every later fetch
+    std::uint16_t word = 1; // always 1
 };
 
 struct StreamUseEntryTraits {
-  static bool keyLess(const StreamUseEntry& key, const StreamUseEntry& record) {
-    return key.streamNumber < record.streamNumber;
-  }
-  static bool keyGreater(const StreamUseEntry& key, const StreamUseEntry& record) {
-    return key.streamNumber > record.streamNumber;
-  }
-  static void store(platform::Archive&, const StreamUseEntry&) {}
-  static void load(platform::Archive&, StreamUseEntry&) {}
+    static bool keyLess(const StreamUseEntry& key, const StreamUseEntry& record)
+    {
+        return key.streamNumber < record.streamNumber;
+    }
+    static bool keyGreater(const StreamUseEntry& key, const StreamUseEntry& record)
+    {
+        return key.streamNumber > record.streamNumber;
+    }
+    static void store(platform::Archive&, const StreamUseEntry&) {}
+    static void load(platform::Archive&, StreamUseEntry&) {}
 };
 
 class CStreamUseArray : public SortedRecordArray<StreamUseEntry, StreamUseEntryTraits> {};

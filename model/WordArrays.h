@@ -11,12 +11,12 @@
 #include <cstdint>
 
 struct WordRecordTraits {
-  static constexpr std::size_t storedSize = 2;
+    static constexpr std::size_t storedSize = 2;
 
-  static bool keyLess(const std::uint16_t& key, const std::uint16_t& record) { return key < record; }
-  static bool keyGreater(const std::uint16_t& key, const std::uint16_t& record) { return key > record; }
-  static void store(platform::Archive& archive, const std::uint16_t& value) { archive.writeWord(value); }
-  static void load(platform::Archive& archive, std::uint16_t& value) { value = archive.readWord(); }
+    static bool keyLess(const std::uint16_t& key, const std::uint16_t& record) { return key < record; }
+    static bool keyGreater(const std::uint16_t& key, const std::uint16_t& record) { return key > record; }
+    static void store(platform::Archive& archive, const std::uint16_t& value) { archive.writeWord(value); }
+    static void load(platform::Archive& archive, std::uint16_t& value) { value = archive.readWord(); }
 };
 
 class CWordSortedArray : public SortedRecordArray<std::uint16_t, WordRecordTraits> {};

@@ -42,7 +42,7 @@ void registerHomelexAboutDialogs()
 {
     DialogTemplate splash;
     splash.id = DialogId::Splash;
-    splash.caption = "Starting Homelex";  // for window lists only: it shows no caption
+    splash.caption = "Starting Homelex"; // for window lists only: it shows no caption
     splash.bounds = at(0, 0, 347, 194);
     splash.flags = DialogFlag::Popup | DialogFlag::Topmost;
     Dialog::registerTemplate(splash);

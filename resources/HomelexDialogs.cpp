@@ -63,8 +63,8 @@ DialogControlTemplate hiddenOption(int id, const std::string& text, Rect bounds,
     return control;
 }
 
-DialogTemplate dialog(int id, const char* caption, int width, int height,
-                      std::vector<DialogControlTemplate> controls, std::uint32_t flags = DialogFlag::SystemMenu)
+DialogTemplate dialog(int id, const char* caption, int width, int height, std::vector<DialogControlTemplate> controls,
+                      std::uint32_t flags = DialogFlag::SystemMenu)
 {
     DialogTemplate t;
     t.id = id;
@@ -120,47 +120,46 @@ void registerHomelexDialogs()
     DialogControlTemplate line;
     line.kind = ControlKind::HorizontalLine;
     line.bounds = at(10, 92, 240, 2);
-    Dialog::registerTemplate(dialog(
-        DialogId::PrintInterview, "Print Interview", 260, 226,
-        {label("This feature will print a worksheet containing all of the questions for this document.  You can "
-               "use this worksheet to collect the information you will need at your leisure.",
-               at(10, 8, 240, 36)),
-         label("This worksheet is not a legally binding document.\n\nYou must enter the information from this "
-               "worksheet into Homelex to create a valid document.",
-               at(10, 48, 240, 40)),
-         line,
-         label("To create a worksheet with all of this document's questions:", at(10, 98, 240, 12)),
-         label("1.  Press the OK button to print the worksheet.\n\n2.  Complete the worksheet using your "
-               "information.",
-               at(18, 114, 232, 34)),
-         label("3.  Enter the information from the worksheet into Homelex.\n\n4. Follow the instructions at the "
-               "end of the Interview to ensure\n    that you have properly completed the document.",
-               at(18, 150, 232, 48)),
-         button(DialogResult::OK, "OK", at(70, 204, 56, 14), true),
-         button(DialogResult::Cancel, "Cancel", at(134, 204, 56, 14))}));
+    Dialog::registerTemplate(
+        dialog(DialogId::PrintInterview, "Print Interview", 260, 226,
+               {label("This feature will print a worksheet containing all of the questions for this document.  You can "
+                      "use this worksheet to collect the information you will need at your leisure.",
+                      at(10, 8, 240, 36)),
+                label("This worksheet is not a legally binding document.\n\nYou must enter the information from this "
+                      "worksheet into Homelex to create a valid document.",
+                      at(10, 48, 240, 40)),
+                line, label("To create a worksheet with all of this document's questions:", at(10, 98, 240, 12)),
+                label("1.  Press the OK button to print the worksheet.\n\n2.  Complete the worksheet using your "
+                      "information.",
+                      at(18, 114, 232, 34)),
+                label("3.  Enter the information from the worksheet into Homelex.\n\n4. Follow the instructions at the "
+                      "end of the Interview to ensure\n    that you have properly completed the document.",
+                      at(18, 150, 232, 48)),
+                button(DialogResult::OK, "OK", at(70, 204, 56, 14), true),
+                button(DialogResult::Cancel, "Cancel", at(134, 204, 56, 14))}));
 
-    Dialog::registerTemplate(dialog(
-        DialogId::ConversionDone, "Homelex", 260, 130,
-        {label("Conversion of this document to the Homelex 7 format is complete.", at(10, 8, 240, 14)),
-         label("Because the language of the new document may have changed, some data from the original document "
-               "may not have transferred to the new document in some situations.",
-               at(10, 28, 240, 36)),
-         label("Use the interview to carefully review the document to ensure it contains all of the desired "
-               "information.",
-               at(10, 70, 240, 26)),
-         button(DialogResult::OK, "OK", at(102, 108, 56, 14), true)}));
+    Dialog::registerTemplate(
+        dialog(DialogId::ConversionDone, "Homelex", 260, 130,
+               {label("Conversion of this document to the Homelex 7 format is complete.", at(10, 8, 240, 14)),
+                label("Because the language of the new document may have changed, some data from the original document "
+                      "may not have transferred to the new document in some situations.",
+                      at(10, 28, 240, 36)),
+                label("Use the interview to carefully review the document to ensure it contains all of the desired "
+                      "information.",
+                      at(10, 70, 240, 26)),
+                button(DialogResult::OK, "OK", at(102, 108, 56, 14), true)}));
 
     DialogControlTemplate argumentsLabel = label("&Arguments:", at(8, 10, 40, 10));
-    argumentsLabel.flags = 0;  // the mnemonic leads to the edit
+    argumentsLabel.flags = 0; // the mnemonic leads to the edit
     DialogControlTemplate argumentsEdit;
     argumentsEdit.kind = ControlKind::Edit;
     argumentsEdit.id = 1084;
     argumentsEdit.bounds = at(50, 8, 160, 12);
     argumentsEdit.flags = ControlFlag::TabStop | ControlFlag::AutoHScroll | ControlFlag::Border;
-    Dialog::registerTemplate(dialog(DialogId::Arguments, "Command Line Arguments", 220, 50,
-                                    {argumentsLabel, argumentsEdit,
-                                     button(DialogResult::OK, "OK", at(50, 30, 50, 14), true),
-                                     button(DialogResult::Cancel, "Cancel", at(110, 30, 50, 14))}));
+    Dialog::registerTemplate(
+        dialog(DialogId::Arguments, "Command Line Arguments", 220, 50,
+               {argumentsLabel, argumentsEdit, button(DialogResult::OK, "OK", at(50, 30, 50, 14), true),
+                button(DialogResult::Cancel, "Cancel", at(110, 30, 50, 14))}));
 
     Dialog::registerTemplate(dialog(1542, "Open/Convert .FWP Document", 220, 70,
                                     {label("This file is not a data file of the earlier version and cannot be "
@@ -168,14 +167,12 @@ void registerHomelexDialogs()
                                            at(10, 10, 200, 30)),
                                      button(DialogResult::OK, "OK", at(82, 48, 56, 14), true)}));
 
-    Dialog::registerTemplate(dialog(DialogId::ToolbarPreferences, "Toolbar Preferences", 189, 68,
-                                    {checkBox(1018, "&Toolbar", at(8, 7, 100, 10)),
-                                     checkBox(1019, "&Large Buttons", at(8, 21, 100, 10)),
-                                     checkBox(1020, "C&olor Buttons", at(8, 35, 100, 10)),
-                                     checkBox(1021, "&Show ToolTips", at(8, 49, 100, 10)),
-                                     button(DialogResult::OK, "OK", at(132, 6, 50, 14), true),
-                                     button(DialogResult::Cancel, "Cancel", at(132, 24, 50, 14)),
-                                     button(101, "&Help", at(132, 42, 50, 14))}));
+    Dialog::registerTemplate(dialog(
+        DialogId::ToolbarPreferences, "Toolbar Preferences", 189, 68,
+        {checkBox(1018, "&Toolbar", at(8, 7, 100, 10)), checkBox(1019, "&Large Buttons", at(8, 21, 100, 10)),
+         checkBox(1020, "C&olor Buttons", at(8, 35, 100, 10)), checkBox(1021, "&Show ToolTips", at(8, 49, 100, 10)),
+         button(DialogResult::OK, "OK", at(132, 6, 50, 14), true),
+         button(DialogResult::Cancel, "Cancel", at(132, 24, 50, 14)), button(101, "&Help", at(132, 42, 50, 14))}));
 
     Dialog::registerTemplate(dialog(DialogId::GeneralPage, "General", 187, 103,
                                     {checkBox(1071, "Auto Correct feature", at(12, 12, 160, 10)),
@@ -191,21 +188,20 @@ void registerHomelexDialogs()
                 checkBox(1056, "Print \"DRAFT\" on document", at(12, 66, 170, 10))},
                DialogFlag::Child));
 
-    Dialog::registerTemplate(dialog(DialogId::PreviewTitleBar, "", 376, 16,
-                                    {label("", at(3, 2, 370, 10), 1027)}, DialogFlag::Child));
+    Dialog::registerTemplate(
+        dialog(DialogId::PreviewTitleBar, "", 376, 16, {label("", at(3, 2, 370, 10), 1027)}, DialogFlag::Child));
 
     // The interview panel (dialog bar 105): its buttons; the panel places
     // them itself in pixels and adds its labels and answer controls.
     {
         DialogControlTemplate disabledBack = button(1119, "<Back", at(150, 120, 40, 12));
         disabledBack.flags |= ControlFlag::Disabled;
-        Dialog::registerTemplate(dialog(DialogId::InterviewPanel, "", 420, 133,
-                                        {button(1010, "Next>", at(200, 120, 40, 12), true),
-                                         button(1011, "<Back", at(150, 120, 40, 12)),
-                                         button(1020, "Help", at(10, 120, 40, 12)),
-                                         button(32807, "Close", at(60, 120, 40, 12)),
-                                         button(10032, "Finish", at(250, 120, 40, 12)), disabledBack},
-                                        DialogFlag::Child));
+        Dialog::registerTemplate(
+            dialog(DialogId::InterviewPanel, "", 420, 133,
+                   {button(1010, "Next>", at(200, 120, 40, 12), true), button(1011, "<Back", at(150, 120, 40, 12)),
+                    button(1020, "Help", at(10, 120, 40, 12)), button(32807, "Close", at(60, 120, 40, 12)),
+                    button(10032, "Finish", at(250, 120, 40, 12)), disabledBack},
+                   DialogFlag::Child));
     }
 
     // The document suggestions wizard: its picture (bitmap 186, painted by
@@ -227,8 +223,8 @@ void registerHomelexDialogs()
             button(1115, "&Finish", at(253, 170, 50, 14)),
         };
         for (int i = 0; i < 6; ++i)
-            controls.push_back(hiddenOption(1126 + i, "Radio" + std::to_string(i + 1), at(112, 58 + 15 * i, 190, 12),
-                                            i == 0));
+            controls.push_back(
+                hiddenOption(1126 + i, "Radio" + std::to_string(i + 1), at(112, 58 + 15 * i, 190, 12), i == 0));
         Dialog::registerTemplate(
             dialog(DialogId::DocumentSuggestionsWizard, "Document Suggestions Wizard", 310, 191, std::move(controls)));
     }

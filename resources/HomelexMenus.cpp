@@ -55,25 +55,27 @@ std::vector<MenuItem> editorFile(const char* exitText)
 
 MenuItem shortEdit()
 {
-    return popup("&Edit", {item(Command::Cut, "Cu&t\tCtrl+X"), item(Command::Copy, "&Copy\tCtrl+C"),
-                           item(Command::Paste, "&Paste\tCtrl+V")});
+    return popup("&Edit",
+                 {item(Command::Cut, "Cu&t\tCtrl+X"), item(Command::Copy, "&Copy\tCtrl+C"),
+                  item(Command::Paste, "&Paste\tCtrl+V")});
 }
 
 MenuItem editorEdit()
 {
-    return popup("&Edit", {item(Command::Cut, "Cu&t\tCtrl+X"), item(Command::Copy, "&Copy\tCtrl+C"),
-                           item(Command::Paste, "&Paste\tCtrl+V"), item(Command::Clear, "Cle&ar\tDel"),
-                           item(Command::SelectAll, "Select A&ll\tCtrl+A"), separator(),
-                           item(Command::Find, "&Find...\tCtrl+F"), item(Command::FindNext, "Find &Next\tF3"),
-                           item(Command::SpellCheck, "&Spell Check...\tAlt+C")});
+    return popup("&Edit",
+                 {item(Command::Cut, "Cu&t\tCtrl+X"), item(Command::Copy, "&Copy\tCtrl+C"),
+                  item(Command::Paste, "&Paste\tCtrl+V"), item(Command::Clear, "Cle&ar\tDel"),
+                  item(Command::SelectAll, "Select A&ll\tCtrl+A"), separator(), item(Command::Find, "&Find...\tCtrl+F"),
+                  item(Command::FindNext, "Find &Next\tF3"), item(Command::SpellCheck, "&Spell Check...\tAlt+C")});
 }
 
 MenuItem viewMenu(int modeCommand, const char* modeText)
 {
-    return popup("&View", {item(Command::ToolbarPreferences, "&Toolbar..."),
-                           item(Command::ViewStatusBar, "&Status Bar"), item(Command::MainScreen, "&Main Screen"),
-                           item(modeCommand, modeText), item(Command::AddressManager, "&Address Manager\tF2"),
-                           separator(), item(Command::Preferences, "&Preferences...")});
+    return popup("&View",
+                 {item(Command::ToolbarPreferences, "&Toolbar..."), item(Command::ViewStatusBar, "&Status Bar"),
+                  item(Command::MainScreen, "&Main Screen"), item(modeCommand, modeText),
+                  item(Command::AddressManager, "&Address Manager\tF2"), separator(),
+                  item(Command::Preferences, "&Preferences...")});
 }
 
 MenuItem editorView()
@@ -88,12 +90,11 @@ MenuItem mainView()
 
 MenuItem formatMenu()
 {
-    return popup("F&ormat", {item(Command::Font, "&Font..."), separator(), item(Command::Bold, "&Bold\tCtrl+B"),
-                             item(Command::Italic, "&Italic\tCtrl+I"),
-                             item(Command::Underline, "&Underline\tCtrl+U"), separator(),
-                             item(Command::AlignLeft, "Align &Left"), item(Command::AlignCenter, "&Center"),
-                             item(Command::AlignRight, "Align &Right"), separator(),
-                             item(Command::Restore, "Re&store")});
+    return popup("F&ormat",
+                 {item(Command::Font, "&Font..."), separator(), item(Command::Bold, "&Bold\tCtrl+B"),
+                  item(Command::Italic, "&Italic\tCtrl+I"), item(Command::Underline, "&Underline\tCtrl+U"), separator(),
+                  item(Command::AlignLeft, "Align &Left"), item(Command::AlignCenter, "&Center"),
+                  item(Command::AlignRight, "Align &Right"), separator(), item(Command::Restore, "Re&store")});
 }
 
 MenuItem toolsMenu()
@@ -104,69 +105,67 @@ MenuItem toolsMenu()
 
 MenuItem onlineMenu()
 {
-    return popup("O&nline", {item(Command::LegalPage, "&Visit Corvale Legal Page"),
-                             item(Command::HomePage, "&Corvale Home Page"),
-                             item(Command::LegislativeUpdates, "&Legislative Updates"), separator(),
-                             item(Command::CustomerSupport, "Customer &Support"), separator(),
-                             item(Command::Upgrade, "&Juristack Upgrade"),
-                             item(Command::LegalHandbook, "Legal &Handbook")});
+    return popup("O&nline",
+                 {item(Command::LegalPage, "&Visit Corvale Legal Page"), item(Command::HomePage, "&Corvale Home Page"),
+                  item(Command::LegislativeUpdates, "&Legislative Updates"), separator(),
+                  item(Command::CustomerSupport, "Customer &Support"), separator(),
+                  item(Command::Upgrade, "&Juristack Upgrade"), item(Command::LegalHandbook, "Legal &Handbook")});
 }
 
 MenuItem helpMenu()
 {
-    return popup("&Help", {item(Command::HelpIndex, "&Contents..."), separator(),
-                           item(Command::DocumentInformation, "Document &Information\tCtrl+F1"),
-                           item(Command::AskTheExpert, "Ask the &Expert"),
-                           item(Command::LegalDictionary, "&Legal Dictionary"),
-                           item(Command::Showcase, "&Corvale Showcase"),
-                           item(Command::OnRamp, "On &Ramp to the Internet"), separator(),
-                           item(Command::TechnicalSupport, "Technical &Support"), separator(),
-                           item(Command::OfficeCompatible, "&Office Compatible"), separator(),
-                           item(Command::About, "&About Homelex...")});
+    return popup("&Help",
+                 {item(Command::HelpIndex, "&Contents..."), separator(),
+                  item(Command::DocumentInformation, "Document &Information\tCtrl+F1"),
+                  item(Command::AskTheExpert, "Ask the &Expert"), item(Command::LegalDictionary, "&Legal Dictionary"),
+                  item(Command::Showcase, "&Corvale Showcase"), item(Command::OnRamp, "On &Ramp to the Internet"),
+                  separator(), item(Command::TechnicalSupport, "Technical &Support"), separator(),
+                  item(Command::OfficeCompatible, "&Office Compatible"), separator(),
+                  item(Command::About, "&About Homelex...")});
 }
 
 MenuItem embeddedFile()
 {
-    return popup("&File", {item(Command::Update, "&Update"), item(Command::SaveCopyAs, "Save Copy &As..."),
-                           item(Command::Export, "&Export..."), separator(),
-                           item(Command::SummaryInfo, "Summary &Info..."), item(Command::Password, "Pass&word..."),
-                           separator(), item(Command::Print, "&Print...\tCtrl+P"),
-                           item(Command::PrintPreview, "P&rint Preview"),
-                           item(Command::PrintInterview, "Print Inter&view"), separator(),
-                           item(Command::Exit, "E&xit")});
+    return popup("&File",
+                 {item(Command::Update, "&Update"), item(Command::SaveCopyAs, "Save Copy &As..."),
+                  item(Command::Export, "&Export..."), separator(), item(Command::SummaryInfo, "Summary &Info..."),
+                  item(Command::Password, "Pass&word..."), separator(), item(Command::Print, "&Print...\tCtrl+P"),
+                  item(Command::PrintPreview, "P&rint Preview"), item(Command::PrintInterview, "Print Inter&view"),
+                  separator(), item(Command::Exit, "E&xit")});
 }
 
 } // namespace
 
 void registerHomelexMenus()
 {
-    Menu::registerMenu(MenuId::Editor, {popup("&File", editorFile("E&xit")), editorEdit(), editorView(),
-                                        formatMenu(), toolsMenu(), onlineMenu(), helpMenu()});
-    Menu::registerMenu(MenuId::Main, {popup("&File", editorFile("E&xit\tAlt+F4")), shortEdit(), mainView(),
-                                      toolsMenu(), onlineMenu(), helpMenu()});
+    Menu::registerMenu(MenuId::Editor,
+                       {popup("&File", editorFile("E&xit")), editorEdit(), editorView(), formatMenu(), toolsMenu(),
+                        onlineMenu(), helpMenu()});
+    Menu::registerMenu(
+        MenuId::Main,
+        {popup("&File", editorFile("E&xit\tAlt+F4")), shortEdit(), mainView(), toolsMenu(), onlineMenu(), helpMenu()});
     Menu::registerMenu(MenuId::EmbeddedEditor,
                        {embeddedFile(), shortEdit(), editorView(), formatMenu(), onlineMenu(), helpMenu()});
     Menu::registerMenu(MenuId::EmbeddedInterview, {embeddedFile(), shortEdit(), mainView(), onlineMenu(), helpMenu()});
-    Menu::registerMenu(MenuId::InPlaceContainer,
-                       {popup("&Edit", {item(Command::Cut, "Cu&t\tCtrl+X"), item(Command::Copy, "&Copy\tCtrl+C"),
-                                        item(Command::Paste, "&Paste\tCtrl+V"),
-                                        item(Command::PasteLink, "Paste L&ink"), separator(),
-                                        item(Command::InsertObject, "Insert &New Object..."),
-                                        item(Command::EditLinks, "Lin&ks..."),
-                                        item(Command::OleVerbFirst, "<<OLE VERBS GO HERE>>")}),
-                        separator(), separator(),
-                        popup("&Help", {item(Command::HelpIndex, "&Index"), item(Command::HelpUsing, "&Using Help"),
-                                        separator(), item(Command::About, "&About Homelex...")})});
-    Menu::registerMenu(MenuId::InPlaceObject,
-                       {popup("&File", {item(Command::FileNew, "&New\tCtrl+N"),
-                                        item(Command::FileOpen, "&Open...\tCtrl+O"),
-                                        item(Command::FileSave, "&Save\tCtrl+S"),
-                                        item(Command::FileSaveAs, "Save &As..."), separator(),
-                                        item(Command::Print, "&Print...\tCtrl+P"),
-                                        item(Command::PrintSetup, "P&rint Setup..."), separator(),
-                                        item(Command::RecentFile, "Recent File", true), separator(),
-                                        item(Command::Exit, "E&xit")}),
-                        separator(), separator()});
+    Menu::registerMenu(
+        MenuId::InPlaceContainer,
+        {popup("&Edit",
+               {item(Command::Cut, "Cu&t\tCtrl+X"), item(Command::Copy, "&Copy\tCtrl+C"),
+                item(Command::Paste, "&Paste\tCtrl+V"), item(Command::PasteLink, "Paste L&ink"), separator(),
+                item(Command::InsertObject, "Insert &New Object..."), item(Command::EditLinks, "Lin&ks..."),
+                item(Command::OleVerbFirst, "<<OLE VERBS GO HERE>>")}),
+         separator(), separator(),
+         popup("&Help",
+               {item(Command::HelpIndex, "&Index"), item(Command::HelpUsing, "&Using Help"), separator(),
+                item(Command::About, "&About Homelex...")})});
+    Menu::registerMenu(
+        MenuId::InPlaceObject,
+        {popup("&File",
+               {item(Command::FileNew, "&New\tCtrl+N"), item(Command::FileOpen, "&Open...\tCtrl+O"),
+                item(Command::FileSave, "&Save\tCtrl+S"), item(Command::FileSaveAs, "Save &As..."), separator(),
+                item(Command::Print, "&Print...\tCtrl+P"), item(Command::PrintSetup, "P&rint Setup..."), separator(),
+                item(Command::RecentFile, "Recent File", true), separator(), item(Command::Exit, "E&xit")}),
+         separator(), separator()});
 }
 
 } // namespace resources

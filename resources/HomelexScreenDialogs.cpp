@@ -60,8 +60,7 @@ void registerHomelexScreenDialogs()
                 "Please consult an attorney if you are uncertain as\nto which state's document to use.",
                 at(10, 140, 185, 18), 0),
         control(ControlKind::DefaultPushButton, DialogResult::OK, "OK", at(40, 166, 50, 14), ControlFlag::TabStop),
-        control(ControlKind::PushButton, DialogResult::Cancel, "Cancel", at(115, 166, 50, 14),
-                ControlFlag::TabStop),
+        control(ControlKind::PushButton, DialogResult::Cancel, "Cancel", at(115, 166, 50, 14), ControlFlag::TabStop),
     };
     Dialog::registerTemplate(states);
 }

@@ -25,26 +25,31 @@ void registerHomelexStrings()
     registerString(platform::StringId::IndicatorScroll, "SCRL");
 
     // The interview panel.
-    registerString(11000, "Each document requires different kinds of information.  Homelex provides a Before You Begin "
-                          "Checklist which tells you what information is needed to complete the document.  Select this "
-                          "option to view or print the checklist.");
+    registerString(11000,
+                   "Each document requires different kinds of information.  Homelex provides a Before You Begin "
+                   "Checklist which tells you what information is needed to complete the document.  Select this "
+                   "option to view or print the checklist.");
     registerString(11001, "For more help, press here:");
     registerString(11004, "This question will repeat to allow additional entries.  Press Next to continue.");
     registerString(11005, "Yes");
     registerString(11006, "No");
-    registerString(11007, "The program has verified that some of your answers are incomplete.  Would you like to see "
-                          "those questions again?");
+    registerString(11007,
+                   "The program has verified that some of your answers are incomplete.  Would you like to see "
+                   "those questions again?");
     registerString(11009, "Select this option if you do not wish to view or print the checklist.");
     registerString(11010, "Congratulations!");
     registerString(11011, "Would you like to view the Before You Begin Checklist?");
-    registerString(11012, "You have answered the last question in the Interview.  Press Next to print, edit, or save "
-                          "your document.");
-    registerString(30020, "Press the 'Help' button for more information about this question from Document Information.");
+    registerString(11012,
+                   "You have answered the last question in the Interview.  Press Next to print, edit, or save "
+                   "your document.");
+    registerString(30020,
+                   "Press the 'Help' button for more information about this question from Document Information.");
     registerString(30021, "Press the 'Close' button to close this document and return to the Main Menu.");
     registerString(30022, "Press the 'Back' button to go to the previous question.");
     registerString(30023, "Press the 'Next' button to go to the next question in the Interview.");
-    registerString(30024, "Press the 'Finish' button to end the Interview and view the document in the Editor.\n\nPressing "
-                          "'Finish' before answering all of the questions may affect the validity of the document.");
+    registerString(30024,
+                   "Press the 'Finish' button to end the Interview and view the document in the Editor.\n\nPressing "
+                   "'Finish' before answering all of the questions may affect the validity of the document.");
     registerString(30401, "'%s' is not recognizable.\n\nPlease enter a valid date.");
     registerString(30402, "'%s' is not recognizable.\n\nPlease enter a valid amount.");
     registerString(30403, "Please enter a date between '%s' and '%s'.");
@@ -52,8 +57,9 @@ void registerHomelexStrings()
 
     // The document suggestions wizard's closing page.
     registerString(4, "You have answered the final question in the Document Suggestions Wizard.");
-    registerString(5, "Press Finish to view the suggested documents report the Wizard has created for you.  The report "
-                      "describes which documents may be applicable to your current circumstances.");
+    registerString(5,
+                   "Press Finish to view the suggested documents report the Wizard has created for you.  The report "
+                   "describes which documents may be applicable to your current circumstances.");
     registerString(6, "Press the Back button if you'd like to change any of your answers at this time.");
 
     // Help files of the Help menu's outside pages and of the main screen.
@@ -64,18 +70,19 @@ void registerHomelexStrings()
 
     // The credits, which scroll beside the logo: four empty lines, then the
     // roles and their people.
-    registerString(30300, "\n\n\n\nHomelex\n\n"
-                          "PRODUCT DESIGN\nMargaret Ellery\nThomas Okafor\n\n"
-                          "LEGAL CONTENT\nJudith Van Horne, J.D.\nRaymond Castellano, J.D.\nPriya Natarajan, J.D.\n\n"
-                          "PROGRAMMING\nDaniel Whitcombe\nSusan Tremblay\nKenji Morita\nLeonard Ashby\n\n"
-                          "INTERVIEW WRITING\nCarol Lindqvist\nAnthony Reyes\n\n"
-                          "ART AND MULTIMEDIA\nNina Abernathy\nGabriel Fontaine\n\n"
-                          "QUALITY ASSURANCE\nRobert Kessler\nAngela Moreau\nWilliam Osei\n\n"
-                          "DOCUMENTATION\nEleanor Pryce\n\n"
-                          "TECHNICAL SUPPORT\nMichael Durant\nTeresa Calloway\n\n"
-                          "PRODUCER\nHarold Bennington\n\n"
-                          "With thanks to the families who\ntried every interview first.\n\n"
-                          "Corvale Technology\n\n");
+    registerString(30300,
+                   "\n\n\n\nHomelex\n\n"
+                   "PRODUCT DESIGN\nMargaret Ellery\nThomas Okafor\n\n"
+                   "LEGAL CONTENT\nJudith Van Horne, J.D.\nRaymond Castellano, J.D.\nPriya Natarajan, J.D.\n\n"
+                   "PROGRAMMING\nDaniel Whitcombe\nSusan Tremblay\nKenji Morita\nLeonard Ashby\n\n"
+                   "INTERVIEW WRITING\nCarol Lindqvist\nAnthony Reyes\n\n"
+                   "ART AND MULTIMEDIA\nNina Abernathy\nGabriel Fontaine\n\n"
+                   "QUALITY ASSURANCE\nRobert Kessler\nAngela Moreau\nWilliam Osei\n\n"
+                   "DOCUMENTATION\nEleanor Pryce\n\n"
+                   "TECHNICAL SUPPORT\nMichael Durant\nTeresa Calloway\n\n"
+                   "PRODUCER\nHarold Bennington\n\n"
+                   "With thanks to the families who\ntried every interview first.\n\n"
+                   "Corvale Technology\n\n");
 
     // The messages of the Tools menu setup dialog.
     registerString(57682, "The Menu Name for this tool is not valid.");
@@ -84,16 +91,21 @@ void registerHomelexStrings()
     registerString(57685, "The Command Line path or Working Directory for this tool is invalid.");
 
     // The introduction of the blank interview worksheet.
-    registerString(30201, "The following pages contain a worksheet with all of the possible questions for this document.");
-    registerString(30202, "The worksheet allows you to gather the information you will need to create a document at your "
-                          "leisure.");
+    registerString(30201,
+                   "The following pages contain a worksheet with all of the possible questions for this document.");
+    registerString(30202,
+                   "The worksheet allows you to gather the information you will need to create a document at your "
+                   "leisure.");
     registerString(30203, "** THIS WORKSHEET CANNOT BE USED AS A LEGALLY BINDING DOCUMENT. ** ");
-    registerString(30204, "When you enter your information into the program, you may find that the Interview will not ask "
-                          "some of the questions that appear on this worksheet.");
-    registerString(30205, "The Interview will automatically bypass the questions that do not apply to you based on the "
-                          "information you have entered earlier in the document.");
-    registerString(30206, "Follow the instructions at the end of the Interview to ensure that you have properly completed "
-                          "the document.");
+    registerString(30204,
+                   "When you enter your information into the program, you may find that the Interview will not ask "
+                   "some of the questions that appear on this worksheet.");
+    registerString(30205,
+                   "The Interview will automatically bypass the questions that do not apply to you based on the "
+                   "information you have entered earlier in the document.");
+    registerString(30206,
+                   "Follow the instructions at the end of the Interview to ensure that you have properly completed "
+                   "the document.");
 
     // Tool tips of the tool bar.
     registerString(57686, "New");

@@ -59,9 +59,9 @@ DialogTemplate dialog(int id, const std::string& caption, int width, int height,
 // An address on a line of its own, centred, where the user can select it.
 DialogControlTemplate address(const char* where, int y, int width)
 {
-    DialogControlTemplate field = control(ControlKind::Edit, 1001, where, at(10, y, width - 20, 12),
-                                          ControlFlag::ReadOnly | ControlFlag::AutoHScroll | ControlFlag::Border
-                                              | ControlFlag::TabStop);
+    DialogControlTemplate field =
+        control(ControlKind::Edit, 1001, where, at(10, y, width - 20, 12),
+                ControlFlag::ReadOnly | ControlFlag::AutoHScroll | ControlFlag::Border | ControlFlag::TabStop);
     return field;
 }
 
@@ -98,7 +98,8 @@ const std::string BundleText =
 const std::string DictionaryText =
     "The Clearterm Law Dictionary explains more than 6,500 legal terms in plain English, from \"abandonment\" to "
     "\"zoning\", with the words of the law that Homelex documents use.\n\n"
-    "It is sold separately, and as part of Tallyon Juristack. To order it, call " + Telephone + ".";
+    "It is sold separately, and as part of Tallyon Juristack. To order it, call "
+    + Telephone + ".";
 
 const std::string LocateText =
     "If The Clearterm Law Dictionary is installed on this computer, press Browse and choose its program "
@@ -157,24 +158,22 @@ void registerHomelexToolsDialogs()
         "The Legislative Updates page lists the changes in the law, state by state, that touch the documents of "
         "Homelex, with the updated documents to download.",
         OnlineAddress::LegislativeUpdates));
-    Dialog::registerTemplate(pageDialog(
-        DialogId::OnlineSupport, "Online Support",
-        "Online Support answers questions about installing and using Homelex, with an index of its known "
-        "problems and their solutions, and a form to ask Technical Support.",
-        OnlineAddress::Support));
-    Dialog::registerTemplate(pageDialog(
-        DialogId::UpgradeInfo, "Tallyon Juristack", BundleText, OnlineAddress::Upgrade,
-        "You can also order Tallyon Juristack by telephone: call " + Telephone + "."));
+    Dialog::registerTemplate(
+        pageDialog(DialogId::OnlineSupport, "Online Support",
+                   "Online Support answers questions about installing and using Homelex, with an index of its known "
+                   "problems and their solutions, and a form to ask Technical Support.",
+                   OnlineAddress::Support));
+    Dialog::registerTemplate(pageDialog(DialogId::UpgradeInfo, "Tallyon Juristack", BundleText, OnlineAddress::Upgrade,
+                                        "You can also order Tallyon Juristack by telephone: call " + Telephone + "."));
     Dialog::registerTemplate(pageDialog(
         DialogId::LegalHandbook, "The Citizens' Law Handbook Online",
         "The Citizens' Law Handbook Online, written by the Citizens' Law Society, answers everyday legal questions "
         "about family, home, work, money and consumer rights.",
-        OnlineAddress::LegalHandbook,
-        "The printed handbook can be ordered by telephone: call " + Telephone + "."));
+        OnlineAddress::LegalHandbook, "The printed handbook can be ordered by telephone: call " + Telephone + "."));
 
     // The upgrade notices.
-    const std::string price = "Owners of Homelex can upgrade to Tallyon Juristack for $29.95. To upgrade, call " +
-                              Telephone + ".";
+    const std::string price =
+        "Owners of Homelex can upgrade to Tallyon Juristack for $29.95. To upgrade, call " + Telephone + ".";
     Dialog::registerTemplate(dialog(DialogId::AlsoAvailableNoWeb, "Also available...", 250, 126,
                                     {text(BundleText, at(10, 8, 230, 72)), text(price, at(10, 82, 230, 20)),
                                      button(DialogResult::OK, "OK", at(100, 106, 50, 14), true)}));

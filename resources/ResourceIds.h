@@ -5,24 +5,24 @@
 namespace resources {
 
 namespace MenuId {
-inline constexpr int Main = 2;            // main screen and interview
+inline constexpr int Main = 2; // main screen and interview
 inline constexpr int InPlaceContainer = 4;
 inline constexpr int EmbeddedInterview = 5;
 inline constexpr int InPlaceObject = 6;
-inline constexpr int Editor = 175;        // the document template's
+inline constexpr int Editor = 175; // the document template's
 inline constexpr int EmbeddedEditor = 176;
-}
+} // namespace MenuId
 
 namespace BitmapId {
 inline constexpr int LargeColor = 136;
 inline constexpr int LargeMonochrome = 137;
 inline constexpr int SmallColor = 138;
 inline constexpr int SmallMonochrome = 139;
-inline constexpr int AboutIcon = 2;         // icon 2, kept among the pictures
+inline constexpr int AboutIcon = 2; // icon 2, kept among the pictures
 inline constexpr int Splash256 = 123;
 inline constexpr int CreditsLogo = 152;
 inline constexpr int Splash16 = 184;
-}
+} // namespace BitmapId
 
 namespace DialogId {
 inline constexpr int About = 100;
@@ -44,7 +44,7 @@ inline constexpr int ConversionDone = 198;
 inline constexpr int SpellCheck = 203;
 inline constexpr int WordProcessorMissing = 224;
 inline constexpr int Arguments = 229;
-inline constexpr int ToolMenuSetup = 240;   // the template "ToolMenuSetupDlg"
+inline constexpr int ToolMenuSetup = 240; // the template "ToolMenuSetupDlg"
 inline constexpr int EndInterview = 1537;
 inline constexpr int EditorWarning = 1538;
 inline constexpr int FindText = 1539;
@@ -54,12 +54,12 @@ inline constexpr int UpgradeInfo = 1544;
 inline constexpr int OnlineSupport = 1545;
 inline constexpr int LegalHandbook = 1546;
 inline constexpr int LegislativeUpdates = 1547;
-}
+} // namespace DialogId
 
 namespace StringId {
 inline constexpr int SpellingComplete = 57876;
 inline constexpr int TextNotFound = 57877;
-}
+} // namespace StringId
 
 namespace Command {
 inline constexpr int Next = 1010;
@@ -139,6 +139,6 @@ inline constexpr int InsertObject = 57856;
 inline constexpr int EditLinks = 57857;
 inline constexpr int OleVerbFirst = 57872;
 inline constexpr int ViewStatusBar = 59393;
-}
+} // namespace Command
 
 } // namespace resources

@@ -4,4 +4,6 @@
 
 #include "resources/ResourceIds.h"
 
-CConversionDoneDlg::CConversionDoneDlg(platform::Window* parent) : platform::Dialog(resources::DialogId::ConversionDone, parent) {}
+CConversionDoneDlg::CConversionDoneDlg(platform::Window* parent)
+    : platform::Dialog(resources::DialogId::ConversionDone, parent)
+{}

@@ -128,8 +128,9 @@ void CCreditsDlg::onPaint(platform::DeviceContext& dc)
                       platform::Rect::fromPositionAndSize(0, m_scrollOffset, m_textWidth, first));
     const int rest = m_visibleHeight - std::max(first, 0);
     if (rest > 0)
-        dc.drawBitmap(platform::Rect::fromPositionAndSize(m_textLeft, m_textTop + std::max(first, 0), m_textWidth, rest),
-                      m_creditsPicture, platform::Rect::fromPositionAndSize(0, 0, m_textWidth, rest));
+        dc.drawBitmap(
+            platform::Rect::fromPositionAndSize(m_textLeft, m_textTop + std::max(first, 0), m_textWidth, rest),
+            m_creditsPicture, platform::Rect::fromPositionAndSize(0, 0, m_textWidth, rest));
 }
 
 void CCreditsDlg::onDestroy()

@@ -4,4 +4,6 @@
 
 #include "resources/ResourceIds.h"
 
-CEditorWarningDlg::CEditorWarningDlg(platform::Window* parent) : platform::Dialog(resources::DialogId::EditorWarning, parent) {}
+CEditorWarningDlg::CEditorWarningDlg(platform::Window* parent)
+    : platform::Dialog(resources::DialogId::EditorWarning, parent)
+{}

@@ -4,4 +4,6 @@
 
 #include "resources/ResourceIds.h"
 
-CEndInterviewDlg::CEndInterviewDlg(platform::Window* parent) : platform::Dialog(resources::DialogId::EndInterview, parent) {}
+CEndInterviewDlg::CEndInterviewDlg(platform::Window* parent)
+    : platform::Dialog(resources::DialogId::EndInterview, parent)
+{}

@@ -232,7 +232,8 @@ platform::FileTypeRegistration CHomelexApp::DesktopRegistration()
     registration.applicationId = "homelex";
     registration.applicationName = "Homelex";
     registration.genericName = "Legal Document Assembly";
-    registration.comment = "Assemble wills, promissory notes and other personal legal documents by answering an interview";
+    registration.comment =
+        "Assemble wills, promissory notes and other personal legal documents by answering an interview";
     registration.categories = {"Office"};
     registration.program = QCoreApplication::applicationFilePath().toStdString();
     registration.mimeType = DocumentMimeType;
@@ -367,8 +368,8 @@ void CHomelexApp::onFileOpen()
         } else {
             if (IsDocumentFile(path)) {
                 std::shared_ptr<platform::Storage> root;
-                platform::CompoundFile::open(path, platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
-                                             root);
+                platform::CompoundFile::open(
+                    path, platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive, root);
                 CHeaderInfo header;
                 if (root && header.ReadStream(*root) && header.GetFormatWord2() != 1) {
                     root.reset();

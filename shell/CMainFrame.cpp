@@ -50,13 +50,28 @@ constexpr int IndicatorNum = 59138;
 constexpr int IndicatorScroll = 59139;
 
 // The tool bar's entries and their tips, in order; 0 is a separator.
-constexpr int ToolBarCommands[20] = {Command::FileNew, Command::FileOpen, Command::FileSave, 0,
-                                     Command::Print, 0, Command::Cut, Command::Copy, Command::Paste, 0,
-                                     Command::AddressManager, 0, Command::Interview, Command::MainScreen, 0,
-                                     Command::CustomerSupport, 0, Command::DocumentInformation, 0,
+constexpr int ToolBarCommands[20] = {Command::FileNew,
+                                     Command::FileOpen,
+                                     Command::FileSave,
+                                     0,
+                                     Command::Print,
+                                     0,
+                                     Command::Cut,
+                                     Command::Copy,
+                                     Command::Paste,
+                                     0,
+                                     Command::AddressManager,
+                                     0,
+                                     Command::Interview,
+                                     Command::MainScreen,
+                                     0,
+                                     Command::CustomerSupport,
+                                     0,
+                                     Command::DocumentInformation,
+                                     0,
                                      Command::ContextHelp};
-constexpr std::uint16_t ToolBarTips[20] = {57686, 57687, 57688, 0, 57689, 0, 57690, 57691, 57692, 0,
-                                           57693, 0, 57694, 57695, 0, 7, 0, 57696, 0, 57697};
+constexpr std::uint16_t ToolBarTips[20] = {57686, 57687, 57688, 0,     57689, 0, 57690, 57691, 57692, 0,
+                                           57693, 0,     57694, 57695, 0,     7, 0,     57696, 0,     57697};
 
 CHomelexApp* homelexApp()
 {
@@ -242,10 +257,11 @@ void CMainFrame::useEditorMenu()
 {
     if (RunningForOle()) {
         if (!m_embeddedEditorMenu)
-            m_embeddedEditorMenu = std::make_unique<platform::Menu>(platform::Menu::load(resources::MenuId::EmbeddedEditor));
+            m_embeddedEditorMenu =
+                std::make_unique<platform::Menu>(platform::Menu::load(resources::MenuId::EmbeddedEditor));
         setMenu(m_embeddedEditorMenu.get());
     } else {
-        setMenu(nullptr);  // the frame's default, menu 175
+        setMenu(nullptr); // the frame's default, menu 175
     }
 }
 
@@ -291,8 +307,7 @@ void CMainFrame::registerMessages()
     };
     setMessageHandler(WM_ANSWERFOCUS, inInterview([this](int w, LParam l) { m_interviewBar.ShowControlHint(w, l); }));
     setMessageHandler(WM_ANSWERCHANGED, inInterview([this](int w, LParam l) { m_interviewBar.CommitAnswer(w, l); }));
-    setMessageHandler(WM_PERSONPICKED,
-                      inInterview([this](int w, LParam l) { m_interviewBar.FillPersonFields(w, l); }));
+    setMessageHandler(WM_PERSONPICKED, inInterview([this](int w, LParam l) { m_interviewBar.FillPersonFields(w, l); }));
     setMessageHandler(WM_PERSONLISTCHANGED, inInterview([this](int, LParam) { m_interviewBar.RefreshPersonLists(); }));
     setMessageHandler(WM_SHOWEDITOR, [this](WParam w, LParam) -> LResult {
         setEditMode(2);
@@ -456,8 +471,8 @@ void CMainFrame::registerCommands()
     addCommand(Command::ContextHelp, [this] { platform::enterContextHelpMode(*this); });
     addCommand(Command::HelpUsing, [this] {
         if (auto* application = platform::Application::instance())
-            platform::showHelp(this, platform::HelpRequest{application->helpFilePath(),
-                                                           platform::HelpCommand::HelpOnHelp, 0, {}});
+            platform::showHelp(
+                this, platform::HelpRequest{application->helpFilePath(), platform::HelpCommand::HelpOnHelp, 0, {}});
     });
     addCommand(Command::TourIndex, [this] {
         std::string name = platform::loadString(30025);

@@ -58,7 +58,7 @@ void CPersistWin::RestorePlacement(int& showCommand)
 
     platform::Rect normal{0, 0, width, height};
     bool inRange = left >= 0 && left <= width && top >= 0 && top <= height && right >= 0 && right <= width
-                   && bottom >= 0 && bottom <= height && firstPass == 0;
+        && bottom >= 0 && bottom <= height && firstPass == 0;
     if (inRange) {
         normal = platform::Rect{left, top, right, bottom};
     } else {

@@ -25,8 +25,8 @@ CPreviewTitleBar::CPreviewTitleBar()
 {
     auto help = [](platform::WParam, platform::LParam context) -> platform::LResult {
         if (auto* application = platform::Application::instance())
-            application->showHelp(static_cast<unsigned>(context ? context : 0x20000 + resources::DialogId::PreviewTitleBar),
-                                  0);
+            application->showHelp(
+                static_cast<unsigned>(context ? context : 0x20000 + resources::DialogId::PreviewTitleBar), 0);
         return 1;
     };
     setMessageHandler(platform::Message::HelpRequest, help);

@@ -4,4 +4,6 @@
 
 #include "resources/ResourceIds.h"
 
-CPrintInterviewDlg::CPrintInterviewDlg(platform::Window* parent) : platform::Dialog(resources::DialogId::PrintInterview, parent) {}
+CPrintInterviewDlg::CPrintInterviewDlg(platform::Window* parent)
+    : platform::Dialog(resources::DialogId::PrintInterview, parent)
+{}

@@ -4,4 +4,6 @@
 
 #include "resources/ResourceIds.h"
 
-CReturnToInterviewDlg::CReturnToInterviewDlg(platform::Window* parent) : platform::Dialog(resources::DialogId::ReturnToInterview, parent) {}
+CReturnToInterviewDlg::CReturnToInterviewDlg(platform::Window* parent)
+    : platform::Dialog(resources::DialogId::ReturnToInterview, parent)
+{}

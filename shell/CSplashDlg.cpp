@@ -20,11 +20,16 @@ constexpr std::size_t FileHeaderSize = 14;
 std::uint32_t colorCountFor(std::uint16_t bitCount)
 {
     switch (bitCount) {
-    case 1: return 2;
-    case 4: return 16;
-    case 8: return 256;
-    case 24: return 16777215;
-    default: return 0;
+    case 1:
+        return 2;
+    case 4:
+        return 16;
+    case 8:
+        return 256;
+    case 24:
+        return 16777215;
+    default:
+        return 0;
     }
 }
 
@@ -93,7 +98,8 @@ void CSplashDlg::onPaint(platform::DeviceContext& dc)
     const platform::Rect client = clientRect();
     if (m_palettedPicture) {
         // The whole picture stretched over the client area.
-        dc.drawBitmap(client, m_picture, platform::Rect::fromPositionAndSize(0, 0, m_picture.width(), m_picture.height()));
+        dc.drawBitmap(client, m_picture,
+                      platform::Rect::fromPositionAndSize(0, 0, m_picture.width(), m_picture.height()));
     } else {
         // The 16-colour picture copied at the client area's size.
         dc.drawBitmap(platform::Rect::fromPositionAndSize(0, 0, client.width(), client.height()), m_picture,

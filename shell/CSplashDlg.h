@@ -39,8 +39,8 @@ public:
 
 private:
     bool m_palettedPicture = false;
-    std::vector<std::uint8_t> m_dib;         // header, colour table and bits of "#123"
-    std::vector<platform::Color> m_palette;  // from the colour table
+    std::vector<std::uint8_t> m_dib; // header, colour table and bits of "#123"
+    std::vector<platform::Color> m_palette; // from the colour table
     std::uint32_t m_colorCount = 0;
-    platform::Bitmap m_picture;              // the picture drawn
+    platform::Bitmap m_picture; // the picture drawn
 };

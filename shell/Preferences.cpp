@@ -14,12 +14,33 @@ bool isOne(const char* key, int defaultValue)
 }
 } // namespace
 
-bool GetPrefAutoCorrect() { return isOne("AutoCorrect", 1); }
-bool GetPrefAutoScroll() { return isOne("AutoScroll", 1); }
-bool GetPrefDisplay16() { return isOne("Dislplay16", 0); }
-bool GetPrefPrintInitial() { return isOne("PrintInitial", 0); }
-bool GetPrefPrintLetterHead() { return isOne("PrintLetterHead", 0); }
-bool GetPrefPrintDraft() { return isOne("PrintDraft", 0); }
-bool GetPrefPrintSigning() { return isOne("PrintSigning", 1); }
+bool GetPrefAutoCorrect()
+{
+    return isOne("AutoCorrect", 1);
+}
+bool GetPrefAutoScroll()
+{
+    return isOne("AutoScroll", 1);
+}
+bool GetPrefDisplay16()
+{
+    return isOne("Dislplay16", 0);
+}
+bool GetPrefPrintInitial()
+{
+    return isOne("PrintInitial", 0);
+}
+bool GetPrefPrintLetterHead()
+{
+    return isOne("PrintLetterHead", 0);
+}
+bool GetPrefPrintDraft()
+{
+    return isOne("PrintDraft", 0);
+}
+bool GetPrefPrintSigning()
+{
+    return isOne("PrintSigning", 1);
+}
 
 } // namespace shell

@@ -21,13 +21,37 @@ void write(const char* key, std::int16_t value)
 }
 } // namespace
 
-std::int16_t GetStandardBarSetting() { return read("Standard", 1); }
-std::int16_t GetColorButtonsSetting() { return read("Color", 1); }
-std::int16_t GetLargeButtonsSetting() { return read("Large", 0); }
-std::int16_t GetToolTipsSetting() { return read("ToolTips", 1); }
-void SetStandardBarSetting(std::int16_t value) { write("Standard", value); }
-void SetColorButtonsSetting(std::int16_t value) { write("Color", value); }
-void SetLargeButtonsSetting(std::int16_t value) { write("Large", value); }
-void SetToolTipsSetting(std::int16_t value) { write("ToolTips", value); }
+std::int16_t GetStandardBarSetting()
+{
+    return read("Standard", 1);
+}
+std::int16_t GetColorButtonsSetting()
+{
+    return read("Color", 1);
+}
+std::int16_t GetLargeButtonsSetting()
+{
+    return read("Large", 0);
+}
+std::int16_t GetToolTipsSetting()
+{
+    return read("ToolTips", 1);
+}
+void SetStandardBarSetting(std::int16_t value)
+{
+    write("Standard", value);
+}
+void SetColorButtonsSetting(std::int16_t value)
+{
+    write("Color", value);
+}
+void SetLargeButtonsSetting(std::int16_t value)
+{
+    write("Large", value);
+}
+void SetToolTipsSetting(std::int16_t value)
+{
+    write("ToolTips", value);
+}
 
 } // namespace shell

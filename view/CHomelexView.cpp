@@ -76,8 +76,7 @@ void CHomelexView::RegisterHandlers()
         OnAnswerUpdated(static_cast<std::uint16_t>(repeatIndex), field);
         return 0;
     });
-    setMessageHandler(platform::Message::HelpHitTest,
-                      [](WParam, LParam) -> LResult { return HelpHitTestContext; });
+    setMessageHandler(platform::Message::HelpHitTest, [](WParam, LParam) -> LResult { return HelpHitTestContext; });
 
     auto whenLoaded = [this](platform::CommandState& state) {
         CHomelexDoc* document = GetDocument();

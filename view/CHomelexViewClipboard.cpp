@@ -22,7 +22,8 @@ void CHomelexView::RegisterClipboardCommands()
     auto withSelection = [&clipboard](platform::CommandState& state) { state.enabled = clipboard.CanCutOrCopy(); };
     addUpdateHandler(Command::Cut, withSelection);
     addUpdateHandler(Command::Copy, withSelection);
-    addUpdateHandler(Command::Paste, [&clipboard](platform::CommandState& state) { state.enabled = clipboard.CanPaste(); });
+    addUpdateHandler(Command::Paste,
+                     [&clipboard](platform::CommandState& state) { state.enabled = clipboard.CanPaste(); });
     addUpdateHandler(Command::SelectAll, [this](platform::CommandState& state) {
         state.enabled = m_state.GetViewState() == ViewLayoutState::StateEditor;
     });

@@ -20,9 +20,12 @@ struct Ticked {
     int code;
 };
 constexpr Ticked TickedCommands[] = {
-    {Command::Bold, CDocLayout::Bold},           {Command::Italic, CDocLayout::ItalicOn},
-    {Command::Underline, CDocLayout::UnderlineOn}, {Command::AlignLeft, CDocLayout::AlignLeft},
-    {Command::AlignCenter, CDocLayout::AlignCentre}, {Command::AlignRight, CDocLayout::AlignRight},
+    {Command::Bold, CDocLayout::Bold},
+    {Command::Italic, CDocLayout::ItalicOn},
+    {Command::Underline, CDocLayout::UnderlineOn},
+    {Command::AlignLeft, CDocLayout::AlignLeft},
+    {Command::AlignCenter, CDocLayout::AlignCentre},
+    {Command::AlignRight, CDocLayout::AlignRight},
 };
 
 } // namespace
@@ -41,9 +44,8 @@ void CHomelexView::RegisterFormatCommands()
     addCommand(Command::Underline,
                [=] { selection([](FormatCommands& f, auto& a, auto& e) { return f.OnUnderline(a, e); }); });
     addCommand(Command::Clear, [=] { selection([](FormatCommands& f, auto& a, auto& e) { return f.OnClear(a, e); }); });
-    addCommand(Command::Font, [=, this] {
-        selection([this](FormatCommands& f, auto& a, auto& e) { return f.OnFont(this, a, e); });
-    });
+    addCommand(Command::Font,
+               [=, this] { selection([this](FormatCommands& f, auto& a, auto& e) { return f.OnFont(this, a, e); }); });
     const std::pair<int, int> alignments[] = {{Command::AlignLeft, CDocLayout::AlignLeft},
                                               {Command::AlignCenter, CDocLayout::AlignCentre},
                                               {Command::AlignRight, CDocLayout::AlignRight}};
@@ -68,10 +70,10 @@ void CHomelexView::RegisterFormatCommands()
             const Editor& editor = m_editor;
             state.enabled = editor.IsEditing();
             const CDocPosition none;
-            state.checked = editor.IsEditing() &&
-                            const_cast<Editor&>(editor).Formats().IsTicked(
-                                code, editor.HasSelection() ? editor.m_posAnchor : none,
-                                editor.HasSelection() ? editor.SelectionEnd() : none, editor.m_posCaret);
+            state.checked = editor.IsEditing()
+                && const_cast<Editor&>(editor).Formats().IsTicked(
+                    code, editor.HasSelection() ? editor.m_posAnchor : none,
+                    editor.HasSelection() ? editor.SelectionEnd() : none, editor.m_posCaret);
         });
     }
     auto whenSelected = [this](platform::CommandState& state) {

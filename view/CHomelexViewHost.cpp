@@ -65,7 +65,8 @@ void CHomelexView::PlaceCaret(platform::Point point, int height)
     if (!dc)
         return;
     const platform::Size size = dc->logicalToDevice(platform::Size{1, height});
-    platform::Caret::create(*this, platform::Size{std::max(2, std::abs(size.width)), std::max(2, std::abs(size.height))});
+    platform::Caret::create(*this,
+                            platform::Size{std::max(2, std::abs(size.width)), std::max(2, std::abs(size.height))});
     platform::Caret::setPosition(dc->logicalToDevice(point));
     platform::Caret::show();
 }

@@ -19,7 +19,8 @@ void CHomelexView::OnFilePrintPreview()
     if (!document || !document->IsLoaded())
         return;
     platform::Window* owner = frame() ? static_cast<platform::Window*>(frame()) : this;
-    platform::PrintPreview preview(owner, "Print Preview - " + GetPrintTitle(), [this](platform::Printer& printer) { PrintJob::RunPreview(*this, printer); });
+    platform::PrintPreview preview(owner, "Print Preview - " + GetPrintTitle(),
+                                   [this](platform::Printer& printer) { PrintJob::RunPreview(*this, printer); });
     if (preview.run() == platform::PrintPreview::Outcome::PrintRequested)
         OnFilePrint();
 }

@@ -40,9 +40,9 @@ void EditorSnapshot::SerializeStylesStream(platform::Storage& storage, CTstorage
                                            CTstorage& characterStyles, CTstorage& strings, bool loading)
 {
     std::shared_ptr<platform::Stream> stream;
-    const platform::StorageStatus status =
-        loading ? storage.openStream(StylesStreamName, mode::Read | mode::ShareExclusive, stream)
-                : storage.createStream(StylesStreamName, mode::Create | mode::ShareExclusive | mode::ReadWrite, stream);
+    const platform::StorageStatus status = loading
+        ? storage.openStream(StylesStreamName, mode::Read | mode::ShareExclusive, stream)
+        : storage.createStream(StylesStreamName, mode::Create | mode::ShareExclusive | mode::ReadWrite, stream);
     if (!platform::isSuccess(status) || !stream)
         platform::throwFileException(status, StylesStreamName);
     platform::StorageArchiveStream bytes(stream, StylesStreamName);

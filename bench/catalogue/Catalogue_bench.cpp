@@ -42,7 +42,7 @@ void BM_CatalogueWarm(benchmark::State& state)
     stage();
     {
         CCatalogBuildDlg first;
-        first.BuildCatalog();  // the cache of the last run
+        first.BuildCatalog(); // the cache of the last run
     }
     for (auto _ : state)
         buildOnce(state);

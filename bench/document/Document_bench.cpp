@@ -185,27 +185,25 @@ void storeAcrossTheWill(benchmark::State& state, Store store)
         }
     }
     state.counters["fields"] = fields;
-    state.counters["per answer"] =
-        benchmark::Counter(2000.0 * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per answer"] = benchmark::Counter(2000.0 * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     stage().shell.templatePath = (stage().folder / "CSI" / "BIGWILL.CSI").string();
 }
 
 void StoreTwoThousandAnswersById(benchmark::State& state)
 {
-    storeAcrossTheWill(state, [](CHomelexDoc& doc, HomelexRuleDocument&, const platform::Variant& value,
-                                 std::uint32_t id, std::uint16_t repeat) {
-        doc.SetAnswerById(std::make_unique<CAnswerValue>(value), id, repeat, false);
-    });
+    storeAcrossTheWill(
+        state,
+        [](CHomelexDoc& doc, HomelexRuleDocument&, const platform::Variant& value, std::uint32_t id,
+           std::uint16_t repeat) { doc.SetAnswerById(std::make_unique<CAnswerValue>(value), id, repeat, false); });
 }
 BENCHMARK(StoreTwoThousandAnswersById)->Arg(18)->Arg(170)->Arg(340)->Unit(benchmark::kMillisecond);
 
 void StoreTwoThousandAnswersFromRules(benchmark::State& state)
 {
-    storeAcrossTheWill(state, [](CHomelexDoc&, HomelexRuleDocument& rules, const platform::Variant& value,
-                                 std::uint32_t id, std::uint16_t repeat) {
-        rules.SetAnswerById(value, id, repeat, true);
-    });
+    storeAcrossTheWill(state,
+                       [](CHomelexDoc&, HomelexRuleDocument& rules, const platform::Variant& value, std::uint32_t id,
+                          std::uint16_t repeat) { rules.SetAnswerById(value, id, repeat, true); });
 }
 BENCHMARK(StoreTwoThousandAnswersFromRules)->Arg(18)->Arg(170)->Arg(340)->Unit(benchmark::kMillisecond);
 

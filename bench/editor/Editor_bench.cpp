@@ -55,7 +55,7 @@ struct Stage {
         platform::ensureGuiApplication();
         resources::registerHomelexResources();
         folder = std::filesystem::temp_directory_path()
-                 / ("homelex-editor-bench-" + std::to_string(::getpid()) + "-" + std::to_string(articles));
+            / ("homelex-editor-bench-" + std::to_string(::getpid()) + "-" + std::to_string(articles));
         std::filesystem::create_directories(folder / "CSI");
         ::setenv("HOMELEX_PROGRAM_DIR", folder.c_str(), 1);
         platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return platform::IDNO; });
@@ -149,7 +149,9 @@ void BM_TypeOneCharacterAndRepaint(benchmark::State& run)
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // About 10 and about 100 pages.
-BENCHMARK(BM_TypeOneCharacterAndRepaint)->Arg(HundredPageWill::Articles / 10)->Arg(HundredPageWill::Articles)
+BENCHMARK(BM_TypeOneCharacterAndRepaint)
+    ->Arg(HundredPageWill::Articles / 10)
+    ->Arg(HundredPageWill::Articles)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -119,10 +119,7 @@ struct Stage {
     }
 
     // The window's paint, into a picture of its size.
-    void paint()
-    {
-        view->onPaint(*windowContext);
-    }
+    void paint() { view->onPaint(*windowContext); }
 
     std::filesystem::path folder;
     std::filesystem::path pdf;

@@ -65,7 +65,8 @@ void NextOnAFifteenSlotScreen(benchmark::State& state)
     resources::registerHomelexResources();
     uitest::ScratchProgramFolder folder;
     // Everything installed beside the program: no prompt for the disc.
-    platform::Profile::writeString(platform::Profile::programProfilePath(), "Customer Information", "INSTALL", "Custom");
+    platform::Profile::writeString(platform::Profile::programProfilePath(), "Customer Information", "INSTALL",
+                                   "Custom");
     std::filesystem::create_directories(folder.path() / "CSI");
     TemplateBuilder builder;
     buildTemplate(builder);
@@ -94,7 +95,9 @@ void NextOnAFifteenSlotScreen(benchmark::State& state)
         no->click();
     panel.OnNext();
     if (panel.GetAnswerControlCount() != Slots) {
-        state.SkipWithError(("the screen has " + std::to_string(panel.GetAnswerControlCount()) + " slots in state " + std::to_string(panel.GetState()) + " " + panel.GetQuestionName()).c_str());
+        state.SkipWithError(("the screen has " + std::to_string(panel.GetAnswerControlCount()) + " slots in state "
+                             + std::to_string(panel.GetState()) + " " + panel.GetQuestionName())
+                                .c_str());
         return;
     }
     int typed = 0;

@@ -49,8 +49,8 @@ void writePicture(const std::filesystem::path& file, int width, int height, int 
     for (int i = 0; i < 256; ++i)
         put(static_cast<std::uint32_t>((i * 7) << 16 | (i * 3) << 8 | i), 4);
     out.resize(out.size() + bits, static_cast<std::uint8_t>(colour));
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(out.data()),
-                                                static_cast<std::streamsize>(out.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
 }
 
 // A program folder with a 640 x 480 background and the three pictures of

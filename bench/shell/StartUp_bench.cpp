@@ -155,7 +155,7 @@ BENCHMARK(BM_FreshProcessToMainScreenCold)->UseManualTime()->Unit(benchmark::kMi
 void BM_FreshProcessToMainScreenWarm(benchmark::State& state)
 {
     prepare();
-    startProcessOnce(state);  // the cache, and the program's pages in memory
+    startProcessOnce(state); // the cache, and the program's pages in memory
     for (auto _ : state) {
         if (!startProcessOnce(state))
             break;

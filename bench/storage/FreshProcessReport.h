@@ -24,8 +24,8 @@ struct Report {
     std::uint64_t streams = 0;
     std::uint64_t bytes = 0;
     std::uint64_t startKilobytes = 0; // resident before the first run
-    std::uint64_t peakKilobytes = 0;  // highest resident size of the program
-    std::uint64_t firstFaults = 0;    // page faults (minor and major) of the first run
+    std::uint64_t peakKilobytes = 0; // highest resident size of the program
+    std::uint64_t firstFaults = 0; // page faults (minor and major) of the first run
     std::uint64_t finalNanoseconds = 0; // writers: the first run's last step, which makes the file
 };
 
@@ -58,18 +58,17 @@ inline std::uint64_t pageFaults()
 
 inline void print(const Report& report)
 {
-    std::printf("%llu %llu %llu %llu %llu %llu %llu %llu\n", static_cast<unsigned long long>(report.firstNanoseconds),
-                static_cast<unsigned long long>(report.laterNanoseconds),
-                static_cast<unsigned long long>(report.streams), static_cast<unsigned long long>(report.bytes),
-                static_cast<unsigned long long>(report.startKilobytes),
-                static_cast<unsigned long long>(report.peakKilobytes),
-                static_cast<unsigned long long>(report.firstFaults),
-                static_cast<unsigned long long>(report.finalNanoseconds));
+    std::printf(
+        "%llu %llu %llu %llu %llu %llu %llu %llu\n", static_cast<unsigned long long>(report.firstNanoseconds),
+        static_cast<unsigned long long>(report.laterNanoseconds), static_cast<unsigned long long>(report.streams),
+        static_cast<unsigned long long>(report.bytes), static_cast<unsigned long long>(report.startKilobytes),
+        static_cast<unsigned long long>(report.peakKilobytes), static_cast<unsigned long long>(report.firstFaults),
+        static_cast<unsigned long long>(report.finalNanoseconds));
 }
 
 inline bool parse(const std::string& line, Report& report)
 {
-    unsigned long long values[8] {};
+    unsigned long long values[8]{};
     if (std::sscanf(line.c_str(), "%llu %llu %llu %llu %llu %llu %llu %llu", &values[0], &values[1], &values[2],
                     &values[3], &values[4], &values[5], &values[6], &values[7])
         != 8)

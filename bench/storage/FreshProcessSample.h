@@ -27,8 +27,8 @@ struct SampleShape {
 };
 
 inline constexpr int StreamCount = 2000;
-inline constexpr SampleShape SixteenMegabytes {"16MiB", 16u << 20, 4, 4096, 14096};
-inline constexpr SampleShape SixtyFourMegabytes {"64MiB", 64u << 20, 10, 8192, 65536};
+inline constexpr SampleShape SixteenMegabytes{"16MiB", 16u << 20, 4, 4096, 14096};
+inline constexpr SampleShape SixtyFourMegabytes{"64MiB", 64u << 20, 10, 8192, 65536};
 
 // The shape of that name, or nullptr.
 inline const SampleShape* shapeNamed(const std::string& name)
@@ -102,7 +102,8 @@ public:
     std::string bytesOf(int index, std::size_t size) const
     {
         std::string bytes;
-        forEachPiece(index, size, [&](const std::uint8_t* p, std::size_t n) { bytes.append(reinterpret_cast<const char*>(p), n); });
+        forEachPiece(index, size,
+                     [&](const std::uint8_t* p, std::size_t n) { bytes.append(reinterpret_cast<const char*>(p), n); });
         return bytes;
     }
 

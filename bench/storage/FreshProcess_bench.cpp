@@ -143,7 +143,8 @@ bool holdsSample(const std::filesystem::path& path, const SampleShape& shape, bo
         data.resize(got);
         std::string expected = bytes.bytesOf(i, sizes[i]);
         if (i == 0 && firstChanged)
-            expected.replace(0, std::min<std::size_t>(64, sizes[0]), data.substr(0, std::min<std::size_t>(64, sizes[0])));
+            expected.replace(0, std::min<std::size_t>(64, sizes[0]),
+                             data.substr(0, std::min<std::size_t>(64, sizes[0])));
         if (data != expected)
             return false;
     }
@@ -282,9 +283,11 @@ void runInFreshProcess(benchmark::State& state, Work work, const SampleShape* sh
         state.counters["final_ms"] = finalSeconds / iterations * 1e3;
 }
 
-#define IN_FRESH_PROCESS(name, work, shape)                                                                 \
-    BENCHMARK_CAPTURE(runInFreshProcess, name, work, &shape, false)->UseManualTime()->Unit(benchmark::kMillisecond); \
-    BENCHMARK_CAPTURE(runInFreshProcess, name##_warm, work, &shape, true)->UseManualTime()->Unit(benchmark::kMillisecond)
+#define IN_FRESH_PROCESS(name, work, shape)                                                                            \
+    BENCHMARK_CAPTURE(runInFreshProcess, name, work, &shape, false)->UseManualTime()->Unit(benchmark::kMillisecond);   \
+    BENCHMARK_CAPTURE(runInFreshProcess, name##_warm, work, &shape, true)                                              \
+        ->UseManualTime()                                                                                              \
+        ->Unit(benchmark::kMillisecond)
 
 IN_FRESH_PROCESS(ours_16MiB, Work::ReadOurs, SixteenMegabytes);
 IN_FRESH_PROCESS(gsf_stdio_16MiB, Work::ReadGsfStdio, SixteenMegabytes);

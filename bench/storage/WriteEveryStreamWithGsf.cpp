@@ -69,9 +69,8 @@ bool writeNew(const std::string& path, const std::vector<std::size_t>& sizes, co
             ok = false;
             break;
         }
-        bytes.forEachPiece(i, sizes[i], [&](const std::uint8_t* p, std::size_t n) {
-            ok = ok && gsf_output_write(stream, n, p);
-        });
+        bytes.forEachPiece(i, sizes[i],
+                           [&](const std::uint8_t* p, std::size_t n) { ok = ok && gsf_output_write(stream, n, p); });
         ok = gsf_output_close(stream) && ok;
         g_object_unref(stream);
         ++report.streams;

@@ -28,8 +28,8 @@ using namespace platform;
 
 namespace {
 
-constexpr std::uint32_t CreateMode = StorageMode::Create | StorageMode::ReadWrite | StorageMode::ShareExclusive
-    | StorageMode::Transacted;
+constexpr std::uint32_t CreateMode =
+    StorageMode::Create | StorageMode::ReadWrite | StorageMode::ShareExclusive | StorageMode::Transacted;
 constexpr std::uint32_t OpenMode = StorageMode::ReadWrite | StorageMode::ShareExclusive | StorageMode::Transacted;
 constexpr std::uint32_t StreamMode = StorageMode::ReadWrite | StorageMode::ShareExclusive;
 
@@ -55,7 +55,8 @@ bool writeNew(const char* path, const freshprocess::SampleShape& shape, const st
     report.bytes = 0;
     for (int i = 0; i < freshprocess::StreamCount; ++i) {
         std::shared_ptr<Stream> stream;
-        if (root->createStream(freshprocess::streamName(i), StreamMode | StorageMode::Create, stream) != StorageStatus::Ok)
+        if (root->createStream(freshprocess::streamName(i), StreamMode | StorageMode::Create, stream)
+            != StorageStatus::Ok)
             return false;
         bool ok = true;
         bytes.forEachPiece(i, sizes[i], [&](const std::uint8_t* p, std::size_t n) {

@@ -38,13 +38,14 @@ inline void buildLargeWill(TemplateBuilder& b)
                                 "default " + std::to_string(fieldId % 50));
                 ++fieldId;
             } else {
-                CcsiTextFragment* text = b.addText(paragraph, "Clause text of the will, part " + std::to_string(f), font);
+                CcsiTextFragment* text =
+                    b.addText(paragraph, "Clause text of the will, part " + std::to_string(f), font);
                 if (!first)
                     first = text;
             }
         }
         if (p % 10 == 0)
-            b.addControlField(nullptr, 100000 + static_cast<std::uint32_t>(p), CcsiField::HiddenControlKind, 0,
-                              first, first);
+            b.addControlField(nullptr, 100000 + static_cast<std::uint32_t>(p), CcsiField::HiddenControlKind, 0, first,
+                              first);
     }
 }

@@ -35,8 +35,8 @@ public:
     static constexpr std::array<const char*, 7> Authors = {"Ann Smith", "Bob Jones",  "Carla Diaz", "Dan Ode",
                                                            "Eve Moss",  "Frank Hale", "Smithson"};
     static constexpr std::array<const char*, 11> Titles = {
-        "Last Will",      "Promissory Note", "Bill of Sale",  "Lease",     "Power of Attorney", "Receipt",
-        "Demand Letter",  "Guardianship",    "Living Trust",  "Agreement", "Waiver"};
+        "Last Will",    "Promissory Note", "Bill of Sale", "Lease", "Power of Attorney", "Receipt", "Demand Letter",
+        "Guardianship", "Living Trust",    "Agreement",    "Waiver"};
 
     // name tells the trees of the test programs apart.
     explicit ThousandDocuments(const std::string& name)
@@ -122,10 +122,11 @@ private:
     {
         std::filesystem::create_directories(path.parent_path());
         std::shared_ptr<platform::Storage> storage;
-        if (!platform::isSuccess(platform::CompoundFile::create(
-                path,
-                platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
-                storage)))
+        if (!platform::isSuccess(platform::CompoundFile::create(path,
+                                                                platform::StorageMode::Create
+                                                                    | platform::StorageMode::ReadWrite
+                                                                    | platform::StorageMode::ShareExclusive,
+                                                                storage)))
             throw std::runtime_error("cannot write " + path.string());
         CHeaderInfo header;
         header.SetFormatWord2(1);

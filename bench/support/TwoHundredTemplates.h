@@ -39,8 +39,13 @@ public:
         platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return platform::IDCANCEL; });
         for (int c = 0; c < CategoryCount; ++c) {
             const std::string code = "CAT" + std::to_string(c);
-            CategoryFile file{code + ".CAT", char('A' + c), "Category " + std::to_string(c), code, code,
-                              std::uint32_t(10 * (c + 1)), QColor(0, 0, 128)};
+            CategoryFile file{code + ".CAT",
+                              char('A' + c),
+                              "Category " + std::to_string(c),
+                              code,
+                              code,
+                              std::uint32_t(10 * (c + 1)),
+                              QColor(0, 0, 128)};
             file.write(m_folder / "CSI");
             for (int t = 0; t < TemplatesPerCategory; ++t) {
                 TemplateBuilder builder;

@@ -11,13 +11,12 @@ struct Correction {
 
 // Searched in this order; the first match wins.
 constexpr Correction Corrections[] = {
-    {"and", "adn"}, {"are", "aer"}, {"any", "ayn"}, {"can", "cna"}, {"did", "ddi"}, {"he", "eh"},
-    {"me", "em"},   {"we", "ew"},   {"end", "edn"}, {"if", "fi"},   {"of", "fo"},   {"had", "hda"},
-    {"him", "hmi"}, {"her", "hre"}, {"has", "hsa"}, {"the", "hte"}, {"may", "mya"}, {"an", "na"},
-    {"in", "ni"},   {"not", "nto"}, {"do", "od"},   {"so", "os"},   {"to", "ot"},   {"put", "ptu"},
-    {"or", "ro"},   {"as", "sa"},   {"is", "si"},   {"us", "su"},   {"she", "seh"}, {"at", "ta"},
-    {"the", "teh"}, {"it", "ti"},   {"use", "ues"}, {"by", "yb"},   {"my", "ym"},   {"yes", "yse"},
-    {"you", "yuo"},
+    {"and", "adn"}, {"are", "aer"}, {"any", "ayn"}, {"can", "cna"}, {"did", "ddi"}, {"he", "eh"},   {"me", "em"},
+    {"we", "ew"},   {"end", "edn"}, {"if", "fi"},   {"of", "fo"},   {"had", "hda"}, {"him", "hmi"}, {"her", "hre"},
+    {"has", "hsa"}, {"the", "hte"}, {"may", "mya"}, {"an", "na"},   {"in", "ni"},   {"not", "nto"}, {"do", "od"},
+    {"so", "os"},   {"to", "ot"},   {"put", "ptu"}, {"or", "ro"},   {"as", "sa"},   {"is", "si"},   {"us", "su"},
+    {"she", "seh"}, {"at", "ta"},   {"the", "teh"}, {"it", "ti"},   {"use", "ues"}, {"by", "yb"},   {"my", "ym"},
+    {"yes", "yse"}, {"you", "yuo"},
 };
 
 char lowerAscii(char c)

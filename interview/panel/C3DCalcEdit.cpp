@@ -59,7 +59,8 @@ std::string AmountInvalidText(const std::string& windowText, double minimum, dou
         std::snprintf(buffer, sizeof buffer, "Please enter an amount between '%s' and '%s'.",
                       FormatAmount(low, minimum, precision), FormatAmount(high, maximum, precision));
     } else {
-        std::snprintf(buffer, sizeof buffer, "'%s' is not recognizable.\n\nPlease enter a valid amount.", first.c_str());
+        std::snprintf(buffer, sizeof buffer, "'%s' is not recognizable.\n\nPlease enter a valid amount.",
+                      first.c_str());
     }
     return buffer;
 }

@@ -71,8 +71,8 @@ void C3DListEdit::moveInParent(const platform::Rect& rect)
     if (m_pDropButton && m_pDropButton->exists()) {
         platform::Rect arrow{full.right - ArrowWidth, full.top, full.right, full.bottom};
         platform::Point topLeft = parentWindow() ? parentWindow()->clientToScreen(arrow.topLeft()) : arrow.topLeft();
-        m_pDropButton->moveWindow(platform::Rect::fromPositionAndSize(topLeft.x, topLeft.y, arrow.width(),
-                                                                      arrow.height()));
+        m_pDropButton->moveWindow(
+            platform::Rect::fromPositionAndSize(topLeft.x, topLeft.y, arrow.width(), arrow.height()));
     }
 }
 
@@ -173,7 +173,8 @@ void C3DListEdit::ShowDropList()
         width = std::max(width, textWidth(ItemText(i)) + 24);
     const bool below = field.bottom + DropHeightLimit <= platform::Window::screenSize().height;
     const int top = below ? field.bottom : field.top - DropHeightLimit;
-    platform::Rect place = platform::Rect::fromPositionAndSize(field.left, top, width, below ? height : DropHeightLimit);
+    platform::Rect place =
+        platform::Rect::fromPositionAndSize(field.left, top, width, below ? height : DropHeightLimit);
     if (!below && height < DropHeightLimit)
         place = platform::Rect::fromPositionAndSize(field.left, field.top - height, width, height);
     m_pDropList = list.release();

@@ -37,8 +37,8 @@ public:
 
     // The list's items as the field offers them.
     int ItemCount() const;
-    std::string ItemText(int item) const;      // the full text
-    static std::string ShownPart(const std::string& item);  // up to the colon
+    std::string ItemText(int item) const; // the full text
+    static std::string ShownPart(const std::string& item); // up to the colon
     void AutoComplete();
     void StepItem(int direction);
     void UpdateList();

@@ -39,7 +39,8 @@ void CChoiceListBox::SetCheck(int item, int state)
 bool CChoiceListBox::GetCheck(int item) const
 {
     // An item whose state was never set reads as unchecked.
-    return item >= 0 && static_cast<std::size_t>(item) < m_checks.size() && m_checks[static_cast<std::size_t>(item)] != 0;
+    return item >= 0 && static_cast<std::size_t>(item) < m_checks.size()
+        && m_checks[static_cast<std::size_t>(item)] != 0;
 }
 
 const platform::Bitmap& CChoiceListBox::checkImages()
@@ -82,7 +83,8 @@ void CChoiceListBox::onDrawItem(platform::DeviceContext& dc, int index, const pl
     platform::Rect textRect{itemRect.left + imageWidth + 5, itemRect.top, itemRect.right, itemRect.bottom};
     const std::string label = itemText(index);
     dc.drawText(label, textRect,
-                platform::DrawTextFormat::SingleLine | platform::DrawTextFormat::VerticalCenter | platform::DrawTextFormat::NoPrefix);
+                platform::DrawTextFormat::SingleLine | platform::DrawTextFormat::VerticalCenter
+                    | platform::DrawTextFormat::NoPrefix);
     if (focused) {
         platform::Size extent = dc.textExtent(label);
         int top = itemRect.top + std::max(0, (itemRect.height() - extent.height) / 2);

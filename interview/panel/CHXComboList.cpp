@@ -117,7 +117,7 @@ void CHXComboList::onOutsideButtonDown(platform::Point screenPoint)
     if (s_open != this)
         return;
     if (m_edit.DropButton() && m_edit.DropButton()->windowRect().contains(screenPoint))
-        return;  // the arrow toggles the list itself
+        return; // the arrow toggles the list itself
     m_edit.CloseDropList();
 }
 

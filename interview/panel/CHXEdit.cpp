@@ -18,7 +18,8 @@ bool isPunctuation(unsigned char c)
 
 bool isAlphaNumeric(unsigned char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
+        || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
 
 bool isWordBreak(char c)
@@ -44,8 +45,9 @@ bool CHXEdit::onEditKeyDown(int virtualKey, unsigned flags)
 {
     if (virtualKey == platform::VirtualKey::Back || virtualKey == platform::VirtualKey::Delete)
         m_nTextLength = std::max(0, m_nTextLength - 1);
-    else if (virtualKey < 256 && (isAlphaNumeric(static_cast<unsigned char>(virtualKey))
-                                  || isPunctuation(static_cast<unsigned char>(virtualKey)) || virtualKey == ' '))
+    else if (virtualKey < 256
+             && (isAlphaNumeric(static_cast<unsigned char>(virtualKey))
+                 || isPunctuation(static_cast<unsigned char>(virtualKey)) || virtualKey == ' '))
         ++m_nTextLength;
     return false;
 }
@@ -75,7 +77,8 @@ void CHXEdit::autoCorrect(unsigned char character)
     int wordStart = caret;
     while (wordStart > 0 && !isWordBreak(text[static_cast<std::size_t>(wordStart - 1)]))
         --wordStart;
-    const std::string word = text.substr(static_cast<std::size_t>(wordStart), static_cast<std::size_t>(caret - wordStart));
+    const std::string word =
+        text.substr(static_cast<std::size_t>(wordStart), static_cast<std::size_t>(caret - wordStart));
     std::optional<std::string> replacement = AutoCorrectWord(word);
     if (!replacement)
         return;

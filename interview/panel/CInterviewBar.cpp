@@ -48,8 +48,9 @@ public:
         }
         dc.fillRect(r, platform::Color::buttonFace());
         dc.setBackgroundMode(platform::BackgroundMode::Transparent);
-        dc.drawText("?", r, platform::DrawTextFormat::Center | platform::DrawTextFormat::VerticalCenter
-                                | platform::DrawTextFormat::SingleLine);
+        dc.drawText("?", r,
+                    platform::DrawTextFormat::Center | platform::DrawTextFormat::VerticalCenter
+                        | platform::DrawTextFormat::SingleLine);
     }
     void onLeftButtonUp(unsigned, platform::Point point) override
     {
@@ -90,20 +91,24 @@ CInterviewBar::CInterviewBar()
     setMessageHandler(PanelMessage::QueryState, [this](platform::WParam, platform::LParam) -> platform::LResult {
         return static_cast<platform::LResult>(QueryState());
     });
-    setMessageHandler(PanelMessage::QueryRepeatMode,
-                      [this](platform::WParam, platform::LParam) -> platform::LResult { return m_navigation.m_repeatMode; });
+    setMessageHandler(PanelMessage::QueryRepeatMode, [this](platform::WParam, platform::LParam) -> platform::LResult {
+        return m_navigation.m_repeatMode;
+    });
     setQueryHandler(PanelMessage::QueryFocusInfo,
                     [this](platform::WParam, platform::LParam) { return QueryFocusInfo(); });
     // Context help: the help id of the button under the point (x in the
     // low word of lParam, y in the high word), and the help it asks for.
-    setMessageHandler(platform::Message::HelpHitTest, [this](platform::WParam, platform::LParam point) -> platform::LResult {
-        return HelpHitTest(platform::Point{static_cast<int>(point & 0xFFFF), static_cast<int>((point >> 16) & 0xFFFF)});
-    });
-    setMessageHandler(platform::Message::HelpRequest, [](platform::WParam, platform::LParam context) -> platform::LResult {
-        if (auto* application = platform::Application::instance())
-            application->showHelp(static_cast<unsigned>(context ? context : PanelHelpId), 0);
-        return 1;
-    });
+    setMessageHandler(platform::Message::HelpHitTest,
+                      [this](platform::WParam, platform::LParam point) -> platform::LResult {
+                          return HelpHitTest(platform::Point{static_cast<int>(point & 0xFFFF),
+                                                             static_cast<int>((point >> 16) & 0xFFFF)});
+                      });
+    setMessageHandler(platform::Message::HelpRequest,
+                      [](platform::WParam, platform::LParam context) -> platform::LResult {
+                          if (auto* application = platform::Application::instance())
+                              application->showHelp(static_cast<unsigned>(context ? context : PanelHelpId), 0);
+                          return 1;
+                      });
 }
 
 CInterviewBar::~CInterviewBar()
@@ -148,7 +153,9 @@ bool CInterviewBar::Create(platform::FrameWindow* parent, int templateId, int st
 
     // The five buttons, 60 pixels wide, placed by the dialog base unit.
     const int b = platform::dialogBaseUnits(dialogTemplate().fontFace, dialogTemplate().fontPointSize).x;
-    auto place = [this](int id, int x) { moveControl(id, platform::Rect{x, ButtonTop, x + ButtonWidth, ButtonBottom}); };
+    auto place = [this](int id, int x) {
+        moveControl(id, platform::Rect{x, ButtonTop, x + ButtonWidth, ButtonBottom});
+    };
     place(HelpId, 10);
     place(CloseId, b + 70);
     place(BackId, 2 * b + 130);
@@ -183,13 +190,19 @@ bool CInterviewBar::Create(platform::FrameWindow* parent, int templateId, int st
     m_helpButton->moveWindow(platform::Rect::fromPositionAndSize(helpAt.x, helpAt.y, 30, 33));
     m_helpButton->hide();
 
-
     // Editing keys belong to the focused answer control.
     using platform::KeyFlag::Control;
     using platform::KeyFlag::Shift;
-    setAcceleratorExceptions({{'C', Control}, {'H', Control}, {'I', Control}, {'M', Control}, {'V', Control},
-                              {'X', Control}, {'Z', Control}, {platform::VirtualKey::Insert, Control},
-                              {platform::VirtualKey::Delete, Shift}, {platform::VirtualKey::Insert, Shift}});
+    setAcceleratorExceptions({{'C', Control},
+                              {'H', Control},
+                              {'I', Control},
+                              {'M', Control},
+                              {'V', Control},
+                              {'X', Control},
+                              {'Z', Control},
+                              {platform::VirtualKey::Insert, Control},
+                              {platform::VirtualKey::Delete, Shift},
+                              {platform::VirtualKey::Insert, Shift}});
     showControl(DisabledBackId, false);
     return true;
 }
@@ -219,7 +232,7 @@ AnswerControl* CInterviewBar::FindAnswerControl(platform::LParam controlId) cons
 CQuestionLabel* CInterviewBar::GetLabel(int index) const
 {
     return index >= 0 && index < static_cast<int>(m_labels.size()) ? m_labels[static_cast<std::size_t>(index)].get()
-                                                                    : nullptr;
+                                                                   : nullptr;
 }
 
 int CInterviewBar::ControlIndexOf(const AnswerControl* control) const
@@ -259,16 +272,28 @@ void CInterviewBar::ShowControlHint(int controlIndex, platform::LParam control)
     if (controlIndex > 100) {
         int hint = 0;
         switch (controlIndex) {
-        case NextId: hint = 30023; break;
-        case BackId: hint = 30022; break;
-        case HelpId: hint = 30020; break;
-        case FinishId: hint = 30024; break;
-        case CloseId: hint = 30021; break;
-        default: break;
+        case NextId:
+            hint = 30023;
+            break;
+        case BackId:
+            hint = 30022;
+            break;
+        case HelpId:
+            hint = 30020;
+            break;
+        case FinishId:
+            hint = 30024;
+            break;
+        case CloseId:
+            hint = 30021;
+            break;
+        default:
+            break;
         }
         if (hint)
             m_helpText = LoadText(hint);
-        if (m_navigation.m_previousState != Intro && m_navigation.m_previousState != VerifyOffer && m_navigation.m_previousState != Finished)
+        if (m_navigation.m_previousState != Intro && m_navigation.m_previousState != VerifyOffer
+            && m_navigation.m_previousState != Finished)
             m_fullPicture = 0;
         m_helpButtonShown = 0;
         if (m_helpButton)
@@ -281,7 +306,7 @@ void CInterviewBar::ShowControlHint(int controlIndex, platform::LParam control)
     // Enter in an answer presses Next again, whichever button had the focus.
     setDefaultButton(NextId);
     const bool questionScreen = (m_navigation.m_state == Question || m_navigation.m_state == RepeatingQuestion)
-                                && (m_navigation.m_previousState == Question || m_navigation.m_previousState == RepeatingQuestion);
+        && (m_navigation.m_previousState == Question || m_navigation.m_previousState == RepeatingQuestion);
     if (!questionScreen) {
         if (m_navigation.m_state != VerifyOffer) {
             if (AnswerControl* found = FindAnswerControl(control)) {
@@ -529,7 +554,8 @@ void CInterviewBar::Reset()
 void CInterviewBar::RebuildItemList()
 {
     m_fieldItems.clear();
-    if (m_navigation.m_previousState == 0 || m_navigation.m_previousState == VerifyOffer || m_navigation.m_previousState == Finished || m_navigation.m_state == Begin)
+    if (m_navigation.m_previousState == 0 || m_navigation.m_previousState == VerifyOffer
+        || m_navigation.m_previousState == Finished || m_navigation.m_state == Begin)
         return;
     if (!m_document)
         return;
@@ -545,8 +571,8 @@ int CInterviewBar::GetScreenCount() const
     return flow ? flow->GetScreenCount() : 0;
 }
 
-bool CInterviewBar::GetScreenText(std::string& name, std::string& heading, std::string& layoutText,
-                                  int& screenNumber, std::vector<std::uint16_t>& fields)
+bool CInterviewBar::GetScreenText(std::string& name, std::string& heading, std::string& layoutText, int& screenNumber,
+                                  std::vector<std::uint16_t>& fields)
 {
     CInterviewFlow* flow = Flow();
     if (!flow || !m_document)

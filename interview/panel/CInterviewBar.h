@@ -156,7 +156,7 @@ public:
 private:
     struct Mark {
         platform::Point point;
-        int kind = 0;  // 1 "$", 0 "%"
+        int kind = 0; // 1 "$", 0 "%"
     };
 
     // Navigation (CInterviewBarNavigation.cpp).

@@ -47,16 +47,26 @@ constexpr std::uint16_t BusinessKey = 0x3A16;
 int recordFieldOf(std::uint16_t key)
 {
     switch (key) {
-    case 0x3A1A: return CPIRecord::Phone1;
-    case 0x3A1B: return CPIRecord::Phone2;
-    case 0x3A23: return CPIRecord::Fax;
-    case 0x3A27: return CPIRecord::City;
-    case 0x3A28: return CPIRecord::State;
-    case 0x3A29: return CPIRecord::Address;
-    case 0x3A2A: return CPIRecord::Zip;
-    case 0x6603: return CPIRecord::Extension1;
-    case 0x6604: return CPIRecord::Extension2;
-    default: return -1;
+    case 0x3A1A:
+        return CPIRecord::Phone1;
+    case 0x3A1B:
+        return CPIRecord::Phone2;
+    case 0x3A23:
+        return CPIRecord::Fax;
+    case 0x3A27:
+        return CPIRecord::City;
+    case 0x3A28:
+        return CPIRecord::State;
+    case 0x3A29:
+        return CPIRecord::Address;
+    case 0x3A2A:
+        return CPIRecord::Zip;
+    case 0x6603:
+        return CPIRecord::Extension1;
+    case 0x6604:
+        return CPIRecord::Extension2;
+    default:
+        return -1;
     }
 }
 
@@ -186,7 +196,8 @@ AnswerControl* CInterviewBar::MakeDateControl(bool required, int line, bool labe
                                               CAnswerRadioButton* option)
 {
     auto edit = std::make_unique<C3DDateEdit>();
-    if (!edit->create(this, m_placement, m_nextControlId++, platform::EditStyle::TabStop | platform::EditStyle::AutoHScroll))
+    if (!edit->create(this, m_placement, m_nextControlId++,
+                      platform::EditStyle::TabStop | platform::EditStyle::AutoHScroll))
         return nullptr;
     edit->m_bFlagged = required;
     C3DDateEdit* made = edit.get();
@@ -199,7 +210,8 @@ AnswerControl* CInterviewBar::MakeAmountControl(bool required, int line, bool la
                                                 CAnswerRadioButton* option, bool percent, int markKind)
 {
     auto edit = std::make_unique<C3DCalcEdit>();
-    if (!edit->create(this, m_placement, m_nextControlId++, platform::EditStyle::TabStop | platform::EditStyle::AutoHScroll))
+    if (!edit->create(this, m_placement, m_nextControlId++,
+                      platform::EditStyle::TabStop | platform::EditStyle::AutoHScroll))
         return nullptr;
     auto* entry = dynamic_cast<CcsiEntryField*>(m_currentField);
     if (m_currentField && m_currentField->GetKind() == CcsiField::PercentKind)
@@ -209,7 +221,8 @@ AnswerControl* CInterviewBar::MakeAmountControl(bool required, int line, bool la
     edit->m_bFlagged = required;
     if (markKind == 1 && m_markCount < MarkLimit) {
         edit->m_wPanelFlag1 = 1;
-        m_marks[static_cast<std::size_t>(m_markCount++)] = Mark{{m_placement.left - DollarMarkOffset(), m_placement.top}, 1};
+        m_marks[static_cast<std::size_t>(m_markCount++)] =
+            Mark{{m_placement.left - DollarMarkOffset(), m_placement.top}, 1};
     }
     if (percent && m_markCount < MarkLimit) {
         edit->m_wPanelFlag2 = 1;
@@ -241,7 +254,8 @@ AnswerControl* CInterviewBar::MakePickListControl(bool required, int line, bool 
         edit->m_bDropOnly = false;
     } else {
         auto* entry = dynamic_cast<CcsiEntryField*>(m_currentField);
-        CcsiPickLists* lists = m_document && m_document->GetDocInfo() ? m_document->GetDocInfo()->GetPickLists() : nullptr;
+        CcsiPickLists* lists =
+            m_document && m_document->GetDocInfo() ? m_document->GetDocInfo()->GetPickLists() : nullptr;
         platform::StringList* list = lists && entry ? lists->Lookup(entry->GetPrecision()) : nullptr;
         edit->m_pList = list ? &list->items() : nullptr;
         edit->m_bDropOnly = dropOnly;
@@ -256,7 +270,8 @@ AnswerControl* CInterviewBar::MakeMaskedControl(bool required, int line, bool la
                                                 CAnswerRadioButton* option, int kind)
 {
     auto edit = std::make_unique<CPicEdit>();
-    if (!edit->create(this, m_placement, m_nextControlId++, platform::EditStyle::TabStop | platform::EditStyle::AutoHScroll))
+    if (!edit->create(this, m_placement, m_nextControlId++,
+                      platform::EditStyle::TabStop | platform::EditStyle::AutoHScroll))
         return nullptr;
     edit->SetMaskForType(kind);
     edit->m_bFlagged = required;
@@ -291,7 +306,8 @@ bool CInterviewBar::FillAnswers()
         } else if (auto* list = dynamic_cast<CChoiceListBox*>(control)) {
             for (std::size_t j = 0; j < m_fieldItems.size(); ++j) {
                 CcsiField* item = m_fieldItems[j];
-                std::unique_ptr<CAnswerValue> value = item ? m_document->GetAnswerById(item->GetId(), m_navigation.m_repeatIndex) : nullptr;
+                std::unique_ptr<CAnswerValue> value =
+                    item ? m_document->GetAnswerById(item->GetId(), m_navigation.m_repeatIndex) : nullptr;
                 list->SetCheck(static_cast<int>(j), storedInt16(value.get()).value_or(0) != 0);
             }
             return true;
@@ -328,12 +344,13 @@ bool CInterviewBar::FillAnswers()
 
 void CInterviewBar::CommitAnswer(int slot, platform::LParam controlId)
 {
-    if (m_navigation.m_previousState == 0 || m_navigation.m_state == Begin || m_navigation.m_state == VerifyOffer || slot == -1 || slot == 0xFFFF || m_busy
-        || !m_document)
+    if (m_navigation.m_previousState == 0 || m_navigation.m_state == Begin || m_navigation.m_state == VerifyOffer
+        || slot == -1 || slot == 0xFFFF || m_busy || !m_document)
         return;
     platform::WaitCursor wait;
     AnswerControl* control = FindAnswerControl(controlId);
-    if (!control || slot < 0 || slot >= static_cast<int>(m_controls.size()) || slot >= static_cast<int>(m_fieldItems.size()))
+    if (!control || slot < 0 || slot >= static_cast<int>(m_controls.size())
+        || slot >= static_cast<int>(m_fieldItems.size()))
         return;
     CcsiField* field = m_fieldItems[static_cast<std::size_t>(slot)];
     if (!field)
@@ -365,9 +382,10 @@ void CInterviewBar::CommitAnswer(int slot, platform::LParam controlId)
     } else if (auto* amount = dynamic_cast<C3DCalcEdit*>(control)) {
         const std::string text = amount->text();
         double exact = 0.0;
-            if (!text.empty() && (!IsAmountText(text) || !ReadAmountExactly(text, &exact) || exact < amount->m_dMinimum
-                              || exact > amount->m_dMaximum))
-            return;  // kept as typed; Next reports it
+        if (!text.empty()
+            && (!IsAmountText(text) || !ReadAmountExactly(text, &exact) || exact < amount->m_dMinimum
+                || exact > amount->m_dMaximum))
+            return; // kept as typed; Next reports it
         value = std::make_unique<CAnswerValue>(Variant(exact));
     } else if (auto* masked = dynamic_cast<CPicEdit*>(control)) {
         if (masked->GetText(true).empty())
@@ -421,7 +439,8 @@ void CInterviewBar::CommitAnswer(int slot, platform::LParam controlId)
     }
 
     if (emptyText && kind != CcsiField::OptionKind) {
-        if (m_navigation.m_state != RepeatingQuestion && m_document->RemoveAnswer(field->GetId(), m_navigation.m_repeatIndex))
+        if (m_navigation.m_state != RepeatingQuestion
+            && m_document->RemoveAnswer(field->GetId(), m_navigation.m_repeatIndex))
             m_document->setModifiedFlag(true);
         TellView(field);
         return;
@@ -436,7 +455,8 @@ void CInterviewBar::CommitAnswer(int slot, platform::LParam controlId)
         else if (CcsiField::IsChoiceKind(kind))
             unchanged = storedInt16(stored.get()) == storedInt16(value.get());
         else
-            unchanged = storedText(stored.get()) == storedText(value.get()) && stored->variant().type() == value->variant().type();
+            unchanged = storedText(stored.get()) == storedText(value.get())
+                && stored->variant().type() == value->variant().type();
     }
     if (unchanged)
         return;
@@ -481,7 +501,8 @@ void CInterviewBar::CommitAllAnswers()
         } else if (auto* amount = dynamic_cast<C3DCalcEdit*>(control)) {
             const std::string text = amount->text();
             double exact = 0.0;
-            if (!text.empty() && (!ReadAmountExactly(text, &exact) || exact > amount->m_dMaximum || exact < amount->m_dMinimum)) {
+            if (!text.empty()
+                && (!ReadAmountExactly(text, &exact) || exact > amount->m_dMaximum || exact < amount->m_dMinimum)) {
                 TellView(field);
                 continue;
             }
@@ -580,7 +601,8 @@ void CInterviewBar::FillPersonFields(int slot, platform::LParam person)
         return;
     int index = -1;
     if (person > 10000) {
-        std::unique_ptr<CAnswerValue> stored = m_document->GetAnswerById(personField->GetId(), m_navigation.m_repeatIndex);
+        std::unique_ptr<CAnswerValue> stored =
+            m_document->GetAnswerById(personField->GetId(), m_navigation.m_repeatIndex);
         if (!stored || stored->variant().type() != platform::VarType::String)
             return;
         const std::string name = storedText(stored.get());

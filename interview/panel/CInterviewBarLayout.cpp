@@ -92,7 +92,8 @@ void CInterviewBar::LayOutScreen(int slotCount)
         if (layoutWidth != m_width)
             SetLayoutWidth(layoutWidth);
     }
-    m_placement = platform::Rect{LeftMargin, m_headingRect.bottom + LineGap, LeftMargin, m_headingRect.bottom + LineGap};
+    m_placement =
+        platform::Rect{LeftMargin, m_headingRect.bottom + LineGap, LeftMargin, m_headingRect.bottom + LineGap};
     m_nextControlId = FirstAnswerId;
     if (m_navigation.m_state == Intro) {
         ShowIntro();
@@ -165,8 +166,8 @@ void CInterviewBar::LayOutScreen(int slotCount)
                 m_placement.right = firstRight + 1;
             if (token.endsLink)
                 pending = nullptr;
-            m_placement.left = shown && m_placement.right < limit ? m_placement.right + LabelSlack + LabelGap
-                                                                   : m_placement.right;
+            m_placement.left =
+                shown && m_placement.right < limit ? m_placement.right + LabelSlack + LabelGap : m_placement.right;
             continue;
         }
         if (token.kind == LayoutToken::LineBreak) {
@@ -177,7 +178,7 @@ void CInterviewBar::LayOutScreen(int slotCount)
             pending = nullptr;
             labelPlaced = false;
             if (m_placement.bottom > NextButtonTop)
-                break;  // the rest would reach the buttons
+                break; // the rest would reach the buttons
             continue;
         }
         // An answer slot.
@@ -259,11 +260,10 @@ void CInterviewBar::LayOutScreen(int slotCount)
             const std::size_t index = m_slotCounter == 0 ? 0 : m_slotCounter - 1u;
             const bool firstOfScreen = index == 0;
             const bool nextIsChoice = index + 1 < m_navigation.m_screenFields.size()
-                                      && m_document->GetItemAt(m_navigation.m_screenFields[index + 1])
-                                      && m_document->GetItemAt(m_navigation.m_screenFields[index + 1])->GetKind()
-                                             == CcsiField::CheckListKind;
-            const bool asButtons = kind == CcsiField::OptionKind || m_navigation.m_screenFields.size() == 1 || !firstOfScreen
-                                   || !nextIsChoice || m_radioList;
+                && m_document->GetItemAt(m_navigation.m_screenFields[index + 1])
+                && m_document->GetItemAt(m_navigation.m_screenFields[index + 1])->GetKind() == CcsiField::CheckListKind;
+            const bool asButtons = kind == CcsiField::OptionKind || m_navigation.m_screenFields.size() == 1
+                || !firstOfScreen || !nextIsChoice || m_radioList;
             if (asButtons) {
                 if (kind == CcsiField::CheckListKind)
                     m_radioList = 1;
@@ -282,7 +282,7 @@ void CInterviewBar::LayOutScreen(int slotCount)
             break;
         }
         if (checkListMade)
-            break;  // the list took the rest of the text
+            break; // the list took the rest of the text
         labelPlaced = false;
         m_placement.left = m_placement.right;
     }
@@ -427,11 +427,13 @@ void CInterviewBar::LayOutCheckList(std::size_t& pos, const std::string& layout)
     // when it has one.
     int widest = static_cast<int>(longest) * m_averageCharWidth + 40;
     for (int i = 0; i < list->count(); ++i)
-        widest = std::max(widest, m_labels.front()->textWidth(list->itemText(i)) + CheckImageWidth + 5 + EditTextRoom
-                                      + (m_navigation.m_screenFields.size() >= 8 ? ScrollBarWidth : 0));
+        widest = std::max(widest,
+                          m_labels.front()->textWidth(list->itemText(i)) + CheckImageWidth + 5 + EditTextRoom
+                              + (m_navigation.m_screenFields.size() >= 8 ? ScrollBarWidth : 0));
     m_placement.right = std::min(m_placement.left + widest, m_labelColumn);
     if (m_navigation.m_screenFields.size() < 8)
-        m_placement.bottom = m_placement.top + CheckListItemHeight * static_cast<int>(m_navigation.m_screenFields.size());
+        m_placement.bottom =
+            m_placement.top + CheckListItemHeight * static_cast<int>(m_navigation.m_screenFields.size());
     list->moveInParent(m_placement);
     pos = layout.size();
     m_controls.push_back(std::move(list));

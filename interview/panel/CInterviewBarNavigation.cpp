@@ -184,7 +184,7 @@ void CInterviewBar::OnNext()
             NoteRepetitionItems();
         UpdateFlowMarks(repeating, true);
         if (!m_navigation.Navigate(true)) {
-                m_busy = 0;
+            m_busy = 0;
             return;
         }
         if (m_navigation.m_state == VerifyOffer)
@@ -393,13 +393,15 @@ void CInterviewBar::DropPicture()
 void CInterviewBar::NoteRepetitionItems()
 {
     for (std::uint16_t field : m_navigation.m_screenFields)
-        if (std::find(m_navigation.m_repetitionItems.begin(), m_navigation.m_repetitionItems.end(), field) == m_navigation.m_repetitionItems.end())
+        if (std::find(m_navigation.m_repetitionItems.begin(), m_navigation.m_repetitionItems.end(), field)
+            == m_navigation.m_repetitionItems.end())
             m_navigation.m_repetitionItems.push_back(field);
 }
 
 bool CInterviewBar::ValidateScreen()
 {
-    if (m_navigation.m_state == Begin || m_navigation.m_state == VerifyOffer || m_navigation.m_state == Finished || m_fieldItems.empty())
+    if (m_navigation.m_state == Begin || m_navigation.m_state == VerifyOffer || m_navigation.m_state == Finished
+        || m_fieldItems.empty())
         return true;
     for (std::size_t i = 0; i < m_controls.size() && i < m_fieldItems.size(); ++i) {
         AnswerControl* control = m_controls[i].get();
@@ -486,7 +488,8 @@ bool CInterviewBar::AnyAnswerGiven()
             continue;
         const int kind = field->GetKind();
         const AnswerControl& control = *m_controls[i];
-        if (CcsiField::IsTextEditKind(kind) || CcsiField::IsFloatingAnswerKind(kind) || kind == CcsiField::NoControlKind) {
+        if (CcsiField::IsTextEditKind(kind) || CcsiField::IsFloatingAnswerKind(kind)
+            || kind == CcsiField::NoControlKind) {
             if (!control.window().text().empty())
                 return true;
         } else if (CcsiField::IsMaskedKind(kind)) {

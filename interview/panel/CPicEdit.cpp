@@ -24,16 +24,26 @@ bool isDigit(char c)
 std::string MaskForAnswerType(int type)
 {
     switch (type) {
-    case 4: return "XXXXX";
-    case 5: return "(999) 999-9999";
-    case 7: return "999-99-9999";
-    case 12: return "999-999-999";
-    case 20: return "(999) 999-9999 [9999]";
-    case 21: return "(999) 999-9999 [99999]";
-    case 22: return "99999";
-    case 23: return "99999-9999";
-    case 24: return "99999-999999";
-    default: return std::string();
+    case 4:
+        return "XXXXX";
+    case 5:
+        return "(999) 999-9999";
+    case 7:
+        return "999-99-9999";
+    case 12:
+        return "999-999-999";
+    case 20:
+        return "(999) 999-9999 [9999]";
+    case 21:
+        return "(999) 999-9999 [99999]";
+    case 22:
+        return "99999";
+    case 23:
+        return "99999-9999";
+    case 24:
+        return "99999-999999";
+    default:
+        return std::string();
     }
 }
 
@@ -71,11 +81,15 @@ bool CPicEdit::IsValidChar(int position, char& character) const
 {
     if (character == '\0' || IsLiteral(position))
         return false;
-    const char letter = static_cast<char>(static_cast<unsigned char>(m_strMask[static_cast<std::size_t>(position)]) - MaskBit);
+    const char letter =
+        static_cast<char>(static_cast<unsigned char>(m_strMask[static_cast<std::size_t>(position)]) - MaskBit);
     switch (letter) {
-    case '9': return isDigit(character);
-    case 'A': return isLetter(character);
-    case 'N': return isLetter(character) || isDigit(character);
+    case '9':
+        return isDigit(character);
+    case 'A':
+        return isLetter(character);
+    case 'N':
+        return isLetter(character) || isDigit(character);
     case 'L':
         if (!isLetter(character))
             return false;
@@ -88,8 +102,10 @@ bool CPicEdit::IsValidChar(int position, char& character) const
         if (character >= 'a' && character <= 'z')
             character = static_cast<char>(character - 32);
         return true;
-    case 'X': return true;
-    default: return false;
+    case 'X':
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -161,7 +177,7 @@ int CPicEdit::EndPosition(int position) const
 {
     auto typedAt = [this](int p) {
         return p >= 0 && p < static_cast<int>(m_strText.size()) && !IsLiteral(p)
-               && m_strText[static_cast<std::size_t>(p)] != m_chPrompt;
+            && m_strText[static_cast<std::size_t>(p)] != m_chPrompt;
     };
     if (typedAt(position) || typedAt(NextPosition(position)))
         return position;
@@ -373,8 +389,8 @@ void CPicEdit::OnClear()
 void CPicEdit::deleteSelectionOrAt(bool backspace)
 {
     const int previousKey = m_nLastKey;
-    const bool saveUndo = backspace ? previousKey != platform::VirtualKey::Back
-                                    : previousKey != platform::VirtualKey::Delete;
+    const bool saveUndo =
+        backspace ? previousKey != platform::VirtualKey::Back : previousKey != platform::VirtualKey::Delete;
     int start = 0;
     int end = 0;
     getSelection(start, end);
@@ -410,7 +426,7 @@ bool CPicEdit::onEditKeyDown(int virtualKey, unsigned flags)
             deleteSelectionOrAt(true);
         break;
     case platform::VirtualKey::Delete:
-        if (shift) {  // Shift+Delete cuts
+        if (shift) { // Shift+Delete cuts
             OnCut();
             break;
         }
@@ -475,7 +491,7 @@ bool CPicEdit::onEditKeyDown(int virtualKey, unsigned flags)
 bool CPicEdit::onEditCharacter(unsigned char character)
 {
     if (character < 0x20)
-        return false;  // Enter, Escape and Tab belong to the panel
+        return false; // Enter, Escape and Tab belong to the panel
     if (m_bKeyHandled || m_bReadOnly)
         return true;
     m_nLastKey = character;

@@ -41,8 +41,7 @@ void DrawEmbossed(platform::DeviceContext& dc, const std::string& text, const pl
     paintMask(dc, *picture, rect.left, rect.top, Shadow, rect.right, rect.bottom);
 }
 
-void DrawEmbossedText(platform::DeviceContext& dc, const std::string& text, const platform::Rect& rect,
-                      unsigned format)
+void DrawEmbossedText(platform::DeviceContext& dc, const std::string& text, const platform::Rect& rect, unsigned format)
 {
     DrawEmbossed(dc, text, nullptr, rect, format, EmbossedKind::Text);
 }

@@ -52,7 +52,7 @@ public:
 
 private:
     struct Node {
-        WindowProcedure previous = nullptr;  // null: removed
+        WindowProcedure previous = nullptr; // null: removed
         WindowProcedure procedure = nullptr;
     };
     struct Slot {

@@ -42,7 +42,7 @@ CDocumentSuggestionsWizard::~CDocumentSuggestionsWizard() = default;
 
 bool CDocumentSuggestionsWizard::onInitDialog()
 {
-    platform::Dialog::onInitDialog();  // centred on its owner
+    platform::Dialog::onInitDialog(); // centred on its owner
 
     auto* frame = dynamic_cast<platform::FrameWindow*>(platform::Window::mainWindow());
     m_document = frame ? dynamic_cast<CHomelexDoc*>(frame->activeDocument()) : nullptr;
@@ -173,8 +173,8 @@ void CDocumentSuggestionsWizard::onPaint(platform::DeviceContext& dc)
     if (m_picture.isNull())
         return;
     const platform::Rect source = platform::Rect::fromPositionAndSize(0, 0, m_picture.width(), m_picture.height());
-    dc.drawBitmap(platform::Rect::fromPositionAndSize(10, 10, m_picture.width(), m_picture.height()), m_picture,
-                  source, platform::RasterOperation::Copy);
+    dc.drawBitmap(platform::Rect::fromPositionAndSize(10, 10, m_picture.width(), m_picture.height()), m_picture, source,
+                  platform::RasterOperation::Copy);
 }
 
 void CDocumentSuggestionsWizard::ShowQuestion()

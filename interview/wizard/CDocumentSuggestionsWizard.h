@@ -32,8 +32,8 @@ class InterviewEngine;
 class CDocumentSuggestionsWizard : public platform::Dialog {
 public:
     // Controls of dialog 187.
-    static constexpr int FirstTextId = 1110;   // welcome text 1, the question, the closing text
-    static constexpr int SecondTextId = 1111;  // welcome text 2, the closing instructions
+    static constexpr int FirstTextId = 1110; // welcome text 1, the question, the closing text
+    static constexpr int SecondTextId = 1111; // welcome text 2, the closing instructions
     static constexpr int BackId = 1113;
     static constexpr int NextId = 1114;
     static constexpr int FinishId = 1115;

@@ -73,8 +73,7 @@ std::uint16_t CountChar(const std::string& text, char character)
 
 CWorksheet::CWorksheet(CHomelexDoc& document, WorksheetScreens& screens)
     : m_document(document), m_screens(screens), m_title(document.GetTemplateTitle())
-{
-}
+{}
 
 CWorksheet::~CWorksheet() = default;
 
@@ -148,7 +147,7 @@ void CWorksheet::AddAnswerLines()
     std::vector<std::string> segments(1);
     for (std::size_t i = 0; i < m_layoutText.size(); ++i) {
         if (m_layoutText[i] == '\\') {
-            ++i;  // the code letter
+            ++i; // the code letter
             segments.emplace_back();
             continue;
         }
@@ -342,10 +341,8 @@ bool CWorksheet::PrintPages(const platform::TextMetrics& bodyMetrics, platform::
         dc.selectFont(WorksheetFonts::Footer(dc));
         const platform::TextMetrics footerMetrics = dc.textMetrics();
         const int footerWidth = footerMetrics.averageCharWidth > 0
-                                    ? dc.deviceCapability(platform::DeviceCapability::HorizontalResolution)
-                                              / footerMetrics.averageCharWidth
-                                          - 8
-                                    : 0;
+            ? dc.deviceCapability(platform::DeviceCapability::HorizontalResolution) / footerMetrics.averageCharWidth - 8
+            : 0;
         dc.textOut(left, (rowLimit + 2) * lineHeight,
                    centred(m_title + "  -  Page " + std::to_string(page), footerWidth));
         if (!printer.endPage() || !printer.continueAfterPage())

@@ -26,7 +26,7 @@ class WorksheetScreens;
 namespace platform {
 class Printer;
 struct TextMetrics;
-}
+} // namespace platform
 
 class CWorksheet {
 public:

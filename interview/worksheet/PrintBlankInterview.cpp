@@ -13,7 +13,7 @@
 namespace {
 constexpr const char* CancelledText = "Printing has been canceled; or no printer selected.";
 constexpr const char* FailedText = "The blank interview could not be printed.";
-}
+} // namespace
 
 void PrintBlankInterview(CWorksheet& worksheet, platform::Window* owner)
 {
@@ -41,7 +41,7 @@ void PrintBlankInterview(CWorksheet& worksheet, platform::Window* owner)
     // A page the job did not take (or a cancelled job) aborts the
     // document: nothing half-done counts as printed.
     const bool printed = printer->startDocument("Print Blank Interview") && worksheet.PrintPages(metrics, *printer)
-                         && printer->endDocument();
+        && printer->endDocument();
     if (!printed) {
         // Why, on a line of its own: a missing folder, no permission ...
         const std::string why = PrintFailureText(printer->failure());

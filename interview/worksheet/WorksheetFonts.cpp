@@ -23,7 +23,7 @@ platform::FontDescription courier(int height)
     platform::FontDescription font;
     font.height = height;
     font.weight = platform::FontWeight::Normal;
-    font.outPrecision = 4;  // TrueType
+    font.outPrecision = 4; // TrueType
     font.pitchAndFamily = platform::FontPitch::Fixed;
     font.faceName = "Courier";
     return font;

@@ -18,8 +18,7 @@ constexpr std::uint16_t classTag = 0x8000;
 constexpr std::uint16_t bigCountTag = 0xFFFF;
 } // namespace
 
-Archive::Archive(ArchiveStream& stream, Mode mode, std::size_t bufferSize)
-    : m_stream(stream), m_mode(mode)
+Archive::Archive(ArchiveStream& stream, Mode mode, std::size_t bufferSize) : m_stream(stream), m_mode(mode)
 {
     m_buffer.resize(std::max<std::size_t>(bufferSize, 16));
     if (mode == Mode::Load)
@@ -389,7 +388,7 @@ const PersistentClass* Archive::readClassAfterTag(std::uint16_t tag, const Persi
         if (record->schema != schema)
             throw CArchiveException(CArchiveException::badSchema, record->name);
         takeNewNumber();
-        m_loadArray.push_back(LoadEntry {record, nullptr, false});
+        m_loadArray.push_back(LoadEntry{record, nullptr, false});
         ++m_mapCount;
     } else if (tag & classTag) {
         const std::uint32_t index = tag & ~classTag;
@@ -457,7 +456,7 @@ PersistentObject* Archive::readObjectImpl(bool owned, const PersistentClass* req
         throw CArchiveException(CArchiveException::badClass, record->name);
     }
     const std::size_t index = m_loadArray.size();
-    m_loadArray.push_back(LoadEntry {nullptr, object, false});
+    m_loadArray.push_back(LoadEntry{nullptr, object, false});
     ++m_mapCount;
 
     ++m_depth;

@@ -136,7 +136,7 @@ public:
 private:
     struct LoadEntry {
         const PersistentClass* record = nullptr; // set for a class
-        PersistentObject* object = nullptr;      // set for an object
+        PersistentObject* object = nullptr; // set for an object
         bool handedOver = false; // taken over by a caller: no repeat references
     };
 
@@ -166,18 +166,16 @@ private:
 template <class T>
 std::unique_ptr<T> Archive::readOwnedObject()
 {
-    PersistentObject* object = readObjectImpl(true, nullptr, [](const PersistentObject* o) {
-        return dynamic_cast<const T*>(o) != nullptr;
-    });
+    PersistentObject* object =
+        readObjectImpl(true, nullptr, [](const PersistentObject* o) { return dynamic_cast<const T*>(o) != nullptr; });
     return std::unique_ptr<T>(static_cast<T*>(object));
 }
 
 template <class T>
 T* Archive::readObjectOf()
 {
-    PersistentObject* object = readObjectImpl(false, nullptr, [](const PersistentObject* o) {
-        return dynamic_cast<const T*>(o) != nullptr;
-    });
+    PersistentObject* object =
+        readObjectImpl(false, nullptr, [](const PersistentObject* o) { return dynamic_cast<const T*>(o) != nullptr; });
     return static_cast<T*>(object);
 }
 

@@ -17,12 +17,12 @@ public:
     enum Cause {
         none = 0,
         generic = 1,
-        readOnly = 2,   // writing to an archive that loads
-        endOfFile = 3,  // reading past the end of the stream
-        writeOnly = 4,  // reading from an archive that stores
-        badIndex = 5,   // an object or class number that names nothing, or too many
-        badClass = 6,   // an unknown class, a name too long, or an object of another class
-        badSchema = 7,  // a class record or version word that differs from what is known
+        readOnly = 2, // writing to an archive that loads
+        endOfFile = 3, // reading past the end of the stream
+        writeOnly = 4, // reading from an archive that stores
+        badIndex = 5, // an object or class number that names nothing, or too many
+        badClass = 6, // an unknown class, a name too long, or an object of another class
+        badSchema = 7, // a class record or version word that differs from what is known
     };
 
     explicit CArchiveException(Cause cause, const std::string& detail = std::string());

@@ -29,8 +29,7 @@ public:
         endOfFile = 14,
     };
 
-    explicit CFileException(Cause cause, std::int32_t osError = -1,
-                            const std::string& fileName = std::string());
+    explicit CFileException(Cause cause, std::int32_t osError = -1, const std::string& fileName = std::string());
 
     Cause cause() const { return m_cause; }
     std::int32_t osError() const { return m_osError; }

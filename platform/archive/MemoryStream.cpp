@@ -15,8 +15,7 @@ MemoryStream::MemoryStream(std::size_t growBy) : m_growBy(growBy == 0 ? 1024 : g
 
 MemoryStream::MemoryStream(std::vector<std::uint8_t> bytes, std::size_t growBy)
     : m_bytes(std::move(bytes)), m_growBy(growBy == 0 ? 1024 : growBy)
-{
-}
+{}
 
 std::size_t MemoryStream::read(void* buffer, std::size_t size)
 {

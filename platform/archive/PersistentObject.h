@@ -15,8 +15,8 @@ class Archive;
 class PersistentObject;
 
 struct PersistentClass {
-    const char* name;        // the name stored in class records (part of the file format)
-    std::uint16_t schema;    // stored beside the name; loading refuses any other
+    const char* name; // the name stored in class records (part of the file format)
+    std::uint16_t schema; // stored beside the name; loading refuses any other
     PersistentObject* (*create)(); // a new object built by the default constructor
 };
 
@@ -30,16 +30,15 @@ public:
 } // namespace platform
 
 // In the class body: the class's record and its run-time class query.
-#define HOMELEX_DECLARE_PERSISTENT(ClassName)                         \
-public:                                                               \
-    static const ::platform::PersistentClass persistentClass;        \
-    const ::platform::PersistentClass* runtimeClass() const override \
-    {                                                                 \
-        return &persistentClass;                                      \
+#define HOMELEX_DECLARE_PERSISTENT(ClassName)                                                                          \
+public:                                                                                                                \
+    static const ::platform::PersistentClass persistentClass;                                                          \
+    const ::platform::PersistentClass* runtimeClass() const override                                                   \
+    {                                                                                                                  \
+        return &persistentClass;                                                                                       \
     }
 
 // In one source file: the record with the stored name and schema.
-#define HOMELEX_IMPLEMENT_PERSISTENT(ClassName, StoredName, Schema)                      \
-    const ::platform::PersistentClass ClassName::persistentClass = {                     \
-        StoredName, Schema, []() -> ::platform::PersistentObject* { return new ClassName; } \
-    };
+#define HOMELEX_IMPLEMENT_PERSISTENT(ClassName, StoredName, Schema)                                                    \
+    const ::platform::PersistentClass ClassName::persistentClass = {                                                   \
+        StoredName, Schema, []() -> ::platform::PersistentObject* { return new ClassName; }};

@@ -11,22 +11,33 @@ CFileException::Cause fileExceptionCause(StorageStatus status)
     case StorageStatus::Ok:
     case StorageStatus::False:
         return CFileException::none;
-    case StorageStatus::FileNotFound: return CFileException::fileNotFound;
+    case StorageStatus::FileNotFound:
+        return CFileException::fileNotFound;
     case StorageStatus::PathNotFound:
-    case StorageStatus::InvalidName: return CFileException::badPath;
-    case StorageStatus::TooManyOpenFiles: return CFileException::tooManyOpenFiles;
+    case StorageStatus::InvalidName:
+        return CFileException::badPath;
+    case StorageStatus::TooManyOpenFiles:
+        return CFileException::tooManyOpenFiles;
     case StorageStatus::AccessDenied:
-    case StorageStatus::DiskIsWriteProtected: return CFileException::accessDenied;
+    case StorageStatus::DiskIsWriteProtected:
+        return CFileException::accessDenied;
     case StorageStatus::InvalidHandle:
     case StorageStatus::InvalidHeader:
-    case StorageStatus::DocFileCorrupt: return CFileException::invalidFile;
-    case StorageStatus::SeekError: return CFileException::badSeek;
+    case StorageStatus::DocFileCorrupt:
+        return CFileException::invalidFile;
+    case StorageStatus::SeekError:
+        return CFileException::badSeek;
     case StorageStatus::ReadFault:
-    case StorageStatus::WriteFault: return CFileException::hardIO;
-    case StorageStatus::ShareViolation: return CFileException::sharingViolation;
-    case StorageStatus::LockViolation: return CFileException::lockViolation;
-    case StorageStatus::MediumFull: return CFileException::diskFull;
-    default: return CFileException::generic;
+    case StorageStatus::WriteFault:
+        return CFileException::hardIO;
+    case StorageStatus::ShareViolation:
+        return CFileException::sharingViolation;
+    case StorageStatus::LockViolation:
+        return CFileException::lockViolation;
+    case StorageStatus::MediumFull:
+        return CFileException::diskFull;
+    default:
+        return CFileException::generic;
     }
 }
 
@@ -37,8 +48,7 @@ void throwFileException(StorageStatus status, const std::string& name)
 
 StorageArchiveStream::StorageArchiveStream(std::shared_ptr<Stream> stream, std::string name)
     : m_stream(std::move(stream)), m_name(std::move(name))
-{
-}
+{}
 
 std::size_t StorageArchiveStream::read(void* buffer, std::size_t size)
 {

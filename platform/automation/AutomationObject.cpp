@@ -46,7 +46,8 @@ DispatchOutcome AutomationObject::invoke(std::string_view name, const std::vecto
         CoercionStatus status = CoercionStatus::Ok;
         Variant value = outcome.result.converted(method.result, &status);
         if (status != CoercionStatus::Ok)
-            return DispatchOutcome::failed(DispatchFailure::TypeMismatch, "The result of " + method.name + " has no form in its type");
+            return DispatchOutcome::failed(DispatchFailure::TypeMismatch,
+                                           "The result of " + method.name + " has no form in its type");
         outcome.result = std::move(value);
     }
     return outcome;

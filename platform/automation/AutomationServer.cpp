@@ -28,10 +28,14 @@ namespace {
 const char* errorName(DispatchFailure failure)
 {
     switch (failure) {
-    case DispatchFailure::UnknownName: return AutomationWire::ErrorUnknownName;
-    case DispatchFailure::BadParamCount: return AutomationWire::ErrorBadParamCount;
-    case DispatchFailure::TypeMismatch: return AutomationWire::ErrorTypeMismatch;
-    default: return AutomationWire::ErrorFailed;
+    case DispatchFailure::UnknownName:
+        return AutomationWire::ErrorUnknownName;
+    case DispatchFailure::BadParamCount:
+        return AutomationWire::ErrorBadParamCount;
+    case DispatchFailure::TypeMismatch:
+        return AutomationWire::ErrorTypeMismatch;
+    default:
+        return AutomationWire::ErrorFailed;
     }
 }
 
@@ -45,11 +49,12 @@ QString interfaceXml(bool factory)
                               "  </interface>\n")
             .arg(QLatin1String(AutomationWire::FactoryInterface));
     }
-    return QStringLiteral("  <interface name=\"%1\">\n"
-                          "    <method name=\"Invoke\"><arg name=\"name\" direction=\"in\" type=\"s\"/>"
-                          "<arg name=\"args\" direction=\"in\" type=\"a(qv)\"/><arg direction=\"out\" type=\"(qv)\"/></method>\n"
-                          "    <method name=\"Release\"/>\n"
-                          "  </interface>\n")
+    return QStringLiteral(
+               "  <interface name=\"%1\">\n"
+               "    <method name=\"Invoke\"><arg name=\"name\" direction=\"in\" type=\"s\"/>"
+               "<arg name=\"args\" direction=\"in\" type=\"a(qv)\"/><arg direction=\"out\" type=\"(qv)\"/></method>\n"
+               "    <method name=\"Release\"/>\n"
+               "  </interface>\n")
         .arg(QLatin1String(AutomationWire::DispatchInterface));
 }
 
@@ -131,8 +136,9 @@ public:
 
         if (interface == QLatin1String(IntrospectableInterface) && member == QLatin1String("Introspect")) {
             const bool factory = path == QLatin1String(AutomationWire::FactoryPath);
-            QString xml = QStringLiteral("<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
-                                         "\"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<node>\n");
+            QString xml =
+                QStringLiteral("<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
+                               "\"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<node>\n");
             xml += interfaceXml(factory);
             xml += QStringLiteral("</node>\n");
             connection.send(message.createReply(xml));
@@ -229,7 +235,8 @@ public:
     {
         if (message.signature() != QLatin1String("sa(qv)")) {
             connection.send(message.createErrorReply(
-                QDBusError::InvalidArgs, QStringLiteral("Invoke takes (s name, a(qv) args), not \"%1\"").arg(message.signature())));
+                QDBusError::InvalidArgs,
+                QStringLiteral("Invoke takes (s name, a(qv) args), not \"%1\"").arg(message.signature())));
             return;
         }
         const QList<QVariant> arguments = message.arguments();
@@ -255,7 +262,8 @@ public:
         try {
             outcome = object->invoke(name, values);
         } catch (const std::exception& exception) {
-            outcome = DispatchOutcome::failed(DispatchFailure::Failed, std::string("The method failed: ") + exception.what());
+            outcome =
+                DispatchOutcome::failed(DispatchFailure::Failed, std::string("The method failed: ") + exception.what());
         }
         if (!outcome.isOk()) {
             connection.send(message.createErrorReply(QLatin1String(errorName(outcome.failure)),

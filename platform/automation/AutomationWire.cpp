@@ -55,20 +55,35 @@ bool toWireValue(const Variant& variant, WireValue& out)
 {
     out.type = variant.typeWord();
     switch (variant.type()) {
-    case VarType::Empty: out.value = QDBusVariant(QVariant::fromValue(uchar(0))); return true;
-    case VarType::Int16: out.value = QDBusVariant(QVariant::fromValue(short(variant.int16Value()))); return true;
-    case VarType::Int32: out.value = QDBusVariant(QVariant::fromValue(int(variant.int32Value()))); return true;
-    case VarType::Float32: out.value = QDBusVariant(QVariant::fromValue(double(variant.float32Value()))); return true;
-    case VarType::Double: out.value = QDBusVariant(QVariant::fromValue(variant.doubleValue())); return true;
+    case VarType::Empty:
+        out.value = QDBusVariant(QVariant::fromValue(uchar(0)));
+        return true;
+    case VarType::Int16:
+        out.value = QDBusVariant(QVariant::fromValue(short(variant.int16Value())));
+        return true;
+    case VarType::Int32:
+        out.value = QDBusVariant(QVariant::fromValue(int(variant.int32Value())));
+        return true;
+    case VarType::Float32:
+        out.value = QDBusVariant(QVariant::fromValue(double(variant.float32Value())));
+        return true;
+    case VarType::Double:
+        out.value = QDBusVariant(QVariant::fromValue(variant.doubleValue()));
+        return true;
     case VarType::Currency:
         out.value = QDBusVariant(QVariant::fromValue(qlonglong(variant.currencyValue().units())));
         return true;
-    case VarType::Date: out.value = QDBusVariant(QVariant::fromValue(variant.dateValue().days())); return true;
+    case VarType::Date:
+        out.value = QDBusVariant(QVariant::fromValue(variant.dateValue().days()));
+        return true;
     case VarType::String:
         out.value = QDBusVariant(QVariant::fromValue(QString::fromStdString(cp1252ToUtf8(variant.stringValue()))));
         return true;
-    case VarType::Bool: out.value = QDBusVariant(QVariant::fromValue(variant.boolValue())); return true;
-    default: return false;
+    case VarType::Bool:
+        out.value = QDBusVariant(QVariant::fromValue(variant.boolValue()));
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -11,10 +11,10 @@ namespace platform {
 
 enum class DispatchFailure {
     None,
-    UnknownName,   // no method of that name
+    UnknownName, // no method of that name
     BadParamCount, // the argument count differs from the method's
-    TypeMismatch,  // an argument (or the result) has no form in the declared type
-    Failed,        // the method ran and failed
+    TypeMismatch, // an argument (or the result) has no form in the declared type
+    Failed, // the method ran and failed
 };
 
 struct DispatchOutcome {
@@ -23,7 +23,10 @@ struct DispatchOutcome {
     std::string message; // Windows-1252
 
     bool isOk() const { return failure == DispatchFailure::None; }
-    static DispatchOutcome success(Variant value) { return DispatchOutcome{DispatchFailure::None, std::move(value), {}}; }
+    static DispatchOutcome success(Variant value)
+    {
+        return DispatchOutcome{DispatchFailure::None, std::move(value), {}};
+    }
     static DispatchOutcome failed(DispatchFailure kind, std::string text)
     {
         return DispatchOutcome{kind, Variant(), std::move(text)};

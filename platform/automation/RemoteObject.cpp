@@ -111,9 +111,9 @@ std::unique_ptr<RemoteObject> RemoteObjectBridge::create(Registry& registry, con
         return nullptr;
     }
 
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromStdString(name), QLatin1String(AutomationWire::FactoryPath),
-                                                       QLatin1String(AutomationWire::FactoryInterface),
-                                                       QStringLiteral("CreateObject"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QString::fromStdString(name), QLatin1String(AutomationWire::FactoryPath),
+                                       QLatin1String(AutomationWire::FactoryInterface), QStringLiteral("CreateObject"));
     QDBusMessage reply;
     // Two tries: the bus may not have read a service file written a moment
     // ago, and a server that is just ending may refuse the first call.
@@ -143,8 +143,8 @@ std::unique_ptr<RemoteObject> RemoteObjectBridge::create(Registry& registry, con
     const QString path = reply.arguments().at(0).value<QDBusObjectPath>().path();
     // Later calls go to the process that made the object, never to a new
     // server the bus might start under the same name.
-    return std::unique_ptr<RemoteObject>(
-        new RemoteObject(std::make_unique<RemoteObject::Private>(RemoteObject::Private{connection, reply.service(), path})));
+    return std::unique_ptr<RemoteObject>(new RemoteObject(
+        std::make_unique<RemoteObject::Private>(RemoteObject::Private{connection, reply.service(), path})));
 }
 
 bool RemoteObject::invoke(std::string_view method, const std::vector<Variant>& arguments, Variant* result,
@@ -160,8 +160,8 @@ bool RemoteObject::invoke(std::string_view method, const std::vector<Variant>& a
                         "Argument " + std::to_string(i + 1) + " has a type that cannot be passed");
         wireValues.append(value);
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(d->server, d->path, QLatin1String(AutomationWire::DispatchInterface),
-                                                       QStringLiteral("Invoke"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        d->server, d->path, QLatin1String(AutomationWire::DispatchInterface), QStringLiteral("Invoke"));
     call << QString::fromStdString(cp1252ToUtf8(method)) << QVariant::fromValue(wireValues);
     const QDBusMessage reply = d->connection.call(call, QDBus::Block, MethodTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
@@ -195,8 +195,8 @@ void RemoteObject::release()
     if (m_released)
         return;
     m_released = true;
-    QDBusMessage call = QDBusMessage::createMethodCall(d->server, d->path, QLatin1String(AutomationWire::DispatchInterface),
-                                                       QStringLiteral("Release"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        d->server, d->path, QLatin1String(AutomationWire::DispatchInterface), QStringLiteral("Release"));
     d->connection.call(call, QDBus::Block, ReleaseTimeoutMs);
 }
 

@@ -13,7 +13,7 @@ namespace platform {
 
 struct RemoteObject::Private {
     QDBusConnection connection;
-    QString server;  // the unique bus name of the process that made the object
+    QString server; // the unique bus name of the process that made the object
     QString path;
 };
 

@@ -93,7 +93,9 @@ bool writeServiceFile(const LocalServerRegistration& server, std::string* error)
     if (!server.program.is_absolute())
         return fail(error, "The server's path is not absolute: " + server.program.string());
     // A line break (or a NUL) cannot be carried by the one-line command.
-    auto unsafe = [](const std::string& text) { return text.find_first_of(std::string("\n\r\0", 3)) != std::string::npos; };
+    auto unsafe = [](const std::string& text) {
+        return text.find_first_of(std::string("\n\r\0", 3)) != std::string::npos;
+    };
     if (unsafe(server.program.string()))
         return fail(error, "The server's path cannot be written into a service file");
     for (const auto& argument : server.arguments) {
@@ -133,8 +135,9 @@ void reloadBusConfiguration()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReloadConfig"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReloadConfig"));
     bus.call(call, QDBus::Block, 5000);
 }
 

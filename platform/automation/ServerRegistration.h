@@ -18,9 +18,9 @@
 namespace platform {
 
 struct LocalServerRegistration {
-    std::string progId;   // also the bus name
-    std::string classId;  // registry form with braces: "{...}"
-    std::filesystem::path program;            // absolute
+    std::string progId; // also the bus name
+    std::string classId; // registry form with braces: "{...}"
+    std::filesystem::path program; // absolute
     std::vector<std::string> arguments = {"/Automation"}; // what the bus starts it with
 };
 

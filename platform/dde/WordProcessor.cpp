@@ -31,7 +31,7 @@ std::string fileUrl(const fs::path& folder)
     std::string url = "file://";
     for (unsigned char c : folder.string()) {
         const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
-                           || c == '.' || c == '_' || c == '~' || c == '/';
+            || c == '.' || c == '_' || c == '~' || c == '/';
         if (plain) {
             url += static_cast<char>(c);
         } else {

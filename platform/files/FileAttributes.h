@@ -13,11 +13,11 @@
 namespace platform {
 
 enum FileAttribute : unsigned {
-  FileAttributeNormal = 0x00,
-  FileAttributeReadOnly = 0x01,
-  FileAttributeHidden = 0x02,
-  FileAttributeDirectory = 0x10,
-  FileAttributeArchive = 0x20,
+    FileAttributeNormal = 0x00,
+    FileAttributeReadOnly = 0x01,
+    FileAttributeHidden = 0x02,
+    FileAttributeDirectory = 0x10,
+    FileAttributeArchive = 0x20,
 };
 
 // nullopt when the file does not exist.

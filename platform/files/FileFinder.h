@@ -14,26 +14,26 @@
 namespace platform {
 
 struct FileEntry {
-  std::string name;          // Windows-1252
-  std::filesystem::path path; // the full native path
-  std::uint64_t size = 0;    // 0 for a folder
-  unsigned attributes = 0;   // FileAttribute bits
-  std::time_t modified = 0;  // last write, seconds since 1970
+    std::string name; // Windows-1252
+    std::filesystem::path path; // the full native path
+    std::uint64_t size = 0; // 0 for a folder
+    unsigned attributes = 0; // FileAttribute bits
+    std::time_t modified = 0; // last write, seconds since 1970
 };
 
 class FileFinder {
 public:
-  // A pattern that ends a path: "CSI\*.CSI" or "/x/y/*.*"; the folder part is
-  // looked up case-insensitively. False when nothing matches.
-  bool findFirst(std::string_view windowsPathPattern);
-  bool findFirst(const std::filesystem::path& folder, std::string_view pattern);
-  bool findNext();
-  // The current entry; valid after a findFirst or findNext that returned true.
-  const FileEntry& entry() const;
+    // A pattern that ends a path: "CSI\*.CSI" or "/x/y/*.*"; the folder part is
+    // looked up case-insensitively. False when nothing matches.
+    bool findFirst(std::string_view windowsPathPattern);
+    bool findFirst(const std::filesystem::path& folder, std::string_view pattern);
+    bool findNext();
+    // The current entry; valid after a findFirst or findNext that returned true.
+    const FileEntry& entry() const;
 
 private:
-  std::vector<FileEntry> m_entries;
-  std::size_t m_position = 0;
+    std::vector<FileEntry> m_entries;
+    std::size_t m_position = 0;
 };
 
 } // namespace platform

@@ -15,14 +15,14 @@
 namespace platform {
 
 struct FileIdentity {
-  bool exists = false;
-  bool isRegularFile = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  struct timespec modified {};
+    bool exists = false;
+    bool isRegularFile = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified {};
 
-  bool operator==(const FileIdentity& other) const;
+    bool operator==(const FileIdentity& other) const;
 };
 
 // The identity of what is at the path now (the target of a symbolic link);

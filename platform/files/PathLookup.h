@@ -24,17 +24,17 @@ std::string windowsText(const std::filesystem::path& path);
 
 // The existing file or folder that the path names, found case-insensitively
 // below `base` for a relative path (the current folder when base is empty).
-std::optional<std::filesystem::path> resolvePath(std::string_view windowsPath,
-                                                 const std::filesystem::path& base = {});
+std::optional<std::filesystem::path> resolvePath(std::string_view windowsPath, const std::filesystem::path& base = {});
 std::optional<std::filesystem::path> resolvePath(const std::filesystem::path& path);
 // Text arguments are Windows paths (these spare callers an ambiguous call).
 inline std::optional<std::filesystem::path> resolvePath(const std::string& windowsPath,
-                                                        const std::filesystem::path& base = {}) {
-  return resolvePath(std::string_view(windowsPath), base);
+                                                        const std::filesystem::path& base = {})
+{
+    return resolvePath(std::string_view(windowsPath), base);
 }
-inline std::optional<std::filesystem::path> resolvePath(const char* windowsPath,
-                                                        const std::filesystem::path& base = {}) {
-  return resolvePath(std::string_view(windowsPath ? windowsPath : ""), base);
+inline std::optional<std::filesystem::path> resolvePath(const char* windowsPath, const std::filesystem::path& base = {})
+{
+    return resolvePath(std::string_view(windowsPath ? windowsPath : ""), base);
 }
 
 // The path with its existing leading components resolved case-insensitively

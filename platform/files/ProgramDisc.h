@@ -15,10 +15,10 @@
 namespace platform {
 
 struct MountEntry {
-  std::string source;             // e.g. "/dev/sr0"
-  std::filesystem::path mountPoint;
-  std::string fileSystemType;     // e.g. "iso9660"
-  std::string deviceNumber;       // "major:minor", e.g. "11:0"
+    std::string source; // e.g. "/dev/sr0"
+    std::filesystem::path mountPoint;
+    std::string fileSystemType; // e.g. "iso9660"
+    std::string deviceNumber; // "major:minor", e.g. "11:0"
 };
 
 // The entries of a mountinfo text; malformed lines are skipped.

@@ -18,22 +18,22 @@
 namespace platform {
 
 enum class FileProblem {
-  None,
-  NotFound,       // nothing at the path (or a link to nothing)
-  NotRegularFile, // a folder, a FIFO, a device, a socket
-  AccessDenied,   // no permission to open it as asked
-  LinkLoop,       // symbolic links that lead round in a circle
-  Other,          // another failure of the system; `error` says which
+    None,
+    NotFound, // nothing at the path (or a link to nothing)
+    NotRegularFile, // a folder, a FIFO, a device, a socket
+    AccessDenied, // no permission to open it as asked
+    LinkLoop, // symbolic links that lead round in a circle
+    Other, // another failure of the system; `error` says which
 };
 
 struct FileOpenResult {
-  FileProblem problem = FileProblem::None;
-  int error = 0; // the errno behind the problem, 0 for NotRegularFile
-  // For NotRegularFile: what is there instead (a folder, a FIFO ...), when
-  // it can be told.
-  std::filesystem::file_type type = std::filesystem::file_type::unknown;
+    FileProblem problem = FileProblem::None;
+    int error = 0; // the errno behind the problem, 0 for NotRegularFile
+    // For NotRegularFile: what is there instead (a folder, a FIFO ...), when
+    // it can be told.
+    std::filesystem::file_type type = std::filesystem::file_type::unknown;
 
-  bool ok() const { return problem == FileProblem::None; }
+    bool ok() const { return problem == FileProblem::None; }
 };
 
 // Opens the path with the open(2) flags (O_RDONLY, O_RDWR, O_CREAT ...;

@@ -24,8 +24,8 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& prefix)
     const fs::path where = folder.empty() ? fs::path(".") : folder;
     for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.size() == prefix.size() + UniquePart && name.compare(0, prefix.size(), prefix) == 0 &&
-            it->is_regular_file(error) && !it->is_symlink(error))
+        if (name.size() == prefix.size() + UniquePart && name.compare(0, prefix.size(), prefix) == 0
+            && it->is_regular_file(error) && !it->is_symlink(error))
             ::unlink(it->path().c_str());
     }
 }

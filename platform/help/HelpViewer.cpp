@@ -83,11 +83,15 @@ void placeViewer(QWidget& browser, Window* owner)
 std::string topicOf(const HelpRequest& request)
 {
     switch (request.command) {
-    case HelpCommand::Context: return std::to_string(request.context);
+    case HelpCommand::Context:
+        return std::to_string(request.context);
     case HelpCommand::Key:
-    case HelpCommand::PartialKey: return request.keyword;
-    case HelpCommand::HelpOnHelp: return "helponhelp";
-    default: return std::string();
+    case HelpCommand::PartialKey:
+        return request.keyword;
+    case HelpCommand::HelpOnHelp:
+        return "helponhelp";
+    default:
+        return std::string();
     }
 }
 

@@ -21,17 +21,17 @@ class Window;
 namespace HelpCommand {
 inline constexpr unsigned Context = 0x0001;
 inline constexpr unsigned Quit = 0x0002;
-inline constexpr unsigned Index = 0x0003;     // also the contents
+inline constexpr unsigned Index = 0x0003; // also the contents
 inline constexpr unsigned HelpOnHelp = 0x0004;
 inline constexpr unsigned Key = 0x0101;
 inline constexpr unsigned PartialKey = 0x0105;
-}
+} // namespace HelpCommand
 
 struct HelpRequest {
     std::filesystem::path helpFile;
     unsigned command = HelpCommand::Index;
-    unsigned long context = 0;   // HelpCommand::Context
-    std::string keyword;         // Key and PartialKey, Windows-1252
+    unsigned long context = 0; // HelpCommand::Context
+    std::string keyword; // Key and PartialKey, Windows-1252
 };
 
 // The page (and anchor) a request shows; nullopt when the help file does

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <map>
 
-
 namespace platform {
 
 namespace {

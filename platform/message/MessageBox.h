@@ -53,9 +53,9 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 struct MessageBoxRequest {
-  std::string text;    // Windows-1252
-  std::string caption; // Windows-1252; empty means the program's name
-  unsigned style = MB_OK;
+    std::string text; // Windows-1252
+    std::string caption; // Windows-1252; empty means the program's name
+    unsigned style = MB_OK;
 };
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;

@@ -12,21 +12,21 @@ namespace platform {
 
 class MessageBoxRecorder {
 public:
-  explicit MessageBoxRecorder(std::vector<int> answers = {});
-  ~MessageBoxRecorder();
-  MessageBoxRecorder(const MessageBoxRecorder&) = delete;
-  MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+    explicit MessageBoxRecorder(std::vector<int> answers = {});
+    ~MessageBoxRecorder();
+    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
 
-  void addAnswer(int result) { m_answers.push_back(result); }
-  const std::vector<MessageBoxRequest>& requests() const { return m_requests; }
-  void clear() { m_requests.clear(); }
+    void addAnswer(int result) { m_answers.push_back(result); }
+    const std::vector<MessageBoxRequest>& requests() const { return m_requests; }
+    void clear() { m_requests.clear(); }
 
 private:
-  int answer(const MessageBoxRequest& request);
+    int answer(const MessageBoxRequest& request);
 
-  std::deque<int> m_answers;
-  std::vector<MessageBoxRequest> m_requests;
-  MessageBoxHandler m_previous;
+    std::deque<int> m_answers;
+    std::vector<MessageBoxRequest> m_requests;
+    MessageBoxHandler m_previous;
 };
 
 } // namespace platform

@@ -8,14 +8,14 @@ namespace platform {
 
 class ScopedMessageBoxHandler {
 public:
-  explicit ScopedMessageBoxHandler(MessageBoxHandler handler)
-      : m_previous(setMessageBoxHandler(std::move(handler))) {}
-  ~ScopedMessageBoxHandler() { setMessageBoxHandler(std::move(m_previous)); }
-  ScopedMessageBoxHandler(const ScopedMessageBoxHandler&) = delete;
-  ScopedMessageBoxHandler& operator=(const ScopedMessageBoxHandler&) = delete;
+    explicit ScopedMessageBoxHandler(MessageBoxHandler handler) : m_previous(setMessageBoxHandler(std::move(handler)))
+    {}
+    ~ScopedMessageBoxHandler() { setMessageBoxHandler(std::move(m_previous)); }
+    ScopedMessageBoxHandler(const ScopedMessageBoxHandler&) = delete;
+    ScopedMessageBoxHandler& operator=(const ScopedMessageBoxHandler&) = delete;
 
 private:
-  MessageBoxHandler m_previous;
+    MessageBoxHandler m_previous;
 };
 
 } // namespace platform

@@ -78,9 +78,18 @@ Bitmap Bitmap::fromResource(int id)
     return fromFile(path.toStdString());
 }
 
-bool Bitmap::isNull() const { return m_data->image.isNull(); }
-int Bitmap::width() const { return m_data->image.width(); }
-int Bitmap::height() const { return m_data->image.height(); }
+bool Bitmap::isNull() const
+{
+    return m_data->image.isNull();
+}
+int Bitmap::width() const
+{
+    return m_data->image.width();
+}
+int Bitmap::height() const
+{
+    return m_data->image.height();
+}
 
 Color Bitmap::pixel(int x, int y) const
 {
@@ -103,7 +112,13 @@ bool Bitmap::saveAsPng(const std::string& path) const
     return m_data->image.save(QString::fromStdString(path), "PNG");
 }
 
-QImage& imageOf(Bitmap& bitmap) { return BitmapPrivate::of(bitmap).image; }
-const QImage& imageOf(const Bitmap& bitmap) { return BitmapPrivate::of(bitmap).image; }
+QImage& imageOf(Bitmap& bitmap)
+{
+    return BitmapPrivate::of(bitmap).image;
+}
+const QImage& imageOf(const Bitmap& bitmap)
+{
+    return BitmapPrivate::of(bitmap).image;
+}
 
 } // namespace platform

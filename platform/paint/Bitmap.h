@@ -36,7 +36,7 @@ public:
     int width() const;
     int height() const;
     Size size() const { return Size{width(), height()}; }
-    Color pixel(int x, int y) const;  // black outside the picture
+    Color pixel(int x, int y) const; // black outside the picture
     Bitmap copy(const Rect& area) const;
     bool saveAsPng(const std::string& path) const;
 

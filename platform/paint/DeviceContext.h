@@ -24,24 +24,24 @@ class Bitmap;
 class Region;
 
 enum class MappingMode {
-    Text,         // one logical unit is one device pixel, y down
-    Twips,        // 1/1440 inch, y up
-    Isotropic,    // window/viewport extents, same scale on both axes
-    Anisotropic,  // window/viewport extents, each axis on its own
+    Text, // one logical unit is one device pixel, y down
+    Twips, // 1/1440 inch, y up
+    Isotropic, // window/viewport extents, same scale on both axes
+    Anisotropic, // window/viewport extents, each axis on its own
 };
 
 enum class DeviceCapability {
-    HorizontalResolution,  // printable width in device pixels
-    VerticalResolution,    // printable height in device pixels
-    LogicalPixelsX,        // pixels per logical inch across
-    LogicalPixelsY,        // pixels per logical inch down
+    HorizontalResolution, // printable width in device pixels
+    VerticalResolution, // printable height in device pixels
+    LogicalPixelsX, // pixels per logical inch across
+    LogicalPixelsY, // pixels per logical inch down
     HorizontalSizeMm,
     VerticalSizeMm,
     BitsPerPixel,
     Planes,
-    PhysicalWidth,         // the whole page, printers only (else the resolution)
+    PhysicalWidth, // the whole page, printers only (else the resolution)
     PhysicalHeight,
-    PhysicalOffsetX,       // unprintable margin, printers only (else 0)
+    PhysicalOffsetX, // unprintable margin, printers only (else 0)
     PhysicalOffsetY,
 };
 
@@ -55,7 +55,7 @@ inline constexpr unsigned Bottom = 0x08;
 inline constexpr unsigned Baseline = 0x18;
 inline constexpr unsigned HorizontalMask = 0x06;
 inline constexpr unsigned VerticalMask = 0x18;
-}
+} // namespace TextAlign
 
 // Format flags of drawText.
 namespace DrawTextFormat {
@@ -70,17 +70,17 @@ inline constexpr unsigned ExpandTabs = 0x0040;
 inline constexpr unsigned NoClip = 0x0100;
 inline constexpr unsigned CalculateRect = 0x0400;
 inline constexpr unsigned NoPrefix = 0x0800;
-}
+} // namespace DrawTextFormat
 
 enum class BackgroundMode { Transparent, Opaque };
 
 enum class PenStyle { Solid, Dash, Dot, None };
 
 enum class RasterOperation {
-    Copy,    // source replaces destination
-    Invert,  // destination inverted, no source
-    Xor,     // source XOR destination
-    And,     // source AND destination (masks)
+    Copy, // source replaces destination
+    Invert, // destination inverted, no source
+    Xor, // source XOR destination
+    And, // source AND destination (masks)
     Or,
 };
 
@@ -120,7 +120,7 @@ public:
     virtual Point deviceToLogical(Point p) const = 0;
     Rect logicalToDevice(const Rect& r) const;
     Rect deviceToLogical(const Rect& r) const;
-    Size logicalToDevice(Size s) const;  // signed, as the axes run
+    Size logicalToDevice(Size s) const; // signed, as the axes run
     Size deviceToLogical(Size s) const;
 
     // Fonts and text. selectFont returns the description that was selected.
@@ -157,7 +157,7 @@ public:
     virtual void moveTo(int x, int y) = 0;
     virtual void lineTo(int x, int y) = 0;
     virtual Point currentPosition() const = 0;
-    virtual void rectangle(const Rect& rect) = 0;  // outline with the pen, filled with the brush
+    virtual void rectangle(const Rect& rect) = 0; // outline with the pen, filled with the brush
     // The ellipse that fits the rectangle, outlined and filled as rectangle.
     virtual void ellipse(const Rect& rect) = 0;
     virtual void fillRect(const Rect& rect, Color color) = 0;
@@ -175,7 +175,7 @@ public:
     // Clips to the region (logical units), replacing any clip before.
     virtual void setClipRegion(const Region& region) = 0;
     virtual void removeClip() = 0;
-    virtual Rect clipBox() const = 0;  // the visible area when nothing clips
+    virtual Rect clipBox() const = 0; // the visible area when nothing clips
 };
 
 } // namespace platform

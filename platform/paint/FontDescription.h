@@ -17,14 +17,14 @@ namespace FontWeight {
 inline constexpr int DontCare = 0;
 inline constexpr int Normal = 400;
 inline constexpr int Bold = 700;
-}
+} // namespace FontWeight
 
 // Pitch (low two bits) and family (high nibble) of pitchAndFamily.
 namespace FontPitch {
 inline constexpr std::uint8_t Default = 0;
 inline constexpr std::uint8_t Fixed = 1;
 inline constexpr std::uint8_t Variable = 2;
-}
+} // namespace FontPitch
 namespace FontFamily {
 inline constexpr std::uint8_t DontCare = 0x00;
 inline constexpr std::uint8_t Roman = 0x10;
@@ -32,23 +32,23 @@ inline constexpr std::uint8_t Swiss = 0x20;
 inline constexpr std::uint8_t Modern = 0x30;
 inline constexpr std::uint8_t Script = 0x40;
 inline constexpr std::uint8_t Decorative = 0x50;
-}
+} // namespace FontFamily
 
 struct FontDescription {
     int height = 0;
-    int width = 0;        // average character width; 0 = natural width
-    int escapement = 0;   // tenths of a degree; only 0 is drawn
+    int width = 0; // average character width; 0 = natural width
+    int escapement = 0; // tenths of a degree; only 0 is drawn
     int orientation = 0;
     int weight = FontWeight::DontCare;
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    std::uint8_t charSet = 0;          // 0 = the ANSI character set
+    std::uint8_t charSet = 0; // 0 = the ANSI character set
     std::uint8_t outPrecision = 0;
     std::uint8_t clipPrecision = 0;
     std::uint8_t quality = 0;
     std::uint8_t pitchAndFamily = 0;
-    std::string faceName;              // Windows-1252, at most 31 characters kept
+    std::string faceName; // Windows-1252, at most 31 characters kept
 
     friend bool operator==(const FontDescription&, const FontDescription&) = default;
 };

@@ -25,24 +25,18 @@ struct Rect {
     int right = 0;
     int bottom = 0;
 
-    static Rect fromPositionAndSize(int x, int y, int width, int height)
-    {
-        return Rect{x, y, x + width, y + height};
-    }
+    static Rect fromPositionAndSize(int x, int y, int width, int height) { return Rect{x, y, x + width, y + height}; }
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     Size size() const { return Size{width(), height()}; }
     Point topLeft() const { return Point{left, top}; }
     bool isEmpty() const { return right <= left || bottom <= top; }
     bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    bool intersects(const Rect& other) const
-    {
-        return !intersected(other).isEmpty();
-    }
+    bool intersects(const Rect& other) const { return !intersected(other).isEmpty(); }
     Rect intersected(const Rect& other) const
     {
-        return Rect{std::max(left, other.left), std::max(top, other.top),
-                    std::min(right, other.right), std::min(bottom, other.bottom)};
+        return Rect{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                    std::min(bottom, other.bottom)};
     }
     Rect translated(int dx, int dy) const { return Rect{left + dx, top + dy, right + dx, bottom + dy}; }
     // Left/right and top/bottom swapped where they are the wrong way round, as

@@ -18,16 +18,16 @@
 namespace platform {
 
 struct PackedDibHeader {
-    std::uint32_t size = 0;         // biSize
-    std::int32_t width = 0;         // biWidth
-    std::int32_t height = 0;        // biHeight; negative for rows stored top-down
+    std::uint32_t size = 0; // biSize
+    std::int32_t width = 0; // biWidth
+    std::int32_t height = 0; // biHeight; negative for rows stored top-down
     std::uint16_t planes = 0;
     std::uint16_t bitCount = 0;
-    std::uint32_t compression = 0;  // 0: uncompressed rows
+    std::uint32_t compression = 0; // 0: uncompressed rows
     std::uint32_t sizeImage = 0;
     std::int32_t xPixelsPerMeter = 0;
     std::int32_t yPixelsPerMeter = 0;
-    std::uint32_t colorsUsed = 0;   // biClrUsed
+    std::uint32_t colorsUsed = 0; // biClrUsed
     std::uint32_t colorsImportant = 0;
 };
 

@@ -185,7 +185,7 @@ void PainterDeviceContext::setWindowExtent(Size extent)
     if (m_state.mode != MappingMode::Isotropic && m_state.mode != MappingMode::Anisotropic)
         return;
     if (extent.width == 0 || extent.height == 0)
-        return;  // a zero extent would divide by zero: ignored as Windows refuses it
+        return; // a zero extent would divide by zero: ignored as Windows refuses it
     m_state.windowExtent = extent;
     m_fontValid = false;
     fixIsotropicExtents();
@@ -252,7 +252,6 @@ int PainterDeviceContext::toLogicalX(double deviceLength) const
 {
     return roundToInt(deviceLength / std::fabs(scaleX()));
 }
-
 
 int PainterDeviceContext::toLogicalY(double deviceLength) const
 {
@@ -340,9 +339,9 @@ std::string fontKey(const FontDescription& d)
 {
     std::string key = d.faceName;
     key += '\0';
-    for (int value : {d.height, d.width, d.escapement, d.orientation, d.weight, int(d.italic), int(d.underline),
-                      int(d.strikeOut), int(d.charSet), int(d.outPrecision), int(d.clipPrecision), int(d.quality),
-                      int(d.pitchAndFamily)}) {
+    for (int value :
+         {d.height, d.width, d.escapement, d.orientation, d.weight, int(d.italic), int(d.underline), int(d.strikeOut),
+          int(d.charSet), int(d.outPrecision), int(d.clipPrecision), int(d.quality), int(d.pitchAndFamily)}) {
         key += std::to_string(value);
         key += ',';
     }
@@ -361,8 +360,8 @@ const PainterDeviceContext::RealizedFont& PainterDeviceContext::realized() const
         // of text selects and restores the same two or three again and again.
         const std::uint64_t generation = realizedFontGeneration();
         for (const RecentFont& recent : m_recentFonts) {
-            if (recent.font && recent.generation == generation && recent.height == height &&
-                recent.description == m_state.font) {
+            if (recent.font && recent.generation == generation && recent.height == height
+                && recent.description == m_state.font) {
                 m_realized = recent.font;
                 m_realizedGeneration = generation;
                 m_fontValid = true;
@@ -637,9 +636,9 @@ void PainterDeviceContext::lineTo(int x, int y)
         return;
     QPen pen(toQColor(m_state.penColor));
     pen.setWidthF(std::max(1.0, m_state.penWidth * std::fabs(scaleX())));
-    pen.setStyle(m_state.penStyle == PenStyle::Dash ? Qt::DashLine
-                 : m_state.penStyle == PenStyle::Dot ? Qt::DotLine
-                                                     : Qt::SolidLine);
+    pen.setStyle(m_state.penStyle == PenStyle::Dash      ? Qt::DashLine
+                     : m_state.penStyle == PenStyle::Dot ? Qt::DotLine
+                                                         : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     m_painter->setPen(pen);
     // Windows draws a line without its last pixel.

@@ -124,7 +124,7 @@ private:
         Color brushColor = Color::white();
         Point position;
         bool clipped = false;
-        QRegion clip;  // device pixels
+        QRegion clip; // device pixels
     };
 
     double scaleX() const;

@@ -6,11 +6,11 @@
 namespace platform {
 
 struct TextMetrics {
-    int height = 0;           // ascent + descent
+    int height = 0; // ascent + descent
     int ascent = 0;
     int descent = 0;
-    int internalLeading = 0;  // height - character height
-    int externalLeading = 0;  // extra space the font asks for between lines
+    int internalLeading = 0; // height - character height
+    int externalLeading = 0; // extra space the font asks for between lines
     int averageCharWidth = 0;
     int maxCharWidth = 0;
     int weight = 0;

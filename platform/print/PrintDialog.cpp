@@ -73,7 +73,7 @@ std::unique_ptr<Printer> runPrintDialog(Window* owner, PrintDialogOptions& optio
         std::string chosen = qprinter->outputFileName().toStdString();
         if (chosen.empty() || chosen == d.pdfPath + ".part") {
             if (d.pdfPath.empty())
-                return nullptr;  // a file destination without a file
+                return nullptr; // a file destination without a file
         } else {
             d.pdfPath = chosen;
         }

@@ -24,7 +24,7 @@ struct PrintPreview::Implementation {
     QPrintPreviewDialog* dialog = nullptr;
     QPrintPreviewWidget* pages = nullptr;
     Outcome outcome = Outcome::Closed;
-    bool shownOnce = false;  // the shown hook was called
+    bool shownOnce = false; // the shown hook was called
 };
 
 } // namespace platform

@@ -58,7 +58,9 @@ void setUpLetterPage(QPrinter& printer)
 }
 
 Printer::Implementation::Implementation(std::unique_ptr<QPrinter> printerIn, std::string pdfPathIn)
-    : ownedPrinter(std::move(printerIn)), printer(ownedPrinter.get()), pdfPath(std::move(pdfPathIn)),
+    : ownedPrinter(std::move(printerIn)),
+      printer(ownedPrinter.get()),
+      pdfPath(std::move(pdfPathIn)),
       context(std::make_unique<PainterDeviceContext>(printer, nullptr, true))
 {
     updateGeometry();
@@ -149,9 +151,18 @@ DeviceContext& Printer::deviceContext()
     return *m_implementation->context;
 }
 
-int Printer::copies() const { return m_implementation->printer->copyCount(); }
-int Printer::fromPage() const { return m_implementation->printer->fromPage(); }
-int Printer::toPage() const { return m_implementation->printer->toPage(); }
+int Printer::copies() const
+{
+    return m_implementation->printer->copyCount();
+}
+int Printer::fromPage() const
+{
+    return m_implementation->printer->fromPage();
+}
+int Printer::toPage() const
+{
+    return m_implementation->printer->toPage();
+}
 
 void Printer::setPageRange(int fromPage, int toPage)
 {

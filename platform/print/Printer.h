@@ -26,7 +26,7 @@ class Printer {
 public:
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
-    ~Printer();  // aborts a document still open
+    ~Printer(); // aborts a document still open
 
     static std::vector<std::string> printerNames();
     // The default printer's name; empty when there is none.

@@ -28,7 +28,7 @@ struct Printer::Implementation {
 
     std::unique_ptr<QPrinter> ownedPrinter;
     QPrinter* printer = nullptr;
-    std::string pdfPath;  // empty for a real printer
+    std::string pdfPath; // empty for a real printer
     QPainter painter;
     std::unique_ptr<PainterDeviceContext> context;
     bool documentStarted = false;

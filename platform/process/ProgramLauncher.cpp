@@ -50,8 +50,8 @@ int startProgramIn(const std::filesystem::path& path, const std::vector<std::str
         return checked;
     std::error_code error;
     const QString folder = !workingFolder.empty() && std::filesystem::is_directory(workingFolder, error)
-                               ? QString::fromStdString(workingFolder.string())
-                               : QString();
+        ? QString::fromStdString(workingFolder.string())
+        : QString();
     if (!QProcess::startDetached(QString::fromStdString(path.string()), argumentList(arguments), folder))
         return StartResult::BadFormat;
     return StartResult::Started;
@@ -88,10 +88,14 @@ int startWatchedProgram(const std::filesystem::path& path, const std::vector<std
 std::string describeStartFailure(int result)
 {
     switch (result) {
-    case StartResult::FileNotFound: return "cannot be found";
-    case StartResult::PathNotFound: return "is in a folder that cannot be found";
-    case StartResult::AccessDenied: return "is not a program that can be run (it is not executable)";
-    default: return "could not be started";
+    case StartResult::FileNotFound:
+        return "cannot be found";
+    case StartResult::PathNotFound:
+        return "is in a folder that cannot be found";
+    case StartResult::AccessDenied:
+        return "is not a program that can be run (it is not executable)";
+    default:
+        return "could not be started";
     }
 }
 

@@ -19,7 +19,7 @@ inline constexpr int PathNotFound = 3;
 inline constexpr int AccessDenied = 5;
 inline constexpr int BadFormat = 11;
 inline constexpr int Started = 33;
-}
+} // namespace StartResult
 
 // program: the program's file; arguments (UTF-8, as the system takes them)
 // are passed as they are, one by one. The working folder is the program's

@@ -34,73 +34,72 @@ namespace platform {
 
 class Profile {
 public:
-  // While a batch lives, writes change the cached files (reads see them at
-  // once) and the files themselves are written when the outermost batch
-  // ends: each file once, with one flush to the disc, however many keys
-  // changed. A file that another program changed meanwhile gets the edits
-  // on what it holds then. Writes inside a batch report only whether the
-  // edit is valid; the final writing reports to nobody (a file that cannot
-  // be written is left as it was). For the many keys written together, as
-  // at exit.
-  class Batch {
-  public:
-    Batch();
-    ~Batch();
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-  };
+    // While a batch lives, writes change the cached files (reads see them at
+    // once) and the files themselves are written when the outermost batch
+    // ends: each file once, with one flush to the disc, however many keys
+    // changed. A file that another program changed meanwhile gets the edits
+    // on what it holds then. Writes inside a batch report only whether the
+    // edit is valid; the final writing reports to nobody (a file that cannot
+    // be written is left as it was). For the many keys written together, as
+    // at exit.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
-  static std::string getString(const std::filesystem::path& file, std::string_view section,
-                               std::string_view key, std::string_view defaultValue = {});
-  static int getInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                    int defaultValue);
-  // nullopt when the key is missing.
-  static std::optional<std::string> value(const std::filesystem::path& file, std::string_view section,
-                                          std::string_view key);
+    static std::string getString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                                 std::string_view defaultValue = {});
+    static int getInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                      int defaultValue);
+    // nullopt when the key is missing.
+    static std::optional<std::string> value(const std::filesystem::path& file, std::string_view section,
+                                            std::string_view key);
 
-  // A value of nullopt deletes the key. False when the file cannot be
-  // written (it is then left as it was).
-  static bool writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                          std::optional<std::string_view> value);
-  static bool writeInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                       int value);
-  static bool removeKey(const std::filesystem::path& file, std::string_view section, std::string_view key);
-  static bool removeSection(const std::filesystem::path& file, std::string_view section);
+    // A value of nullopt deletes the key. False when the file cannot be
+    // written (it is then left as it was).
+    static bool writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                            std::optional<std::string_view> value);
+    static bool writeInt(const std::filesystem::path& file, std::string_view section, std::string_view key, int value);
+    static bool removeKey(const std::filesystem::path& file, std::string_view section, std::string_view key);
+    static bool removeSection(const std::filesystem::path& file, std::string_view section);
 
-  // Whether the file has the section (even with no key in it): what a read
-  // of the key names with a default tells the Windows profile functions.
-  static bool hasSection(const std::filesystem::path& file, std::string_view section);
+    // Whether the file has the section (even with no key in it): what a read
+    // of the key names with a default tells the Windows profile functions.
+    static bool hasSection(const std::filesystem::path& file, std::string_view section);
 
-  // The names as written in the file, in file order, each once.
-  static std::vector<std::string> sectionNames(const std::filesystem::path& file);
-  static std::vector<std::string> keyNames(const std::filesystem::path& file, std::string_view section);
+    // The names as written in the file, in file order, each once.
+    static std::vector<std::string> sectionNames(const std::filesystem::path& file);
+    static std::vector<std::string> keyNames(const std::filesystem::path& file, std::string_view section);
 
-  // "The Windows folder": $HOMELEX_WINDOWS_DIR, else $HOMELEX_CONFIG_DIR
-  // (the user's configuration folder of the registration database), else
-  // $XDG_CONFIG_HOME/homelex, else ~/.config/homelex. Created by the first
-  // write into it.
-  static std::filesystem::path windowsFolder();
-  // Where the program keeps a data file of its own (the catalogue cache,
-  // the address store): the program folder when it may be written, else
-  // windowsFolder, which is then created.
-  static std::filesystem::path dataFolder(const std::filesystem::path& programFolder);
-  // WIN.INI in the Windows folder.
-  static std::filesystem::path winIniPath();
-  // An INI file named as the Windows profile functions take it: a name
-  // without a folder ("AMORTA.INI") lies in the Windows folder, anything
-  // else is a path ('\' or '/'). Existing files are found ignoring case.
-  static std::filesystem::path resolve(std::string_view windowsName);
-  // The main program's own INI: "HOMELEX.INI" in the Windows folder (the
-  // user's configuration folder), found ignoring case when a file of
-  // another case exists. Reads of it fall back, key by key, to the
-  // installation's INI beside the program (installedProgramProfilePath);
-  // writes go to the user's file only.
-  static std::filesystem::path programProfilePath();
-  static std::filesystem::path installedProgramProfilePath();
+    // "The Windows folder": $HOMELEX_WINDOWS_DIR, else $HOMELEX_CONFIG_DIR
+    // (the user's configuration folder of the registration database), else
+    // $XDG_CONFIG_HOME/homelex, else ~/.config/homelex. Created by the first
+    // write into it.
+    static std::filesystem::path windowsFolder();
+    // Where the program keeps a data file of its own (the catalogue cache,
+    // the address store): the program folder when it may be written, else
+    // windowsFolder, which is then created.
+    static std::filesystem::path dataFolder(const std::filesystem::path& programFolder);
+    // WIN.INI in the Windows folder.
+    static std::filesystem::path winIniPath();
+    // An INI file named as the Windows profile functions take it: a name
+    // without a folder ("AMORTA.INI") lies in the Windows folder, anything
+    // else is a path ('\' or '/'). Existing files are found ignoring case.
+    static std::filesystem::path resolve(std::string_view windowsName);
+    // The main program's own INI: "HOMELEX.INI" in the Windows folder (the
+    // user's configuration folder), found ignoring case when a file of
+    // another case exists. Reads of it fall back, key by key, to the
+    // installation's INI beside the program (installedProgramProfilePath);
+    // writes go to the user's file only.
+    static std::filesystem::path programProfilePath();
+    static std::filesystem::path installedProgramProfilePath();
 
-  // Forgets every cached file (for tests that rewrite files within one
-  // clock tick and with the same size).
-  static void clearCache();
+    // Forgets every cached file (for tests that rewrite files within one
+    // clock tick and with the same size).
+    static void clearCache();
 };
 
 } // namespace platform

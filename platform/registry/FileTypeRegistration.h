@@ -30,17 +30,17 @@ namespace platform {
 struct FileTypeRegistration {
     // The desktop entry's file name without ".desktop" ("homelex").
     std::string applicationId;
-    std::string applicationName;   // "Homelex"
-    std::string genericName;       // may be empty
-    std::string comment;           // may be empty
-    std::vector<std::string> categories;  // main categories of the menus ("Office")
-    std::filesystem::path program;        // absolute
+    std::string applicationName; // "Homelex"
+    std::string genericName; // may be empty
+    std::string comment; // may be empty
+    std::vector<std::string> categories; // main categories of the menus ("Office")
+    std::filesystem::path program; // absolute
     // The document type.
-    std::string mimeType;          // "application/x-homelex-document"
-    std::string typeComment;       // what file managers call the type
-    std::string extension;         // with its dot: ".hlx"
-    std::string parentType;        // a broader type the files also are; may be empty
-    std::string magic;             // the bytes every document starts with; may be empty
+    std::string mimeType; // "application/x-homelex-document"
+    std::string typeComment; // what file managers call the type
+    std::string extension; // with its dot: ".hlx"
+    std::string parentType; // a broader type the files also are; may be empty
+    std::string magic; // the bytes every document starts with; may be empty
 };
 
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
@@ -64,10 +64,10 @@ std::optional<std::string> desktopEntryText(const FileTypeRegistration& registra
 std::string mimePackageText(const FileTypeRegistration& registration);
 
 struct FileTypeRegistrationResult {
-    bool registered = false;     // both files hold the registration
-    bool filesChanged = false;   // a file was written (or rewritten)
-    bool cachesUpdated = false;  // the cache programs ran (those installed)
-    std::string problem;         // why registration failed
+    bool registered = false; // both files hold the registration
+    bool filesChanged = false; // a file was written (or rewritten)
+    bool cachesUpdated = false; // the cache programs ran (those installed)
+    std::string problem; // why registration failed
 };
 
 // Writes what differs and updates the caches after a change or when they

@@ -37,50 +37,50 @@ namespace platform {
 
 class Registry {
 public:
-  // The database of the file; it need not exist yet.
-  explicit Registry(std::filesystem::path file);
-  ~Registry();
-  Registry(const Registry&) = delete;
-  Registry& operator=(const Registry&) = delete;
+    // The database of the file; it need not exist yet.
+    explicit Registry(std::filesystem::path file);
+    ~Registry();
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
 
-  // $HOMELEX_CONFIG_DIR, else $XDG_CONFIG_HOME/homelex, else ~/.config/homelex.
-  static std::filesystem::path configFolder();
-  static std::filesystem::path defaultPath(); // registry.dat in configFolder()
-  // The user's database at defaultPath(), resolved on every call (so a test
-  // that changes HOMELEX_CONFIG_DIR gets its own).
-  static Registry& user();
+    // $HOMELEX_CONFIG_DIR, else $XDG_CONFIG_HOME/homelex, else ~/.config/homelex.
+    static std::filesystem::path configFolder();
+    static std::filesystem::path defaultPath(); // registry.dat in configFolder()
+    // The user's database at defaultPath(), resolved on every call (so a test
+    // that changes HOMELEX_CONFIG_DIR gets its own).
+    static Registry& user();
 
-  const std::filesystem::path& path() const { return m_file; }
+    const std::filesystem::path& path() const { return m_file; }
 
-  // Writes one value; an empty name is the key's default value. Creates the
-  // key and its parents.
-  bool setValue(std::string_view keyPath, std::string_view name, std::string_view value);
-  bool setDefaultValue(std::string_view keyPath, std::string_view value) { return setValue(keyPath, {}, value); }
-  // nullopt when the key or the value is not there.
-  std::optional<std::string> value(std::string_view keyPath, std::string_view name = {});
-  bool createKey(std::string_view keyPath);
-  bool keyExists(std::string_view keyPath);
-  // Removes the key with all its subkeys; true also when it did not exist.
-  bool removeKey(std::string_view keyPath);
-  // True also when there was no such value.
-  bool removeValue(std::string_view keyPath, std::string_view name);
-  // Names as first written, in ignoring-case order ("" for a default value
-  // that is set, which comes first).
-  std::vector<std::string> subkeys(std::string_view keyPath);
-  std::vector<std::string> valueNames(std::string_view keyPath);
+    // Writes one value; an empty name is the key's default value. Creates the
+    // key and its parents.
+    bool setValue(std::string_view keyPath, std::string_view name, std::string_view value);
+    bool setDefaultValue(std::string_view keyPath, std::string_view value) { return setValue(keyPath, {}, value); }
+    // nullopt when the key or the value is not there.
+    std::optional<std::string> value(std::string_view keyPath, std::string_view name = {});
+    bool createKey(std::string_view keyPath);
+    bool keyExists(std::string_view keyPath);
+    // Removes the key with all its subkeys; true also when it did not exist.
+    bool removeKey(std::string_view keyPath);
+    // True also when there was no such value.
+    bool removeValue(std::string_view keyPath, std::string_view name);
+    // Names as first written, in ignoring-case order ("" for a default value
+    // that is set, which comes first).
+    std::vector<std::string> subkeys(std::string_view keyPath);
+    std::vector<std::string> valueNames(std::string_view keyPath);
 
-  // Why the last failed call failed (empty after a success).
-  const std::string& lastError() const { return m_lastError; }
+    // Why the last failed call failed (empty after a success).
+    const std::string& lastError() const { return m_lastError; }
 
 private:
-  struct Node;
-  struct State;
-  bool refresh();
-  bool commit(const std::function<bool(Node&)>& change);
+    struct Node;
+    struct State;
+    bool refresh();
+    bool commit(const std::function<bool(Node&)>& change);
 
-  std::filesystem::path m_file;
-  std::unique_ptr<State> m_state;
-  std::string m_lastError;
+    std::filesystem::path m_file;
+    std::unique_ptr<State> m_state;
+    std::string m_lastError;
 };
 
 } // namespace platform

@@ -44,7 +44,7 @@ bool dictionaryExists(const fs::path& base)
 {
     std::error_code error;
     return !base.empty() && fs::is_regular_file(withExtension(base, ".aff"), error)
-           && fs::is_regular_file(withExtension(base, ".dic"), error);
+        && fs::is_regular_file(withExtension(base, ".dic"), error);
 }
 
 } // namespace
@@ -53,8 +53,7 @@ class SpellChecker::Dictionary {
 public:
     Dictionary(const fs::path& base)
         : hunspell(withExtension(base, ".aff").c_str(), withExtension(base, ".dic").c_str())
-    {
-    }
+    {}
     Hunspell hunspell;
 };
 
@@ -62,8 +61,7 @@ SpellChecker::SpellChecker() : SpellChecker(defaultDictionary(), defaultUserWord
 
 SpellChecker::SpellChecker(fs::path dictionary, fs::path userWords)
     : m_dictionary(std::move(dictionary)), m_userWordsPath(std::move(userWords))
-{
-}
+{}
 
 SpellChecker::~SpellChecker() = default;
 

@@ -82,8 +82,7 @@ public:
     // The next word of the text from scanPosition on that starts before the
     // limit: true with the word, its first column, and scanPosition just
     // past it; false when no word starts before the limit.
-    bool SpellNextWord(const std::string& text, std::string& word, int& wordStart, int& scanPosition,
-                       int limit) const;
+    bool SpellNextWord(const std::string& text, std::string& word, int& wordStart, int& scanPosition, int limit) const;
 
     // True when the word is accepted (the dictionary, the user's list, the
     // words ignored in this run). Otherwise false, with the record's result

@@ -30,7 +30,7 @@ struct Recovery {
 thread_local Recovery* volatile currentRecovery __attribute__((tls_model("initial-exec"))) = nullptr;
 
 struct sigaction previousAction {};
-std::atomic<bool> installed {false};
+std::atomic<bool> installed{false};
 
 void onBusError(int signal, siginfo_t* info, void* context)
 {

@@ -36,7 +36,8 @@ StorageStatus checkRootMode(std::uint32_t mode)
 
 } // namespace
 
-StorageStatus CompoundFile::create(const std::filesystem::path& path, std::uint32_t mode, std::shared_ptr<Storage>& root)
+StorageStatus CompoundFile::create(const std::filesystem::path& path, std::uint32_t mode,
+                                   std::shared_ptr<Storage>& root)
 {
     StorageStatus status = checkRootMode(mode);
     if (isFailure(status))
@@ -131,7 +132,8 @@ StorageStatus CompoundFile::isCompoundFile(const std::filesystem::path& path)
         done += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    if (done < sizeof header || std::memcmp(header, CompoundFileFormat::Signature, sizeof CompoundFileFormat::Signature) != 0)
+    if (done < sizeof header
+        || std::memcmp(header, CompoundFileFormat::Signature, sizeof CompoundFileFormat::Signature) != 0)
         return StorageStatus::False;
     return StorageStatus::Ok;
 }

@@ -41,8 +41,7 @@ public:
     // (at once, by an empty compound file). An empty path creates a file
     // with a unique name in the temporary folder (usually together with
     // DeleteOnRelease).
-    static StorageStatus create(const std::filesystem::path& path, std::uint32_t mode,
-                                std::shared_ptr<Storage>& root);
+    static StorageStatus create(const std::filesystem::path& path, std::uint32_t mode, std::shared_ptr<Storage>& root);
 
     // Opens an existing compound file. Damaged files give InvalidHeader (not
     // a compound file at all) or DocFileCorrupt; a missing file
@@ -57,8 +56,7 @@ public:
     // receives its path. `mode` as for create, without Create.
     static StorageStatus createBeside(const std::filesystem::path& target, std::uint32_t mode,
                                       std::shared_ptr<Storage>& root, std::filesystem::path& created);
-    static StorageStatus open(const std::filesystem::path& path, std::uint32_t mode,
-                              std::shared_ptr<Storage>& root);
+    static StorageStatus open(const std::filesystem::path& path, std::uint32_t mode, std::shared_ptr<Storage>& root);
 
     // Ok when the file starts with the compound-file signature and holds a
     // whole header, False when it does not, or the error of opening it.

@@ -25,7 +25,7 @@ struct DirectoryEntry {
     std::uint32_t left = NoStream;
     std::uint32_t right = NoStream;
     std::uint32_t child = NoStream;
-    ClassId classId {};
+    ClassId classId{};
     std::uint32_t stateBits = 0;
     FileTime created = 0;
     FileTime modified = 0;
@@ -45,8 +45,7 @@ public:
     // `copyStreams`: bring every stream's bytes into memory as it is found.
     Reader(std::shared_ptr<const ByteSource> source, bool copyStreams)
         : m_source(std::move(source)), m_copyStreams(copyStreams)
-    {
-    }
+    {}
 
     StorageStatus read(std::shared_ptr<StorageNode>& root);
 
@@ -84,7 +83,7 @@ private:
     std::uint32_t m_firstMiniFatSector = EndOfChain;
     std::uint32_t m_firstDifatSector = EndOfChain;
     std::uint32_t m_difatSectorCount = 0;
-    std::uint32_t m_headerFatSectors[HeaderDifatEntries] {}; // the start of the FAT list
+    std::uint32_t m_headerFatSectors[HeaderDifatEntries]{}; // the start of the FAT list
 
     std::vector<std::uint32_t> m_fat;
     std::vector<std::uint32_t> m_miniFat;
@@ -152,7 +151,8 @@ StorageStatus Reader::readSectorRun(std::uint32_t first, std::size_t count, std:
     std::size_t got = 0;
     // Only what the file held when it was opened counts: a file that grew
     // since has no more sectors for it.
-    const std::size_t wanted = offset < m_size ? static_cast<std::size_t>(std::min<std::uint64_t>(length, m_size - offset)) : 0;
+    const std::size_t wanted =
+        offset < m_size ? static_cast<std::size_t>(std::min<std::uint64_t>(length, m_size - offset)) : 0;
     if (wanted > 0) {
         const StorageStatus status = m_source->readAt(offset, target, wanted, got);
         if (isFailure(status))
@@ -222,7 +222,8 @@ StorageStatus Reader::readFat()
     }
     const std::size_t perSector = m_sectorSize / 4;
     m_fat.assign(fatSectors.size() * perSector, 0);
-    StorageStatus status = readSectors(fatSectors.data(), fatSectors.size(), reinterpret_cast<std::uint8_t*>(m_fat.data()));
+    StorageStatus status =
+        readSectors(fatSectors.data(), fatSectors.size(), reinterpret_cast<std::uint8_t*>(m_fat.data()));
     if (isFailure(status))
         return status;
     m_sectorTaken.assign(m_sectorCount, 0);
@@ -371,7 +372,8 @@ StorageStatus Reader::readStreamContent(const DirectoryEntry& entry, StreamConte
             const std::uint64_t piece = std::min<std::uint64_t>(MiniSectorSize, remaining);
             const std::uint64_t held = std::min(piece, m_miniStreamSize - from);
             const std::uint32_t fileSector = m_miniStreamSectors[static_cast<std::size_t>(from / m_sectorSize)];
-            addFileBytes(extents, (static_cast<std::uint64_t>(fileSector) + 1) * m_sectorSize + from % m_sectorSize, held);
+            addFileBytes(extents, (static_cast<std::uint64_t>(fileSector) + 1) * m_sectorSize + from % m_sectorSize,
+                         held);
             StreamContent::appendExtent(extents, StreamContent::Zeros, piece - held);
             remaining -= piece;
             sector = m_miniFat[sector];
@@ -486,7 +488,8 @@ StorageStatus Reader::read(std::shared_ptr<StorageNode>& root)
     return status;
 }
 
-StorageStatus readGuarded(std::shared_ptr<const ByteSource> source, bool copyStreams, std::shared_ptr<StorageNode>& root)
+StorageStatus readGuarded(std::shared_ptr<const ByteSource> source, bool copyStreams,
+                          std::shared_ptr<StorageNode>& root)
 {
     try {
         Reader reader(std::move(source), copyStreams);

@@ -37,8 +37,7 @@ public:
 
     // The same for a file image in memory; every stream's bytes are copied
     // into the tree, which does not refer to `bytes` afterwards.
-    static StorageStatus read(const std::uint8_t* bytes, std::size_t size,
-                              std::shared_ptr<StorageNode>& root);
+    static StorageStatus read(const std::uint8_t* bytes, std::size_t size, std::shared_ptr<StorageNode>& root);
 };
 
 } // namespace platform

@@ -227,8 +227,7 @@ std::filesystem::path CompoundFileState::temporaryName(const std::filesystem::pa
 CompoundFileState::CompoundFileState(std::filesystem::path path, std::shared_ptr<FileByteSource> source,
                                      std::uint32_t mode)
     : m_path(std::move(path)), m_source(std::move(source)), m_mode(mode)
-{
-}
+{}
 
 int CompoundFileState::fd() const
 {
@@ -365,7 +364,7 @@ StorageStatus CompoundFileState::load()
 {
     // A file that does not start as a compound file is refused before
     // anything else of it (a film picked by mistake, say) is read.
-    std::uint8_t signature[sizeof CompoundFileFormat::Signature] {};
+    std::uint8_t signature[sizeof CompoundFileFormat::Signature]{};
     std::size_t got = 0;
     StorageStatus status = m_source->readAt(0, signature, sizeof signature, got);
     if (isFailure(status))

@@ -51,10 +51,10 @@ std::uint64_t divideUp(std::uint64_t value, std::uint64_t unit)
 void placeEntries(const StorageNode& root, std::vector<PlacedEntry>& entries)
 {
     entries.clear();
-    entries.push_back(PlacedEntry {&root});
+    entries.push_back(PlacedEntry{&root});
     struct Range {
         std::uint32_t low, high, depth; // [low, high) of entry indices
-        std::uint32_t* link;            // where the subtree's root index goes
+        std::uint32_t* link; // where the subtree's root index goes
     };
     std::vector<Range> ranges;
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -63,7 +63,7 @@ void placeEntries(const StorageNode& root, std::vector<PlacedEntry>& entries)
             continue;
         const auto base = static_cast<std::uint32_t>(entries.size());
         for (const auto& child : storage->children)
-            entries.push_back(PlacedEntry {child.second.get()});
+            entries.push_back(PlacedEntry{child.second.get()});
         const auto count = static_cast<std::uint32_t>(storage->children.size());
         const std::uint32_t height = std::bit_width(count) - 1; // depth of the deepest level
         ranges.push_back({base, base + count, 0, &entries[index].child});
@@ -139,11 +139,11 @@ struct Layout {
 
     std::uint64_t fileSize() const { return (totalSectors + 1) * SectorSize; }
     // The header and the tables, which come before the mini stream.
-    std::uint64_t tablesSize() const { return (std::uint64_t {firstMiniStream} + 1) * SectorSize; }
+    std::uint64_t tablesSize() const { return (std::uint64_t{firstMiniStream} + 1) * SectorSize; }
     std::uint64_t offsetOf(const PlacedEntry& entry) const
     {
-        return entry.inMiniStream ? tablesSize() + std::uint64_t {entry.start} * MiniSectorSize
-                                  : (std::uint64_t {entry.start} + 1) * SectorSize;
+        return entry.inMiniStream ? tablesSize() + std::uint64_t{entry.start} * MiniSectorSize
+                                  : (std::uint64_t{entry.start} + 1) * SectorSize;
     }
 };
 
@@ -171,14 +171,15 @@ StorageStatus planFile(const StorageNode& root, Layout& layout)
     layout.miniFatSectors = divideUp(layout.miniSectors, FatEntriesPerSector);
     layout.miniStreamBytes = layout.miniSectors * MiniSectorSize;
     layout.miniStreamSectors = divideUp(layout.miniStreamBytes, SectorSize);
-    const std::uint64_t contentSectors
-        = layout.directorySectors + layout.miniFatSectors + layout.miniStreamSectors + layout.streamSectors;
+    const std::uint64_t contentSectors =
+        layout.directorySectors + layout.miniFatSectors + layout.miniStreamSectors + layout.streamSectors;
 
     // The FAT covers itself and the DIFAT sectors that list it.
     for (;;) {
         const std::uint64_t total = contentSectors + layout.fatSectors + layout.difatSectors;
         const std::uint64_t fat = divideUp(total, FatEntriesPerSector);
-        const std::uint64_t difat = fat > HeaderDifatEntries ? divideUp(fat - HeaderDifatEntries, DifatEntriesPerSector) : 0;
+        const std::uint64_t difat =
+            fat > HeaderDifatEntries ? divideUp(fat - HeaderDifatEntries, DifatEntriesPerSector) : 0;
         if (fat == layout.fatSectors && difat == layout.difatSectors)
             break;
         layout.fatSectors = fat;
@@ -226,13 +227,15 @@ void writeTables(const Layout& layout, std::uint8_t* file)
 
     // The FAT, as one array over the FAT sectors.
     auto setFat = [&](std::uint32_t sector, std::uint32_t value) {
-        writeUInt32(sectorAt(layout.firstFat + sector / FatEntriesPerSector) + 4 * (sector % FatEntriesPerSector), value);
+        writeUInt32(sectorAt(layout.firstFat + sector / FatEntriesPerSector) + 4 * (sector % FatEntriesPerSector),
+                    value);
     };
     for (std::uint64_t s = layout.totalSectors; s < layout.fatSectors * FatEntriesPerSector; ++s)
         setFat(static_cast<std::uint32_t>(s), FreeSector);
     auto chainRun = [&](std::uint32_t first, std::uint64_t count) {
         for (std::uint64_t i = 0; i < count; ++i)
-            setFat(static_cast<std::uint32_t>(first + i), i + 1 < count ? static_cast<std::uint32_t>(first + i + 1) : EndOfChain);
+            setFat(static_cast<std::uint32_t>(first + i),
+                   i + 1 < count ? static_cast<std::uint32_t>(first + i + 1) : EndOfChain);
     };
     for (std::uint64_t s = 0; s < layout.fatSectors; ++s)
         setFat(static_cast<std::uint32_t>(layout.firstFat + s), FatSector);
@@ -243,7 +246,9 @@ void writeTables(const Layout& layout, std::uint8_t* file)
     chainRun(layout.firstMiniStream, layout.miniStreamSectors);
 
     auto setMiniFat = [&](std::uint32_t miniSector, std::uint32_t value) {
-        writeUInt32(sectorAt(layout.firstMiniFat + miniSector / FatEntriesPerSector) + 4 * (miniSector % FatEntriesPerSector), value);
+        writeUInt32(sectorAt(layout.firstMiniFat + miniSector / FatEntriesPerSector)
+                        + 4 * (miniSector % FatEntriesPerSector),
+                    value);
     };
     for (std::uint64_t m = layout.miniSectors; m < layout.miniFatSectors * FatEntriesPerSector; ++m)
         setMiniFat(static_cast<std::uint32_t>(m), FreeSector);
@@ -283,14 +288,17 @@ void writeTables(const Layout& layout, std::uint8_t* file)
     writeUInt32(file + FirstDifatSectorOffset, layout.difatSectors > 0 ? layout.firstDifat : EndOfChain);
     writeUInt32(file + DifatSectorCountOffset, static_cast<std::uint32_t>(layout.difatSectors));
     for (std::uint64_t i = 0; i < HeaderDifatEntries; ++i)
-        writeUInt32(file + HeaderDifatOffset + 4 * i, i < layout.fatSectors ? static_cast<std::uint32_t>(layout.firstFat + i) : FreeSector);
+        writeUInt32(file + HeaderDifatOffset + 4 * i,
+                    i < layout.fatSectors ? static_cast<std::uint32_t>(layout.firstFat + i) : FreeSector);
     for (std::uint64_t d = 0; d < layout.difatSectors; ++d) {
         std::uint8_t* p = sectorAt(layout.firstDifat + d);
         for (std::uint32_t i = 0; i < DifatEntriesPerSector; ++i) {
             const std::uint64_t fat = HeaderDifatEntries + d * DifatEntriesPerSector + i;
-            writeUInt32(p + 4 * i, fat < layout.fatSectors ? static_cast<std::uint32_t>(layout.firstFat + fat) : FreeSector);
+            writeUInt32(p + 4 * i,
+                        fat < layout.fatSectors ? static_cast<std::uint32_t>(layout.firstFat + fat) : FreeSector);
         }
-        writeUInt32(p + 4 * DifatEntriesPerSector, d + 1 < layout.difatSectors ? static_cast<std::uint32_t>(layout.firstDifat + d + 1) : EndOfChain);
+        writeUInt32(p + 4 * DifatEntriesPerSector,
+                    d + 1 < layout.difatSectors ? static_cast<std::uint32_t>(layout.firstDifat + d + 1) : EndOfChain);
     }
 }
 
@@ -406,7 +414,8 @@ StorageStatus Output::putContent(const StreamContent& content)
                 return status;
         }
         std::uint8_t* const target = m_buffer.data() + m_bufferUsed;
-        const auto piece = static_cast<std::size_t>(std::min<std::uint64_t>(size - done, m_buffer.size() - m_bufferUsed));
+        const auto piece =
+            static_cast<std::size_t>(std::min<std::uint64_t>(size - done, m_buffer.size() - m_bufferUsed));
         std::size_t got = 0;
         const StorageStatus status = content.read(done, target, piece, got);
         if (isFailure(status))

@@ -21,12 +21,12 @@ enum class ElementType : std::uint32_t {
 };
 
 struct ElementStat {
-    std::string name;        // Windows-1252; the root reports "Root Entry"
+    std::string name; // Windows-1252; the root reports "Root Entry"
     ElementType type = ElementType::Stream;
-    std::uint64_t size = 0;  // bytes of a stream; 0 for a storage
-    ClassId classId {};      // storages only; zero for streams
+    std::uint64_t size = 0; // bytes of a stream; 0 for a storage
+    ClassId classId{}; // storages only; zero for streams
     std::uint32_t stateBits = 0;
-    FileTime created = 0;    // storages only: streams carry no times
+    FileTime created = 0; // storages only: streams carry no times
     FileTime modified = 0;
 };
 

@@ -19,7 +19,8 @@ FileByteSource::FileByteSource(int fd) : m_fd(fd)
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0)
         return;
-    if (static_cast<std::uint64_t>(info.st_size) > std::numeric_limits<std::size_t>::max() || !BusErrorGuard::isAvailable())
+    if (static_cast<std::uint64_t>(info.st_size) > std::numeric_limits<std::size_t>::max()
+        || !BusErrorGuard::isAvailable())
         return;
     const auto size = static_cast<std::size_t>(info.st_size);
     void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
@@ -51,7 +52,8 @@ StorageStatus FileByteSource::readAt(std::uint64_t offset, void* buffer, std::si
     return readFromFile(offset, buffer, count, got);
 }
 
-StorageStatus FileByteSource::readFromFile(std::uint64_t offset, void* buffer, std::size_t count, std::size_t& got) const
+StorageStatus FileByteSource::readFromFile(std::uint64_t offset, void* buffer, std::size_t count,
+                                           std::size_t& got) const
 {
     got = 0;
     auto* target = static_cast<unsigned char*>(buffer);

@@ -14,8 +14,7 @@ public:
     // lives; otherwise the caller does.
     MemoryByteSource(const std::uint8_t* bytes, std::size_t size, std::shared_ptr<const void> owner = {})
         : m_bytes(bytes), m_size(size), m_owner(std::move(owner))
-    {
-    }
+    {}
 
     StorageStatus readAt(std::uint64_t offset, void* buffer, std::size_t count, std::size_t& got) const override;
     StorageStatus size(std::uint64_t& size) const override;

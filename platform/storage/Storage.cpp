@@ -52,7 +52,7 @@ std::u16string keyOf(const std::string& name)
 template <typename Node, typename Visit>
 bool anyInTree(Node& top, Visit visit)
 {
-    std::vector<Node*> pending {&top};
+    std::vector<Node*> pending{&top};
     while (!pending.empty()) {
         Node* node = pending.back();
         pending.pop_back();
@@ -105,7 +105,7 @@ StorageStatus copyTree(const StorageNode& source, bool intoOtherFile, std::share
         return node;
     };
     top = copyOne(source);
-    std::vector<std::pair<const StorageNode*, StorageNode*>> pending {{&source, top.get()}};
+    std::vector<std::pair<const StorageNode*, StorageNode*>> pending{{&source, top.get()}};
     while (!pending.empty() && isSuccess(status)) {
         auto [from, to] = pending.back();
         pending.pop_back();
@@ -122,7 +122,7 @@ StorageStatus copyTree(const StorageNode& source, bool intoOtherFile, std::share
 
 void fillStat(const StorageNode& node, ElementStat& stat)
 {
-    stat = ElementStat {};
+    stat = ElementStat{};
     stat.name = node.isRoot ? std::string("Root Entry") : StorageName::fromStored(node.name);
     stat.type = node.type;
     stat.stateBits = node.stateBits;
@@ -250,10 +250,9 @@ StorageStatus Storage::findElementToOpen(const std::string& name, std::uint32_t 
 StorageStatus Storage::createStream(const std::string& name, std::uint32_t mode, std::shared_ptr<Stream>& stream)
 {
     std::shared_ptr<Stream> handle;
-    const StorageStatus status = createElement(name, mode, StorageMode::Create, ElementType::Stream,
-                                               [&](const std::shared_ptr<StorageNode>& created) {
-                                                   return Stream::make(m_file, created, mode, handle);
-                                               });
+    const StorageStatus status = createElement(
+        name, mode, StorageMode::Create, ElementType::Stream,
+        [&](const std::shared_ptr<StorageNode>& created) { return Stream::make(m_file, created, mode, handle); });
     if (status == StorageStatus::Ok)
         stream = std::move(handle);
     return status;
@@ -405,7 +404,7 @@ StorageStatus Storage::copyTo(Storage& destination) const
         return StorageStatus::InvalidParameter;
     const bool intoOtherFile = destination.m_file != m_file;
     try {
-        std::vector<std::pair<const StorageNode*, StorageNode*>> pending {{source, target}};
+        std::vector<std::pair<const StorageNode*, StorageNode*>> pending{{source, target}};
         while (!pending.empty()) {
             auto [from, to] = pending.back();
             pending.pop_back();

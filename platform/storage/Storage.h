@@ -33,17 +33,13 @@ public:
     // ShareExclusive. An element of that name gives FileAlreadyExists unless
     // the mode holds StorageMode::Create, which replaces it (an element that
     // is open cannot be replaced: AccessDenied).
-    StorageStatus createStream(const std::string& name, std::uint32_t mode,
-                               std::shared_ptr<Stream>& stream);
+    StorageStatus createStream(const std::string& name, std::uint32_t mode, std::shared_ptr<Stream>& stream);
     // Opens an existing stream: FileNotFound when there is none of that name
     // (or the name is a storage).
-    StorageStatus openStream(const std::string& name, std::uint32_t mode,
-                             std::shared_ptr<Stream>& stream);
+    StorageStatus openStream(const std::string& name, std::uint32_t mode, std::shared_ptr<Stream>& stream);
 
-    StorageStatus createStorage(const std::string& name, std::uint32_t mode,
-                                std::shared_ptr<Storage>& storage);
-    StorageStatus openStorage(const std::string& name, std::uint32_t mode,
-                              std::shared_ptr<Storage>& storage);
+    StorageStatus createStorage(const std::string& name, std::uint32_t mode, std::shared_ptr<Storage>& storage);
+    StorageStatus openStorage(const std::string& name, std::uint32_t mode, std::shared_ptr<Storage>& storage);
 
     // Removes a stream, or a storage with everything in it. FileNotFound
     // when there is no such element.
@@ -81,8 +77,7 @@ public:
 private:
     friend class CompoundFile;
     friend class CompoundFileState;
-    Storage(std::shared_ptr<CompoundFileState> file, std::shared_ptr<StorageNode> node,
-            std::uint32_t mode);
+    Storage(std::shared_ptr<CompoundFileState> file, std::shared_ptr<StorageNode> node, std::uint32_t mode);
 
     StorageNode* liveNode(StorageStatus& status) const;
     bool canWrite() const;
@@ -91,8 +86,7 @@ private:
     // and the replacing of an element of that name. `open` makes the
     // handle on the new node before the tree changes, so that a failure
     // leaves this storage as it was.
-    StorageStatus createElement(const std::string& name, std::uint32_t mode, std::uint32_t extraFlags,
-                                ElementType type,
+    StorageStatus createElement(const std::string& name, std::uint32_t mode, std::uint32_t extraFlags, ElementType type,
                                 const std::function<StorageStatus(const std::shared_ptr<StorageNode>&)>& open);
     // What opening a stream and a storage share: the checks, and the element
     // of that name and type, which must not be open already.

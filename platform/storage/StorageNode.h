@@ -25,13 +25,13 @@ struct StorageNode {
     ElementType type = ElementType::Stream;
     bool isRoot = false;
     std::u16string name; // as stored (UTF-16); the children map is keyed by its upper case
-    ClassId classId {};
+    ClassId classId{};
     std::uint32_t stateBits = 0;
     FileTime created = 0;
     FileTime modified = 0;
 
     StreamContent content; // streams
-    Children children;              // storages
+    Children children; // storages
 
     bool removed = false;
     int openHandles = 0; // handles that hold the element open (clones count once)

@@ -35,8 +35,7 @@ struct Stream::Shared {
 
 Stream::Stream(std::shared_ptr<Shared> shared, std::uint64_t position)
     : m_shared(std::move(shared)), m_position(position)
-{
-}
+{}
 
 Stream::~Stream() = default;
 
@@ -182,7 +181,7 @@ StorageStatus Stream::stat(ElementStat& stat) const
     StorageNode* node = liveNode(status);
     if (!node)
         return status;
-    stat = ElementStat {};
+    stat = ElementStat{};
     stat.name = StorageName::fromStored(node->name);
     stat.type = ElementType::Stream;
     stat.size = node->content.size();

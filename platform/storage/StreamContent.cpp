@@ -16,8 +16,8 @@ void StreamContent::appendExtent(std::vector<Extent>& extents, std::uint64_t fil
     if (!extents.empty()) {
         Extent& last = extents.back();
         const std::uint64_t lastStart = extents.size() > 1 ? extents[extents.size() - 2].end : 0;
-        const bool continues = last.fileOffset == Zeros ? fileOffset == Zeros
-                                                        : fileOffset == last.fileOffset + (last.end - lastStart);
+        const bool continues =
+            last.fileOffset == Zeros ? fileOffset == Zeros : fileOffset == last.fileOffset + (last.end - lastStart);
         if (continues) {
             last.end += length;
             return;
@@ -67,7 +67,8 @@ StorageStatus StreamContent::read(std::uint64_t position, void* buffer, std::siz
             std::memset(target + done, 0, piece);
         } else {
             std::size_t read = 0;
-            const StorageStatus status = m_source->readAt(extent->fileOffset + (at - extentStart), target + done, piece, read);
+            const StorageStatus status =
+                m_source->readAt(extent->fileOffset + (at - extentStart), target + done, piece, read);
             if (isFailure(status))
                 return status;
             if (read != piece)

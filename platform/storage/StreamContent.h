@@ -30,7 +30,7 @@ public:
         std::uint64_t fileOffset;
         std::uint64_t end; // the stream offset just after this extent
     };
-    static constexpr std::uint64_t Zeros = ~std::uint64_t {0};
+    static constexpr std::uint64_t Zeros = ~std::uint64_t{0};
 
     // Adds `length` bytes at `fileOffset` (or Zeros) to the end of
     // `extents`, merged with the last extent where they continue it.
@@ -63,9 +63,9 @@ public:
     StorageStatus moveTo(std::shared_ptr<const ByteSource> source, std::uint64_t offset);
 
 private:
-    std::vector<std::uint8_t> m_bytes;          // when in memory
+    std::vector<std::uint8_t> m_bytes; // when in memory
     std::shared_ptr<const ByteSource> m_source; // when in the file
-    std::vector<Extent> m_extents;              // when in the file, in stream order
+    std::vector<Extent> m_extents; // when in the file, in stream order
 };
 
 } // namespace platform

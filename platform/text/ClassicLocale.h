@@ -13,13 +13,13 @@ locale_t classicLocale();
 // Makes the "C" locale current for this thread for the life of the object.
 class ClassicLocaleScope {
 public:
-  ClassicLocaleScope() : m_previous(uselocale(classicLocale())) {}
-  ~ClassicLocaleScope() { uselocale(m_previous); }
-  ClassicLocaleScope(const ClassicLocaleScope&) = delete;
-  ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;
+    ClassicLocaleScope() : m_previous(uselocale(classicLocale())) {}
+    ~ClassicLocaleScope() { uselocale(m_previous); }
+    ClassicLocaleScope(const ClassicLocaleScope&) = delete;
+    ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;
 
 private:
-  locale_t m_previous;
+    locale_t m_previous;
 };
 
 } // namespace platform

@@ -13,15 +13,15 @@
 namespace platform {
 
 struct ParsedDouble {
-  double value = 0.0;
-  std::size_t length = 0; // bytes consumed, 0 when no number was found
-  bool overflow = false;  // the value was out of range (then +-HUGE_VAL or 0)
+    double value = 0.0;
+    std::size_t length = 0; // bytes consumed, 0 when no number was found
+    bool overflow = false; // the value was out of range (then +-HUGE_VAL or 0)
 };
 
 struct ParsedLong {
-  long value = 0;
-  std::size_t length = 0; // bytes consumed, 0 when no number was found
-  bool overflow = false;  // out of range: the value is LONG_MAX or LONG_MIN
+    long value = 0;
+    std::size_t length = 0; // bytes consumed, 0 when no number was found
+    bool overflow = false; // out of range: the value is LONG_MAX or LONG_MIN
 };
 
 ParsedDouble parseDouble(std::string_view text);

@@ -21,41 +21,44 @@ namespace platform {
 // One argument of formatString: an integer, a floating number or a text.
 class FormatArgument {
 public:
-  enum class Kind { SignedInteger, UnsignedInteger, Floating, Text };
+    enum class Kind { SignedInteger, UnsignedInteger, Floating, Text };
 
-  template <typename T, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T>, int> = 0>
-  FormatArgument(T value) : m_kind(Kind::SignedInteger), m_signed(value) {}
-  template <typename T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T>, int> = 0>
-  FormatArgument(T value) : m_kind(Kind::UnsignedInteger), m_unsigned(value) {}
-  FormatArgument(char value) : m_kind(Kind::SignedInteger), m_signed(static_cast<unsigned char>(value)) {}
-  FormatArgument(bool value) : m_kind(Kind::SignedInteger), m_signed(value ? 1 : 0) {}
-  FormatArgument(double value) : m_kind(Kind::Floating), m_floating(value) {}
-  FormatArgument(float value) : m_kind(Kind::Floating), m_floating(value) {}
-  FormatArgument(long double value) : m_kind(Kind::Floating), m_floating(static_cast<double>(value)) {}
-  FormatArgument(const char* value) : m_kind(Kind::Text), m_text(value ? value : "") {}
-  FormatArgument(std::string_view value) : m_kind(Kind::Text), m_text(value) {}
-  FormatArgument(const std::string& value) : m_kind(Kind::Text), m_text(value) {}
+    template <typename T, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T>, int> = 0>
+    FormatArgument(T value) : m_kind(Kind::SignedInteger), m_signed(value)
+    {}
+    template <typename T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T>, int> = 0>
+    FormatArgument(T value) : m_kind(Kind::UnsignedInteger), m_unsigned(value)
+    {}
+    FormatArgument(char value) : m_kind(Kind::SignedInteger), m_signed(static_cast<unsigned char>(value)) {}
+    FormatArgument(bool value) : m_kind(Kind::SignedInteger), m_signed(value ? 1 : 0) {}
+    FormatArgument(double value) : m_kind(Kind::Floating), m_floating(value) {}
+    FormatArgument(float value) : m_kind(Kind::Floating), m_floating(value) {}
+    FormatArgument(long double value) : m_kind(Kind::Floating), m_floating(static_cast<double>(value)) {}
+    FormatArgument(const char* value) : m_kind(Kind::Text), m_text(value ? value : "") {}
+    FormatArgument(std::string_view value) : m_kind(Kind::Text), m_text(value) {}
+    FormatArgument(const std::string& value) : m_kind(Kind::Text), m_text(value) {}
 
-  Kind kind() const { return m_kind; }
-  std::int64_t signedValue() const { return m_signed; }
-  std::uint64_t unsignedValue() const { return m_unsigned; }
-  double floatingValue() const { return m_floating; }
-  std::string_view textValue() const { return m_text; }
+    Kind kind() const { return m_kind; }
+    std::int64_t signedValue() const { return m_signed; }
+    std::uint64_t unsignedValue() const { return m_unsigned; }
+    double floatingValue() const { return m_floating; }
+    std::string_view textValue() const { return m_text; }
 
 private:
-  Kind m_kind;
-  std::int64_t m_signed = 0;
-  std::uint64_t m_unsigned = 0;
-  double m_floating = 0.0;
-  std::string_view m_text; // refers to the caller's text for the call's duration
+    Kind m_kind;
+    std::int64_t m_signed = 0;
+    std::uint64_t m_unsigned = 0;
+    double m_floating = 0.0;
+    std::string_view m_text; // refers to the caller's text for the call's duration
 };
 
 std::string formatStringArgs(std::string_view format, std::initializer_list<FormatArgument> arguments);
 
 // formatString("%01.3g pts", 12.5) == "12.5 pts", in every locale.
 template <typename... Arguments>
-std::string formatString(std::string_view format, const Arguments&... arguments) {
-  return formatStringArgs(format, {FormatArgument(arguments)...});
+std::string formatString(std::string_view format, const Arguments&... arguments)
+{
+    return formatStringArgs(format, {FormatArgument(arguments)...});
 }
 
 } // namespace platform

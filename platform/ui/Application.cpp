@@ -22,9 +22,8 @@ Application::Application()
     addCommand(DocumentCommand::FileOpen, [this] { onFileOpen(); });
     addCommandRange(DocumentCommand::FirstRecentFile, DocumentCommand::FirstRecentFile + 15,
                     [this](int id) { onOpenRecentFile(id); });
-    addUpdateHandler(DocumentCommand::FirstRecentFile, [this](CommandState& state) {
-        state.enabled = !m_recentFiles.isEmpty();
-    });
+    addUpdateHandler(DocumentCommand::FirstRecentFile,
+                     [this](CommandState& state) { state.enabled = !m_recentFiles.isEmpty(); });
     addCommand(DocumentCommand::AppExit, [this] { onAppExit(); });
 }
 

@@ -16,8 +16,8 @@ enum class ButtonKind { Push, DefaultPush, AutoRadio, CheckBox };
 
 namespace ButtonStyle {
 inline constexpr unsigned TabStop = 0x1;
-inline constexpr unsigned Group = 0x2;   // the first of a group
-}
+inline constexpr unsigned Group = 0x2; // the first of a group
+} // namespace ButtonStyle
 
 class ButtonControl : public ChildControl {
 public:

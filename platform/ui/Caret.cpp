@@ -18,7 +18,7 @@ struct Caret::Parts {
     QPointer<QTimer> blink;
     Size size;
     Point position;
-    int hideCount = 1;  // made hidden
+    int hideCount = 1; // made hidden
 };
 
 namespace {

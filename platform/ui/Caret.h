@@ -20,7 +20,7 @@ public:
     static void hide();
     static void setPosition(Point clientPoint);
     static Point position();
-    static bool isVisible();  // shown (whatever the blink phase)
+    static bool isVisible(); // shown (whatever the blink phase)
     static Window* owner();
 
     struct Parts;

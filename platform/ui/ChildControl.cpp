@@ -49,12 +49,17 @@ int typedCharacterOf(const QKeyEvent* event)
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return -1;
     switch (event->key()) {
-    case Qt::Key_Backspace: return '\b';
-    case Qt::Key_Tab: return '\t';
+    case Qt::Key_Backspace:
+        return '\b';
+    case Qt::Key_Tab:
+        return '\t';
     case Qt::Key_Return:
-    case Qt::Key_Enter: return '\r';
-    case Qt::Key_Escape: return 0x1B;
-    default: break;
+    case Qt::Key_Enter:
+        return '\r';
+    case Qt::Key_Escape:
+        return 0x1B;
+    default:
+        break;
     }
     std::string typed = utf8ToCp1252(event->text().toStdString());
     if (typed.size() == 1 && static_cast<unsigned char>(typed[0]) >= 0x20 && typed[0] != 0x7F)

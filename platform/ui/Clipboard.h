@@ -24,7 +24,7 @@ public:
     static std::string formatName(unsigned format);
     // Several formats at once: text and the program's own, say.
     struct Item {
-        unsigned format = 0;  // 0: plain text
+        unsigned format = 0; // 0: plain text
         std::vector<std::uint8_t> bytes;
     };
     static void setData(const std::vector<Item>& items);

@@ -43,7 +43,7 @@ bool CommandTarget::handleCommand(int id)
 {
     auto it = m_handlers.find(id);
     if (it != m_handlers.end()) {
-        Handler handler = it->second;  // a handler may replace itself
+        Handler handler = it->second; // a handler may replace itself
         handler();
         return true;
     }

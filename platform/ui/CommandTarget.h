@@ -17,7 +17,7 @@ struct CommandState {
     int id = 0;
     bool enabled = true;
     bool checked = false;
-    std::optional<std::string> text;  // Windows-1252; unset keeps the item's text
+    std::optional<std::string> text; // Windows-1252; unset keeps the item's text
 };
 
 class CommandTarget {

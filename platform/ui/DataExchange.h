@@ -13,8 +13,7 @@ class Dialog;
 // Thrown by fail(); Dialog catches it.
 class DataExchangeFailure : public std::runtime_error {
 public:
-    explicit DataExchangeFailure(int controlId)
-        : std::runtime_error("data exchange failed"), m_controlId(controlId) {}
+    explicit DataExchangeFailure(int controlId) : std::runtime_error("data exchange failed"), m_controlId(controlId) {}
     int controlId() const { return m_controlId; }
 
 private:
@@ -32,7 +31,7 @@ public:
     void text(int controlId, std::string& value);
     // Limits the edit's length (refuses further typing); checks it when saving.
     void maxLength(int controlId, int maximum, const std::string& value);
-    void integer(int controlId, int& value);  // fails on a non-number when saving
+    void integer(int controlId, int& value); // fails on a non-number when saving
     void integerRange(int controlId, int value, int minimum, int maximum);
     // Check boxes: 0 clear, 1 ticked, 2 indeterminate
     void check(int controlId, int& value);

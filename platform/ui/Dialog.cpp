@@ -85,7 +85,7 @@ QFont dialogFont(int pointSize)
 
 struct Dialog::Controls {
     std::map<int, QWidget*> byId;
-    std::map<int, std::string> labelTexts;  // the template's text, as set
+    std::map<int, std::string> labelTexts; // the template's text, as set
     std::vector<QButtonGroup*> radioGroups;
     QPushButton* defaultButton = nullptr;
     int defaultButtonId = -1;
@@ -272,9 +272,9 @@ void Dialog::buildControls()
             label->setWordWrap(true);
             label->setTextFormat(Qt::PlainText);
             Qt::Alignment align = Qt::AlignTop;
-            align |= (control.flags & ControlFlag::Center)  ? Qt::AlignHCenter
-                     : (control.flags & ControlFlag::Right) ? Qt::AlignRight
-                                                            : Qt::AlignLeft;
+            align |= (control.flags & ControlFlag::Center) ? Qt::AlignHCenter
+                : (control.flags & ControlFlag::Right)     ? Qt::AlignRight
+                                                           : Qt::AlignLeft;
             label->setAlignment(align);
             label->setText(toQt(control.text));
             if (!(control.flags & ControlFlag::NoPrefix) && control.text.find('&') != std::string::npos) {
@@ -357,8 +357,8 @@ void Dialog::buildControls()
         if (control.flags & ControlFlag::Hidden)
             widget->hide();
         bool focusable = control.kind != ControlKind::Label && control.kind != ControlKind::GroupBox
-                         && control.kind != ControlKind::HorizontalLine && control.kind != ControlKind::Frame
-                         && control.kind != ControlKind::Picture;
+            && control.kind != ControlKind::HorizontalLine && control.kind != ControlKind::Frame
+            && control.kind != ControlKind::Picture;
         if (focusable) {
             widget->setFocusPolicy((control.flags & ControlFlag::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
             if (pendingBuddy) {
@@ -417,17 +417,20 @@ int Dialog::doModal()
             }
         }
     }
-    if (!exists()) {  // onInitDialog ended it
+    if (!exists()) { // onInitDialog ended it
         m_modalRunning = false;
         return m_result;
     }
     bool ended = false;
     if (modalHook()) {
         // The hook runs inside the loop, once the dialog is up.
-        QMetaObject::invokeMethod(widget, [this] {
-            if (modalHook())
-                modalHook()(*this);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            widget,
+            [this] {
+                if (modalHook())
+                    modalHook()(*this);
+            },
+            Qt::QueuedConnection);
     }
     if (m_modalRunning) {
         widget->exec();
@@ -871,8 +874,8 @@ void DataExchange::integer(int controlId, int& value)
 void DataExchange::integerRange(int controlId, int value, int minimum, int maximum)
 {
     if (m_saving && (value < minimum || value > maximum))
-        fail(controlId, "Please enter an integer between " + std::to_string(minimum) + " and "
-                            + std::to_string(maximum) + ".");
+        fail(controlId,
+             "Please enter an integer between " + std::to_string(minimum) + " and " + std::to_string(maximum) + ".");
 }
 
 void DataExchange::check(int controlId, int& value)

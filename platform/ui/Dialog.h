@@ -63,7 +63,7 @@ public:
     void showControl(int id, bool shown);
     bool isControlVisible(int id) const;
     void focusControl(int id);
-    int focusedControl() const;  // -1 when no control of this dialog has the focus
+    int focusedControl() const; // -1 when no control of this dialog has the focus
     void setTextLimit(int id, int maximum);
     // The control shows its text in this font (height in pixels, as the
     // device contexts take it) instead of the dialog's font.

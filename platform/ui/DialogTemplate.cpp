@@ -25,8 +25,7 @@ DialogBaseUnits dialogBaseUnits(const std::string& fontFace, int pointSize)
 
 Rect dialogUnitsToPixels(const Rect& units, DialogBaseUnits base)
 {
-    return Rect{units.left * base.x / 4, units.top * base.y / 8, units.right * base.x / 4,
-                units.bottom * base.y / 8};
+    return Rect{units.left * base.x / 4, units.top * base.y / 8, units.right * base.x / 4, units.bottom * base.y / 8};
 }
 
 Size dialogUnitsToPixels(Size units, DialogBaseUnits base)

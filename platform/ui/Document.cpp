@@ -80,7 +80,7 @@ bool Document::doFileSave()
     std::error_code error;
     auto status = std::filesystem::status(m_pathName, error);
     bool readOnly = !error && std::filesystem::exists(status)
-                    && (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+        && (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
     if (m_pathName.empty() || readOnly)
         return doSave(std::string());
     return doSave(m_pathName);

@@ -28,9 +28,9 @@ inline constexpr int FileOpen = 57601;
 inline constexpr int FileClose = 57602;
 inline constexpr int FileSave = 57603;
 inline constexpr int FileSaveAs = 57604;
-inline constexpr int FirstRecentFile = 57616;  // ..57619
+inline constexpr int FirstRecentFile = 57616; // ..57619
 inline constexpr int AppExit = 57665;
-}
+} // namespace DocumentCommand
 
 class Document : public CommandTarget {
 public:

@@ -12,10 +12,11 @@ namespace platform {
 
 SingleDocumentTemplate::SingleDocumentTemplate(int resourceId, DocumentFactory document, FrameFactory frame,
                                                ViewFactory view)
-    : m_resourceId(resourceId), m_makeDocument(std::move(document)), m_makeFrame(std::move(frame)),
+    : m_resourceId(resourceId),
+      m_makeDocument(std::move(document)),
+      m_makeFrame(std::move(frame)),
       m_makeView(std::move(view))
-{
-}
+{}
 
 SingleDocumentTemplate::~SingleDocumentTemplate()
 {

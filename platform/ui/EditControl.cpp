@@ -31,10 +31,14 @@ bool isEditingKey(const QKeyEvent* event)
     case Qt::Key_M:
     case Qt::Key_V:
     case Qt::Key_X:
-    case Qt::Key_Z: return mods == Qt::ControlModifier;
-    case Qt::Key_Insert: return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
-    case Qt::Key_Delete: return mods == Qt::ShiftModifier;
-    default: return false;
+    case Qt::Key_Z:
+        return mods == Qt::ControlModifier;
+    case Qt::Key_Insert:
+        return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
+    case Qt::Key_Delete:
+        return mods == Qt::ShiftModifier;
+    default:
+        return false;
     }
 }
 
@@ -71,11 +75,24 @@ struct EditControl::Impl {
     bool keyPress(QKeyEvent* event)
     {
         switch (clipboardRequestOf(event)) {
-        case ClipboardRequest::Copy: if (!owner.onEditCopy()) owner.defaultCopy(); return true;
-        case ClipboardRequest::Cut: if (!owner.onEditCut()) owner.defaultCut(); return true;
-        case ClipboardRequest::Paste: if (!owner.onEditPaste()) owner.defaultPaste(); return true;
-        case ClipboardRequest::Undo: if (!owner.onEditUndo()) owner.defaultUndo(); return true;
-        case ClipboardRequest::None: break;
+        case ClipboardRequest::Copy:
+            if (!owner.onEditCopy())
+                owner.defaultCopy();
+            return true;
+        case ClipboardRequest::Cut:
+            if (!owner.onEditCut())
+                owner.defaultCut();
+            return true;
+        case ClipboardRequest::Paste:
+            if (!owner.onEditPaste())
+                owner.defaultPaste();
+            return true;
+        case ClipboardRequest::Undo:
+            if (!owner.onEditUndo())
+                owner.defaultUndo();
+            return true;
+        case ClipboardRequest::None:
+            break;
         }
         int virtualKey = virtualKeyOfQt(event->key());
         unsigned flags = keyFlagsOf(event);
@@ -397,14 +414,29 @@ void EditControl::defaultKeyDown(int virtualKey, unsigned flags)
         return;
     int key = 0;
     switch (virtualKey) {
-    case VirtualKey::Left: key = Qt::Key_Left; break;
-    case VirtualKey::Right: key = Qt::Key_Right; break;
-    case VirtualKey::Home: key = Qt::Key_Home; break;
-    case VirtualKey::End: key = Qt::Key_End; break;
-    case VirtualKey::Delete: key = Qt::Key_Delete; break;
-    case VirtualKey::Up: key = Qt::Key_Up; break;
-    case VirtualKey::Down: key = Qt::Key_Down; break;
-    default: return;
+    case VirtualKey::Left:
+        key = Qt::Key_Left;
+        break;
+    case VirtualKey::Right:
+        key = Qt::Key_Right;
+        break;
+    case VirtualKey::Home:
+        key = Qt::Key_Home;
+        break;
+    case VirtualKey::End:
+        key = Qt::Key_End;
+        break;
+    case VirtualKey::Delete:
+        key = Qt::Key_Delete;
+        break;
+    case VirtualKey::Up:
+        key = Qt::Key_Up;
+        break;
+    case VirtualKey::Down:
+        key = Qt::Key_Down;
+        break;
+    default:
+        return;
     }
     Qt::KeyboardModifiers mods;
     if (flags & KeyFlag::Shift)

@@ -22,7 +22,7 @@ inline constexpr unsigned AutoHScroll = 0x2;
 inline constexpr unsigned VScroll = 0x4;
 inline constexpr unsigned ReadOnly = 0x8;
 inline constexpr unsigned TabStop = 0x10;
-}
+} // namespace EditStyle
 
 class EditControl : public ChildControl {
 public:

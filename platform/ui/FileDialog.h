@@ -13,17 +13,17 @@ namespace platform {
 class Window;
 
 struct FileDialogOptions {
-    bool open = true;                 // false: save
-    std::string title;                // empty: "Open" or "Save As"
+    bool open = true; // false: save
+    std::string title; // empty: "Open" or "Save As"
     std::string filter;
     int filterIndex = 1;
-    std::string defaultExtension;     // without the dot
-    std::string fileName;             // initial name, Windows-1252
+    std::string defaultExtension; // without the dot
+    std::string fileName; // initial name, Windows-1252
     std::string initialFolder;
     bool fileMustExist = false;
     bool overwritePrompt = true;
     bool hideReadOnly = true;
-    int templateId = 0;               // the program's own template, when it has one
+    int templateId = 0; // the program's own template, when it has one
 };
 
 // The chosen path (Windows-1252), nullopt when cancelled.

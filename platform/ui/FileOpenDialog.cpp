@@ -141,8 +141,8 @@ bool FileOpenDialog::onInitDialog()
     fillTypes();
     fillDrives();
     fillLists();
-    setControlText(FileNameEdit, m_options.fileName.empty() ? (m_patterns.empty() ? "*.*" : m_patterns[0])
-                                                            : m_options.fileName);
+    setControlText(FileNameEdit,
+                   m_options.fileName.empty() ? (m_patterns.empty() ? "*.*" : m_patterns[0]) : m_options.fileName);
     focusControl(FileNameEdit);
     return false;
 }
@@ -155,8 +155,7 @@ void FileOpenDialog::fillTypes()
     for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2)
         addListItem(TypeCombo, parts[i]);
     if (!m_patterns.empty())
-        setListSelection(TypeCombo,
-                         std::clamp(m_options.filterIndex, 1, static_cast<int>(m_patterns.size())) - 1);
+        setListSelection(TypeCombo, std::clamp(m_options.filterIndex, 1, static_cast<int>(m_patterns.size())) - 1);
     m_filling = false;
 }
 
@@ -233,7 +232,7 @@ void FileOpenDialog::fillLists()
     for (std::size_t i = 0; i < m_drives.size(); ++i) {
         const std::string place = m_drives[i].string();
         const bool inside = folderText.compare(0, place.size(), place) == 0
-                            && (folderText.size() == place.size() || place.back() == '/' || folderText[place.size()] == '/');
+            && (folderText.size() == place.size() || place.back() == '/' || folderText[place.size()] == '/');
         if (inside && place.size() >= longest) {
             longest = place.size();
             drive = static_cast<int>(i);

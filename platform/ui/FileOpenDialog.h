@@ -28,7 +28,7 @@ public:
     static constexpr int DriveCombo = 1137;
     static constexpr int HelpButton = 1038;
     static constexpr int ReadOnlyCheck = 1040;
-    static constexpr int FolderLabel = 1088;  // the current folder's path
+    static constexpr int FolderLabel = 1088; // the current folder's path
 
     FileOpenDialog(const DialogTemplate& dialogTemplate, FileDialogOptions options, Window* parent);
 
@@ -70,10 +70,10 @@ private:
 
     FileDialogOptions m_options;
     std::filesystem::path m_folder;
-    std::vector<std::string> m_patterns;  // one entry per filter, "*.a;*.b"
+    std::vector<std::string> m_patterns; // one entry per filter, "*.a;*.b"
     std::vector<std::filesystem::path> m_drives;
-    std::vector<std::string> m_folderItems;  // as listed, ".." first
-    std::string m_typedPattern;              // a pattern typed into the edit
+    std::vector<std::string> m_folderItems; // as listed, ".." first
+    std::string m_typedPattern; // a pattern typed into the edit
     std::string m_pathName;
     bool m_filling = false;
 };

@@ -201,7 +201,7 @@ bool FrameWindow::loadFrame(int resourceId)
     m_parts->layout = new QVBoxLayout(m_parts->client);
     m_parts->layout->setContentsMargins(0, 0, 0, 0);
     m_parts->layout->setSpacing(0);
-    m_parts->layout->addStretch(1);  // stands for the view until it comes
+    m_parts->layout->addStretch(1); // stands for the view until it comes
     m_parts->topCount = 0;
     main->setCentralWidget(m_parts->client);
     attachWidget(*this, main, nullptr);
@@ -256,7 +256,8 @@ void addItems(FrameWindow& frame, QWidget* container, const std::vector<MenuItem
             fillMenu(frame, popup, children);
             bool holdsRecentFiles = false;
             for (const MenuItem& child : children)
-                holdsRecentFiles = holdsRecentFiles || (!child.isPopup() && child.id == DocumentCommand::FirstRecentFile);
+                holdsRecentFiles =
+                    holdsRecentFiles || (!child.isPopup() && child.id == DocumentCommand::FirstRecentFile);
             QObject::connect(popup, &QMenu::aboutToShow, popup, [&frame, popup, children, holdsRecentFiles] {
                 if (holdsRecentFiles) {
                     popup->clear();
@@ -495,7 +496,7 @@ CommandState FrameWindow::commandState(int id)
     Document* document = activeDocument();
     Application* application = Application::instance();
     state.enabled = (m_view && m_view->hasCommand(id)) || (document && document->hasCommand(id)) || hasCommand(id)
-                    || (application && application->hasCommand(id));
+        || (application && application->hasCommand(id));
     return state;
 }
 

@@ -26,7 +26,7 @@ class View;
 namespace FrameCommand {
 inline constexpr int ViewToolBar = 59392;
 inline constexpr int ViewStatusBar = 59393;
-}
+} // namespace FrameCommand
 
 class FrameWindow : public Window {
 public:

@@ -36,10 +36,13 @@ struct ListBoxControl::Impl : public QObject {
                 // Once per press: only the widget that receives it first.
                 if (static_cast<QWidget*>(watched)->isWindow() || !m_seen) {
                     m_seen = true;
-                    QMetaObject::invokeMethod(list, [this, global] {
-                        m_seen = false;
-                        owner.onOutsideButtonDown(Point{global.x(), global.y()});
-                    }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        list,
+                        [this, global] {
+                            m_seen = false;
+                            owner.onOutsideButtonDown(Point{global.x(), global.y()});
+                        },
+                        Qt::QueuedConnection);
                 }
             }
         }

@@ -22,7 +22,7 @@ inline constexpr unsigned TabStop = 0x1;
 inline constexpr unsigned VScroll = 0x2;
 inline constexpr unsigned OwnerDraw = 0x4;
 inline constexpr unsigned HScroll = 0x8;
-}
+} // namespace ListStyle
 
 class ListBoxControl : public ChildControl {
 public:

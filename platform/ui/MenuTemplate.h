@@ -13,11 +13,11 @@
 namespace platform {
 
 struct MenuItem {
-    int id = 0;                      // 0 for separators and pop-ups
-    std::string text;                // Windows-1252
+    int id = 0; // 0 for separators and pop-ups
+    std::string text; // Windows-1252
     bool separator = false;
     bool grayed = false;
-    std::vector<MenuItem> children;  // a pop-up when not empty or popup is set
+    std::vector<MenuItem> children; // a pop-up when not empty or popup is set
     bool popup = false;
 
     static MenuItem command(int id, std::string text, bool grayed = false)
@@ -84,7 +84,7 @@ inline constexpr unsigned None = 0;
 inline constexpr unsigned Shift = 0x04;
 inline constexpr unsigned Control = 0x08;
 inline constexpr unsigned Alt = 0x10;
-}
+} // namespace KeyModifier
 
 // Virtual-key numbers of the keys accelerators name (letters and digits are
 // their upper-case characters).
@@ -94,7 +94,7 @@ inline constexpr int Tab = 0x09;
 inline constexpr int Return = 0x0D;
 inline constexpr int Shift = 0x10;
 inline constexpr int Control = 0x11;
-inline constexpr int Menu = 0x12;  // Alt
+inline constexpr int Menu = 0x12; // Alt
 inline constexpr int Escape = 0x1B;
 inline constexpr int Space = 0x20;
 inline constexpr int Prior = 0x21;
@@ -119,11 +119,11 @@ inline constexpr int F9 = 0x78;
 inline constexpr int F10 = 0x79;
 inline constexpr int F11 = 0x7A;
 inline constexpr int F12 = 0x7B;
-}
+} // namespace VirtualKey
 
 struct Accelerator {
-    int key = 0;              // VirtualKey or an upper-case letter or digit
-    unsigned modifiers = 0;   // KeyModifier bits
+    int key = 0; // VirtualKey or an upper-case letter or digit
+    unsigned modifiers = 0; // KeyModifier bits
     int command = 0;
 };
 

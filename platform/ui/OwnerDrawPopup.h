@@ -23,10 +23,10 @@ public:
     static constexpr int CheckMarkRoom = 14;
 
     struct Request {
-        Point position;        // screen pixels: the popup's top and its left or right edge
+        Point position; // screen pixels: the popup's top and its left or right edge
         bool rightAligned = false;
-        Rect keepOpenArea;     // screen pixels
-        std::vector<Size> itemSizes;  // as measured
+        Rect keepOpenArea; // screen pixels
+        std::vector<Size> itemSizes; // as measured
     };
     // Draws item index into rect (popup pixels); selected while the pointer
     // is on it.

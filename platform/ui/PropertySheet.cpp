@@ -163,8 +163,8 @@ bool PropertySheet::setActivePage(int index)
 int PropertySheet::doModal()
 {
     QWidget* parentWidget = parentWindow() && widgetOf(*parentWindow())
-                                ? widgetOf(*parentWindow())
-                                : (Window::mainWindow() ? widgetOf(*Window::mainWindow()) : nullptr);
+        ? widgetOf(*parentWindow())
+        : (Window::mainWindow() ? widgetOf(*Window::mainWindow()) : nullptr);
     auto* dialog = new SheetWidget(*this, parentWidget);
     dialog->setWindowTitle(QString::fromStdString(cp1252ToUtf8(m_caption)));
     dialog->setFont(dialogFont(8));
@@ -232,10 +232,13 @@ int PropertySheet::doModal()
     if (hook) {
         // Tests drive sheets through the same hook as dialogs: they reach the
         // sheet through the active page.
-        QMetaObject::invokeMethod(dialog, [this, hook] {
-            if (PropertyPage* p = activePage())
-                hook(*p);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            dialog,
+            [this, hook] {
+                if (PropertyPage* p = activePage())
+                    hook(*p);
+            },
+            Qt::QueuedConnection);
     }
     dialog->exec();
     int result = m_result;

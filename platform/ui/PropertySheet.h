@@ -19,14 +19,14 @@ namespace platform {
 namespace SheetCommand {
 inline constexpr int ApplyNow = 59904;
 inline constexpr int Help = 57669;
-}
+} // namespace SheetCommand
 
 class PropertySheet : public Window {
 public:
     PropertySheet(const std::string& caption, Window* parent, int firstPage = 0);
     ~PropertySheet() override;
 
-    void addPage(PropertyPage* page);  // not owned
+    void addPage(PropertyPage* page); // not owned
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     PropertyPage* page(int index) const;
     int activeIndex() const { return m_active; }

@@ -96,11 +96,20 @@ void ScrollView::scrollVertically(int code)
         return;
     QScrollBar* bar = area->verticalScrollBar();
     switch (code) {
-    case 0: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-    case 1: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-    case 2: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
-    case 3: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
-    default: break;
+    case 0:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case 1:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case 2:
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case 3:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    default:
+        break;
     }
 }
 

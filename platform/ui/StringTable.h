@@ -16,12 +16,12 @@ std::string loadString(int id);
 
 // Numbers of the strings the layer itself shows.
 namespace StringId {
-inline constexpr int ApplicationTitle = 0xE000;  // 57344
-inline constexpr int IdleMessage = 0xE001;       // 57345, the status bar's idle prompt
+inline constexpr int ApplicationTitle = 0xE000; // 57344
+inline constexpr int IdleMessage = 0xE001; // 57345, the status bar's idle prompt
 inline constexpr int Untitled = 0xF003;
-inline constexpr int IndicatorCaps = 0xE701;     // 59137
-inline constexpr int IndicatorNum = 0xE702;      // 59138
-inline constexpr int IndicatorScroll = 0xE703;   // 59139
-}
+inline constexpr int IndicatorCaps = 0xE701; // 59137
+inline constexpr int IndicatorNum = 0xE702; // 59138
+inline constexpr int IndicatorScroll = 0xE703; // 59139
+} // namespace StringId
 
 } // namespace platform

@@ -18,7 +18,7 @@ class FrameWindow;
 namespace BarId {
 inline constexpr int ToolBar = 0xE800;
 inline constexpr int StatusBar = 0xE801;
-}
+} // namespace BarId
 
 // A separator in a button table.
 inline constexpr int SeparatorId = 0;

@@ -62,27 +62,46 @@ int virtualKeyOfQt(int key)
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return VirtualKey::F1 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Backspace: return VirtualKey::Back;
+    case Qt::Key_Backspace:
+        return VirtualKey::Back;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VirtualKey::Tab;
+    case Qt::Key_Backtab:
+        return VirtualKey::Tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VirtualKey::Return;
-    case Qt::Key_Escape: return VirtualKey::Escape;
-    case Qt::Key_Space: return VirtualKey::Space;
-    case Qt::Key_PageUp: return VirtualKey::Prior;
-    case Qt::Key_PageDown: return VirtualKey::Next;
-    case Qt::Key_End: return VirtualKey::End;
-    case Qt::Key_Home: return VirtualKey::Home;
-    case Qt::Key_Left: return VirtualKey::Left;
-    case Qt::Key_Up: return VirtualKey::Up;
-    case Qt::Key_Right: return VirtualKey::Right;
-    case Qt::Key_Down: return VirtualKey::Down;
-    case Qt::Key_Insert: return VirtualKey::Insert;
-    case Qt::Key_Delete: return VirtualKey::Delete;
-    case Qt::Key_Shift: return VirtualKey::Shift;
-    case Qt::Key_Control: return VirtualKey::Control;
-    case Qt::Key_Alt: return VirtualKey::Menu;
-    default: return 0;
+    case Qt::Key_Enter:
+        return VirtualKey::Return;
+    case Qt::Key_Escape:
+        return VirtualKey::Escape;
+    case Qt::Key_Space:
+        return VirtualKey::Space;
+    case Qt::Key_PageUp:
+        return VirtualKey::Prior;
+    case Qt::Key_PageDown:
+        return VirtualKey::Next;
+    case Qt::Key_End:
+        return VirtualKey::End;
+    case Qt::Key_Home:
+        return VirtualKey::Home;
+    case Qt::Key_Left:
+        return VirtualKey::Left;
+    case Qt::Key_Up:
+        return VirtualKey::Up;
+    case Qt::Key_Right:
+        return VirtualKey::Right;
+    case Qt::Key_Down:
+        return VirtualKey::Down;
+    case Qt::Key_Insert:
+        return VirtualKey::Insert;
+    case Qt::Key_Delete:
+        return VirtualKey::Delete;
+    case Qt::Key_Shift:
+        return VirtualKey::Shift;
+    case Qt::Key_Control:
+        return VirtualKey::Control;
+    case Qt::Key_Alt:
+        return VirtualKey::Menu;
+    default:
+        return 0;
     }
 }
 
@@ -160,9 +179,9 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
                 m_window.onChar(static_cast<unsigned char>(typed[0]));
             else if (virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Tab
                      || virtualKey == VirtualKey::Back)
-                m_window.onChar(static_cast<unsigned char>(virtualKey == VirtualKey::Return ? '\r'
-                                                           : virtualKey == VirtualKey::Tab  ? '\t'
-                                                                                            : '\b'));
+                m_window.onChar(static_cast<unsigned char>(virtualKey == VirtualKey::Return    ? '\r'
+                                                               : virtualKey == VirtualKey::Tab ? '\t'
+                                                                                               : '\b'));
             if (keep)
                 return true;
         }
@@ -185,9 +204,9 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
         // watched itself; what reaches the area is the same event again.
         if (source == widget && qobject_cast<QAbstractScrollArea*>(widget))
             break;
-        QPoint local = source ? source->mapTo(widget->window() == source ? source : widget->window(),
-                                              mouse->position().toPoint())
-                              : mouse->position().toPoint();
+        QPoint local = source
+            ? source->mapTo(widget->window() == source ? source : widget->window(), mouse->position().toPoint())
+            : mouse->position().toPoint();
         if (source && source != widget)
             local = widget->mapFromGlobal(source->mapToGlobal(mouse->position().toPoint()));
         else
@@ -228,9 +247,9 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
         if (watched == widget && widget->isWindow() && m_window.m_placedFrame)
             followPlacedFrame(event->type());
         if (watched == widget) {
-            int type = widget->isMinimized()   ? SizeType::Minimized
-                       : widget->isMaximized() ? SizeType::Maximized
-                                               : SizeType::Restored;
+            int type = widget->isMinimized() ? SizeType::Minimized
+                : widget->isMaximized()      ? SizeType::Maximized
+                                             : SizeType::Restored;
             m_window.onSize(type, widget->width(), widget->height());
         }
         break;
@@ -336,7 +355,7 @@ namespace {
 // The property that ties a widget to its window, for the lookup from a
 // widget under the pointer back to the window that answers for it.
 constexpr const char* WindowProperty = "homelexWindow";
-}
+} // namespace
 
 WindowBridge& WindowBridge::of(const Window& window)
 {
@@ -413,7 +432,7 @@ LResult Window::dispatchMessage(unsigned message, WParam wParam, LParam lParam)
             close();
         return 0;
     }
-    MessageHandler handler = it->second;  // the handler may replace itself
+    MessageHandler handler = it->second; // the handler may replace itself
     return handler(wParam, lParam);
 }
 
@@ -481,8 +500,8 @@ Rect Window::windowRect() const
     QWidget* widget = m_bridge->widget();
     if (!widget)
         return Rect{};
-    QRect frame = widget->isWindow() ? widget->frameGeometry()
-                                     : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QRect frame =
+        widget->isWindow() ? widget->frameGeometry() : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     return Rect::fromPositionAndSize(frame.x(), frame.y(), frame.width(), frame.height());
 }
 
@@ -505,8 +524,8 @@ void Window::moveWindow(const Rect& screenRect)
         widget->resize(std::max(1, screenRect.width()), std::max(1, screenRect.height()));
     } else {
         QPoint topLeft = widget->parentWidget()
-                             ? widget->parentWidget()->mapFromGlobal(QPoint(screenRect.left, screenRect.top))
-                             : QPoint(screenRect.left, screenRect.top);
+            ? widget->parentWidget()->mapFromGlobal(QPoint(screenRect.left, screenRect.top))
+            : QPoint(screenRect.left, screenRect.top);
         widget->setGeometry(topLeft.x(), topLeft.y(), screenRect.width(), screenRect.height());
     }
 }
@@ -628,16 +647,16 @@ bool Window::getWindowPlacement(WindowPlacement& placement) const
     placement = WindowPlacement{};
     // The state counts, not the visibility: a frame that is being closed is
     // already hidden but keeps its maximised or minimised state.
-    placement.showCommand = widget->isMinimized()   ? ShowCommand::Minimized
-                            : widget->isMaximized() ? ShowCommand::Maximized
-                                                    : ShowCommand::Normal;
+    placement.showCommand = widget->isMinimized() ? ShowCommand::Minimized
+        : widget->isMaximized()                   ? ShowCommand::Maximized
+                                                  : ShowCommand::Normal;
     QRect normal = (widget->isMinimized() || widget->isMaximized()) && widget->normalGeometry().isValid()
-                       ? widget->normalGeometry()
-                       : widget->geometry();
+        ? widget->normalGeometry()
+        : widget->geometry();
     normal = normal.marginsAdded(frameMarginsOf(*widget));
     placement.normalRect = m_placedFrame
-                               ? *m_placedFrame
-                               : Rect::fromPositionAndSize(normal.x(), normal.y(), normal.width(), normal.height());
+        ? *m_placedFrame
+        : Rect::fromPositionAndSize(normal.x(), normal.y(), normal.width(), normal.height());
     if (widget->isMinimized() && (widget->windowState() & Qt::WindowMaximized))
         placement.flags |= PlacementFlag::RestoreToMaximized;
     return true;
@@ -782,10 +801,14 @@ bool Window::isKeyDown(int virtualKey)
 {
     Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
     switch (virtualKey) {
-    case VirtualKey::Shift: return modifiers & Qt::ShiftModifier;
-    case VirtualKey::Control: return modifiers & Qt::ControlModifier;
-    case VirtualKey::Menu: return modifiers & Qt::AltModifier;
-    default: return false;
+    case VirtualKey::Shift:
+        return modifiers & Qt::ShiftModifier;
+    case VirtualKey::Control:
+        return modifiers & Qt::ControlModifier;
+    case VirtualKey::Menu:
+        return modifiers & Qt::AltModifier;
+    default:
+        return false;
     }
 }
 
@@ -811,14 +834,30 @@ void Window::setCursorShape(CursorShape shape)
         return;
     Qt::CursorShape qt = Qt::ArrowCursor;
     switch (shape) {
-    case CursorShape::Arrow: qt = Qt::ArrowCursor; break;
-    case CursorShape::IBeam: qt = Qt::IBeamCursor; break;
-    case CursorShape::Wait: qt = Qt::WaitCursor; break;
-    case CursorShape::Cross: qt = Qt::CrossCursor; break;
-    case CursorShape::SizeAll: qt = Qt::SizeAllCursor; break;
-    case CursorShape::Forbidden: qt = Qt::ForbiddenCursor; break;
-    case CursorShape::Hand: qt = Qt::PointingHandCursor; break;
-    case CursorShape::DragMove: qt = Qt::DragMoveCursor; break;
+    case CursorShape::Arrow:
+        qt = Qt::ArrowCursor;
+        break;
+    case CursorShape::IBeam:
+        qt = Qt::IBeamCursor;
+        break;
+    case CursorShape::Wait:
+        qt = Qt::WaitCursor;
+        break;
+    case CursorShape::Cross:
+        qt = Qt::CrossCursor;
+        break;
+    case CursorShape::SizeAll:
+        qt = Qt::SizeAllCursor;
+        break;
+    case CursorShape::Forbidden:
+        qt = Qt::ForbiddenCursor;
+        break;
+    case CursorShape::Hand:
+        qt = Qt::PointingHandCursor;
+        break;
+    case CursorShape::DragMove:
+        qt = Qt::DragMoveCursor;
+        break;
     }
     QWidget* target = widget;
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))

@@ -28,11 +28,11 @@ class WindowBridge;
 // Where a top-level window stands: its show state and its normal (restored)
 // rectangle, as saved between runs.
 struct WindowPlacement {
-    int showCommand = 1;            // ShowCommand
-    unsigned flags = 0;             // PlacementFlag
+    int showCommand = 1; // ShowCommand
+    unsigned flags = 0; // PlacementFlag
     Point minimizedPosition;
     Point maximizedPosition;
-    Rect normalRect;                // screen pixels
+    Rect normalRect; // screen pixels
 };
 
 namespace PlacementFlag {
@@ -44,7 +44,7 @@ namespace SizeType {
 inline constexpr int Restored = 0;
 inline constexpr int Minimized = 1;
 inline constexpr int Maximized = 2;
-}
+} // namespace SizeType
 
 enum class CursorShape { Arrow, IBeam, Wait, Cross, SizeAll, Forbidden, Hand, DragMove };
 
@@ -53,7 +53,7 @@ inline constexpr unsigned Shift = 0x04;
 inline constexpr unsigned Control = 0x08;
 inline constexpr unsigned Alt = 0x10;
 inline constexpr unsigned AutoRepeat = 0x4000;
-}
+} // namespace KeyFlag
 
 namespace MouseFlag {
 inline constexpr unsigned LeftButton = 0x0001;
@@ -61,7 +61,7 @@ inline constexpr unsigned RightButton = 0x0002;
 inline constexpr unsigned Shift = 0x0004;
 inline constexpr unsigned Control = 0x0008;
 inline constexpr unsigned MiddleButton = 0x0010;
-}
+} // namespace MouseFlag
 
 class Window : public CommandTarget {
 public:
@@ -213,7 +213,7 @@ private:
     std::unique_ptr<WindowBridge> m_bridge;
     std::map<unsigned, MessageHandler> m_messageHandlers;
     std::map<unsigned, QueryHandler> m_queryHandlers;
-    std::map<int, int> m_timers;  // id -> toolkit timer id
+    std::map<int, int> m_timers; // id -> toolkit timer id
     bool m_wantsAllKeys = false;
     // The frame rectangle a placement asked for, kept until the user moves
     // or sizes the window: the frame's edges are known only once the window
@@ -222,7 +222,7 @@ private:
     // it is fitted to the rectangle again as they become known. A move
     // outside that moment is the user's, and ends the placement's hold.
     std::optional<Rect> m_placedFrame;
-    std::int64_t m_fitUntil = 0;  // milliseconds of a steady clock
+    std::int64_t m_fitUntil = 0; // milliseconds of a steady clock
     void fitPlacedFrame();
     friend class WindowBridge;
 };

@@ -67,8 +67,8 @@ std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom
 {
     if (name == XCB_ATOM_NONE)
         return {};
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, name, type, 0, 256), nullptr));
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 256), nullptr));
     if (!reply || reply->format != 8)
         return {};
     const int length = xcb_get_property_value_length(reply.get());
@@ -99,8 +99,7 @@ bool activateOtherWindow(const std::string& title)
     const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
     for (int i = 0; i < count; ++i) {
         std::string name = property(connection, windows[i], wmName, utf8);
-        name = name.empty() ? property(connection, windows[i], XCB_ATOM_WM_NAME, XCB_ATOM_STRING)
-                            : utf8ToCp1252(name);
+        name = name.empty() ? property(connection, windows[i], XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : utf8ToCp1252(name);
         if (!titleMatches(name, title))
             continue;
         xcb_client_message_event_t message{};
@@ -108,7 +107,7 @@ bool activateOtherWindow(const std::string& title)
         message.format = 32;
         message.window = windows[i];
         message.type = activeWindow;
-        message.data.data32[0] = 2;  // asked for by a pager, as the user's own act
+        message.data.data32[0] = 2; // asked for by a pager, as the user's own act
         message.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(connection, 0, screen->root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,

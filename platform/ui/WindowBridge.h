@@ -34,7 +34,8 @@ class PostedMessageEvent : public QEvent {
 public:
     static QEvent::Type eventType();
     PostedMessageEvent(unsigned message, WParam wParam, LParam lParam)
-        : QEvent(eventType()), message(message), wParam(wParam), lParam(lParam) {}
+        : QEvent(eventType()), message(message), wParam(wParam), lParam(lParam)
+    {}
     unsigned message;
     WParam wParam;
     LParam lParam;

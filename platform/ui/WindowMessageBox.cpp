@@ -53,22 +53,32 @@ int runWindowMessageBox(const MessageBoxRequest& request)
     box.setText(QString::fromStdString(cp1252ToUtf8(request.text)));
     box.setTextFormat(Qt::PlainText);
     switch (request.style & MB_ICONMASK) {
-    case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case MB_ICONHAND:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONEXCLAMATION:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONASTERISK:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
-    static const std::map<int, const char*> names = {
-        {IDOK, "OK"}, {IDCANCEL, "Cancel"}, {IDABORT, "&Abort"}, {IDRETRY, "&Retry"},
-        {IDIGNORE, "&Ignore"}, {IDYES, "&Yes"}, {IDNO, "&No"}};
+    static const std::map<int, const char*> names = {{IDOK, "OK"},        {IDCANCEL, "Cancel"},  {IDABORT, "&Abort"},
+                                                     {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}, {IDYES, "&Yes"},
+                                                     {IDNO, "&No"}};
     std::vector<int> results = messageBoxButtons(request.style);
     std::map<QAbstractButton*, int> byButton;
     int defaultResult = defaultMessageBoxResult(request.style);
     int escapeResult = defaultResult;
     for (int result : results) {
-        QMessageBox::ButtonRole role = result == IDCANCEL || result == IDNO ? QMessageBox::RejectRole
-                                                                             : QMessageBox::AcceptRole;
+        QMessageBox::ButtonRole role =
+            result == IDCANCEL || result == IDNO ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
         QPushButton* button = box.addButton(QString::fromLatin1(names.at(result)), role);
         byButton[button] = result;
         if (result == defaultResult)

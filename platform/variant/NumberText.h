@@ -17,17 +17,17 @@
 namespace platform {
 
 struct NumberText {
-  bool negative = false;
-  std::string digits; // significant digits, no leading zeros; empty for zero
-  int exponent = 0;   // value = digits * 10^exponent
-  bool inexact = false; // non-zero digits were dropped past the 40th
+    bool negative = false;
+    std::string digits; // significant digits, no leading zeros; empty for zero
+    int exponent = 0; // value = digits * 10^exponent
+    bool inexact = false; // non-zero digits were dropped past the 40th
 
-  static std::optional<NumberText> parse(std::string_view text);
+    static std::optional<NumberText> parse(std::string_view text);
 
-  double toDouble() const;
-  // Rounded half to even to a whole multiple of 10^-decimals; nullopt when
-  // the result leaves the 64-bit range.
-  std::optional<std::int64_t> toScaledInteger(int decimals) const;
+    double toDouble() const;
+    // Rounded half to even to a whole multiple of 10^-decimals; nullopt when
+    // the result leaves the 64-bit range.
+    std::optional<std::int64_t> toScaledInteger(int decimals) const;
 };
 
 } // namespace platform

@@ -82,10 +82,14 @@ std::uint32_t DibColorCount(std::uint16_t bitCount, std::uint32_t colorsUsed)
     if (colorsUsed != 0)
         return colorsUsed;
     switch (bitCount) {
-    case 1: return 2;
-    case 4: return 16;
-    case 8: return 256;
-    default: return 0;
+    case 1:
+        return 2;
+    case 4:
+        return 16;
+    case 8:
+        return 256;
+    default:
+        return 0;
     }
 }
 
@@ -106,7 +110,8 @@ bool LoadDibFile(const std::string& fileName, DibInfo& info)
     if (!file)
         return false;
     const std::streamoff length = file.tellg();
-    if (length <= static_cast<std::streamoff>(FileHeaderSize) || length > static_cast<std::streamoff>(MaximumImageBytes))
+    if (length <= static_cast<std::streamoff>(FileHeaderSize)
+        || length > static_cast<std::streamoff>(MaximumImageBytes))
         return false;
     // The 14-byte file header is skipped unread: the packed bitmap follows.
     file.seekg(static_cast<std::streamoff>(FileHeaderSize));

@@ -6,9 +6,13 @@
 
 namespace shell {
 
-const char* const BrowserScript16[] = {"SCREEN 1 bkgrnd16.bmp", "BUTTON 500 9 main1.bmp main2.bmp", "KBACCEL M",
-                                       "LBTNCLK POSTMSG 1805",  "NOTABSTOP",
-                                       "SCREEN 2 bkgrnd16.bmp", nullptr};
+const char* const BrowserScript16[] = {"SCREEN 1 bkgrnd16.bmp",
+                                       "BUTTON 500 9 main1.bmp main2.bmp",
+                                       "KBACCEL M",
+                                       "LBTNCLK POSTMSG 1805",
+                                       "NOTABSTOP",
+                                       "SCREEN 2 bkgrnd16.bmp",
+                                       nullptr};
 
 const char* const BrowserScript256[] = {"SCREEN 1 docbkgd.bmp",
                                         "BUTTON 515 7 main_btn.bmp main_bt2.bmp main_bt3.bmp",

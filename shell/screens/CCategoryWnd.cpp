@@ -64,8 +64,7 @@ int GetStartCategory()
     return g_nStartCategory;
 }
 
-CCategoryWnd::CCategoryWnd(std::string* resultPath)
-    : m_pResultPath(resultPath), m_pCatalog(screenShell().GetCatalog())
+CCategoryWnd::CCategoryWnd(std::string* resultPath) : m_pResultPath(resultPath), m_pCatalog(screenShell().GetCatalog())
 {
     using platform::LParam;
     using platform::LResult;
@@ -253,7 +252,7 @@ int CCategoryWnd::AppendArrow(const char* picture, platform::Point at, unsigned 
             return 0;
         }
     } catch (const CUserException&) {
-        return 0;  // the picture loader has told the user
+        return 0; // the picture loader has told the user
     } catch (const std::bad_alloc&) {
         reportOutOfMemory();
         return 0;
@@ -340,8 +339,8 @@ bool CCategoryWnd::ShowCategories(int first)
                     auto button = std::make_unique<CMMFramedBmpBtn>(this, m_pScreen.get(), platform::Point{x, y},
                                                                     ButtonPicture(i), nullptr, nullptr);
                     button->SetHotKey(static_cast<char>(Category(i)->GetHotKey()));
-                    if (!button->AddClickAction(std::make_unique<CMMPostMsg>(
-                            this, WM_SHOWCATEGORY, static_cast<std::uint16_t>(i), 0))) {
+                    if (!button->AddClickAction(
+                            std::make_unique<CMMPostMsg>(this, WM_SHOWCATEGORY, static_cast<std::uint16_t>(i), 0))) {
                         reportOutOfMemory();
                         return false;
                     }
@@ -356,7 +355,7 @@ bool CCategoryWnd::ShowCategories(int first)
             }
             x += object->GetRect().width();
             if (object->GetRect().right > area.right && !firstInRow) {
-                carried = object;  // it starts the next row
+                carried = object; // it starts the next row
             } else {
                 x += 10;
                 rowHeight = std::max(rowHeight, object->GetRect().height());
@@ -366,7 +365,7 @@ bool CCategoryWnd::ShowCategories(int first)
         }
         y += rowHeight;
         if (y > area.bottom)
-            i = rowStart;  // the row does not fit: it starts the next page
+            i = rowStart; // the row does not fit: it starts the next page
         y += 10;
     }
     m_nPageLast = static_cast<std::int16_t>(i - 1);
@@ -403,10 +402,9 @@ bool CCategoryWnd::ShowDocuments(int first)
             object->SetActive(true);
         } else {
             try {
-                auto button = std::make_unique<CMMTextBtn>(this, m_pScreen.get(), y, area.left, area.width(),
-                                                           platform::Color::black(),
-                                                           m_pDocuments->ElementPtr(i)->GetTitle(),
-                                                           m_fonts.GetFont(m_nItemFont));
+                auto button = std::make_unique<CMMTextBtn>(
+                    this, m_pScreen.get(), y, area.left, area.width(), platform::Color::black(),
+                    m_pDocuments->ElementPtr(i)->GetTitle(), m_fonts.GetFont(m_nItemFont));
                 const auto item = static_cast<std::uint16_t>(i);
                 if (!button->AddClickAction(std::make_unique<CMMPostMsg>(this, WM_CHOOSEDOCUMENT, item, 0))
                     || !button->AddFlyOverAction(std::make_unique<CMMPostMsg>(this, WM_DOCUMENTHOVER, item, 0))) {
@@ -423,7 +421,7 @@ bool CCategoryWnd::ShowDocuments(int first)
             }
         }
         if (y + object->GetRect().height() > area.bottom)
-            break;  // it does not fit: the next page starts with it
+            break; // it does not fit: the next page starts with it
         y += object->GetRect().height();
     }
     m_nPageLast = static_cast<std::int16_t>(i - 1);
@@ -457,8 +455,7 @@ bool CCategoryWnd::AddCategoryMenu()
             if (i == m_nCategory && count > 1)
                 continue;
             auto item = std::make_unique<CMenuAction>(
-                std::make_unique<CMMPostMsg>(this, WM_SHOWCATEGORY, static_cast<std::uint16_t>(i), 0),
-                GotoPicture(i));
+                std::make_unique<CMMPostMsg>(this, WM_SHOWCATEGORY, static_cast<std::uint16_t>(i), 0), GotoPicture(i));
             if (!list->AddItem(std::move(item))) {
                 reportOutOfMemory();
                 return false;
@@ -476,7 +473,7 @@ bool CCategoryWnd::AddCategoryMenu()
             return false;
         }
     } catch (const CUserException&) {
-        return false;  // the picture loader has told the user
+        return false; // the picture loader has told the user
     } catch (const std::bad_alloc&) {
         reportOutOfMemory();
         return false;

@@ -10,8 +10,7 @@ namespace shell {
 
 CDocVariantDlg::CDocVariantDlg(const std::string& title, const CVariantArray* variants, std::string* resultPath)
     : platform::Dialog(TemplateId, nullptr), m_pszTitle(title), m_pVariants(variants), m_pResultPath(resultPath)
-{
-}
+{}
 
 bool CDocVariantDlg::onInitDialog()
 {

@@ -16,8 +16,8 @@ bool CFontListEntry::IsEqual(const FontDesc& description) const
 {
     std::string face = description.face.substr(0, FontFaceLength);
     return m_description.height == description.height && m_description.variant == description.variant
-           && m_description.weight == description.weight && m_description.italic == description.italic
-           && m_description.underline == description.underline && m_description.face == face;
+        && m_description.weight == description.weight && m_description.italic == description.italic
+        && m_description.underline == description.underline && m_description.face == face;
 }
 
 bool CFontListEntry::CreateFont()
@@ -30,7 +30,7 @@ bool CFontListEntry::CreateFont()
     font.weight = m_description.weight;
     font.italic = (m_description.italic & 0xFF) != 0;
     font.underline = (m_description.underline & 0xFF) != 0;
-    font.outPrecision = 4;  // true-type precision
+    font.outPrecision = 4; // true-type precision
     font.faceName = m_description.face;
     platform::FontDescription previous = display->selectFont(font);
     platform::TextMetrics metrics = display->textMetrics();

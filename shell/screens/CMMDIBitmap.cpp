@@ -43,8 +43,7 @@ CMMDIBitmap::CMMDIBitmap(CMMWnd* window, CMMScreen* screen, platform::Point poin
 }
 
 CMMDIBitmap::CMMDIBitmap(CMMWnd* window, CMMScreen* screen, const platform::Rect& rect) : CMMObj(rect, window, screen)
-{
-}
+{}
 
 CMMDIBitmap::~CMMDIBitmap()
 {

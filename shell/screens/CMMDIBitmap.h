@@ -20,8 +20,8 @@ public:
     CMMDIBitmap(CMMWnd* window, CMMScreen* screen, platform::Point point, const std::string& normal,
                 const std::string& pressed, const std::string& hover);
     // Copies of loaded pictures, each may be null; not owned.
-    CMMDIBitmap(CMMWnd* window, CMMScreen* screen, platform::Point point, const DibInfo* normal,
-                const DibInfo* pressed, const DibInfo* hover);
+    CMMDIBitmap(CMMWnd* window, CMMScreen* screen, platform::Point point, const DibInfo* normal, const DibInfo* pressed,
+                const DibInfo* hover);
     // A hot area: no pictures.
     CMMDIBitmap(CMMWnd* window, CMMScreen* screen, const platform::Rect& rect);
     ~CMMDIBitmap() override;

@@ -119,8 +119,7 @@ bool CMMDescReader::ReadResourceLine(std::string& line)
     if (position >= size)
         return false;
     const std::string_view end = ScriptKeyword::EndOfResource;
-    if (size - position >= end.size()
-        && platform::toUpper(std::string_view(&m_resource[position], end.size())) == end)
+    if (size - position >= end.size() && platform::toUpper(std::string_view(&m_resource[position], end.size())) == end)
         return false;
     while (position < size && m_resource[position] != '\n') {
         if (line.size() < LineLength)
@@ -128,7 +127,7 @@ bool CMMDescReader::ReadResourceLine(std::string& line)
         ++position;
     }
     if (position < size)
-        ++position;  // past the line feed
+        ++position; // past the line feed
     m_source.position = position;
     return true;
 }

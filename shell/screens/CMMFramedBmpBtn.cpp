@@ -17,13 +17,11 @@ CMMFramedBmpBtn::CMMFramedBmpBtn(CMMWnd* window, CMMScreen* screen, platform::Po
 CMMFramedBmpBtn::CMMFramedBmpBtn(CMMWnd* window, CMMScreen* screen, platform::Point point, const DibInfo* normal,
                                  const DibInfo* pressed, const DibInfo* hover)
     : CMMDIBitmap(window, screen, point, normal, pressed, hover)
-{
-}
+{}
 
 CMMFramedBmpBtn::CMMFramedBmpBtn(CMMWnd* window, CMMScreen* screen, const platform::Rect& rect)
     : CMMDIBitmap(window, screen, rect)
-{
-}
+{}
 
 void CMMFramedBmpBtn::Draw(platform::DeviceContext& dc)
 {

@@ -12,8 +12,7 @@ CMMObj::CMMObj(CMMWnd* window, CMMScreen* screen) : m_window(window), m_screen(s
 
 CMMObj::CMMObj(const platform::Rect& rect, CMMWnd* window, CMMScreen* screen)
     : m_rect(rect), m_window(window), m_screen(screen)
-{
-}
+{}
 
 CMMObj::~CMMObj() = default;
 

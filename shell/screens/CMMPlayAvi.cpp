@@ -9,8 +9,7 @@ namespace shell {
 
 CMMPlayAvi::CMMPlayAvi(const std::string& fileName, std::int16_t x, std::int16_t y, platform::Window* window)
     : m_window(window), m_x(x), m_y(y), m_fileName(fileName)
-{
-}
+{}
 
 void CMMPlayAvi::Do()
 {

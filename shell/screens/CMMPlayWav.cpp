@@ -7,7 +7,8 @@
 
 namespace shell {
 
-CMMPlayWav::CMMPlayWav(const std::string& fileName, platform::Window* window) : m_window(window), m_fileName(fileName) {}
+CMMPlayWav::CMMPlayWav(const std::string& fileName, platform::Window* window) : m_window(window), m_fileName(fileName)
+{}
 
 void CMMPlayWav::Do()
 {

@@ -8,8 +8,7 @@ namespace shell {
 
 CMMPostMsg::CMMPostMsg(platform::Window* window, std::uint16_t message, std::uint16_t wParam, std::int32_t lParam)
     : m_window(window), m_message(message), m_wParam(wParam), m_lParam(lParam)
-{
-}
+{}
 
 void CMMPostMsg::Do()
 {

@@ -219,11 +219,21 @@ bool CMMScreen::Dispatch(Button button, platform::Point point)
             continue;
         bool answer = false;
         switch (button) {
-        case Button::LeftDown: answer = object->HitLButtonDown(point, handled); break;
-        case Button::LeftUp: answer = object->HitLButtonUp(point, handled); break;
-        case Button::LeftDouble: answer = object->HitLButtonDblClk(point, handled); break;
-        case Button::RightDown: answer = object->HitRButtonDown(point, handled); break;
-        case Button::RightUp: answer = object->HitRButtonUp(point, handled); break;
+        case Button::LeftDown:
+            answer = object->HitLButtonDown(point, handled);
+            break;
+        case Button::LeftUp:
+            answer = object->HitLButtonUp(point, handled);
+            break;
+        case Button::LeftDouble:
+            answer = object->HitLButtonDblClk(point, handled);
+            break;
+        case Button::RightDown:
+            answer = object->HitRButtonDown(point, handled);
+            break;
+        case Button::RightUp:
+            answer = object->HitRButtonUp(point, handled);
+            break;
         }
         if (answer && !handled)
             taker = object;

@@ -47,7 +47,7 @@ bool eventAccepts(std::string_view event, const std::string& action)
     using namespace ScriptKeyword;
     if (event == LeftClick)
         return action == Screen || action == Button || action == Wave || action == Avi || action == PreviousScreen
-               || action == PostMessage;
+            || action == PostMessage;
     if (event == LeftDoubleClick)
         return action == Screen || action == Wave || action == Avi || action == PreviousScreen || action == PostMessage;
     if (event == RightClick)
@@ -247,8 +247,8 @@ CMMObj* CMMScript::ParseButton(const std::vector<std::string>& words, std::size_
             const long bottom = ParseNumber(words[first + 3]);
             if (bottom == 0)
                 return nullptr;
-            object = std::make_unique<CMMDIBitmap>(m_pWnd, m_pScreen,
-                                                   platform::Rect{x, y, low16(third), low16(bottom)});
+            object =
+                std::make_unique<CMMDIBitmap>(m_pWnd, m_pScreen, platform::Rect{x, y, low16(third), low16(bottom)});
         } else {
             auto picture = [&](std::size_t index) -> std::string {
                 if (words.size() <= index || words[index] == ScriptKeyword::NoPicture)

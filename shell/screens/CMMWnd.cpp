@@ -114,8 +114,7 @@ void CMMWnd::SizeToBackground()
     platform::Point origin{0, 0};
     if (platform::Window* parent = parentWindow(); parent && parent->exists())
         origin = parent->clientToScreen(platform::Point{0, 0});
-    moveWindow(platform::Rect::fromPositionAndSize(origin.x, origin.y,
-                                                   background->GetRect().width() + borderWidth,
+    moveWindow(platform::Rect::fromPositionAndSize(origin.x, origin.y, background->GetRect().width() + borderWidth,
                                                    background->GetRect().height() + borderHeight));
 }
 

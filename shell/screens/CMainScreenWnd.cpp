@@ -228,8 +228,8 @@ bool CMainScreenWnd::BuildExpertScreen()
                 return false;
             }
             if (*row.video != '\0'
-                && !button->AddClickAction(std::make_unique<CMMPlayAvi>(row.video, ExpertVideoPlace.x,
-                                                                        ExpertVideoPlace.y, this))) {
+                && !button->AddClickAction(
+                    std::make_unique<CMMPlayAvi>(row.video, ExpertVideoPlace.x, ExpertVideoPlace.y, this))) {
                 reportOutOfMemory();
                 return false;
             }
@@ -287,7 +287,7 @@ platform::LResult CMainScreenWnd::OnShowExpertTopic(platform::WParam topic)
         object->SetTabStop(false);
         picture = static_cast<CMMDIBitmap*>(m_pScreen->Append(std::move(object)));
     } catch (const CUserException&) {
-        return 0;  // the picture loader has told the user
+        return 0; // the picture loader has told the user
     } catch (const std::bad_alloc&) {
         picture = nullptr;
     }
@@ -369,7 +369,7 @@ platform::LResult CMainScreenWnd::OnSuggestDocuments()
     // program's text.
     if (!FindMediaFile(path, QuestionnaireTemplate, MediaKind::Template)
         || !CHomelexDoc::SetPendingFileName(platform::windowsText(std::filesystem::path(path))))
-        return 1;  // the main screen stays
+        return 1; // the main screen stays
     // Posted: the questionnaire's document is made after the main screen
     // has closed.
     if (platform::Window* frame = platform::Window::mainWindow())

@@ -107,7 +107,8 @@ platform::Color CRichTextDoc::ReadBracedColour(std::size_t& cursor) const
             number = number < 100000000 ? number * 10 + (value[i] - '0') : number;
         part = negative ? -number : number;
     }
-    return platform::Color{static_cast<std::uint8_t>(colourByte(parts[0])), static_cast<std::uint8_t>(colourByte(parts[1])),
+    return platform::Color{static_cast<std::uint8_t>(colourByte(parts[0])),
+                           static_cast<std::uint8_t>(colourByte(parts[1])),
                            static_cast<std::uint8_t>(colourByte(parts[2]))};
 }
 
@@ -120,10 +121,22 @@ bool CRichTextDoc::ParseCodes(std::size_t& cursor, platform::DeviceContext& dc)
         const char letter = at(cursor);
         bool stop = false;
         switch (letter) {
-        case 'C': m_state.centring = true; ++cursor; break;
-        case 'c': m_state.centring = false; ++cursor; break;
-        case 'U': m_state.font.underline = 1; ++cursor; break;
-        case 'u': m_state.font.underline = 0; ++cursor; break;
+        case 'C':
+            m_state.centring = true;
+            ++cursor;
+            break;
+        case 'c':
+            m_state.centring = false;
+            ++cursor;
+            break;
+        case 'U':
+            m_state.font.underline = 1;
+            ++cursor;
+            break;
+        case 'u':
+            m_state.font.underline = 0;
+            ++cursor;
+            break;
         case 'I':
         case 'i':
             if (at(cursor + 1) == '{') {
@@ -150,7 +163,7 @@ bool CRichTextDoc::ParseCodes(std::size_t& cursor, platform::DeviceContext& dc)
                 ++cursor;
                 m_state.hangingIndent = PointsToPixelsX(ReadBracedNumber(cursor));
             } else {
-                stop = true;  // the letter stays as text
+                stop = true; // the letter stays as text
             }
             break;
         case 'F':
@@ -177,7 +190,7 @@ bool CRichTextDoc::ParseCodes(std::size_t& cursor, platform::DeviceContext& dc)
             }
             break;
         default:
-            stop = true;  // the "@" is dropped, the letter is text
+            stop = true; // the "@" is dropped, the letter is text
             break;
         }
         if (stop)
@@ -227,8 +240,8 @@ bool CRichTextDoc::LayoutText(int width, int& height)
     return ok;
 }
 
-bool CRichTextDoc::LayoutLine(std::size_t& cursor, platform::DeviceContext& dc, int top, int& lineHeight,
-                              int available, bool first)
+bool CRichTextDoc::LayoutLine(std::size_t& cursor, platform::DeviceContext& dc, int top, int& lineHeight, int available,
+                              bool first)
 {
     const std::size_t end = m_text.size();
     if (first) {

@@ -16,9 +16,9 @@
 namespace shell {
 
 struct DibBlock {
-    std::vector<std::uint8_t> bytes;  // the packed bitmap
-    std::size_t bitsOffset = 0;       // biSize + 4 x colour count
-    platform::Bitmap picture;         // its pixels, ready to draw
+    std::vector<std::uint8_t> bytes; // the packed bitmap
+    std::size_t bitsOffset = 0; // biSize + 4 x colour count
+    platform::Bitmap picture; // its pixels, ready to draw
 };
 
 struct DibPalette {
@@ -26,7 +26,7 @@ struct DibPalette {
 };
 
 struct DibInfo {
-    std::shared_ptr<const DibBlock> dib;        // none: no picture
+    std::shared_ptr<const DibBlock> dib; // none: no picture
     std::shared_ptr<const DibPalette> palette;
     std::int16_t width = 0;
     std::int16_t height = 0;

@@ -12,13 +12,13 @@
 namespace shell {
 
 struct ExpertCategoryRect {
-    platform::Rect rect;  // window coordinates
-    const char* video;    // empty: no video
+    platform::Rect rect; // window coordinates
+    const char* video; // empty: no video
 };
 
 struct ExpertHotSpot {
-    const char* video;    // ".AVI" is appended when it plays
-    platform::Rect rect;  // picture coordinates
+    const char* video; // ".AVI" is appended when it plays
+    platform::Rect rect; // picture coordinates
 };
 
 struct ExpertTopic {

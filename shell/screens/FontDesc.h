@@ -10,8 +10,8 @@
 namespace shell {
 
 struct FontDesc {
-    std::string face;           // kept to 31 characters by the cache
-    std::int16_t height = 0;    // the font is made with the negative: character height
+    std::string face; // kept to 31 characters by the cache
+    std::int16_t height = 0; // the font is made with the negative: character height
     std::uint16_t weight = 400;
     std::uint16_t variant = 0;
     std::uint16_t italic = 0;

@@ -19,7 +19,7 @@ inline constexpr int Wave = 2;
 inline constexpr int Help = 3;
 inline constexpr int Tour = 4;
 inline constexpr int Template = 5;
-}
+} // namespace MediaKind
 
 // The folder of a kind beside the program and on the disc; empty for a kind
 // outside 0 to 5.

@@ -14,7 +14,7 @@ struct RichTextState {
     bool centring = false;
     int firstLineIndent = 0;
     int hangingIndent = 0;
-    int leftMargin = 0;  // also the right, top and bottom margin
+    int leftMargin = 0; // also the right, top and bottom margin
     bool newParagraph = true;
     FontDesc font;
     int currentFont = -1;

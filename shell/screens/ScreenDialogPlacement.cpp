@@ -68,8 +68,8 @@ void PlaceDialogAroundScreen(platform::Dialog& dialog, const platform::Window& s
     const platform::Rect placed = PlaceAround(area, screenSize, borders);
     // The dialog's client area is the screen window's; its frame lies around.
     dialog.setClientSize(screenSize);
-    dialog.moveWindow(platform::Rect::fromPositionAndSize(placed.left, placed.top, screenSize.width,
-                                                          screenSize.height));
+    dialog.moveWindow(
+        platform::Rect::fromPositionAndSize(placed.left, placed.top, screenSize.width, screenSize.height));
 }
 
 } // namespace shell

@@ -10,7 +10,7 @@
 namespace platform {
 class Dialog;
 class Window;
-}
+} // namespace platform
 
 namespace shell {
 

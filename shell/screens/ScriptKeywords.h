@@ -10,7 +10,7 @@ namespace shell::ScriptKeyword {
 inline constexpr std::string_view Screen = "SCREEN";
 inline constexpr std::string_view Button = "BUTTON";
 inline constexpr std::string_view Menu = "MENU";
-inline constexpr std::string_view Vert = "VERT";  // reserved, no meaning
+inline constexpr std::string_view Vert = "VERT"; // reserved, no meaning
 inline constexpr std::string_view LeftClick = "LBTNCLK";
 inline constexpr std::string_view LeftDoubleClick = "LBTNDBLCLK";
 inline constexpr std::string_view RightClick = "RBTNCLK";

@@ -11,10 +11,10 @@
 namespace shell {
 
 struct TextRun {
-    std::int16_t font = 0;        // index in the document's font cache
-    std::size_t start = 0;        // first character in the document's text
+    std::int16_t font = 0; // index in the document's font cache
+    std::size_t start = 0; // first character in the document's text
     std::uint16_t count = 0;
-    std::int16_t y = 0;           // bottom of the run's line, pane pixels
+    std::int16_t y = 0; // bottom of the run's line, pane pixels
     std::int16_t x = 0;
     platform::Color textColour;
     platform::Color backgroundColour;

@@ -6,8 +6,7 @@
 
 CAlsoAvailableDlg::CAlsoAvailableDlg(platform::Window* parent)
     : platform::Dialog(resources::DialogId::AlsoAvailable, parent)
-{
-}
+{}
 
 void CAlsoAvailableDlg::onCommandMessage(int id)
 {

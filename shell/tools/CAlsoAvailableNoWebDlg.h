@@ -9,6 +9,5 @@ class CAlsoAvailableNoWebDlg : public platform::Dialog {
 public:
     explicit CAlsoAvailableNoWebDlg(platform::Window* parent = nullptr)
         : platform::Dialog(resources::DialogId::AlsoAvailableNoWeb, parent)
-    {
-    }
+    {}
 };

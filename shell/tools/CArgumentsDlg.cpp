@@ -7,7 +7,7 @@
 namespace {
 constexpr int ArgumentsEdit = 1084;
 constexpr int MaximumLength = 128;
-}
+} // namespace
 
 CArgumentsDlg::CArgumentsDlg(platform::Window* parent) : platform::Dialog(resources::DialogId::Arguments, parent) {}
 

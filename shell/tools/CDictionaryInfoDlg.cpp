@@ -9,12 +9,10 @@
 
 CDictionaryInfoDlg::CDictionaryInfoDlg(platform::Window* parent)
     : CDictionaryInfoDlg(resources::DialogId::DictionaryInfo, parent)
-{
-}
+{}
 
 CDictionaryInfoDlg::CDictionaryInfoDlg(int templateId, platform::Window* parent) : platform::Dialog(templateId, parent)
-{
-}
+{}
 
 void CDictionaryInfoDlg::OnBrowse()
 {

@@ -6,8 +6,7 @@
 
 CDictionaryOrderDlg::CDictionaryOrderDlg(platform::Window* parent)
     : CDictionaryInfoDlg(resources::DialogId::DictionaryOrder, parent)
-{
-}
+{}
 
 void CDictionaryOrderDlg::onCommandMessage(int id)
 {

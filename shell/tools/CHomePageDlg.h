@@ -8,5 +8,6 @@
 
 class CHomePageDlg : public platform::Dialog {
 public:
-    explicit CHomePageDlg(platform::Window* parent = nullptr) : platform::Dialog(resources::DialogId::HomePage, parent) {}
+    explicit CHomePageDlg(platform::Window* parent = nullptr) : platform::Dialog(resources::DialogId::HomePage, parent)
+    {}
 };

@@ -8,5 +8,7 @@
 
 class CLegalHandbookDlg : public platform::Dialog {
 public:
-    explicit CLegalHandbookDlg(platform::Window* parent = nullptr) : platform::Dialog(resources::DialogId::LegalHandbook, parent) {}
+    explicit CLegalHandbookDlg(platform::Window* parent = nullptr)
+        : platform::Dialog(resources::DialogId::LegalHandbook, parent)
+    {}
 };

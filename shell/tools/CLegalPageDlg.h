@@ -8,5 +8,7 @@
 
 class CLegalPageDlg : public platform::Dialog {
 public:
-    explicit CLegalPageDlg(platform::Window* parent = nullptr) : platform::Dialog(resources::DialogId::LegalPage, parent) {}
+    explicit CLegalPageDlg(platform::Window* parent = nullptr)
+        : platform::Dialog(resources::DialogId::LegalPage, parent)
+    {}
 };

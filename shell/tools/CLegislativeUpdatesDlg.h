@@ -8,5 +8,7 @@
 
 class CLegislativeUpdatesDlg : public platform::Dialog {
 public:
-    explicit CLegislativeUpdatesDlg(platform::Window* parent = nullptr) : platform::Dialog(resources::DialogId::LegislativeUpdates, parent) {}
+    explicit CLegislativeUpdatesDlg(platform::Window* parent = nullptr)
+        : platform::Dialog(resources::DialogId::LegislativeUpdates, parent)
+    {}
 };

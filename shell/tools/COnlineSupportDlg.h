@@ -8,5 +8,7 @@
 
 class COnlineSupportDlg : public platform::Dialog {
 public:
-    explicit COnlineSupportDlg(platform::Window* parent = nullptr) : platform::Dialog(resources::DialogId::OnlineSupport, parent) {}
+    explicit COnlineSupportDlg(platform::Window* parent = nullptr)
+        : platform::Dialog(resources::DialogId::OnlineSupport, parent)
+    {}
 };

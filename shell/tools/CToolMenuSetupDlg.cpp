@@ -33,7 +33,7 @@ bool isExistingProgram(const std::filesystem::path& path)
 {
     struct stat status {};
     return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)
-           && ::access(path.c_str(), X_OK) == 0;
+        && ::access(path.c_str(), X_OK) == 0;
 }
 
 bool isExistingFolder(const std::string& text)
@@ -49,8 +49,7 @@ bool isExistingFolder(const std::string& text)
 
 CToolMenuSetupDlg::CToolMenuSetupDlg(ToolTable& table, platform::Window* parent)
     : platform::Dialog(resources::DialogId::ToolMenuSetup, parent), m_table(table)
-{
-}
+{}
 
 std::string CToolMenuSetupDlg::JoinCommandLine(const std::string& command, const std::string& parameters)
 {
@@ -105,9 +104,8 @@ bool CToolMenuSetupDlg::onInitDialog()
     // Centred on the screen, whatever the owner.
     const platform::Rect frame = windowRect();
     const platform::Size screen = platform::Window::screenSize();
-    moveWindow(platform::Rect::fromPositionAndSize((screen.width - frame.width()) / 2,
-                                                   (screen.height - frame.height()) / 2, frame.width(),
-                                                   frame.height()));
+    moveWindow(platform::Rect::fromPositionAndSize(
+        (screen.width - frame.width()) / 2, (screen.height - frame.height()) / 2, frame.width(), frame.height()));
     return true;
 }
 
@@ -249,8 +247,8 @@ void CToolMenuSetupDlg::showValidationFailure(int controlId, int messageId)
     m_fillingList = false;
     if (controlId >= 0)
         focusControl(controlId);
-    platform::showMessageBox(platform::loadString(messageId), platform::loadString(platform::StringId::ApplicationTitle),
-                             platform::MB_OK);
+    platform::showMessageBox(platform::loadString(messageId),
+                             platform::loadString(platform::StringId::ApplicationTitle), platform::MB_OK);
 }
 
 bool CToolMenuSetupDlg::commitCurrentTool()

@@ -8,5 +8,7 @@
 
 class CUpgradeInfoDlg : public platform::Dialog {
 public:
-    explicit CUpgradeInfoDlg(platform::Window* parent = nullptr) : platform::Dialog(resources::DialogId::UpgradeInfo, parent) {}
+    explicit CUpgradeInfoDlg(platform::Window* parent = nullptr)
+        : platform::Dialog(resources::DialogId::UpgradeInfo, parent)
+    {}
 };

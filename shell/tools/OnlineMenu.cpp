@@ -76,21 +76,52 @@ void OpenOnlinePage(const OnlinePage& page)
 void ShowOnlineInformation(const OnlinePage& page)
 {
     switch (page.dialogId) {
-    case DialogId::HomePage: CHomePageDlg().doModal(); break;
-    case DialogId::LegalPage: CLegalPageDlg().doModal(); break;
-    case DialogId::LegislativeUpdates: CLegislativeUpdatesDlg().doModal(); break;
-    case DialogId::OnlineSupport: COnlineSupportDlg().doModal(); break;
-    case DialogId::UpgradeInfo: CUpgradeInfoDlg().doModal(); break;
-    case DialogId::LegalHandbook: CLegalHandbookDlg().doModal(); break;
-    default: break;
+    case DialogId::HomePage:
+        CHomePageDlg().doModal();
+        break;
+    case DialogId::LegalPage:
+        CLegalPageDlg().doModal();
+        break;
+    case DialogId::LegislativeUpdates:
+        CLegislativeUpdatesDlg().doModal();
+        break;
+    case DialogId::OnlineSupport:
+        COnlineSupportDlg().doModal();
+        break;
+    case DialogId::UpgradeInfo:
+        CUpgradeInfoDlg().doModal();
+        break;
+    case DialogId::LegalHandbook:
+        CLegalHandbookDlg().doModal();
+        break;
+    default:
+        break;
     }
 }
 
-void OnlineShowHomePage() { showPage(Command::HomePage); }
-void OnlineShowLegalPage() { showPage(Command::LegalPage); }
-void OnlineShowLegislativeUpdates() { showPage(Command::LegislativeUpdates); }
-void OnlineShowSupport() { showPage(Command::CustomerSupport); }
-void OnlineShowUpgrade() { showPage(Command::Upgrade); }
-void OnlineShowLegalHandbook() { showPage(Command::LegalHandbook); }
+void OnlineShowHomePage()
+{
+    showPage(Command::HomePage);
+}
+void OnlineShowLegalPage()
+{
+    showPage(Command::LegalPage);
+}
+void OnlineShowLegislativeUpdates()
+{
+    showPage(Command::LegislativeUpdates);
+}
+void OnlineShowSupport()
+{
+    showPage(Command::CustomerSupport);
+}
+void OnlineShowUpgrade()
+{
+    showPage(Command::Upgrade);
+}
+void OnlineShowLegalHandbook()
+{
+    showPage(Command::LegalHandbook);
+}
 
 } // namespace shell

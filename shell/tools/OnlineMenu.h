@@ -16,9 +16,9 @@ class Window;
 namespace shell {
 
 struct OnlinePage {
-    int command;          // the menu command
-    const char* address;  // https only
-    int dialogId;         // the information dialog
+    int command; // the menu command
+    const char* address; // https only
+    int dialogId; // the information dialog
 };
 
 // The page of a menu command; null for other commands.

@@ -79,8 +79,8 @@ bool StartOutsideProgram(const std::string& command, const std::vector<std::stri
                                        : platform::startProgramIn(program, nativeArguments, folder);
     if (result > 31)
         return true;
-    platform::showMessageBox(failureText + "\n\nThe program \"" + command + "\" " + platform::describeStartFailure(result) + ".",
-                             {}, style);
+    platform::showMessageBox(
+        failureText + "\n\nThe program \"" + command + "\" " + platform::describeStartFailure(result) + ".", {}, style);
     return false;
 }
 

@@ -98,5 +98,5 @@ void BuildToolRecordText(const std::string& name, const std::string& command, co
                          const std::string& parameters, std::uint16_t prompt, std::string& value)
 {
     value = encodeField(name) + Separator + encodeField(command) + Separator + encodeField(folder) + Separator
-            + encodeField(parameters) + Separator + (prompt ? "1" : "0");
+        + encodeField(parameters) + Separator + (prompt ? "1" : "0");
 }

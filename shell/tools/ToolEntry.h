@@ -15,10 +15,10 @@
 #include <string>
 
 struct ToolEntry {
-    std::string name;        // may hold one "&" before the hot-key character
-    std::string command;     // a program's path or a bare name
-    std::string folder;      // working folder; may be empty
-    std::string parameters;  // text placed after the command; may be empty
+    std::string name; // may hold one "&" before the hot-key character
+    std::string command; // a program's path or a bare name
+    std::string folder; // working folder; may be empty
+    std::string parameters; // text placed after the command; may be empty
     std::uint16_t prompt = 0;
 
     // Fills the record from a stored value.

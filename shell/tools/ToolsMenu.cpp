@@ -29,11 +29,20 @@ struct DefaultTool {
 const std::vector<std::vector<DefaultTool>>& defaultToolKinds()
 {
     static const std::vector<std::vector<DefaultTool>> kinds = {
-        {{"&Calculator", "gnome-calculator"}, {"&Calculator", "kcalc"}, {"&Calculator", "galculator"},
-         {"&Calculator", "mate-calc"}, {"&Calculator", "qalculate-gtk"}, {"&Calculator", "xcalc"}},
-        {{"&Text Editor", "gnome-text-editor"}, {"&Text Editor", "gedit"}, {"&Text Editor", "kate"},
-         {"&Text Editor", "kwrite"}, {"&Text Editor", "mousepad"}, {"&Text Editor", "pluma"},
-         {"&Text Editor", "xed"}, {"&Text Editor", "featherpad"}},
+        {{"&Calculator", "gnome-calculator"},
+         {"&Calculator", "kcalc"},
+         {"&Calculator", "galculator"},
+         {"&Calculator", "mate-calc"},
+         {"&Calculator", "qalculate-gtk"},
+         {"&Calculator", "xcalc"}},
+        {{"&Text Editor", "gnome-text-editor"},
+         {"&Text Editor", "gedit"},
+         {"&Text Editor", "kate"},
+         {"&Text Editor", "kwrite"},
+         {"&Text Editor", "mousepad"},
+         {"&Text Editor", "pluma"},
+         {"&Text Editor", "xed"},
+         {"&Text Editor", "featherpad"}},
         {{"&GnuCash", "gnucash"}, {"&KMyMoney", "kmymoney"}},
     };
     return kinds;
@@ -140,8 +149,8 @@ int RunToolsMenuSetup(platform::Window* owner)
     CToolMenuSetupDlg dialog(table, owner);
     const int result = dialog.doModal();
     if (result == platform::DialogResult::OK && !table.SaveTools())
-        platform::showMessageBox("The Tools menu could not be saved in " +
-                                     platform::windowsText(platform::Profile::programProfilePath()) + ".",
+        platform::showMessageBox("The Tools menu could not be saved in "
+                                     + platform::windowsText(platform::Profile::programProfilePath()) + ".",
                                  {}, platform::MB_ICONEXCLAMATION);
     table.FreeTools();
     return result;

@@ -13,7 +13,7 @@
 namespace platform {
 class Menu;
 class Window;
-}
+} // namespace platform
 
 namespace shell {
 

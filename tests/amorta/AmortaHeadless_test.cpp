@@ -147,12 +147,12 @@ TEST_F(AmortaHeadless, ProgramStartedWithoutDisplayRegistersOrHelpsAndEnds)
         fs::create_directories(root / "data");
         int status = -1;
         const auto started = std::chrono::steady_clock::now();
-        const std::string out = commandOutput(
-            std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") + c.environment
-                + " HOMELEX_CONFIG_DIR=" + shellQuoted((root / "config").string())
-                + " XDG_DATA_HOME=" + shellQuoted((root / "data").string())
-                + " timeout 30 " + shellQuoted(testbus::amortaProgram().string()) + " " + c.option + " 2>&1",
-            &status);
+        const std::string out =
+            commandOutput(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") + c.environment
+                              + " HOMELEX_CONFIG_DIR=" + shellQuoted((root / "config").string())
+                              + " XDG_DATA_HOME=" + shellQuoted((root / "data").string()) + " timeout 30 "
+                              + shellQuoted(testbus::amortaProgram().string()) + " " + c.option + " 2>&1",
+                          &status);
         const std::string line = std::string(c.environment) + " amorta " + c.option;
         EXPECT_EQ(status, 0) << line << "\n" << out;
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20)) << line;

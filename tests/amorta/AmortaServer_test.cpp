@@ -53,8 +53,8 @@ std::string gdbusCall(const std::string& path, const std::string& method, const 
                       int* status = nullptr)
 {
     return commandOutput("gdbus call --session --timeout 300 --dest " + std::string(ProgId) + " --object-path "
-            + shellQuoted(path) + " --method " + method + " " + arguments + " 2>&1",
-        status);
+                             + shellQuoted(path) + " --method " + method + " " + arguments + " 2>&1",
+                         status);
 }
 
 // The path in gdbus's "objectpath '...'", or "".
@@ -180,9 +180,9 @@ TEST_F(AmortaServer, RegistrationWritesEntriesAndAQuotedServiceFile)
     std::ifstream file(testbus::start().serviceFolder() / "AMORTA.APPOBJ.service");
     std::stringstream content;
     content << file.rdbuf();
-    EXPECT_EQ(content.str(), "[D-BUS Service]\nName=AMORTA.APPOBJ\nExec='"
-                                 + (testbus::start().root / "Program Files").string()
-                                 + "/it'\\\\''s amorta/amorta' '/Automation'\n");
+    EXPECT_EQ(content.str(),
+              "[D-BUS Service]\nName=AMORTA.APPOBJ\nExec='" + (testbus::start().root / "Program Files").string()
+                  + "/it'\\\\''s amorta/amorta' '/Automation'\n");
     EXPECT_EQ(RemoteObject::classIdFromProgId(ProgId), classId);
 }
 
@@ -283,9 +283,9 @@ TEST_F(AmortaServer, QuietRegistrationEndsAtOnceAndWritesNothing)
         int status = -1;
         const auto started = std::chrono::steady_clock::now();
         commandOutput("HOMELEX_CONFIG_DIR=" + shellQuoted((fresh / "config").string())
-                + " XDG_DATA_HOME=" + shellQuoted((fresh / "data").string()) + " "
-                + shellQuoted(testbus::amortaProgram()) + " " + option + " 2>&1",
-            &status);
+                          + " XDG_DATA_HOME=" + shellQuoted((fresh / "data").string()) + " "
+                          + shellQuoted(testbus::amortaProgram()) + " " + option + " 2>&1",
+                      &status);
         EXPECT_EQ(status, 0) << option;
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << option;
         EXPECT_TRUE(fs::is_empty(fresh / "config")) << option;
@@ -303,37 +303,28 @@ TEST_F(AmortaServer, OutsideClientGetsPaymentsThatMatchTheAnnuityFormula)
         const char* frequency;
         bool onePeriod;
     } cases[] = {
-        {10000, 0, 0, 12, 12, "monthly", false},
-        {25000, 5000, 0, 60, 6.5, "Monthly", false},
-        {100000, 0, 20000, 40, 8, "QUARTERLY", false},
-        {5000, 0, 0, 10, 10, "annual", false},
-        {5000, 0, 0, 10, 10, "ANNUALLY", false},
-        {12000, 2000, 0, 26, 5, "biweekly", false},
-        {12000, 2000, 0, 26, 5, "Bi-Weekly", false},
-        {3000, 0, 0, 52, 9.9, "WEEKLY", false},
-        {9000, 0, 0, 6, 7, "semi-annually", false},
-        {9000, 0, 0, 6, 7, "SEMI-ANNUAL", false},
-        {8000, 0, 0, 4, 5, "bi-monthly", false},
-        {8000, 0, 0, 4, 5, "BIMONTHLY", false},
-        {6000, 0, 0, 12, 0, "monthly", false},
-        {6000, 0, 1200, 12, 0, "quarterly", false},
-        {10000, 0, 0, 12, 12, "monthly", true},
-        {10000, 2500, 0, 0, 7.25, "annually", true},
+        {10000, 0, 0, 12, 12, "monthly", false},       {25000, 5000, 0, 60, 6.5, "Monthly", false},
+        {100000, 0, 20000, 40, 8, "QUARTERLY", false}, {5000, 0, 0, 10, 10, "annual", false},
+        {5000, 0, 0, 10, 10, "ANNUALLY", false},       {12000, 2000, 0, 26, 5, "biweekly", false},
+        {12000, 2000, 0, 26, 5, "Bi-Weekly", false},   {3000, 0, 0, 52, 9.9, "WEEKLY", false},
+        {9000, 0, 0, 6, 7, "semi-annually", false},    {9000, 0, 0, 6, 7, "SEMI-ANNUAL", false},
+        {8000, 0, 0, 4, 5, "bi-monthly", false},       {8000, 0, 0, 4, 5, "BIMONTHLY", false},
+        {6000, 0, 0, 12, 0, "monthly", false},         {6000, 0, 1200, 12, 0, "quarterly", false},
+        {10000, 0, 0, 12, 12, "monthly", true},        {10000, 2500, 0, 0, 7.25, "annually", true},
     };
-    std::string program =
-        "import struct\n"
-        "f32 = lambda x: struct.unpack('f', struct.pack('f', x))[0]\n"
-        "def pay(price, down, final, n, rate, word, one):\n"
-        "    r = f32(rate); a = price - down; word = word.upper()\n"
-        "    k = {'MONTHLY': 1200, 'BIMONTHLY': 600, 'BI-MONTHLY': 600, 'QUARTERLY': 400,\n"
-        "         'SEMI-ANNUALLY': 200, 'SEMI-ANNUAL': 200, 'ANNUALLY': 100, 'ANNUAL': 100}\n"
-        "    if word in k: q = r * (1.0 / k[word]) + 1\n"
-        "    elif word in ('BIWEEKLY', 'BI-WEEKLY'): q = f32(r * f32(1 / 2600)) + 1\n"
-        "    else: q = f32(r * f32(1 / 5200)) + 1\n"
-        "    if one: p = q * a\n"
-        "    elif q == 1: p = (a - final) / n\n"
-        "    else: p = (a * q ** n - final) * (q - 1) / (q ** n - 1)\n"
-        "    return round(p * 10000)\n";
+    std::string program = "import struct\n"
+                          "f32 = lambda x: struct.unpack('f', struct.pack('f', x))[0]\n"
+                          "def pay(price, down, final, n, rate, word, one):\n"
+                          "    r = f32(rate); a = price - down; word = word.upper()\n"
+                          "    k = {'MONTHLY': 1200, 'BIMONTHLY': 600, 'BI-MONTHLY': 600, 'QUARTERLY': 400,\n"
+                          "         'SEMI-ANNUALLY': 200, 'SEMI-ANNUAL': 200, 'ANNUALLY': 100, 'ANNUAL': 100}\n"
+                          "    if word in k: q = r * (1.0 / k[word]) + 1\n"
+                          "    elif word in ('BIWEEKLY', 'BI-WEEKLY'): q = f32(r * f32(1 / 2600)) + 1\n"
+                          "    else: q = f32(r * f32(1 / 5200)) + 1\n"
+                          "    if one: p = q * a\n"
+                          "    elif q == 1: p = (a - final) / n\n"
+                          "    else: p = (a * q ** n - final) * (q - 1) / (q ** n - 1)\n"
+                          "    return round(p * 10000)\n";
     for (const auto& c : cases) {
         char line[256];
         std::snprintf(line, sizeof line, "print(pay(%.4f, %.4f, %.4f, %d, %.17g, '%s', %s))\n", c.price, c.down,
@@ -349,10 +340,10 @@ TEST_F(AmortaServer, OutsideClientGetsPaymentsThatMatchTheAnnuityFormula)
         ASSERT_TRUE(expected >> oracle);
         char rate[64];
         std::snprintf(rate, sizeof rate, "(uint16 4, <double %.17g>)", static_cast<double>(static_cast<float>(c.rate)));
-        const std::string arguments = "[" + text("") + ", " + text("") + ", "
-            + money(std::llround(c.price * 10000)) + ", " + money(std::llround(c.down * 10000)) + ", "
-            + money(std::llround(c.finalAmount * 10000)) + ", (uint16 2, <int16 " + std::to_string(c.count) + ">), "
-            + rate + ", " + text(c.frequency) + ", (uint16 11, <" + (c.onePeriod ? "true" : "false") + ">)]";
+        const std::string arguments = "[" + text("") + ", " + text("") + ", " + money(std::llround(c.price * 10000))
+            + ", " + money(std::llround(c.down * 10000)) + ", " + money(std::llround(c.finalAmount * 10000))
+            + ", (uint16 2, <int16 " + std::to_string(c.count) + ">), " + rate + ", " + text(c.frequency)
+            + ", (uint16 11, <" + (c.onePeriod ? "true" : "false") + ">)]";
         const std::string out = gdbusInvoke(path, "PaymentAmnt", arguments);
         const std::string value = answerValue(out, "6, <int64 ");
         char* end = nullptr;
@@ -429,34 +420,25 @@ TEST_F(AmortaServer, OutsideClientGetsPaymentDatesThatMatchGnuDate)
         bool first;
         const char* gnuStep; // applied by GNU date to the start (year 1970 for years before it)
     } cases[] = {
-        {2001, 1, 31, "MONTHLY", 1, true, "+1 month"},
-        {2004, 1, 31, "monthly", 1, true, "+1 month"},
-        {2003, 11, 15, "quarterly", 4, false, "+12 months"},
-        {2004, 2, 29, "annually", 1, false, "+1 year"},
-        {2004, 2, 29, "Annual", 1, true, "+1 year"},
-        {2010, 6, 1, "weekly", 10, false, "+70 days"},
-        {2010, 6, 1, "bi-weekly", 1, true, "+14 days"},
-        {2010, 6, 1, "BIWEEKLY", 3, false, "+42 days"},
-        {2010, 6, 1, "DAILY", -5, false, "-5 days"},
-        {2010, 6, 1, "daily", 1, true, "+1 day"},
-        {2010, 6, 1, "MONTHLY", 0, false, "+0 days"},
-        {2010, 3, 31, "monthly", -1, false, "-1 month"},
-        {1965, 3, 10, "monthly", 1, true, "+1 month"},
-        {2012, 8, 31, "semi-annual", 3, false, "+18 months"},
-        {2012, 8, 31, "SEMI-ANNUALLY", 1, true, "+6 months"},
-        {2012, 8, 31, "bimonthly", 2, false, "+4 months"},
-        {2012, 8, 31, "Bi-Monthly", 1, true, "+2 months"},
-        {2012, 8, 31, "fortnightly", 7, false, "+0 days"},
+        {2001, 1, 31, "MONTHLY", 1, true, "+1 month"},        {2004, 1, 31, "monthly", 1, true, "+1 month"},
+        {2003, 11, 15, "quarterly", 4, false, "+12 months"},  {2004, 2, 29, "annually", 1, false, "+1 year"},
+        {2004, 2, 29, "Annual", 1, true, "+1 year"},          {2010, 6, 1, "weekly", 10, false, "+70 days"},
+        {2010, 6, 1, "bi-weekly", 1, true, "+14 days"},       {2010, 6, 1, "BIWEEKLY", 3, false, "+42 days"},
+        {2010, 6, 1, "DAILY", -5, false, "-5 days"},          {2010, 6, 1, "daily", 1, true, "+1 day"},
+        {2010, 6, 1, "MONTHLY", 0, false, "+0 days"},         {2010, 3, 31, "monthly", -1, false, "-1 month"},
+        {1965, 3, 10, "monthly", 1, true, "+1 month"},        {2012, 8, 31, "semi-annual", 3, false, "+18 months"},
+        {2012, 8, 31, "SEMI-ANNUALLY", 1, true, "+6 months"}, {2012, 8, 31, "bimonthly", 2, false, "+4 months"},
+        {2012, 8, 31, "Bi-Monthly", 1, true, "+2 months"},    {2012, 8, 31, "fortnightly", 7, false, "+0 days"},
     };
     const std::string path = gdbusCreate();
     ASSERT_FALSE(path.empty());
     for (const auto& c : cases) {
         char start[32];
         std::snprintf(start, sizeof start, "%04d-%02d-%02d", c.year < 1970 ? 1970 : c.year, c.month, c.day);
-        const std::string expected
-            = commandOutput("date -d " + shellQuoted(std::string(start) + " " + c.gnuStep) + " +%Y-%m-%d");
-        std::string arguments = "[" + text("") + ", " + text("") + ", " + dateArgument(c.year, c.month, c.day) + ", "
-            + text(c.frequency);
+        const std::string expected =
+            commandOutput("date -d " + shellQuoted(std::string(start) + " " + c.gnuStep) + " +%Y-%m-%d");
+        std::string arguments =
+            "[" + text("") + ", " + text("") + ", " + dateArgument(c.year, c.month, c.day) + ", " + text(c.frequency);
         if (!c.first)
             arguments += ", (uint16 2, <int16 " + std::to_string(c.count) + ">)";
         arguments += "]";
@@ -510,8 +492,7 @@ TEST_F(AmortaServer, OutsideClientPrintsSchedulesToPdf)
         const std::string arguments = "[" + text("") + ", " + text("No Such Printer") + ", "
             + money(c.principalCents * 100) + ", " + money(c.paymentCents * 100) + ", " + money(0) + ", " + money(0)
             + ", (uint16 2, <int16 " + std::to_string(c.count) + ">), " + rate + ", " + text(c.frequency) + ", "
-            + dateArgument(2001, 3, 1) + ", (uint16 11, <false>), (uint16 11, <" + (c.print ? "true" : "false")
-            + ">)]";
+            + dateArgument(2001, 3, 1) + ", (uint16 11, <false>), (uint16 11, <" + (c.print ? "true" : "false") + ">)]";
         EXPECT_EQ(gdbusInvoke(path, "PrintSchedule", arguments), "((uint16 11, <true>),)\n") << c.what;
         gdbusRelease(path);
         if (c.pages == 0) {
@@ -610,14 +591,21 @@ TEST_F(AmortaServer, WrongCallsAreRefusedBeforeTheMethodRuns)
         std::uint32_t status;
     } cases[] = {
         {"one argument short", "FirstPaymentDate", {good.begin(), good.end() - 1}, AutomationStatus::BadParamCount},
-        {"one argument too many", "FirstPaymentDate", {Variant(""), Variant(""), good[2], good[3], Variant(true)},
+        {"one argument too many",
+         "FirstPaymentDate",
+         {Variant(""), Variant(""), good[2], good[3], Variant(true)},
          AutomationStatus::BadParamCount},
-        {"text that is no date", "FirstPaymentDate", {Variant(""), Variant(""), Variant("someday"), good[3]},
+        {"text that is no date",
+         "FirstPaymentDate",
+         {Variant(""), Variant(""), Variant("someday"), good[3]},
          AutomationStatus::TypeMismatch},
-        {"count beyond 16 bits", "LastPaymentDate",
-         {Variant(""), Variant(""), good[2], good[3], Variant(std::int32_t(70000))}, AutomationStatus::TypeMismatch},
+        {"count beyond 16 bits",
+         "LastPaymentDate",
+         {Variant(""), Variant(""), good[2], good[3], Variant(std::int32_t(70000))},
+         AutomationStatus::TypeMismatch},
         {"no such method", "PayMeNow", good, AutomationStatus::UnknownName},
-        {"daily has no payment period", "PaymentAmnt",
+        {"daily has no payment period",
+         "PaymentAmnt",
          {Variant(""), Variant(""), Variant(Currency::fromUnits(100000000)), Variant(Currency::fromUnits(0)),
           Variant(Currency::fromUnits(0)), Variant(std::int16_t(12)), Variant(8.5f), Variant("Daily"), Variant(false)},
          AutomationStatus::Exception},
@@ -703,8 +691,8 @@ TEST(AmortaClientChild, HoldsAnObjectUntilKilled)
 TEST_F(AmortaServer, ServerEndsWhenItsClientIsKilled)
 {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const std::string command = "AMORTA_TEST_CHILD=1 exec " + shellQuoted(self)
-        + " --gtest_filter=AmortaClientChild.HoldsAnObjectUntilKilled";
+    const std::string command =
+        "AMORTA_TEST_CHILD=1 exec " + shellQuoted(self) + " --gtest_filter=AmortaClientChild.HoldsAnObjectUntilKilled";
     FILE* child = ::popen(command.c_str(), "r");
     ASSERT_TRUE(child);
     char line[256] = {};

@@ -32,9 +32,9 @@ TEST(PaymentAmount, KnownAmounts)
         {"one period ignores count and balloon", 10000, 0, 5000, 0, 12.0f, "annually", true, 112000000},
     };
     for (const auto& c : cases) {
-        const auto result = LoanArithmetic::paymentAmount(whole(c.price), whole(c.down), whole(c.finalAmount),
-                                                          static_cast<std::int16_t>(c.count), c.rate, c.word,
-                                                          c.onePeriod);
+        const auto result =
+            LoanArithmetic::paymentAmount(whole(c.price), whole(c.down), whole(c.finalAmount),
+                                          static_cast<std::int16_t>(c.count), c.rate, c.word, c.onePeriod);
         EXPECT_EQ(result.outcome, LoanArithmetic::PaymentOutcome::Ok) << c.what;
         EXPECT_EQ(result.amount.units(), c.units) << c.what;
     }
@@ -69,12 +69,9 @@ TEST(PaymentDate, StepsFromTheStartDay)
         int count;
         int toYear, toMonth, toDay;
     } cases[] = {
-        {2001, 1, 31, "MONTHLY", 1, 2001, 3, 3},
-        {2004, 1, 31, "monthly", 1, 2004, 3, 2},
-        {2001, 5, 2, "MONTHLY", 0, 2001, 5, 2},
-        {2001, 5, 2, "MONTHLY", -2, 2001, 3, 2},
-        {1965, 7, 4, "ANNUALLY", 1, 1971, 7, 4},
-        {1965, 7, 4, "none", 1, 1970, 7, 4},
+        {2001, 1, 31, "MONTHLY", 1, 2001, 3, 3}, {2004, 1, 31, "monthly", 1, 2004, 3, 2},
+        {2001, 5, 2, "MONTHLY", 0, 2001, 5, 2},  {2001, 5, 2, "MONTHLY", -2, 2001, 3, 2},
+        {1965, 7, 4, "ANNUALLY", 1, 1971, 7, 4}, {1965, 7, 4, "none", 1, 1970, 7, 4},
         {2010, 12, 31, "weekly", 1, 2011, 1, 7},
     };
     for (const auto& c : cases) {

@@ -256,9 +256,9 @@ TEST_F(ScheduleReportTest, TwelvePaymentsFromMarchFitOnePage)
     // the totals' rule; drop runs of empty lines at the start.
     while (!shape.empty() && shape.front().empty())
         shape.erase(shape.begin());
-    const std::vector<std::string> expected = {"row", "row", "row", "row", "row", "row", "row", "row", "row", "row",
-                                               "rule", "Subtotal 2001", "row", "row", "rule", "Subtotal 2002", "",
-                                               "rule", "totals"};
+    const std::vector<std::string> expected = {"row",  "row",           "row", "row",  "row",           "row", "row",
+                                               "row",  "row",           "row", "rule", "Subtotal 2001", "row", "row",
+                                               "rule", "Subtotal 2002", "",    "rule", "totals"};
     EXPECT_EQ(shape, expected) << page;
 
     // A payment date as month/day/two-digit year, the month without a zero.
@@ -373,7 +373,8 @@ TEST_F(ScheduleReportTest, SubtotalThatBeginsAPageHasNoRule)
             }
             pagesBegunBySubtotals += firstIsClosing ? 1 : 0;
             EXPECT_EQ(rules, 1 + closingRows - (firstIsClosing ? 1 : 0))
-                << "month " << month << " page " << i + 1 << "\n" << pages[i];
+                << "month " << month << " page " << i + 1 << "\n"
+                << pages[i];
         }
     }
     EXPECT_GT(pagesBegunBySubtotals, 0) << "no start month put a subtotal at the top of a page";
@@ -432,10 +433,17 @@ TEST_F(ScheduleReportTest, RequestsThatMakeNoScheduleSilentlyPrintNothing)
 
 TEST_F(ScheduleReportTest, PrintFalseAnswersTrueAndPrintsNothing)
 {
-    std::vector<Variant> arguments = {Variant(""), Variant(""), Variant(Currency::fromUnits(50000000)),
-                                      Variant(Currency::fromUnits(4400000)), Variant(Currency::fromUnits(0)),
-                                      Variant(Currency::fromUnits(0)), Variant(std::int16_t(12)), Variant(10.0f),
-                                      Variant("monthly"), Variant(*Date::fromParts(2001, 1, 15)), Variant(false),
+    std::vector<Variant> arguments = {Variant(""),
+                                      Variant(""),
+                                      Variant(Currency::fromUnits(50000000)),
+                                      Variant(Currency::fromUnits(4400000)),
+                                      Variant(Currency::fromUnits(0)),
+                                      Variant(Currency::fromUnits(0)),
+                                      Variant(std::int16_t(12)),
+                                      Variant(10.0f),
+                                      Variant("monthly"),
+                                      Variant(*Date::fromParts(2001, 1, 15)),
+                                      Variant(false),
                                       Variant(false)};
     const DispatchOutcome outcome = object.invoke("PrintSchedule", arguments);
     ASSERT_TRUE(outcome.isOk());
@@ -464,10 +472,11 @@ TEST_F(ScheduleReportTest, NoPrinterAtAllFailsTheCallWithItsReason)
             failures.push_back(printFailure({5000.0, 440.0, 12, 10.0f, "monthly", 2001, 1, 15}, printer));
     }
     ::setenv("HOMELEX_PRINT_TO_PDF", saved.c_str(), 1);
-    EXPECT_EQ(failures, (std::vector<std::string>{
-                            "Could not start print job.\nNo printer is set up.",
-                            "Could not start print job.\nThere is no printer named \"Missing Printer\", and no default "
-                            "printer."}));
+    EXPECT_EQ(failures,
+              (std::vector<std::string>{
+                  "Could not start print job.\nNo printer is set up.",
+                  "Could not start print job.\nThere is no printer named \"Missing Printer\", and no default "
+                  "printer."}));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -503,9 +512,17 @@ TEST_F(ScheduleReportTest, ShowCalculatorShowsTheNoticeAndAnswersTrue)
         ++shown;
         dialog.endDialog(1);
     });
-    std::vector<Variant> arguments = {Variant(""), Variant(""), Variant(Currency()), Variant(Currency()),
-                                      Variant(Currency()), Variant(Currency()), Variant(std::int16_t(0)),
-                                      Variant(0.0f), Variant(""), Variant(Date()), Variant(false)};
+    std::vector<Variant> arguments = {Variant(""),
+                                      Variant(""),
+                                      Variant(Currency()),
+                                      Variant(Currency()),
+                                      Variant(Currency()),
+                                      Variant(Currency()),
+                                      Variant(std::int16_t(0)),
+                                      Variant(0.0f),
+                                      Variant(""),
+                                      Variant(Date()),
+                                      Variant(false)};
     const DispatchOutcome outcome = object.invoke("ShowCalculator", arguments);
     Dialog::setModalHook(previous);
     ASSERT_TRUE(outcome.isOk()) << outcome.message;

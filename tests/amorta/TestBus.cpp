@@ -66,7 +66,8 @@ const Folders& start(ActivatedDisplay display)
                              " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                              "<busconfig>\n  <type>session</type>\n"
                              "  <listen>unix:dir="
-                          << g_folders.root.string() << "</listen>\n  <servicedir>" << g_folders.serviceFolder().string()
+                          << g_folders.root.string() << "</listen>\n  <servicedir>"
+                          << g_folders.serviceFolder().string()
                           << "</servicedir>\n"
                              "  <policy context=\"default\">\n"
                              "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
@@ -121,7 +122,7 @@ bool hasOwner(const std::string& name)
 {
     const std::string out = commandOutput("gdbus call --session --dest org.freedesktop.DBus --object-path "
                                           "/org/freedesktop/DBus --method org.freedesktop.DBus.NameHasOwner "
-        + shellQuoted(name) + " 2>/dev/null");
+                                          + shellQuoted(name) + " 2>/dev/null");
     return out.find("true") != std::string::npos;
 }
 

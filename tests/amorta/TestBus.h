@@ -20,10 +20,10 @@ namespace testbus {
 
 struct Folders {
     std::filesystem::path root;
-    std::filesystem::path data;    // XDG_DATA_HOME
-    std::filesystem::path config;  // HOMELEX_CONFIG_DIR (registration database)
+    std::filesystem::path data; // XDG_DATA_HOME
+    std::filesystem::path config; // HOMELEX_CONFIG_DIR (registration database)
     std::filesystem::path windows; // HOMELEX_WINDOWS_DIR (AMORTA.INI)
-    std::filesystem::path pdf;     // HOMELEX_PRINT_TO_PDF
+    std::filesystem::path pdf; // HOMELEX_PRINT_TO_PDF
     std::filesystem::path serviceFolder() const { return data / "dbus-1" / "services"; }
 };
 

@@ -21,7 +21,8 @@ struct Reader {
     size_t size;
     size_t at = 0;
     uint8_t byte() { return at < size ? data[at++] : 0; }
-    template <typename T> T value()
+    template <typename T>
+    T value()
     {
         T v{};
         unsigned char bytes[sizeof(T)] = {};
@@ -40,28 +41,53 @@ platform::WireValue wireValue(Reader& in)
     const int form = in.byte() % 8;
     QVariant value;
     switch (form == 0 ? in.byte() % 6 : -1) {
-    case 0: value = QVariant::fromValue(in.value<qint16>()); break;
-    case 1: value = QVariant::fromValue(in.value<qint32>()); break;
-    case 2: value = QVariant::fromValue(in.value<double>()); break;
-    case 3: value = QVariant::fromValue(in.value<qlonglong>()); break;
-    case 4: value = QVariant(QStringLiteral("x")); break;
-    case 5: value = QVariant(bool(in.byte() & 1)); break;
+    case 0:
+        value = QVariant::fromValue(in.value<qint16>());
+        break;
+    case 1:
+        value = QVariant::fromValue(in.value<qint32>());
+        break;
+    case 2:
+        value = QVariant::fromValue(in.value<double>());
+        break;
+    case 3:
+        value = QVariant::fromValue(in.value<qlonglong>());
+        break;
+    case 4:
+        value = QVariant(QStringLiteral("x"));
+        break;
+    case 5:
+        value = QVariant(bool(in.byte() & 1));
+        break;
     default:
         switch (type) {
-        case 0: value = QVariant::fromValue(uchar(0)); break;
-        case 2: value = QVariant::fromValue(in.value<qint16>()); break;
-        case 3: value = QVariant::fromValue(in.value<qint32>()); break;
+        case 0:
+            value = QVariant::fromValue(uchar(0));
+            break;
+        case 2:
+            value = QVariant::fromValue(in.value<qint16>());
+            break;
+        case 3:
+            value = QVariant::fromValue(in.value<qint32>());
+            break;
         case 4:
         case 5:
-        case 7: value = QVariant::fromValue(in.value<double>()); break;
-        case 6: value = QVariant::fromValue(in.value<qlonglong>()); break;
+        case 7:
+            value = QVariant::fromValue(in.value<double>());
+            break;
+        case 6:
+            value = QVariant::fromValue(in.value<qlonglong>());
+            break;
         case 8: {
-            static const char* const words[] = {"MONTHLY", "daily", "Weekly", "bi-weekly", "QUARTERLY",
-                                                "annual", "semi-annually", "bimonthly", "12", "1/31/2001", ""};
+            static const char* const words[] = {"MONTHLY", "daily",         "Weekly",    "bi-weekly", "QUARTERLY",
+                                                "annual",  "semi-annually", "bimonthly", "12",        "1/31/2001",
+                                                ""};
             value = QVariant(QString::fromLatin1(words[in.byte() % 11]));
             break;
         }
-        default: value = QVariant(bool(in.byte() & 1)); break;
+        default:
+            value = QVariant(bool(in.byte() & 1));
+            break;
         }
     }
     return platform::WireValue{type, QDBusVariant(value)};

@@ -123,11 +123,12 @@ TEST_F(SampleDocuments, NewDocumentsEvaluateAndEveryScreenAsksAKnownQuestion)
                 EXPECT_NE(document.GetItemAt(number), nullptr) << number;
             // One slot per field (a yes-or-no field takes two: its two
             // buttons), and one help text per slot.
-            const auto slotCount = static_cast<std::size_t>(std::count(question->GetText1().begin(),
-                                                                   question->GetText1().end(), '@'));
-            EXPECT_EQ(slotCount, fields.size() == 1 && document.GetItemAt(fields[0])->GetKind() == CcsiField::CheckListKind
-                                 ? 2u
-                                 : fields.size())
+            const auto slotCount =
+                static_cast<std::size_t>(std::count(question->GetText1().begin(), question->GetText1().end(), '@'));
+            EXPECT_EQ(slotCount,
+                      fields.size() == 1 && document.GetItemAt(fields[0])->GetKind() == CcsiField::CheckListKind
+                          ? 2u
+                          : fields.size())
                 << machine.GetQuestionName();
             EXPECT_GE(question->GetLines().size(), fields.size() == 1 ? 1u : fields.size());
         }
@@ -164,8 +165,9 @@ TEST_F(SampleDocuments, NoteNamesEachPartyUnderItsSignatureLine)
             signatures.emplace_back(entry->GetField()->GetId(), role->GetText());
         previous = paragraph;
     }
-    EXPECT_EQ(signatures, (std::vector<std::pair<std::uint32_t, std::string>>{
-                              {idOf(BorrowerSigns), ", Borrower"}, {idOf(LenderSigns), ", Lender"}}));
+    EXPECT_EQ(signatures,
+              (std::vector<std::pair<std::uint32_t, std::string>>{{idOf(BorrowerSigns), ", Borrower"},
+                                                                  {idOf(LenderSigns), ", Lender"}}));
 }
 
 // The wills and the note ask for complete answers (the verify offer, the

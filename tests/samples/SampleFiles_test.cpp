@@ -43,9 +43,8 @@ const fs::path programFolder = HOMELEX_TEST_PROGRAM_DIR;
 
 constexpr std::uint32_t ReadMode = platform::StorageMode::Read | platform::StorageMode::ShareExclusive;
 
-const char* const TemplateStreams[] = {"DocInfo Stream",      "Screens Stream",   "Fields Stream",
-                                       "FMathStream",         "IvqTemplates Stream", "ExtMethodsStream",
-                                       "PickLists Stream"};
+const char* const TemplateStreams[] = {"DocInfo Stream",      "Screens Stream",   "Fields Stream",   "FMathStream",
+                                       "IvqTemplates Stream", "ExtMethodsStream", "PickLists Stream"};
 
 // The shipped files are read by many tests and programs at once, and a root
 // opened exclusively is refused to every other opener; each test reads a copy
@@ -55,7 +54,9 @@ std::shared_ptr<platform::Storage> openFile(const fs::path& path)
     static const fs::path copies = [] {
         const fs::path folder = fs::temp_directory_path() / ("homelex-sample-copies-" + std::to_string(::getpid()));
         fs::create_directories(folder);
-        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("homelex-sample-copies-" + std::to_string(::getpid()))); });
+        std::atexit([] {
+            fs::remove_all(fs::temp_directory_path() / ("homelex-sample-copies-" + std::to_string(::getpid())));
+        });
         return folder;
     }();
     static int copyNumber = 0;
@@ -157,7 +158,8 @@ TEST(SampleFiles, EveryTemplateLoadsBackAndWritesTheSameStreams)
         const fs::path copy = fs::temp_directory_path() / ("homelex-sample-copy-" + std::to_string(::getpid()));
         std::shared_ptr<platform::Storage> target;
         ASSERT_TRUE(platform::isSuccess(platform::CompoundFile::create(
-            copy, platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
+            copy,
+            platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
             target)));
         root->SerializeStreams(*target, false);
         ASSERT_TRUE(platform::isSuccess(target->commit()));
@@ -226,19 +228,21 @@ TEST(SampleFiles, OutsideReaderSeesTheStreamsCategoriesAndPictures)
         // The head that the catalogue reads without loading the template.
         auto root = loadTemplate(programFolder / "CSI" / sample.fileName);
         ASSERT_TRUE(root);
-        EXPECT_EQ(rows[row++], (std::vector<std::string>{"head", "3", root->GetTemplateName(), root->GetTitle(),
-                                                         root->GetVariantName(), root->GetCategoryCode(),
-                                                         escapedBreaks(root->GetDescription())}))
+        EXPECT_EQ(
+            rows[row++],
+            (std::vector<std::string>{"head", "3", root->GetTemplateName(), root->GetTitle(), root->GetVariantName(),
+                                      root->GetCategoryCode(), escapedBreaks(root->GetDescription())}))
             << sample.fileName;
     }
     for (const auto& category : SampleSet::categories()) {
         SCOPED_TRACE(category.fileName);
         ASSERT_LT(row + 5, rows.size());
-        EXPECT_EQ(rows[row++], (std::vector<std::string>{"streams", "16 Color Bitmap", "16 Color Goto Bitmap",
-                                                         "256 Color Bitmap", "256 Color Goto Bitmap", "Not A Tumor"}));
-        EXPECT_EQ(rows[row++], (std::vector<std::string>{"info", std::string(1, category.hotKey), category.description,
-                                                         category.code, category.name,
-                                                         std::to_string(category.orderKey), "0"}));
+        EXPECT_EQ(rows[row++],
+                  (std::vector<std::string>{"streams", "16 Color Bitmap", "16 Color Goto Bitmap", "256 Color Bitmap",
+                                            "256 Color Goto Bitmap", "Not A Tumor"}));
+        EXPECT_EQ(rows[row++],
+                  (std::vector<std::string>{"info", std::string(1, category.hotKey), category.description,
+                                            category.code, category.name, std::to_string(category.orderKey), "0"}));
         for (int picture = 0; picture < 4; ++picture) {
             const auto& cells = rows[row++];
             ASSERT_EQ(cells.size(), 7u);
@@ -284,7 +288,8 @@ TEST(SampleFiles, BuilderProgramWritesAFreshFolderAlikeAndReportsWhatItCannotDo)
     const fs::path folder = fs::temp_directory_path() / ("homelex-samples-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     auto run = [&](const std::string& arguments) {
-        const std::string command = "'" + program.string() + "' " + arguments + " 2>'" + (folder / "errors").string() + "'";
+        const std::string command =
+            "'" + program.string() + "' " + arguments + " 2>'" + (folder / "errors").string() + "'";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
@@ -303,7 +308,8 @@ TEST(SampleFiles, BuilderProgramWritesAFreshFolderAlikeAndReportsWhatItCannotDo)
         ASSERT_TRUE(fresh && shipped);
         for (const char* stream : TemplateStreams)
             EXPECT_EQ(streamBytes(*fresh, stream), streamBytes(*shipped, stream)) << sample.fileName << " " << stream;
-        EXPECT_EQ(fileText(folder / "bin" / "HLP" / sample.helpFile), fileText(programFolder / "HLP" / sample.helpFile));
+        EXPECT_EQ(fileText(folder / "bin" / "HLP" / sample.helpFile),
+                  fileText(programFolder / "HLP" / sample.helpFile));
     }
     for (const auto& category : SampleSet::categories()) {
         auto fresh = openFile(folder / "bin" / "CSI" / category.fileName);

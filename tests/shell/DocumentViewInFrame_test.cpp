@@ -64,7 +64,8 @@ protected:
         // The will's help beside the program, where its signing help is
         // looked for; the viewer records what it is asked to show.
         std::filesystem::create_directories(folder.path() / "HLP");
-        std::filesystem::copy_file(shelltest::builtProgramFolder() / "HLP" / "WILL.HLP", folder.path() / "HLP" / "WILL.HLP");
+        std::filesystem::copy_file(shelltest::builtProgramFolder() / "HLP" / "WILL.HLP",
+                                   folder.path() / "HLP" / "WILL.HLP");
         setHelpHandler([this](const HelpRequest& request) {
             helpShown.push_back(request);
             return true;
@@ -170,8 +171,7 @@ TEST_F(DocumentViewInFrame, FollowsTheFramesModesAndPrintsFromItsMenu)
     // File Print from the menu, into a PDF file.
     TemporaryFolder printed;
     const auto pdf = printed / "will.pdf";
-    platform::setPrintDialogHandler(
-        [&](PrintDialogOptions&) { return Printer::openPdfFile(pdf.string()); });
+    platform::setPrintDialogHandler([&](PrintDialogOptions&) { return Printer::openPdfFile(pdf.string()); });
     EXPECT_TRUE(frame().commandState(Command::Print).enabled);
     ASSERT_TRUE(frame().chooseMenuCommand(Command::Print));
     EXPECT_TRUE(std::filesystem::exists(pdf));
@@ -183,7 +183,9 @@ TEST_F(DocumentViewInFrame, FollowsTheFramesModesAndPrintsFromItsMenu)
     EXPECT_EQ(helpShown[0].context, document().GetDocInfo()->GetHelpContext());
     EXPECT_NE(helpShown[0].context, 0u);
     // The next paint returns to the editor.
-    ASSERT_TRUE(uitest::waitFor([&] { return view().GetViewState() == ViewLayoutState::StateEditor; })) << view().GetViewState() << " built " << view().LayoutState().IsLayoutBuilt() << " visible " << view().isVisible() << " mode " << app->GetEditMode();
+    ASSERT_TRUE(uitest::waitFor([&] { return view().GetViewState() == ViewLayoutState::StateEditor; }))
+        << view().GetViewState() << " built " << view().LayoutState().IsLayoutBuilt() << " visible "
+        << view().isVisible() << " mode " << app->GetEditMode();
     EXPECT_EQ(app->GetEditMode(), 2);
     EXPECT_EQ(view().GetSnapshotState(), CHomelexView::SnapshotTaken);
     grab("document-view-editor.png");

@@ -40,7 +40,7 @@ protected:
         });
         app = std::make_unique<CHomelexApp>();
         ASSERT_TRUE(app->initInstance());
-        uitest::processEvents(30);  // the start-up request for the main screen
+        uitest::processEvents(30); // the start-up request for the main screen
     }
     void TearDown() override
     {
@@ -71,11 +71,11 @@ TEST_F(FileOpenAndMainScreen, TheStartShowsTheMainScreenAndADismissedOneStaysAwa
 {
     EXPECT_EQ(mainScreens, 1);
     EXPECT_TRUE(CMainFrame::IsMainScreenDismissed());
-    app->ShowMainScreenAgain();  // wParam 1: not after a dismissal
+    app->ShowMainScreenAgain(); // wParam 1: not after a dismissal
     uitest::processEvents(30);
     EXPECT_EQ(mainScreens, 1);
     mainScreenResult = DialogResult::OK;
-    app->mainFrame()->sendMessage(shell::WM_SHOWMAINSCREEN, 0, 0);  // wParam 0: in any case
+    app->mainFrame()->sendMessage(shell::WM_SHOWMAINSCREEN, 0, 0); // wParam 0: in any case
     EXPECT_EQ(mainScreens, 2);
     EXPECT_FALSE(CMainFrame::IsMainScreenDismissed());
     app->ShowMainScreenAgain();
@@ -138,7 +138,7 @@ TEST_F(FileOpenAndMainScreen, AnFwpFileThatIsNoOlderDataFileGetsTheConvertNotice
     app->onFileOpen();
     Dialog::setModalHook({});
     EXPECT_EQ(dialogs, (std::vector<int>{1542}));
-    EXPECT_TRUE(boxes.requests().empty());  // the document was never asked to open it
+    EXPECT_TRUE(boxes.requests().empty()); // the document was never asked to open it
     EXPECT_TRUE(app->mainFrame()->activeDocument()->pathName().empty());
 }
 
@@ -193,7 +193,7 @@ protected:
     }
     CHomelexDoc& document() { return *dynamic_cast<CHomelexDoc*>(app->mainFrame()->activeDocument()); }
 
-    shelltest::ProgramFolder folder;  // HOMELEX.INI with INSTALL=Custom beside the program
+    shelltest::ProgramFolder folder; // HOMELEX.INI with INSTALL=Custom beside the program
     ScopedEnvironment userSettings{"HOMELEX_WINDOWS_DIR", (folder.path() / "user").string()};
     ScopedEnvironment home{"HOME", (folder.path() / "home").string()};
     ScopedEnvironment xdgConfig{"XDG_CONFIG_HOME", (folder.path() / "home" / ".config").string()};
@@ -207,8 +207,8 @@ TEST_F(SaveAndOpenFolders, TheSettingsAreTheUsersAndTheInstallationsIniIsStillRe
     const std::string installation = TemporaryFolder::read(installed);
     MessageBoxRecorder boxes;
     start();
-    EXPECT_TRUE(boxes.requests().empty()) << "INSTALL=Custom beside the program was not read: "
-                                          << boxes.requests().front().text;
+    EXPECT_TRUE(boxes.requests().empty())
+        << "INSTALL=Custom beside the program was not read: " << boxes.requests().front().text;
     app->onAppExit();
     uitest::processEvents(20);
     app->documentTemplate()->closeAllDocuments();

@@ -119,8 +119,10 @@ TEST_F(HelpCommands, AMissingHelpFileIsReportedByName)
     app->mainFrame()->onCommandMessage(Command::HelpIndex);
     app->mainFrame()->onCommandMessage(Command::TourIndex);
     ASSERT_EQ(boxes.requests().size(), 2u);
-    EXPECT_EQ(boxes.requests()[0].text, "Cannot find the help file " + (folder.path() / "HLP" / "HLX.HLP").string() + ".");
-    EXPECT_EQ(boxes.requests()[1].text, "Cannot find the help file " + (folder.path() / "HLP" / "TOUR.HLP").string() + ".");
+    EXPECT_EQ(boxes.requests()[0].text,
+              "Cannot find the help file " + (folder.path() / "HLP" / "HLX.HLP").string() + ".");
+    EXPECT_EQ(boxes.requests()[1].text,
+              "Cannot find the help file " + (folder.path() / "HLP" / "TOUR.HLP").string() + ".");
 }
 
 // Presses a dialog's Help button (or the sheet's) inside its modal loop.
@@ -141,9 +143,9 @@ TEST_F(HelpCommands, EveryHelpFileTheMenusAndDialogsOpenShipsWithItsTopic)
     std::filesystem::copy(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "HLP", folder.path() / "HLP",
                           std::filesystem::copy_options::recursive);
     auto& frame = static_cast<CMainFrame&>(*app->mainFrame());
-    for (int command : {Command::HelpIndex, Command::Help, Command::DefaultHelp, Command::HelpUsing,
-                        Command::TechnicalSupport, Command::OfficeCompatible, Command::Showcase, Command::OnRamp,
-                        Command::TourIndex})
+    for (int command :
+         {Command::HelpIndex, Command::Help, Command::DefaultHelp, Command::HelpUsing, Command::TechnicalSupport,
+          Command::OfficeCompatible, Command::Showcase, Command::OnRamp, Command::TourIndex})
         frame.onCommandMessage(command);
     CToolbarPrefsDlg toolbar;
     pressHelp(toolbar, 101);
@@ -341,7 +343,7 @@ TEST_F(HelpCommands, TheSigningHelpFollowsThePreferenceAndTheTemplatesHelpFile)
     const std::filesystem::path ini = Profile::programProfilePath();
     struct Case {
         const char* why;
-        std::optional<int> preference;  // unset: the default, on
+        std::optional<int> preference; // unset: the default, on
         const char* helpFile;
         bool shown;
     };
@@ -399,18 +401,21 @@ TEST_F(HelpCommands, ContextHelpOpensTheTopicOfWhatIsClickedOrChosenNext)
     struct Case {
         const char* what;
         std::function<void()> act;
-        std::optional<unsigned long> context;  // none: no help
+        std::optional<unsigned long> context; // none: no help
     };
     const Case cases[] = {
-        {"a tool bar button: its command's help", [&] { click(platform::buttonWidgetOf(bar, printButton)); }, 0x10000 + 57607},
-        {"a bar that answers the hit test", [&] { click(platform::widgetOf(frame.GetPreviewTitleBar())); }, 0x20000 + 137},
+        {"a tool bar button: its command's help", [&] { click(platform::buttonWidgetOf(bar, printButton)); },
+         0x10000 + 57607},
+        {"a bar that answers the hit test", [&] { click(platform::widgetOf(frame.GetPreviewTitleBar())); },
+         0x20000 + 137},
         {"the document view: its own help", [&] { click(platform::widgetOf(*frame.activeView())); }, 0x1801A},
         {"the status bar, which does not answer: the frame's own help",
          [&] { click(platform::widgetOf(frame.GetStatusBar())); }, 0x20000 + 175},
         {"a menu item: its command's help, and the command does not run",
          [&] { EXPECT_TRUE(frame.chooseMenuCommand(Command::ToolbarPreferences)); }, 0x10000 + 112},
         {"Escape: no help", [&] { uitest::pressKey(platform::widgetOf(frame), Qt::Key_Escape); }, std::nullopt},
-        {"a right click: no help", [&] { click(platform::widgetOf(*frame.activeView()), Qt::RightButton); }, std::nullopt},
+        {"a right click: no help", [&] { click(platform::widgetOf(*frame.activeView()), Qt::RightButton); },
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,22 +20,24 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace platform;
 namespace Command = resources::Command;
 
 namespace {
 
-const std::vector<std::string> WillQuestions = {
-    "Who is making this will?",          "Are you married?",
-    "Do you have any children?",         "Tell us about your child.",
-    "Who should care for your minor children?", "Who should receive your property?",
-    "Who should carry out your will?",   "When and where will you sign this will?"};
+const std::vector<std::string> WillQuestions = {"Who is making this will?",
+                                                "Are you married?",
+                                                "Do you have any children?",
+                                                "Tell us about your child.",
+                                                "Who should care for your minor children?",
+                                                "Who should receive your property?",
+                                                "Who should carry out your will?",
+                                                "When and where will you sign this will?"};
 
 struct Sample {
     const char* file;
     const char* title;
-    std::vector<std::string> questions;  // in the interview's order
+    std::vector<std::string> questions; // in the interview's order
 };
 
 const std::vector<Sample>& samples()
@@ -45,7 +47,8 @@ const std::vector<Sample>& samples()
         {"WILLCA.CSI", "", WillQuestions},
         {"WILLNY.CSI", "", WillQuestions},
         {"WILLTX.CSI", "", WillQuestions},
-        {"PROMNOTE.CSI", "Promissory Note",
+        {"PROMNOTE.CSI",
+         "Promissory Note",
          {"Who are the parties to this promissory note?", "Tell us about the loan.",
           "When is the note signed, and when is the first payment due?",
           "Would you like a payment schedule printed with the note?"}},
@@ -71,7 +74,7 @@ protected:
         ASSERT_TRUE(app->initInstance());
         frame = static_cast<CMainFrame*>(app->mainFrame());
         uitest::processEvents(30);
-        notices.clear();  // the catalogue's build at the start
+        notices.clear(); // the catalogue's build at the start
     }
     void TearDown() override
     {
@@ -139,7 +142,8 @@ TEST_F(InterviewWorksheet, EverySampleTemplatePrintsEachOfItsQuestionsOnceInOrde
             EXPECT_EQ(title, sample.title);
         }
         EXPECT_NE(pages[0].find(title + " - Interview Questions"), std::string::npos);
-        EXPECT_NE(pages[0].find("** THIS WORKSHEET CANNOT BE USED AS A LEGALLY BINDING DOCUMENT. **"), std::string::npos);
+        EXPECT_NE(pages[0].find("** THIS WORKSHEET CANNOT BE USED AS A LEGALLY BINDING DOCUMENT. **"),
+                  std::string::npos);
         std::string all;
         for (std::size_t p = 0; p < pages.size(); ++p) {
             EXPECT_NE(pages[p].find(title + " - Page " + std::to_string(p + 1) + "\n"), std::string::npos) << p;

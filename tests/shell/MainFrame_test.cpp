@@ -225,7 +225,7 @@ TEST_F(MainFrame, TheToolBarFollowsItsSettings)
     start();
     CTipToolBar& bar = frame().GetToolBar();
     EXPECT_FALSE(bar.isVisible());
-    EXPECT_EQ(bar.buttonCount(), 0);  // made but never set up
+    EXPECT_EQ(bar.buttonCount(), 0); // made but never set up
     Rect rectangle{1, 1, 1, 1};
     frame().GetToolBarRect(rectangle);
     EXPECT_TRUE(rectangle.isEmpty());
@@ -325,7 +325,7 @@ TEST_F(MainFrame, TheModeMessagesSwitchTheMenus)
         ++notices;
         d.endDialog(DialogResult::OK);
     });
-    frame().onCommandMessage(Command::Editor);  // greyed by the document without a template
+    frame().onCommandMessage(Command::Editor); // greyed by the document without a template
     ASSERT_TRUE(uitest::waitFor([&] { return app->GetEditMode() == 2; }));
     EXPECT_EQ(notices, 1);
     EXPECT_FALSE(frame().GetPreviewTitleBar().isVisible());
@@ -452,7 +452,7 @@ TEST_F(MainFrame, FileNewByItsKeyWhileATipIsUpLeavesTheNewDocumentDialogTheMouse
         tipInDialog = bar.TipWindow() != nullptr;
         d.endDialog(DialogResult::Cancel);
     });
-    MessageBoxRecorder boxes;  // the scratch folder has no categories
+    MessageBoxRecorder boxes; // the scratch folder has no categories
     uitest::pressKey(platform::widgetOf(frame()), Qt::Key_N, Qt::ControlModifier);
     Dialog::setModalHook({});
     EXPECT_EQ(dialogs, (std::vector<int>{146})) << "File New showed the New Document dialog";
@@ -473,8 +473,7 @@ TEST_F(MainFrame, WithTipsOffTheBarNeitherCapturesNorPrompts)
     frame().GetStatusBar().setPaneText(0, "unchanged");
     QWidget* button = platform::buttonWidgetOf(bar, 0);
     QPointF local(button->width() / 2.0, button->height() / 2.0);
-    QMouseEvent move(QEvent::MouseMove, local, button->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, local, button->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(button, &move);
     uitest::processEvents(900);
     EXPECT_FALSE(bar.hasMouseCapture());

@@ -36,11 +36,10 @@ void clickObject(shell::CMMWnd& window, int index)
     const Rect& r = window.GetScreen()->GetAt(index)->GetRect();
     const QPointF at(r.left + 4, r.top + 4);
     QWidget* widget = platform::widgetOf(window);
-    for (auto [type, button, held] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-                                      std::tuple{QEvent::MouseButtonPress, Qt::LeftButton,
-                                                 Qt::MouseButtons(Qt::LeftButton)},
-                                      std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton,
-                                                 Qt::MouseButtons(Qt::NoButton)}}) {
+    for (auto [type, button, held] :
+         {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+          std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
         QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(widget, &event);
     }
@@ -123,7 +122,8 @@ TEST_F(MainScreenRoad, NewFromTheMainScreenRunsTheBrowserAndMakesTheChosenDocume
     // Slow under the sanitizer: the outcome is waited for, not a time.
     EXPECT_TRUE(uitest::waitFor([&] { return app.GetEditMode() == 1; }, 120000)) << "no interview started";
     EXPECT_EQ(mainScreens, 1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"main screen: Homelex", "browser: File New", "document: Promissory Note"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"main screen: Homelex", "browser: File New", "document: Promissory Note"}));
     auto* document = dynamic_cast<CHomelexDoc*>(app.mainFrame()->activeDocument());
     ASSERT_NE(document, nullptr);
     EXPECT_TRUE(document->IsLoaded());

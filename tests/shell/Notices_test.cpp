@@ -25,11 +25,16 @@ namespace {
 std::unique_ptr<Dialog> makeNotice(int id)
 {
     switch (id) {
-    case 1537: return std::make_unique<CEndInterviewDlg>();
-    case 1538: return std::make_unique<CEditorWarningDlg>();
-    case 182: return std::make_unique<CReturnToInterviewDlg>();
-    case 183: return std::make_unique<CPrintInterviewDlg>();
-    default: return std::make_unique<CConversionDoneDlg>();
+    case 1537:
+        return std::make_unique<CEndInterviewDlg>();
+    case 1538:
+        return std::make_unique<CEditorWarningDlg>();
+    case 182:
+        return std::make_unique<CReturnToInterviewDlg>();
+    case 183:
+        return std::make_unique<CPrintInterviewDlg>();
+    default:
+        return std::make_unique<CConversionDoneDlg>();
     }
 }
 
@@ -55,10 +60,11 @@ TEST_F(Notices, TextsCaptionsAndButtonsAreTheNoticesOwn)
         int id;
         const char* caption;
         std::vector<std::string> texts;
-        std::vector<int> buttons;  // default first
+        std::vector<int> buttons; // default first
     };
     const std::vector<Case> cases = {
-        {1537, "Warning",
+        {1537,
+         "Warning",
          {"You have chosen to end the Interview before answering all of the questions for this document.\n\nBy "
           "skipping the remaining questions, essential portions of the document will not be included.",
           "Your document may NOT be legally binding without the necessary information the skipped questions would "
@@ -66,7 +72,8 @@ TEST_F(Notices, TextsCaptionsAndButtonsAreTheNoticesOwn)
           "If you are certain that you want to stop the Interview at this time, press the OK button.\n\nPress "
           "Cancel to remain in the Interview."},
          {2, 1}},
-        {1538, "Editor",
+        {1538,
+         "Editor",
          {"The Editor allows you to change the appearance, layout, and content of this document.\n\nANY CHANGES TO "
           "THE CONTENT OF THE DOCUMENT MAY HAVE SIGNIFICANT LEGAL EFFECTS ON THE DOCUMENT'S VALIDITY OR HOW IT IS "
           "INTERPRETED.",
@@ -74,13 +81,15 @@ TEST_F(Notices, TextsCaptionsAndButtonsAreTheNoticesOwn)
           "consequences of changes that you make to the content of the document.  You should seek the advice of a "
           "lawyer for the answers to such questions."},
          {1}},
-        {182, "Homelex",
+        {182,
+         "Homelex",
          {"You have chosen to return to the Interview.  Some of the changes you have made to this document in the "
           "Editor may be lost when the Interview re-opens. ",
           "Press OK to re-open the Interview now.\n\nPress Cancel to remain in the Editor.  To save the changes you "
           "have made, use the Save As choice under the File menu."},
          {2, 1}},
-        {183, "Print Interview",
+        {183,
+         "Print Interview",
          {"This feature will print a worksheet containing all of the questions for this document.  You can use "
           "this worksheet to collect the information you will need at your leisure.",
           "This worksheet is not a legally binding document.\n\nYou must enter the information from this worksheet "
@@ -90,7 +99,8 @@ TEST_F(Notices, TextsCaptionsAndButtonsAreTheNoticesOwn)
           "3.  Enter the information from the worksheet into Homelex.\n\n4. Follow the instructions at the end of "
           "the Interview to ensure\n    that you have properly completed the document."},
          {1, 2}},
-        {198, "Homelex",
+        {198,
+         "Homelex",
          {"Conversion of this document to the Homelex 7 format is complete.",
           "Because the language of the new document may have changed, some data from the original document may not "
           "have transferred to the new document in some situations.",

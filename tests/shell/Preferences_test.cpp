@@ -54,7 +54,7 @@ TEST_F(Preferences, ReadersGiveTheDefaultsAndOnlyOneIsTrue)
 
 TEST_F(Preferences, OkWithoutVisitingThePrintPageWritesOnlyTheGeneralKeys)
 {
-    write("PrintDraft", 7);  // a value the sheet would change were it written
+    write("PrintDraft", 7); // a value the sheet would change were it written
     CPrfSheet sheet("Preferences", nullptr, 0);
     std::string caption;
     bool printPageMade = true;
@@ -94,7 +94,7 @@ TEST_F(Preferences, ApplyNowThenCancelKeepsTheAppliedValues)
         sheet.printPage().onCommandMessage(1056);
         sheet.onCommandMessage(SheetCommand::ApplyNow);
         EXPECT_FALSE(sheet.isApplyEnabled());
-        sheet.printPage().setChecked(1075, 1);  // changed after applying: lost with Cancel
+        sheet.printPage().setChecked(1075, 1); // changed after applying: lost with Cancel
         sheet.onCommandMessage(DialogResult::Cancel);
     });
     EXPECT_EQ(sheet.doModal(), DialogResult::Cancel);

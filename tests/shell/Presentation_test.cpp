@@ -152,7 +152,8 @@ TEST_F(Presentation, TheSplashShowsThePictureOfTheDisplaysDepthOrOfThePreference
         bool paletted;
         int bitmap;
     };
-    for (const Case& c : {Case{false, true, resources::BitmapId::Splash256}, Case{true, false, resources::BitmapId::Splash16}}) {
+    for (const Case& c :
+         {Case{false, true, resources::BitmapId::Splash256}, Case{true, false, resources::BitmapId::Splash16}}) {
         SCOPED_TRACE(c.display16);
         setDisplay16(c.display16);
         CSplashDlg splash;
@@ -272,7 +273,7 @@ TEST_F(Presentation, InManyColoursTheCreditsPlayTheirClipWithoutOkAndEscapeClose
     setDisplay16(false);
     std::filesystem::create_directory_symlink(shelltest::builtProgramFolder() / "AVI", folder.path() / "AVI");
     MessageBoxRecorder boxes{std::vector<int>(10, IDCANCEL)};
-    CHomelexApp app;  // the media devices and the locator of the program
+    CHomelexApp app; // the media devices and the locator of the program
     ASSERT_TRUE(app.initInstance());
     CCreditsDlg credits;
     bool playing = false;

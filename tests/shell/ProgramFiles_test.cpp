@@ -97,8 +97,8 @@ bool becomes(const std::function<bool()>& condition, std::chrono::milliseconds l
 bool isHeldOpen(const std::filesystem::path& document)
 {
     std::shared_ptr<Storage> root;
-    const StorageStatus status
-        = CompoundFile::open(document, StorageMode::ReadWrite | StorageMode::ShareExclusive, root);
+    const StorageStatus status =
+        CompoundFile::open(document, StorageMode::ReadWrite | StorageMode::ShareExclusive, root);
     return status == StorageStatus::ShareViolation || status == StorageStatus::LockViolation;
 }
 
@@ -182,15 +182,15 @@ TEST_F(ProgramFiles, AStartRegistersTheProgramWithTheDesktopForItsDocuments)
         ASSERT_TRUE(becomes(
             [&] {
                 return std::filesystem::exists(data / "mime" / "mime.cache")
-                       && std::filesystem::exists(data / "applications" / "mimeinfo.cache");
+                    && std::filesystem::exists(data / "applications" / "mimeinfo.cache");
             },
             StartLimit))
             << "the program registered nothing";
         EXPECT_TRUE(program.isRunning());
     }
     int status = -1;
-    const std::string complaints
-        = testsupport::commandOutput("desktop-file-validate " + testsupport::shellQuoted(entry.string()) + " 2>&1", &status);
+    const std::string complaints = testsupport::commandOutput(
+        "desktop-file-validate " + testsupport::shellQuoted(entry.string()) + " 2>&1", &status);
     EXPECT_EQ(status, 0) << complaints;
     EXPECT_TRUE(complaints.empty()) << complaints;
     const std::string text = testsupport::readFileBytes(entry);
@@ -202,9 +202,9 @@ TEST_F(ProgramFiles, AStartRegistersTheProgramWithTheDesktopForItsDocuments)
 
     // A document the program saved is of the program's type for the desktop.
     const auto document = makeDocument("My Will.hlx");
-    const std::string type = testsupport::commandOutput(
-        "XDG_DATA_HOME=" + testsupport::shellQuoted(data.string()) + " XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "
-        + testsupport::shellQuoted(document.string()) + " 2>/dev/null");
+    const std::string type = testsupport::commandOutput("XDG_DATA_HOME=" + testsupport::shellQuoted(data.string())
+                                                        + " XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "
+                                                        + testsupport::shellQuoted(document.string()) + " 2>/dev/null");
     EXPECT_EQ(type, "application/x-homelex-document\n");
 }
 

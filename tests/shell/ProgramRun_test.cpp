@@ -19,7 +19,7 @@ TEST(ProgramRun, TheProgramStartsAndRunsItsMessageLoop)
     std::filesystem::path program = std::filesystem::path(binary) / "bin" / "homelex";
     if (!std::filesystem::exists(program))
         GTEST_SKIP() << "the program is not built";
-    shelltest::ProgramFolder folder;  // its INI and settings go there
+    shelltest::ProgramFolder folder; // its INI and settings go there
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

@@ -74,7 +74,7 @@ TEST_F(Screenshots, TheMainFrameWithItsMenusAndBars)
     auto& frame = static_cast<CMainFrame&>(*app.mainFrame());
     frame.showWindow(ShowCommand::Normal);
     platform::widgetOf(frame)->resize(800, 560);
-    frame.sendMessage(0x705);  // the interview starts: the preview title bar shows
+    frame.sendMessage(0x705); // the interview starts: the preview title bar shows
     frame.postMessage(0x71c);
     uitest::processEvents(100);
     frame.GetPreviewTitleBar().UpdateTitle("Simple Will - Standard");
@@ -111,9 +111,7 @@ TEST_F(Screenshots, TheCatalogueBuildAndTheOpenDialogDescribingAFile)
     // The build dialog as it shows while the catalogue is searched.
     CCatalogBuildDlg build;
     int buildColours = 0;
-    Dialog::setModalHook([&](Dialog& d) {
-        buildColours = grabInto(platform::widgetOf(d), "catalogue-build-196.png");
-    });
+    Dialog::setModalHook([&](Dialog& d) { buildColours = grabInto(platform::widgetOf(d), "catalogue-build-196.png"); });
     EXPECT_EQ(build.doModal(), DialogResult::OK);
     EXPECT_GT(buildColours, 2);
 
@@ -164,7 +162,7 @@ TEST_F(Screenshots, TheMainScreenTheExpertScreenAndTheCategoryBrowser)
     std::filesystem::create_directories(folder.path() / "CSI");
     for (const auto& entry : std::filesystem::directory_iterator(built / "CSI"))
         std::filesystem::copy_file(entry.path(), folder.path() / "CSI" / entry.path().filename());
-    MessageBoxRecorder boxes{std::vector<int>(10, IDCANCEL)};  // no video clips ship
+    MessageBoxRecorder boxes{std::vector<int>(10, IDCANCEL)}; // no video clips ship
     CMainFrame::SetMainScreenRunner(&CMainFrame::RunMainScreenDialog);
     std::map<std::string, int> colours;
     auto clickAt = [](Window& window, Point at) {
@@ -196,7 +194,8 @@ TEST_F(Screenshots, TheMainScreenTheExpertScreenAndTheCategoryBrowser)
                 colours["main-screen-expert.png"] = grabInto(platform::widgetOf(d), "main-screen-expert.png");
                 window.sendMessage(shell::WM_SHOWEXPERTTOPIC, 4, 0);
                 uitest::processEvents(50);
-                colours["main-screen-expert-topic.png"] = grabInto(platform::widgetOf(d), "main-screen-expert-topic.png");
+                colours["main-screen-expert-topic.png"] =
+                    grabInto(platform::widgetOf(d), "main-screen-expert-topic.png");
                 window.sendMessage(shell::WM_BACKTOMAINSCREEN);
                 uitest::processEvents(50);
             }
@@ -210,7 +209,8 @@ TEST_F(Screenshots, TheMainScreenTheExpertScreenAndTheCategoryBrowser)
             // The wills: the second category.
             clickAt(window, centreOf(window, window.GetFirstItem() + 1));
             uitest::processEvents(600);
-            colours["category-browser-documents.png"] = grabInto(platform::widgetOf(d), "category-browser-documents.png");
+            colours["category-browser-documents.png"] =
+                grabInto(platform::widgetOf(d), "category-browser-documents.png");
             clickAt(window, centreOf(window, window.GetFirstItem() + 1));
             d.endDialog(DialogResult::Cancel);
         } else if (d.dialogTemplate().id == shell::CDocVariantDlg::TemplateId) {
@@ -226,9 +226,9 @@ TEST_F(Screenshots, TheMainScreenTheExpertScreenAndTheCategoryBrowser)
         app.exitInstance();
     }
     CMainFrame::SetMainScreenRunner({});
-    for (const char* name : {"main-screen.png", "main-screen-expert.png", "main-screen-expert-topic.png",
-                             "main-screen-documents.png", "category-browser.png", "category-browser-documents.png",
-                             "state-forms-191.png"})
+    for (const char* name :
+         {"main-screen.png", "main-screen-expert.png", "main-screen-expert-topic.png", "main-screen-documents.png",
+          "category-browser.png", "category-browser-documents.png", "state-forms-191.png"})
         EXPECT_GT(colours[name], 8) << name;
 }
 

@@ -82,8 +82,9 @@ TEST_F(StartUp, ARegistrationDatabaseThatIsNoFileIsToldAtTheStart)
     CHomelexApp app;
     ASSERT_TRUE(app.initInstance());
     ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_EQ(boxes.requests()[0].text, std::string(CHomelexApp::RegistrationFailedText) + "\nCannot read "
-                                            + database.string() + ": it is a FIFO (a named pipe), not a file.");
+    EXPECT_EQ(boxes.requests()[0].text,
+              std::string(CHomelexApp::RegistrationFailedText) + "\nCannot read " + database.string()
+                  + ": it is a FIFO (a named pipe), not a file.");
     EXPECT_NE(app.mainFrame(), nullptr);
 }
 
@@ -136,7 +137,8 @@ TEST_F(StartUp, TheStartBuildsTheCatalogueOnceAndADamagedCacheDoesNotStopIt)
     // The shipped samples beside the program, and a cache that is no
     // compound file at all.
     std::filesystem::create_directories(folder.path() / "CSI");
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "CSI"))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "CSI"))
         std::filesystem::copy_file(entry.path(), folder.path() / "CSI" / entry.path().filename());
     std::ofstream(folder.path() / "filenew.cfg", std::ios::binary) << "damaged";
     MessageBoxRecorder boxes;
@@ -336,7 +338,7 @@ TEST_F(StartUp, TheAddressManagerTellsTheMainWindowThatThePersonListsChangedWhat
     EXPECT_TRUE(state.enabled);
     frame.onCommandMessage(resources::Command::AddressManager);
     EXPECT_EQ(sheets, 1);
-    EXPECT_EQ(listChanges, 1);  // sent, not posted: already there
+    EXPECT_EQ(listChanges, 1); // sent, not posted: already there
     CHomelexApp::SetAddressManagerRunner({});
 }
 

@@ -14,7 +14,7 @@ const bool environmentReady = [] {
     return true;
 }();
 
-}  // namespace
+} // namespace
 
 // Leak detection stays on in sanitized builds. Not reported are only
 // leaks of the outside libraries themselves: fontconfig's process-lifetime

@@ -19,7 +19,7 @@
 namespace testsupport {
 
 struct DocxRun {
-    std::string text;  // UTF-8
+    std::string text; // UTF-8
     bool bold = false;
     bool italic = false;
 };
@@ -96,9 +96,9 @@ inline std::string sofficeText(const std::filesystem::path& file, const std::fil
 {
     const std::filesystem::path out = scratch / "soffice-text";
     std::filesystem::create_directories(out);
-    commandOutput("soffice --headless --nologo --norestore -env:UserInstallation=file://" + (scratch / "profile").string()
-                  + " --convert-to " + shellQuoted("txt:Text (encoded):UTF8") + " --outdir " + shellQuoted(out.string())
-                  + " " + shellQuoted(file.string()) + " >/dev/null 2>&1");
+    commandOutput("soffice --headless --nologo --norestore -env:UserInstallation=file://"
+                  + (scratch / "profile").string() + " --convert-to " + shellQuoted("txt:Text (encoded):UTF8")
+                  + " --outdir " + shellQuoted(out.string()) + " " + shellQuoted(file.string()) + " >/dev/null 2>&1");
     std::ifstream in(out / (file.stem().string() + ".txt"), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -81,8 +81,8 @@ TEST(DocumentView, TheExtentIsOnePageUntilTheFirstPaintThenTheLaidOutHeight)
     ViewStage stage;
     stage.open(oneParagraph);
     const ViewLayoutState& state = stage.state();
-    const int pixelsY = platform::DeviceContext::createForDisplay()->deviceCapability(
-        platform::DeviceCapability::LogicalPixelsY);
+    const int pixelsY =
+        platform::DeviceContext::createForDisplay()->deviceCapability(platform::DeviceCapability::LogicalPixelsY);
     EXPECT_EQ(stage.view().GetDocumentSize(),
               (platform::Size{static_cast<int>(84 * 8.5), static_cast<int>(pixelsY * 11.0)}));
     stage.paint();
@@ -159,11 +159,11 @@ TEST(DocumentView, ASavedWillOpenedAsTheFirstDocumentShowsWhatWasSaved)
     stage.editor();
     stage.paint();
     const std::vector<std::string> lines = stage.lineTexts();
-    for (const char* shown : {"OF Jane Doe", "I am married to John Doe.", "1. Ann Doe, born May 04, 2010",
-                              "2. Ben Doe, born May 05, 2011", "3. Carl Doe, born May 06, 2012",
-                              "______________________________, Testator"})
+    for (const char* shown :
+         {"OF Jane Doe", "I am married to John Doe.", "1. Ann Doe, born May 04, 2010", "2. Ben Doe, born May 05, 2011",
+          "3. Carl Doe, born May 06, 2012", "______________________________, Testator"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), shown), lines.end()) << shown << "\n"
-                                                                            << ::testing::PrintToString(lines);
+                                                                             << ::testing::PrintToString(lines);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("City of Springfield, State of Ohio") != std::string::npos;
     }));
@@ -189,8 +189,8 @@ TEST(DocumentView, NewAndOpenPostTheStartMessagesOnce)
         std::uint16_t savedMode;
         unsigned follows;
     };
-    for (const Case& c : {Case{"saved in the interview", 1, Msg::ResumeInterview},
-                          Case{"saved in the editor", 2, Msg::ShowEditor}}) {
+    for (const Case& c :
+         {Case{"saved in the interview", 1, Msg::ResumeInterview}, Case{"saved in the editor", 2, Msg::ShowEditor}}) {
         SCOPED_TRACE(c.name);
         stage.shell().SetEditMode(c.savedMode);
         stage.paint();

@@ -97,7 +97,8 @@ protected:
             const int column = static_cast<int>(random() % static_cast<unsigned>(metrics->GetColumnCount()));
             const CDocPosition at = layout().PositionAt(LineColumn{line, column});
             if (!at.m_pFragment
-                || (at.m_pFragment->GetType() != CcsiFragment::Text && at.m_pFragment->GetType() != CcsiFragment::Entry))
+                || (at.m_pFragment->GetType() != CcsiFragment::Text
+                    && at.m_pFragment->GetType() != CcsiFragment::Entry))
                 continue;
             editor().Caret().PlaceCaretAtLine(LineColumn{line, column});
             return editor().m_posCaret.m_nRepetition == repetition;

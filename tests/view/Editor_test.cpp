@@ -91,7 +91,9 @@ protected:
     void type(const std::string& text)
     {
         for (char c : text) {
-            const int qtKey = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : c >= 'A' && c <= 'Z' ? Qt::Key_A + (c - 'A') : c;
+            const int qtKey = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a')
+                : c >= 'A' && c <= 'Z'             ? Qt::Key_A + (c - 'A')
+                                                   : c;
             key(qtKey, c >= 'A' && c <= 'Z' ? Qt::ShiftModifier : Qt::NoModifier, QString(QChar(c)));
         }
     }
@@ -162,9 +164,9 @@ TEST_F(EditorOnWill, TypingIntoAChildsAnswerShowsThroughSaveAndOpenButLeavesTheA
 
 struct CaretCase {
     const char* name;
-    LineColumn start;  // a column of -1 is the line's end
+    LineColumn start; // a column of -1 is the line's end
     std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
-    LineColumn expected;  // likewise
+    LineColumn expected; // likewise
     unsigned beeps;
 };
 
@@ -179,7 +181,11 @@ TEST_F(EditorOnWill, CaretKeysMoveByCharactersWordsLinesAndEnds)
         {"left at a line's start goes to the line above's end", {4, 0}, {{Qt::Key_Left, none}}, {3, -1}, 0},
         {"right at the document's end stays there", {last, -1}, {{Qt::Key_Right, none}}, {last, -1}, 1},
         {"left at the document's start stays there", {0, 0}, {{Qt::Key_Left, none}}, {0, 0}, 1},
-        {"right and left by characters", {8, 3}, {{Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Left, none}}, {8, 4}, 0},
+        {"right and left by characters",
+         {8, 3},
+         {{Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Left, none}},
+         {8, 4},
+         0},
         {"home and end", {8, 5}, {{Qt::Key_End, none}}, {8, -1}, 0},
         {"home", {8, 5}, {{Qt::Key_Home, none}}, {8, 0}, 0},
         {"ctrl+right to the next word", {8, 0}, {{Qt::Key_Right, ctrl}}, {8, 2}, 0},
@@ -489,10 +495,10 @@ struct TypedCase {
     const char* name;
     std::uint16_t alignment;
     float indent;
-    bool tabAfter;     // the line is "ab", a tab, "cd" (a tab shows as a blank)
-    LineColumn start;  // where the caret is placed
-    std::string line;  // the caret's line after typing "x"
-    int column;        // the caret's column after it
+    bool tabAfter; // the line is "ab", a tab, "cd" (a tab shows as a blank)
+    LineColumn start; // where the caret is placed
+    std::string line; // the caret's line after typing "x"
+    int column; // the caret's column after it
 };
 
 TEST_F(EditorOnFixture, TheCaretStandsAfterTheTypedCharacterWhereverTheLineStarts)

@@ -178,8 +178,8 @@ TEST_F(ExportCommand, TheWillsRtfTextAndPrintHoldTheSameParagraphs)
     for (std::size_t i = 0; i < paragraphs.size(); ++i)
         EXPECT_EQ(grouped[i], wordText(paragraphs[i])) << i;
     // Each child's paragraph is one of its own.
-    for (const char* child : {"1. Ann Doe, born May 04, 2010", "2. Ben Doe, born May 05, 2011",
-                              "3. Cal Doe, born May 06, 2012"})
+    for (const char* child :
+         {"1. Ann Doe, born May 04, 2010", "2. Ben Doe, born May 05, 2011", "3. Cal Doe, born May 06, 2012"})
         EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), child), 1) << child;
     // A paragraph whose line broke before a blank keeps its words apart.
     EXPECT_NE(std::find_if(paragraphs.begin(), paragraphs.end(),
@@ -278,7 +278,8 @@ TEST_F(ExportCommand, TheDialogAsksAndChecksWithTheNameTheExportWillWrite)
         {"an existing WILL.rtf is not replaced unasked",
          {{CExportFileDlg::RtfType, "WILL", false}, {CExportFileDlg::RtfType, "WILL", true}},
          {platform::IDNO, platform::IDYES},
-         {"WILL.rtf already exists.\nDo you want to replace it?", "WILL.rtf already exists.\nDo you want to replace it?"},
+         {"WILL.rtf already exists.\nDo you want to replace it?",
+          "WILL.rtf already exists.\nDo you want to replace it?"},
          "WILL",
          CExportFileDlg::RtfType},
         {"a write-protected WILL.txt is refused",
@@ -287,10 +288,18 @@ TEST_F(ExportCommand, TheDialogAsksAndChecksWithTheNameTheExportWillWrite)
          {CExportFileDlg::WriteProtectedText},
          "NEW",
          CExportFileDlg::TextType},
-        {"a folder with a dot in its name", {{CExportFileDlg::RtfType, "MY.DOCS/WILL", true}}, {}, {}, "MY.DOCS/WILL",
+        {"a folder with a dot in its name",
+         {{CExportFileDlg::RtfType, "MY.DOCS/WILL", true}},
+         {},
+         {},
+         "MY.DOCS/WILL",
          CExportFileDlg::RtfType},
-        {"the document's own type is written as named", {{CExportFileDlg::DocumentType, "WILL", true}}, {}, {},
-         "WILL", CExportFileDlg::DocumentType},
+        {"the document's own type is written as named",
+         {{CExportFileDlg::DocumentType, "WILL", true}},
+         {},
+         {},
+         "WILL",
+         CExportFileDlg::DocumentType},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -315,8 +324,9 @@ TEST_F(ExportCommand, TheDialogAsksAndChecksWithTheNameTheExportWillWrite)
         CExportFileDlg dialog("", stage.document().pathName());
         ASSERT_EQ(dialog.run(), platform::DialogResult::OK);
         EXPECT_EQ(caption, "Export");
-        EXPECT_EQ(types, (Strings{"Homelex Files (*.hlx) ", "Rich Text Format (*.rtf) ", "Document File (*.doc) ",
-                                  "Text File (*.txt) "}));
+        EXPECT_EQ(types,
+                  (Strings{"Homelex Files (*.hlx) ", "Rich Text Format (*.rtf) ", "Document File (*.doc) ",
+                           "Text File (*.txt) "}));
         Strings shown;
         for (const auto& request : boxes.requests())
             shown.push_back(request.text);

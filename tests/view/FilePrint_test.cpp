@@ -231,8 +231,8 @@ TEST_F(FilePrint, SixtyPagesWithATallParagraphAndALongChainPrintEveryLineOnce)
     const int pages = stage.view().GetPrintedPageCount();
     EXPECT_GE(pages, 60);
     EXPECT_EQ(pdfPageCount(pdf), pages);
-    const std::string text = testsupport::commandOutput("pdftotext " + testsupport::shellQuoted(pdf.string()) +
-                                                        " - 2>/dev/null");
+    const std::string text =
+        testsupport::commandOutput("pdftotext " + testsupport::shellQuoted(pdf.string()) + " - 2>/dev/null");
     std::istringstream in(text);
     std::map<std::string, int> seen;
     for (std::string word; in >> word;)
@@ -310,7 +310,8 @@ TEST_F(FilePrint, FromTheEditorEachRepetitionPrintsItsOwnValuesAndTheEditorStays
     stage.state().GetLayout()->InvalidateParagraphs(static_cast<CcsiSection*>(name->GetParent()->GetParent()));
     stage.view().RelayoutChangedSections();
     const std::vector<std::string> lines = stage.lineTexts();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "3. Carl Doe, born May 06, 2012"), 1) << ::testing::PrintToString(lines);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "3. Carl Doe, born May 06, 2012"), 1)
+        << ::testing::PrintToString(lines);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "1. Anna Doe, born May 04, 2010"), 1);
 
     // Restore goes back to the editor's first entry.

@@ -35,7 +35,7 @@ constexpr const char* NotFound = "The desired text was not found or you have rea
 struct Place {
     const char* context;
     int offset = 0;
-    bool lastOne = false;  // the last line that holds it, else the first
+    bool lastOne = false; // the last line that holds it, else the first
 };
 
 class Find : public ::testing::Test {
@@ -88,8 +88,8 @@ TEST_F(Find, SearchesSelectTheFirstMatchInTheirDirectionFromTheCaret)
         const char* text;
         std::uint16_t direction;
         std::uint16_t matchCase;
-        std::optional<CDocPosition> caret;  // none: not set
-        std::optional<Place> found;         // none: the end-of-document box
+        std::optional<CDocPosition> caret; // none: not set
+        std::optional<Place> found; // none: the end-of-document box
     } cases[] = {
         {"down from no caret", "Ray Roe", FindState::Down, 0, std::nullopt, Place{"Ray Roe"}},
         {"case off finds capitals", "will", FindState::Down, 0, std::nullopt, Place{"LAST WILL", 5}},
@@ -104,8 +104,7 @@ TEST_F(Find, SearchesSelectTheFirstMatchInTheirDirectionFromTheCaret)
          Place{"2. Ben Doe", 7}},
         {"up: a match wholly before the caret", "Doe", FindState::Up, 0, caretAt({"2. Ben Doe", 10}),
          Place{"2. Ben Doe", 7}},
-        {"up: not one that ends after it", "Doe", FindState::Up, 0, caretAt({"2. Ben Doe", 9}),
-         Place{"1. Ann Doe", 7}},
+        {"up: not one that ends after it", "Doe", FindState::Up, 0, caretAt({"2. Ben Doe", 9}), Place{"1. Ann Doe", 7}},
         // The caret stands before column 0: nothing of its line lies before.
         {"up from column 0 skips the caret's line", "Doe", FindState::Up, 0, caretAt({"2. Ben Doe", 0}),
          Place{"1. Ann Doe", 7}},
@@ -126,7 +125,8 @@ TEST_F(Find, SearchesSelectTheFirstMatchInTheirDirectionFromTheCaret)
         if (c.found) {
             ASSERT_TRUE(found);
             const auto [line, column] = where(*c.found);
-            EXPECT_EQ(editor.selections, (std::vector<Selection>{{line, column, length, c.direction == FindState::Up}}));
+            EXPECT_EQ(editor.selections,
+                      (std::vector<Selection>{{line, column, length, c.direction == FindState::Up}}));
             EXPECT_TRUE(boxes.requests().empty());
         } else {
             EXPECT_FALSE(found);
@@ -154,8 +154,7 @@ TEST_F(Find, FindNextGoesOnAfterADownwardMatchAndBeforeAnUpwardOneToTheEnd)
         platform::MessageBoxRecorder boxes;
         ASSERT_TRUE(StartSearch(editor, state, "Doe", direction, 1, editor.GetCaretPosition()));
         // Find Next from wherever the last match left the caret.
-        while (SearchAgain(editor, state, editor.GetCaretPosition())) {
-        }
+        while (SearchAgain(editor, state, editor.GetCaretPosition())) {}
         std::vector<std::pair<int, int>> found;
         for (const Selection& s : editor.selections) {
             found.emplace_back(s.line, s.column);
@@ -192,11 +191,11 @@ TEST(FindInLineText, FindsWithinTheLineInEitherDirection)
         int start;
         int column;
     } cases[] = {
-        {"abc", FindState::Down, 0, 0}, {"abc", FindState::Down, 1, 4},  {"abc", FindState::Down, 9, -1},
-        {"abc", FindState::Down, 99, 0},  // past the end counts as 0
-        {"abc", FindState::Up, 0, 8},     // 0: the whole line
-        {"abc", FindState::Up, 10, 4},    {"abc", FindState::Up, 11, 8}, {"abc", FindState::Up, 2, -1},
-        {"", FindState::Down, 0, -1},     {"abcd", FindState::Up, 0, -1},
+        {"abc", FindState::Down, 0, 0},  {"abc", FindState::Down, 1, 4}, {"abc", FindState::Down, 9, -1},
+        {"abc", FindState::Down, 99, 0}, // past the end counts as 0
+        {"abc", FindState::Up, 0, 8}, // 0: the whole line
+        {"abc", FindState::Up, 10, 4},   {"abc", FindState::Up, 11, 8},  {"abc", FindState::Up, 2, -1},
+        {"", FindState::Down, 0, -1},    {"abcd", FindState::Up, 0, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FindInLineText(text, c.pattern, c.direction, c.start), c.column)

@@ -40,10 +40,7 @@ protected:
         ASSERT_TRUE(registered) << error;
     }
 
-    void store(Field field, const platform::Variant& value)
-    {
-        stage.answer(idOf(field), value);
-    }
+    void store(Field field, const platform::Variant& value) { stage.answer(idOf(field), value); }
 
     static inline bool registered = false;
     std::vector<std::string> messages;
@@ -101,8 +98,9 @@ TEST_F(PrintMethods, FilePrintOfThePromissoryNotePrintsItsScheduleThroughTheServ
     fs::create_directories(schedule);
     ASSERT_TRUE(stage.view().routeCommand(resources::Command::Print));
     platform::setPrintDialogHandler({});
-    EXPECT_EQ(messages,
-              std::vector<std::string>{"Could not start print job.\n" + schedule.string() + " is a folder, not a file."});
+    EXPECT_EQ(
+        messages,
+        std::vector<std::string>{"Could not start print job.\n" + schedule.string() + " is a folder, not a file."});
 }
 
 } // namespace

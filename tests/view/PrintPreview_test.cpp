@@ -197,8 +197,7 @@ TEST_F(PrintPreview, ItsPrintRunsFilePrintAndGivesTheSamePdf)
     EXPECT_EQ(allText(fromPreview), allText(filePrint));
     // The print methods and the signing help follow it as they follow File Print.
     ASSERT_EQ(interview.calls.size(), 2u);
-    EXPECT_EQ(interview.calls[1].callerText,
-              (fromPreview.parent_path() / "from-preview-schedule.pdf").string());
+    EXPECT_EQ(interview.calls[1].callerText, (fromPreview.parent_path() / "from-preview-schedule.pdf").string());
     EXPECT_EQ(stage.services().signingHelps, 2);
     EXPECT_FALSE(stage.view().IsPrinting());
 }

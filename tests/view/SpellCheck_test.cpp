@@ -64,7 +64,7 @@ protected:
         stage.paint();
         viewtest::answerSampleWill(stage);
         std::map<Field, std::string> answers = {
-            {TestatorCity, "Sprngfield"}, {TestatorState, "Ohoi"},    {SpouseName, "Zorbleton Doe"},
+            {TestatorCity, "Sprngfield"},          {TestatorState, "Ohoi"},    {SpouseName, "Zorbleton Doe"},
             {PrimaryBeneficiary, "Zorbleton Doe"}, {ExecutorName, "Ryya Roe"}, {AlternateExecutor, "Ryya Roe"},
         };
         for (const auto& [field, text] : changed)
@@ -189,17 +189,32 @@ TEST_F(SpellCheck, TheRangeIsTheSelectionOrFromTheCaretsWordOnAndWordsAreWhole)
         {"no position: the whole document", std::nullopt, std::nullopt, std::nullopt, everyWord},
         {"the caret inside a word: from that word", std::nullopt, std::pair{line, city + 4}, std::nullopt, everyWord},
         // Blanks part words here: "Ohoi," is one, so the caret after its comma.
-        {"the caret after a word: from the next", std::nullopt, std::pair{line, state + 5}, std::nullopt,
+        {"the caret after a word: from the next",
+         std::nullopt,
+         std::pair{line, state + 5},
+         std::nullopt,
          {"Zorbleton", "Zorbleton", "Ryya", "Ryya"}},
         {"anchor without a caret: the whole document", std::pair{line, state}, std::nullopt, std::nullopt, everyWord},
-        {"a selection from inside one word into another", std::pair{line, city + 3}, std::pair{line, state + 2},
-         std::nullopt, {"Sprngfield", "Ohoi"}},
-        {"the same selection made backward", std::pair{line, state + 2}, std::pair{line, city + 3}, std::nullopt,
+        {"a selection from inside one word into another",
+         std::pair{line, city + 3},
+         std::pair{line, state + 2},
+         std::nullopt,
          {"Sprngfield", "Ohoi"}},
-        {"a selection that ends before a word leaves it", std::pair{line, city}, std::pair{line, state - 1},
-         std::nullopt, {"Sprngfield"}},
-        {"the mouse's selection runs to the track", std::pair{line, city}, std::pair{0, 0},
-         std::pair{line + 5, 30}, {"Sprngfield", "Ohoi", "Zorbleton"}},
+        {"the same selection made backward",
+         std::pair{line, state + 2},
+         std::pair{line, city + 3},
+         std::nullopt,
+         {"Sprngfield", "Ohoi"}},
+        {"a selection that ends before a word leaves it",
+         std::pair{line, city},
+         std::pair{line, state - 1},
+         std::nullopt,
+         {"Sprngfield"}},
+        {"the mouse's selection runs to the track",
+         std::pair{line, city},
+         std::pair{0, 0},
+         std::pair{line + 5, 30},
+         {"Sprngfield", "Ohoi", "Zorbleton"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,8 +285,8 @@ TEST_F(SpellCheck, ClosingTheDialogStopsAfterTheLineAndStillEndsWithTheMessage)
     openWill();
     EditorStandIn editor(stage.view());
     platform::MessageBoxRecorder boxes;
-    const Strings offered =
-        check(editor, [](platform::Dialog& d, const std::string&) { d.onCommandMessage(platform::DialogResult::Cancel); });
+    const Strings offered = check(
+        editor, [](platform::Dialog& d, const std::string&) { d.onCommandMessage(platform::DialogResult::Cancel); });
     EXPECT_EQ(offered, Strings{"Sprngfield"});
     // The rest of the line was still verified: Ohoi selected, no dialog.
     ASSERT_EQ(editor.selections.size(), 2u);
@@ -282,8 +297,12 @@ TEST_F(SpellCheck, ClosingTheDialogStopsAfterTheLineAndStillEndsWithTheMessage)
 
 TEST_F(SpellCheck, ADocumentWithoutAnUnknownWordShowsOnlyTheMessage)
 {
-    openWill({{TestatorCity, "Springfield"}, {TestatorState, "Ohio"}, {SpouseName, "John Doe"},
-              {PrimaryBeneficiary, "John Doe"}, {ExecutorName, "Ray Roe"}, {AlternateExecutor, "Sue Roe"}});
+    openWill({{TestatorCity, "Springfield"},
+              {TestatorState, "Ohio"},
+              {SpouseName, "John Doe"},
+              {PrimaryBeneficiary, "John Doe"},
+              {ExecutorName, "Ray Roe"},
+              {AlternateExecutor, "Sue Roe"}});
     EditorStandIn editor(stage.view());
     platform::MessageBoxRecorder boxes;
     EXPECT_TRUE(check(editor).empty());
@@ -316,7 +335,7 @@ TEST_F(SpellCheck, TheDialogChangesOnlyToATextAndTellsWhenAWordCannotBeKept)
         EXPECT_EQ(d.controlText(CSpellCheckDlg::WordEdit), "teh");
         EXPECT_FALSE(d.isControlEnabled(CSpellCheckDlg::WordEdit));
         EXPECT_EQ(d.listItemText(CSpellCheckDlg::SuggestionList, 0), "eh");
-        d.onCommandMessage(CSpellCheckDlg::ChangeButton);  // nothing in the box: nothing happens
+        d.onCommandMessage(CSpellCheckDlg::ChangeButton); // nothing in the box: nothing happens
         stayedOpen = d.isModalRunning();
         d.onCommandMessage(CSpellCheckDlg::AddButton);
     });

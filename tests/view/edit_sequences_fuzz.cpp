@@ -135,7 +135,8 @@ void edit(Stage& s, std::uint8_t what, std::uint8_t argument)
     Editor& editor = view.GetEditor();
     const unsigned shift = (argument & 0x40) ? Flag::Shift : 0;
     const unsigned control = (argument & 0x80) ? Flag::Control : 0;
-    static const int caretKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Home, Key::End, Key::Prior, Key::Next};
+    static const int caretKeys[] = {Key::Left, Key::Right, Key::Up,    Key::Down,
+                                    Key::Home, Key::End,   Key::Prior, Key::Next};
     switch (what % 12) {
     case 0: {
         // A character, the printable ones most often.

@@ -40,10 +40,10 @@ const QColor Wine(150, 32, 40);
 const QList<QRgb>& vgaColours()
 {
     static const QList<QRgb> colours = {
-        qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
-        qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),   qRgb(255, 255, 0),
-        qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255),
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
     };
     return colours;
 }
@@ -169,8 +169,9 @@ QList<QRgb> paletteOf(const QImage& image)
         }
     std::vector<std::pair<long, QRgb>> ranked;
     for (const auto& [key, bin] : bins)
-        ranked.push_back({bin.first, qRgb(int(bin.second[0] / bin.first), int(bin.second[1] / bin.first),
-                                          int(bin.second[2] / bin.first))});
+        ranked.push_back(
+            {bin.first,
+             qRgb(int(bin.second[0] / bin.first), int(bin.second[1] / bin.first), int(bin.second[2] / bin.first))});
     std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QList<QRgb> palette;
     for (const auto& entry : ranked) {
@@ -301,7 +302,8 @@ QImage splash16()
     p.fillRect(QRect(252, 166, 236, 3), vga(11));
     p.setFont(face("Liberation Sans", 17, false, false));
     p.setPen(vga(14));
-    p.drawText(QRect(254, 180, 250, 50), Qt::AlignLeft, QStringLiteral("Legal documents for your family,\nhome and business"));
+    p.drawText(QRect(254, 180, 250, 50), Qt::AlignLeft,
+               QStringLiteral("Legal documents for your family,\nhome and business"));
     p.setFont(face("Liberation Sans", 12, true, false));
     p.setPen(vga(15));
     p.drawText(QRect(254, 270, 250, 20), Qt::AlignLeft, QStringLiteral("CORVALE TECHNOLOGY"));
@@ -401,9 +403,9 @@ bool writePictures(const std::filesystem::path& folder, std::string* error)
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     return writeImage(folder / "123.bmp", splash256(), "BMP", error)
-           && writeImage(folder / "184.bmp", splash16(), "BMP", error)
-           && writeImage(folder / "152.bmp", creditsLogo(), "BMP", error)
-           && writeImage(folder / "2.png", icon(), "PNG", error);
+        && writeImage(folder / "184.bmp", splash16(), "BMP", error)
+        && writeImage(folder / "152.bmp", creditsLogo(), "BMP", error)
+        && writeImage(folder / "2.png", icon(), "PNG", error);
 }
 
 bool writeCreditsClip(const std::filesystem::path& folder, std::string* error)

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     std::string error;
     const std::filesystem::path folder(argv[2]);
     const bool written = std::strcmp(argv[1], "--pictures") == 0 ? ProgramPictures::writePictures(folder, &error)
-                                                                  : ProgramPictures::writeCreditsClip(folder, &error);
+                                                                 : ProgramPictures::writeCreditsClip(folder, &error);
     if (!written) {
         std::fprintf(stderr, "homelex-program-pictures: %s\n", error.c_str());
         return 1;

@@ -70,10 +70,12 @@ BodyNodes writeBody(TemplateBuilder& b, SampleStyles& styles)
     nodes.at[Price] = b.addEntry(price);
     b.addText(price, ".");
     nodes.paid = b.addText(b.addParagraph(terms), "The seller has received the price in full.");
-    nodes.asIs = b.addText(b.addParagraph(terms), "The items are sold as they are, with no warranty of their "
-                                                  "condition.");
-    b.addText(b.addParagraph(terms), "The seller promises that the seller owns the items and may sell them, free of "
-                                     "any claim of others.");
+    nodes.asIs = b.addText(b.addParagraph(terms),
+                           "The items are sold as they are, with no warranty of their "
+                           "condition.");
+    b.addText(b.addParagraph(terms),
+              "The seller promises that the seller owns the items and may sell them, free of "
+              "any claim of others.");
     styles.blankLine(terms);
     CcsiParagraph* signing = b.addParagraph(terms);
     b.addText(signing, "Signed on ");
@@ -93,45 +95,86 @@ void writeFields(TemplateBuilder& b, const BodyNodes& nodes)
 {
     SampleFieldList fields(b);
     auto text = [&](Field f, std::uint16_t topic, CcsiField* group = nullptr) {
-        fields.add({.number = f, .id = idOf(f), .kind = CcsiField::TextKind, .shownAt = nodes.at[f], .width = 30,
-                    .helpTopic = topic, .group = group});
+        fields.add({.number = f,
+                    .id = idOf(f),
+                    .kind = CcsiField::TextKind,
+                    .shownAt = nodes.at[f],
+                    .width = 30,
+                    .helpTopic = topic,
+                    .group = group});
     };
     text(SellerName, SellerTopic);
     text(SellerCity, SellerTopic);
-    fields.add({.number = SellerState, .id = idOf(SellerState), .kind = CcsiField::PickListKind,
-                .shownAt = nodes.at[SellerState], .width = 16, .decimals = StateList, .helpTopic = SellerTopic});
-    fields.add({.number = SellerPhone, .id = idOf(SellerPhone), .kind = CcsiField::TelephoneKind,
-                .shownAt = nodes.at[SellerPhone], .width = 14, .helpTopic = SellerTopic});
-    CcsiPiEntryField* buyer = fields.add(SampleFieldList::Person{.number = BuyerName, .id = idOf(BuyerName),
+    fields.add({.number = SellerState,
+                .id = idOf(SellerState),
+                .kind = CcsiField::PickListKind,
+                .shownAt = nodes.at[SellerState],
+                .width = 16,
+                .decimals = StateList,
+                .helpTopic = SellerTopic});
+    fields.add({.number = SellerPhone,
+                .id = idOf(SellerPhone),
+                .kind = CcsiField::TelephoneKind,
+                .shownAt = nodes.at[SellerPhone],
+                .width = 14,
+                .helpTopic = SellerTopic});
+    CcsiPiEntryField* buyer = fields.add(SampleFieldList::Person{.number = BuyerName,
+                                                                 .id = idOf(BuyerName),
                                                                  .kind = CcsiField::TextKind,
                                                                  .shownAt = nodes.at[BuyerName],
-                                                                 .infoKey = PersonNameKey, .helpTopic = BuyerTopic});
-    CcsiPiEntryField* city = fields.add(SampleFieldList::Person{.number = BuyerCity, .id = idOf(BuyerCity),
+                                                                 .infoKey = PersonNameKey,
+                                                                 .helpTopic = BuyerTopic});
+    CcsiPiEntryField* city = fields.add(SampleFieldList::Person{.number = BuyerCity,
+                                                                .id = idOf(BuyerCity),
                                                                 .kind = CcsiField::TextKind,
                                                                 .shownAt = nodes.at[BuyerCity],
-                                                                .infoKey = PersonCityKey, .helpTopic = BuyerTopic});
-    CcsiPiEntryField* phone = fields.add(SampleFieldList::Person{.number = BuyerPhone, .id = idOf(BuyerPhone),
+                                                                .infoKey = PersonCityKey,
+                                                                .helpTopic = BuyerTopic});
+    CcsiPiEntryField* phone = fields.add(SampleFieldList::Person{.number = BuyerPhone,
+                                                                 .id = idOf(BuyerPhone),
                                                                  .kind = CcsiField::TelephoneKind,
                                                                  .shownAt = nodes.at[BuyerPhone],
-                                                                 .infoKey = PersonPhoneKey, .helpTopic = BuyerTopic});
+                                                                 .infoKey = PersonPhoneKey,
+                                                                 .helpTopic = BuyerTopic});
     // The ring of the buyer's fields starts and ends at the name.
     buyer->SetLinkedField(city);
     city->SetLinkedField(phone);
     phone->SetLinkedField(buyer);
-    CcsiControlField* items = fields.add(SampleFieldList::Control{
-        .number = Items, .id = idOf(Items), .kind = CcsiField::RepeatGroupKind, .valueFormat = 1,
-        .rangeStart = nodes.itemFirst, .rangeEnd = nodes.itemLast, .helpTopic = ItemTopic});
+    CcsiControlField* items = fields.add(SampleFieldList::Control{.number = Items,
+                                                                  .id = idOf(Items),
+                                                                  .kind = CcsiField::RepeatGroupKind,
+                                                                  .valueFormat = 1,
+                                                                  .rangeStart = nodes.itemFirst,
+                                                                  .rangeEnd = nodes.itemLast,
+                                                                  .helpTopic = ItemTopic});
     text(ItemNumber, 0, items);
     text(ItemDescription, ItemTopic, items);
-    fields.add({.number = Price, .id = idOf(Price), .kind = CcsiField::AmountKind, .shownAt = nodes.at[Price],
-                .width = 14, .decimals = 2, .helpTopic = PriceTopic});
-    fields.add(SampleFieldList::Control{.number = PaidInFull, .id = idOf(PaidInFull),
-                                        .kind = CcsiField::CheckListKind, .rangeStart = nodes.paid,
-                                        .rangeEnd = nodes.paid, .helpTopic = PaidTopic});
-    fields.add(SampleFieldList::Control{.number = SoldAsIs, .id = idOf(SoldAsIs), .kind = CcsiField::CheckListKind,
-                                        .rangeStart = nodes.asIs, .rangeEnd = nodes.asIs, .helpTopic = AsIsTopic});
-    fields.add({.number = SaleDate, .id = idOf(SaleDate), .kind = CcsiField::DateKind, .shownAt = nodes.at[SaleDate],
-                .defaultText = "TODAY", .width = 10, .helpTopic = SigningTopic});
+    fields.add({.number = Price,
+                .id = idOf(Price),
+                .kind = CcsiField::AmountKind,
+                .shownAt = nodes.at[Price],
+                .width = 14,
+                .decimals = 2,
+                .helpTopic = PriceTopic});
+    fields.add(SampleFieldList::Control{.number = PaidInFull,
+                                        .id = idOf(PaidInFull),
+                                        .kind = CcsiField::CheckListKind,
+                                        .rangeStart = nodes.paid,
+                                        .rangeEnd = nodes.paid,
+                                        .helpTopic = PaidTopic});
+    fields.add(SampleFieldList::Control{.number = SoldAsIs,
+                                        .id = idOf(SoldAsIs),
+                                        .kind = CcsiField::CheckListKind,
+                                        .rangeStart = nodes.asIs,
+                                        .rangeEnd = nodes.asIs,
+                                        .helpTopic = AsIsTopic});
+    fields.add({.number = SaleDate,
+                .id = idOf(SaleDate),
+                .kind = CcsiField::DateKind,
+                .shownAt = nodes.at[SaleDate],
+                .defaultText = "TODAY",
+                .width = 10,
+                .helpTopic = SigningTopic});
     text(SaleCity, SigningTopic);
 }
 
@@ -152,8 +195,8 @@ void writeQuestions(TemplateBuilder& b)
                           {"Describe one item so that it cannot be mistaken: make, model, serial number. Leave the "
                            "screen empty when you have described every item. [HELP]"},
                           "Item: @", "ITEM");
-    b.addQuestionTemplate("PRICE", "What is the price?",
-                          {"The whole price of all the items, in dollars. [HELP]"}, "Price: $@", "PRCE");
+    b.addQuestionTemplate("PRICE", "What is the price?", {"The whole price of all the items, in dollars. [HELP]"},
+                          "Price: $@", "PRCE");
     b.addQuestionTemplate("PAID", "Has the buyer paid the whole price?",
                           {"The bill of sale then says that the seller received the price. [HELP][NO]The bill of "
                            "sale says nothing about payment. [HELP]"},
@@ -166,8 +209,9 @@ void writeQuestions(TemplateBuilder& b)
                           {"The date on which seller and buyer sign. [HELP]", "The city where they sign. [HELP]"},
                           "Date of signing: @\\nCity of signing: @", "SIGN");
     // The first string is the list's caption; the items follow.
-    b.addPickList(StateList, {"The seller's state", "CALIFORNIA", "DELAWARE", "MARYLAND", "NEW JERSEY", "NEW YORK",
-                              "PENNSYLVANIA", "TEXAS", "VIRGINIA"});
+    b.addPickList(StateList,
+                  {"The seller's state", "CALIFORNIA", "DELAWARE", "MARYLAND", "NEW JERSEY", "NEW YORK", "PENNSYLVANIA",
+                   "TEXAS", "VIRGINIA"});
 }
 
 void writeFlow(TemplateBuilder& b)
@@ -181,8 +225,7 @@ void writeFlow(TemplateBuilder& b)
     });
     flow.AddScreen(evaluation.Finish());
 
-    flow.AddScreen(
-        RuleProgramBuilder().Ask("SELLER", {SellerName, SellerCity, SellerState, SellerPhone}).Finish());
+    flow.AddScreen(RuleProgramBuilder().Ask("SELLER", {SellerName, SellerCity, SellerState, SellerPhone}).Finish());
     flow.AddScreen(RuleProgramBuilder().Ask("BUYER", {BuyerName, BuyerCity, BuyerPhone}).Finish());
     flow.AddScreen(RuleProgramBuilder().Op(Op::StepForward).Finish());
     flow.AddScreen(RuleProgramBuilder().Ask("ITEM", {ItemDescription}).Finish());

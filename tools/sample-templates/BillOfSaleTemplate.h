@@ -23,23 +23,26 @@ inline constexpr const char* CategoryCode = "SALES";
 enum Field : std::uint16_t {
     SellerName,
     SellerCity,
-    SellerState,  // pick list of states
-    SellerPhone,  // masked
-    BuyerName,    // the buyer's fields come from the address book
+    SellerState, // pick list of states
+    SellerPhone, // masked
+    BuyerName, // the buyer's fields come from the address book
     BuyerCity,
     BuyerPhone,
-    Items,        // the repeating group of the items sold
-    ItemNumber,   //   its members
+    Items, // the repeating group of the items sold
+    ItemNumber, //   its members
     ItemDescription,
     Price,
-    PaidInFull,   // Yes (1) or No (0); shows the receipt sentence
-    SoldAsIs,     // Yes (1) or No (0); shows the as-is sentence
+    PaidInFull, // Yes (1) or No (0); shows the receipt sentence
+    SoldAsIs, // Yes (1) or No (0); shows the as-is sentence
     SaleDate,
     SaleCity,
     FieldCount
 };
 
-constexpr std::uint32_t idOf(Field field) { return 4001u + field; }
+constexpr std::uint32_t idOf(Field field)
+{
+    return 4001u + field;
+}
 
 enum Screen : std::uint16_t {
     EvaluationScreen,
@@ -47,7 +50,7 @@ enum Screen : std::uint16_t {
     BuyerScreen,
     ItemsStartScreen, // the first screen of the items' group: steps into it
     ItemScreen,
-    ItemsEndScreen,   // the last: steps back to the item screen for the next item
+    ItemsEndScreen, // the last: steps back to the item screen for the next item
     PriceScreen,
     PaidScreen,
     AsIsScreen,

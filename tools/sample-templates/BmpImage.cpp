@@ -53,8 +53,8 @@ QList<QRgb> palette(int bitsPerPixel)
 std::vector<std::uint8_t> encode(const QImage& picture, int bitsPerPixel)
 {
     const QList<QRgb> colours = palette(bitsPerPixel);
-    const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, colours,
-                                                   Qt::ThresholdDither | Qt::AvoidDither);
+    const QImage indexed =
+        picture.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither | Qt::AvoidDither);
     const int width = indexed.width();
     const int height = indexed.height();
     const std::uint32_t rowBytes = ((static_cast<std::uint32_t>(width) * bitsPerPixel + 31) / 32) * 4;

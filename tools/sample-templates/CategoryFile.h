@@ -14,13 +14,13 @@
 #include <string>
 
 struct CategoryFile {
-    std::string fileName;    // "LOANS.CAT"
-    char hotKey = 0;         // the key of the category's button
+    std::string fileName; // "LOANS.CAT"
+    char hotKey = 0; // the key of the category's button
     std::string description; // the title of its list of documents
-    std::string code;        // templates name their category by it
-    std::string name;        // the help keyword of the category
+    std::string code; // templates name their category by it
+    std::string name; // the help keyword of the category
     std::uint32_t orderKey = 0;
-    QColor colour;           // of its pictures
+    QColor colour; // of its pictures
 
     // The stream names, in the order the catalogue reads them.
     static constexpr const char* InfoStream = "Not A Tumor";

@@ -12,24 +12,19 @@ Condition IsPositive(std::uint16_t field)
 {
     // An unanswered field pops as a reference without a value, whose
     // floating register is 0: it is not greater than 0.
-    return [field](RuleProgramBuilder& program) {
-        program.PushReference(field).PushNumber("0").Op(RuleOpcode::Greater);
-    };
+    return
+        [field](RuleProgramBuilder& program) { program.PushReference(field).PushNumber("0").Op(RuleOpcode::Greater); };
 }
 
 Condition HasText(std::uint16_t field)
 {
     // Without an answer the comparison is of two empty texts.
-    return [field](RuleProgramBuilder& program) {
-        program.PushReference(field).PushText("").Op(RuleOpcode::NotEqual);
-    };
+    return [field](RuleProgramBuilder& program) { program.PushReference(field).PushText("").Op(RuleOpcode::NotEqual); };
 }
 
 Condition IsChosen(std::uint16_t field)
 {
-    return [field](RuleProgramBuilder& program) {
-        program.PushReference(field).PushInteger(1).Op(RuleOpcode::Equal);
-    };
+    return [field](RuleProgramBuilder& program) { program.PushReference(field).PushInteger(1).Op(RuleOpcode::Equal); };
 }
 
 void IfAll(RuleProgramBuilder& program, const std::string& name, const std::vector<Condition>& conditions,

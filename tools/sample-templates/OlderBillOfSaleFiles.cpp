@@ -24,8 +24,8 @@ enum Type : std::uint16_t {
     PickListOrLong = 1,
     Amount = 2,
     Date = 3,
-    Check = 5,     // "X" when checked
-    Option = 6,    // the character 4 when chosen
+    Check = 5, // "X" when checked
+    Option = 6, // the character 4 when chosen
     Masked = 7,
     PickList = 8,
     Number = 9,

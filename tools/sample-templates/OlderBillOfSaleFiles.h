@@ -23,7 +23,7 @@ namespace OlderBillOfSaleFiles {
 inline constexpr const char* Folder = "OLDFILES";
 
 struct OlderFile {
-    const char* fileName;  // "SALE60.VRD"
+    const char* fileName; // "SALE60.VRD"
     std::uint16_t version; // 0x0500 for version 5, 0x0600, 0x0602, 0x0700
     const char* mapStream; // the map of the template that converts it
 };

@@ -61,10 +61,11 @@ BodyNodes writeBody(TemplateBuilder& b, SampleStyles& styles)
     styles.blankLine(note);
 
     CcsiParagraph* terms = b.addParagraph(note);
-    b.addText(terms, "The Borrower may prepay all or part of this note at any time without penalty. If an installment "
-                     "is more than fifteen days late, the Lender may declare the whole unpaid balance due at once. "
-                     "The Borrower shall pay the Lender's reasonable costs of collecting any amount due under this "
-                     "note.");
+    b.addText(terms,
+              "The Borrower may prepay all or part of this note at any time without penalty. If an installment "
+              "is more than fifteen days late, the Lender may declare the whole unpaid balance due at once. "
+              "The Borrower shall pay the Lender's reasonable costs of collecting any amount due under this "
+              "note.");
     styles.blankLine(note);
     styles.blankLine(note);
 
@@ -86,41 +87,96 @@ void writeFields(TemplateBuilder& b, const BodyNodes& nodes)
 {
     SampleFieldList fields(b);
     auto text = [&](Field f, std::uint16_t topic, std::uint16_t width = 30, std::uint16_t flags = 0) {
-        fields.add({.number = f, .id = idOf(f), .kind = CcsiField::TextKind, .shownAt = nodes.at[f],
-                    .width = width, .helpTopic = topic, .flags = flags});
+        fields.add({.number = f,
+                    .id = idOf(f),
+                    .kind = CcsiField::TextKind,
+                    .shownAt = nodes.at[f],
+                    .width = width,
+                    .helpTopic = topic,
+                    .flags = flags});
     };
     text(Lender, PartiesTopic, 30, CcsiField::answerRequired);
     text(Borrower, PartiesTopic, 30, CcsiField::answerRequired);
-    fields.add({.number = Principal, .id = idOf(Principal), .kind = CcsiField::AmountKind,
-                .shownAt = nodes.at[Principal], .width = 12, .decimals = 2, .helpTopic = LoanTopic,
+    fields.add({.number = Principal,
+                .id = idOf(Principal),
+                .kind = CcsiField::AmountKind,
+                .shownAt = nodes.at[Principal],
+                .width = 12,
+                .decimals = 2,
+                .helpTopic = LoanTopic,
                 .flags = CcsiField::answerRequired});
-    fields.add({.number = Rate, .id = idOf(Rate), .kind = CcsiField::PercentKind, .shownAt = nodes.at[Rate],
-                .defaultText = "8", .width = 7, .decimals = 2, .helpTopic = LoanTopic});
-    fields.add({.number = PaymentCount, .id = idOf(PaymentCount), .kind = CcsiField::AmountKind,
-                .shownAt = nodes.at[PaymentCount], .defaultText = "12", .width = 5, .decimals = 0,
+    fields.add({.number = Rate,
+                .id = idOf(Rate),
+                .kind = CcsiField::PercentKind,
+                .shownAt = nodes.at[Rate],
+                .defaultText = "8",
+                .width = 7,
+                .decimals = 2,
                 .helpTopic = LoanTopic});
-    fields.add({.number = Frequency, .id = idOf(Frequency), .kind = CcsiField::PickListKind,
-                .defaultText = "MONTHLY", .width = 14, .decimals = FrequencyList, .helpTopic = LoanTopic,
+    fields.add({.number = PaymentCount,
+                .id = idOf(PaymentCount),
+                .kind = CcsiField::AmountKind,
+                .shownAt = nodes.at[PaymentCount],
+                .defaultText = "12",
+                .width = 5,
+                .decimals = 0,
+                .helpTopic = LoanTopic});
+    fields.add({.number = Frequency,
+                .id = idOf(Frequency),
+                .kind = CcsiField::PickListKind,
+                .defaultText = "MONTHLY",
+                .width = 14,
+                .decimals = FrequencyList,
+                .helpTopic = LoanTopic,
                 .flags = CcsiField::closedPickList});
-    fields.add({.number = NoteDate, .id = idOf(NoteDate), .kind = CcsiField::DateKind, .shownAt = nodes.at[NoteDate],
-                .defaultText = "TODAY", .width = 10, .helpTopic = DatesTopic});
-    fields.add({.number = FirstPaymentDate, .id = idOf(FirstPaymentDate), .kind = CcsiField::DateKind,
-                .shownAt = nodes.at[FirstPaymentDate], .width = 10, .helpTopic = DatesTopic,
+    fields.add({.number = NoteDate,
+                .id = idOf(NoteDate),
+                .kind = CcsiField::DateKind,
+                .shownAt = nodes.at[NoteDate],
+                .defaultText = "TODAY",
+                .width = 10,
+                .helpTopic = DatesTopic});
+    fields.add({.number = FirstPaymentDate,
+                .id = idOf(FirstPaymentDate),
+                .kind = CcsiField::DateKind,
+                .shownAt = nodes.at[FirstPaymentDate],
+                .width = 10,
+                .helpTopic = DatesTopic,
                 .flags = CcsiField::answerRequired});
-    fields.add(SampleFieldList::Control{.number = PrintSchedule, .id = idOf(PrintSchedule),
-                                        .kind = CcsiField::CheckListKind, .helpTopic = ScheduleTopic});
-    fields.add({.number = DownPayment, .id = idOf(DownPayment), .kind = CcsiField::AmountKind, .defaultText = "0",
-                .width = 12, .decimals = 2});
-    fields.add({.number = FinalAmount, .id = idOf(FinalAmount), .kind = CcsiField::AmountKind, .defaultText = "0",
-                .width = 12, .decimals = 2});
-    fields.add(SampleFieldList::Control{.number = OnePeriod, .id = idOf(OnePeriod),
-                                        .kind = CcsiField::HiddenControlKind});
-    fields.add({.number = Payment, .id = idOf(Payment), .kind = CcsiField::AmountKind, .shownAt = nodes.at[Payment],
-                .width = 12, .decimals = 2});
-    fields.add({.number = RemainingPayments, .id = idOf(RemainingPayments), .kind = CcsiField::AmountKind,
-                .width = 5, .decimals = 0});
-    fields.add({.number = LastPaymentDate, .id = idOf(LastPaymentDate), .kind = CcsiField::DateKind,
-                .shownAt = nodes.at[LastPaymentDate], .width = 10});
+    fields.add(SampleFieldList::Control{.number = PrintSchedule,
+                                        .id = idOf(PrintSchedule),
+                                        .kind = CcsiField::CheckListKind,
+                                        .helpTopic = ScheduleTopic});
+    fields.add({.number = DownPayment,
+                .id = idOf(DownPayment),
+                .kind = CcsiField::AmountKind,
+                .defaultText = "0",
+                .width = 12,
+                .decimals = 2});
+    fields.add({.number = FinalAmount,
+                .id = idOf(FinalAmount),
+                .kind = CcsiField::AmountKind,
+                .defaultText = "0",
+                .width = 12,
+                .decimals = 2});
+    fields.add(
+        SampleFieldList::Control{.number = OnePeriod, .id = idOf(OnePeriod), .kind = CcsiField::HiddenControlKind});
+    fields.add({.number = Payment,
+                .id = idOf(Payment),
+                .kind = CcsiField::AmountKind,
+                .shownAt = nodes.at[Payment],
+                .width = 12,
+                .decimals = 2});
+    fields.add({.number = RemainingPayments,
+                .id = idOf(RemainingPayments),
+                .kind = CcsiField::AmountKind,
+                .width = 5,
+                .decimals = 0});
+    fields.add({.number = LastPaymentDate,
+                .id = idOf(LastPaymentDate),
+                .kind = CcsiField::DateKind,
+                .shownAt = nodes.at[LastPaymentDate],
+                .width = 10});
     text(PrincipalWords, 0, 60);
     text(FrequencyWord, 0, 14);
     text(BorrowerSigns, 0);
@@ -135,13 +191,12 @@ void writeQuestions(TemplateBuilder& b)
                            "Type the full name of the person who promises to repay the loan. The borrower signs the "
                            "note. [HELP]"},
                           "Lender (who lends the money): @\\nBorrower (who repays it): @", "PRTY");
-    b.addQuestionTemplate("LOAN", "Tell us about the loan.",
-                          {"The amount that the borrower receives and promises to repay. [HELP]",
-                           "The yearly interest rate, in percent. Type 0 for a loan without interest. [HELP]",
-                           "How many equal payments repay the loan. [HELP]",
-                           "How often a payment is due. [HELP]"},
-                          "Amount borrowed: $@\\nYearly interest rate: @%\\nNumber of payments: @\\nPayments are due: @",
-                          "LOAN");
+    b.addQuestionTemplate(
+        "LOAN", "Tell us about the loan.",
+        {"The amount that the borrower receives and promises to repay. [HELP]",
+         "The yearly interest rate, in percent. Type 0 for a loan without interest. [HELP]",
+         "How many equal payments repay the loan. [HELP]", "How often a payment is due. [HELP]"},
+        "Amount borrowed: $@\\nYearly interest rate: @%\\nNumber of payments: @\\nPayments are due: @", "LOAN");
     b.addQuestionTemplate("DATES", "When is the note signed, and when is the first payment due?",
                           {"The date on which the borrower signs the note. [HELP]",
                            "The date of the first payment. The others follow at the frequency you chose. [HELP]"},
@@ -151,7 +206,9 @@ void writeQuestions(TemplateBuilder& b)
                            "[HELP][NO]Only the note itself is printed. [HELP]"},
                           "@ Yes, print a payment schedule\\n@ No", "SCHD");
     // The first string is the list's caption; the items follow.
-    b.addPickList(FrequencyList, {"How often a payment is due", "MONTHLY", "QUARTERLY", "SEMI-ANNUALLY", "ANNUALLY", "WEEKLY", "BIWEEKLY"});
+    b.addPickList(
+        FrequencyList,
+        {"How often a payment is due", "MONTHLY", "QUARTERLY", "SEMI-ANNUALLY", "ANNUALLY", "WEEKLY", "BIWEEKLY"});
 }
 
 void writeExternalMethods(TemplateBuilder& b)

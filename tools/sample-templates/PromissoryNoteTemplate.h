@@ -30,10 +30,10 @@ enum Field : std::uint16_t {
     NoteDate,
     FirstPaymentDate,
     PrintSchedule,
-    DownPayment,   // not asked: 0
-    FinalAmount,   // not asked: 0, no balloon payment
-    OnePeriod,     // not asked: 0, payments over the whole term
-    Payment,       // from the server
+    DownPayment, // not asked: 0
+    FinalAmount, // not asked: 0, no balloon payment
+    OnePeriod, // not asked: 0, payments over the whole term
+    Payment, // from the server
     RemainingPayments,
     LastPaymentDate,
     PrincipalWords,
@@ -44,7 +44,10 @@ enum Field : std::uint16_t {
 };
 
 // The field ids (the keys of the answers).
-constexpr std::uint32_t idOf(Field field) { return 1001u + field; }
+constexpr std::uint32_t idOf(Field field)
+{
+    return 1001u + field;
+}
 
 // External-method groups.
 enum Method : std::uint32_t {
@@ -58,7 +61,7 @@ enum Screen : std::uint16_t {
     EvaluationScreen,
     PartiesScreen,
     LoanScreen,
-    DatesScreen,    // works out the payment, then asks the dates
+    DatesScreen, // works out the payment, then asks the dates
     ScheduleScreen, // works out the last payment date, then asks about the schedule
     ScreenCount
 };

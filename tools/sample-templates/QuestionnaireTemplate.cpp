@@ -46,8 +46,9 @@ Report writeBody(TemplateBuilder& b, SampleStyles& styles)
     CcsiSection* section = b.addSection();
     styles.titleLine(section, "DOCUMENT SUGGESTIONS REPORT");
     styles.blankLine(section);
-    b.addText(b.addParagraph(section), "From your answers to the Document Suggestions Wizard, these documents of "
-                                       "the program may suit your circumstances:");
+    b.addText(b.addParagraph(section),
+              "From your answers to the Document Suggestions Wizard, these documents of "
+              "the program may suit your circumstances:");
     styles.blankLine(section);
     report.will = suggestion(b, styles, section, "Simple Will",
                              "You have a family or property. A will says who receives your property and who "
@@ -62,8 +63,9 @@ Report writeBody(TemplateBuilder& b, SampleStyles& styles)
                                 "Your answers do not point to a particular document. A Simple Will is still a "
                                 "sensible document for most adults.");
     styles.blankLine(section);
-    b.addText(b.addParagraph(section), "This report is a starting point, not legal advice. Choose File New to make "
-                                       "any of these documents.");
+    b.addText(b.addParagraph(section),
+              "This report is a starting point, not legal advice. Choose File New to make "
+              "any of these documents.");
     return report;
 }
 
@@ -71,8 +73,8 @@ void writeFields(TemplateBuilder& b, const Report& report)
 {
     SampleFieldList fields(b);
     auto choice = [&](Field f, std::uint16_t topic) {
-        fields.add(SampleFieldList::Control{.number = f, .id = idOf(f), .kind = CcsiField::CheckListKind,
-                                            .helpTopic = topic});
+        fields.add(
+            SampleFieldList::Control{.number = f, .id = idOf(f), .kind = CcsiField::CheckListKind, .helpTopic = topic});
     };
     for (Field f : {Single, Married, Divorced, Widowed})
         choice(f, MaritalTopic);
@@ -83,8 +85,11 @@ void writeFields(TemplateBuilder& b, const Report& report)
     for (Field f : {OwnsProperty, NoProperty})
         choice(f, PropertyTopic);
     auto shown = [&](Field f, const Range& range) {
-        fields.add(SampleFieldList::Control{.number = f, .id = idOf(f), .kind = CcsiField::HiddenControlKind,
-                                            .rangeStart = range.first, .rangeEnd = range.last,
+        fields.add(SampleFieldList::Control{.number = f,
+                                            .id = idOf(f),
+                                            .kind = CcsiField::HiddenControlKind,
+                                            .rangeStart = range.first,
+                                            .rangeEnd = range.last,
                                             .helpTopic = ReportTopic});
     };
     shown(SuggestWill, report.will);
@@ -100,10 +105,9 @@ void writeQuestions(TemplateBuilder& b)
     b.addQuestionTemplate("MARITAL", "What is your marital status?", {"", "", "", ""},
                           "@Single\\n@Married\\n@Divorced\\n@Widowed", "MRTL");
     b.addQuestionTemplate("CHILDREN", "Do you have children?", {"", ""}, "@Yes\\n@No", "CHLD");
-    b.addQuestionTemplate("LOAN", "Are you lending money to someone, or borrowing money from someone?",
-                          {"", "", ""}, "@Yes, I am lending money\\n@Yes, I am borrowing money\\n@No", "LOAN");
-    b.addQuestionTemplate("PROPERTY", "Do you own a home or other valuable property?", {"", ""}, "@Yes\\n@No",
-                          "PROP");
+    b.addQuestionTemplate("LOAN", "Are you lending money to someone, or borrowing money from someone?", {"", "", ""},
+                          "@Yes, I am lending money\\n@Yes, I am borrowing money\\n@No", "LOAN");
+    b.addQuestionTemplate("PROPERTY", "Do you own a home or other valuable property?", {"", ""}, "@Yes\\n@No", "PROP");
 }
 
 // Pushes the "or" of the fields' answers (all of them are choice fields

@@ -27,14 +27,17 @@ enum Field : std::uint16_t {
     NoLoan,
     OwnsProperty,
     NoProperty,
-    SuggestWill,     // the report's paragraphs, 1 when shown
+    SuggestWill, // the report's paragraphs, 1 when shown
     SuggestGuardian,
     SuggestNote,
     SuggestNothing,
     FieldCount
 };
 
-constexpr std::uint32_t idOf(Field field) { return 3001u + field; }
+constexpr std::uint32_t idOf(Field field)
+{
+    return 3001u + field;
+}
 
 enum Screen : std::uint16_t {
     EvaluationScreen,

@@ -7,8 +7,7 @@ TemplateFieldWords SampleFieldList::words(std::uint16_t number, std::uint16_t ki
                                           std::uint16_t flags, const CcsiField* group)
 {
     if (number != m_count)
-        throw std::logic_error("sample field " + std::to_string(number) + " added as field " +
-                               std::to_string(m_count));
+        throw std::logic_error("sample field " + std::to_string(number) + " added as field " + std::to_string(m_count));
     ++m_count;
     TemplateFieldWords result;
     result.header = helpTopic;
@@ -28,8 +27,8 @@ CcsiEntryField* SampleFieldList::add(const Entry& entry)
 CcsiControlField* SampleFieldList::add(const Control& control)
 {
     TemplateFieldWords w = words(control.number, control.kind, control.helpTopic, 0, control.group);
-    return m_builder.addControlField(control.group, control.id, control.kind, control.valueFormat,
-                                     control.rangeStart, control.rangeEnd, w);
+    return m_builder.addControlField(control.group, control.id, control.kind, control.valueFormat, control.rangeStart,
+                                     control.rangeEnd, w);
 }
 
 CcsiPiEntryField* SampleFieldList::add(const Person& person)

@@ -36,8 +36,7 @@ const std::vector<CategoryFile>& categories()
     static const std::vector<CategoryFile> list = {
         {"LOANS.CAT", 'L', "Loans and Money", PromissoryNote::CategoryCode, "Loans", 10, QColor(0, 0, 128)},
         {"ESTATE.CAT", 'W', "Wills and Estates", SimpleWill::CategoryCode, "Wills", 20, QColor(128, 0, 0)},
-        {"SUGGEST.CAT", 'S', "Document Suggestions", Questionnaire::CategoryCode, "Suggestions", 30,
-         QColor(0, 128, 0)},
+        {"SUGGEST.CAT", 'S', "Document Suggestions", Questionnaire::CategoryCode, "Suggestions", 30, QColor(0, 128, 0)},
         {"SALES.CAT", 'B', "Buying and Selling", BillOfSale::CategoryCode, "Sales", 40, QColor(128, 64, 0)},
     };
     return list;
@@ -50,8 +49,7 @@ platform::StorageStatus writeTemplate(const SampleTemplate& sample, const std::f
     return builder.writeFile(folder / sample.fileName);
 }
 
-bool writeAll(const std::filesystem::path& programFolder, const std::filesystem::path& helpSource,
-              std::string* error)
+bool writeAll(const std::filesystem::path& programFolder, const std::filesystem::path& helpSource, std::string* error)
 {
     auto fail = [error](const std::string& message) {
         if (error)
@@ -71,8 +69,8 @@ bool writeAll(const std::filesystem::path& programFolder, const std::filesystem:
     for (const SampleTemplate& sample : templates()) {
         platform::StorageStatus status = writeTemplate(sample, csi);
         if (!platform::isSuccess(status))
-            return fail("cannot write " + (csi / sample.fileName).string() + ": status " +
-                        std::to_string(static_cast<std::int32_t>(status)));
+            return fail("cannot write " + (csi / sample.fileName).string() + ": status "
+                        + std::to_string(static_cast<std::int32_t>(status)));
         const std::filesystem::path source = helpSource / sample.helpFile;
         std::filesystem::copy_file(source, hlp / sample.helpFile, std::filesystem::copy_options::overwrite_existing,
                                    code);
@@ -82,8 +80,8 @@ bool writeAll(const std::filesystem::path& programFolder, const std::filesystem:
     for (const CategoryFile& category : categories()) {
         platform::StorageStatus status = category.write(csi);
         if (!platform::isSuccess(status))
-            return fail("cannot write " + (csi / category.fileName).string() + ": status " +
-                        std::to_string(static_cast<std::int32_t>(status)));
+            return fail("cannot write " + (csi / category.fileName).string() + ": status "
+                        + std::to_string(static_cast<std::int32_t>(status)));
     }
     // The older data files of the bill of sale, to open and convert.
     if (!OlderBillOfSaleFiles::writeAll(programFolder, error))

@@ -15,8 +15,8 @@
 namespace SampleSet {
 
 struct SampleTemplate {
-    const char* fileName;  // "PROMNOTE.CSI"
-    const char* helpFile;  // "PROMNOTE.HLP", in the help folder
+    const char* fileName; // "PROMNOTE.CSI"
+    const char* helpFile; // "PROMNOTE.HLP", in the help folder
     std::function<void(TemplateBuilder&)> build;
 };
 
@@ -32,7 +32,6 @@ platform::StorageStatus writeTemplate(const SampleTemplate& sample, const std::f
 // is installed beside the program ("INSTALL" = "Custom"). False with a message on the first failure; files
 // already written stay (each one is complete: a compound file is committed
 // beside its old version and then takes its place).
-bool writeAll(const std::filesystem::path& programFolder, const std::filesystem::path& helpSource,
-              std::string* error);
+bool writeAll(const std::filesystem::path& programFolder, const std::filesystem::path& helpSource, std::string* error);
 
 } // namespace SampleSet

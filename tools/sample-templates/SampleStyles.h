@@ -8,12 +8,12 @@
 struct SampleStyles {
     explicit SampleStyles(TemplateBuilder& builder);
 
-    CcsiParaStyle* title = nullptr;    // centred
-    CcsiParaStyle* body = nullptr;     // the builder's default
+    CcsiParaStyle* title = nullptr; // centred
+    CcsiParaStyle* body = nullptr; // the builder's default
     CcsiParaStyle* indented = nullptr; // half an inch in from the left
-    CcsiCharStyle* titleChars = nullptr;     // Times New Roman 14 bold
-    CcsiCharStyle* bold = nullptr;           // Times New Roman 12 bold
-    CcsiCharStyle* hideWhenEmpty = nullptr;  // a run left out when none of its answers is given
+    CcsiCharStyle* titleChars = nullptr; // Times New Roman 14 bold
+    CcsiCharStyle* bold = nullptr; // Times New Roman 12 bold
+    CcsiCharStyle* hideWhenEmpty = nullptr; // a run left out when none of its answers is given
 
     // A paragraph that only holds one blank.
     void blankLine(CcsiSection* section);

@@ -46,11 +46,14 @@ BodyNodes writeBody(TemplateBuilder& b, SampleStyles& styles, const char* govern
     nodes.at[TestatorCity] = b.addEntry(declaration);
     b.addText(declaration, ", State of ");
     nodes.at[TestatorState] = b.addEntry(declaration);
-    b.addText(declaration, ", being of sound mind, declare this to be my Last Will and Testament. I revoke all wills "
-                           "and codicils that I have made before.");
+    b.addText(declaration,
+              ", being of sound mind, declare this to be my Last Will and Testament. I revoke all wills "
+              "and codicils that I have made before.");
     if (governingState != nullptr) {
-        b.addText(b.addParagraph(opening), std::string("This will is made under, and is to be read by, the laws of "
-                                                       "the State of ") + governingState + ".");
+        b.addText(b.addParagraph(opening),
+                  std::string("This will is made under, and is to be read by, the laws of "
+                              "the State of ")
+                      + governingState + ".");
     }
     styles.blankLine(opening);
 
@@ -109,8 +112,9 @@ BodyNodes writeBody(TemplateBuilder& b, SampleStyles& styles, const char* govern
     nodes.at[SigningDate] = b.addEntry(signing);
     b.addText(signing, " at ");
     nodes.at[SigningCity] = b.addEntry(signing);
-    b.addText(signing, ", in the presence of the witnesses below, who sign at my request, in my presence and in the "
-                       "presence of each other.");
+    b.addText(signing,
+              ", in the presence of the witnesses below, who sign at my request, in my presence and in the "
+              "presence of each other.");
     styles.blankLine(gifts);
     styles.blankLine(gifts);
     b.addText(b.addParagraph(gifts), "______________________________, Testator");
@@ -125,8 +129,14 @@ void writeFields(TemplateBuilder& b, const BodyNodes& nodes)
 {
     SampleFieldList fields(b);
     auto text = [&](Field f, std::uint16_t topic, CcsiField* group = nullptr, std::uint16_t flags = 0) {
-        fields.add({.number = f, .id = idOf(f), .kind = CcsiField::TextKind, .shownAt = nodes.at[f], .width = 30,
-                    .helpTopic = topic, .flags = flags, .group = group});
+        fields.add({.number = f,
+                    .id = idOf(f),
+                    .kind = CcsiField::TextKind,
+                    .shownAt = nodes.at[f],
+                    .width = 30,
+                    .helpTopic = topic,
+                    .flags = flags,
+                    .group = group});
     };
     // What a will cannot do without is required: the verify pass asks for
     // it again.
@@ -135,31 +145,52 @@ void writeFields(TemplateBuilder& b, const BodyNodes& nodes)
     text(TestatorCity, TestatorTopic, nullptr, required);
     text(TestatorState, TestatorTopic, nullptr, required);
     text(SpouseName, SpouseTopic);
-    fields.add(SampleFieldList::Control{.number = SpouseClause, .id = idOf(SpouseClause),
-                                        .kind = CcsiField::HiddenControlKind, .rangeStart = nodes.spouseFirst,
+    fields.add(SampleFieldList::Control{.number = SpouseClause,
+                                        .id = idOf(SpouseClause),
+                                        .kind = CcsiField::HiddenControlKind,
+                                        .rangeStart = nodes.spouseFirst,
                                         .rangeEnd = nodes.spouseLast});
-    fields.add(SampleFieldList::Control{.number = HasChildren, .id = idOf(HasChildren),
-                                        .kind = CcsiField::CheckListKind, .rangeStart = nodes.childrenIntroFirst,
-                                        .rangeEnd = nodes.childrenIntroLast, .helpTopic = ChildrenTopic});
+    fields.add(SampleFieldList::Control{.number = HasChildren,
+                                        .id = idOf(HasChildren),
+                                        .kind = CcsiField::CheckListKind,
+                                        .rangeStart = nodes.childrenIntroFirst,
+                                        .rangeEnd = nodes.childrenIntroLast,
+                                        .helpTopic = ChildrenTopic});
     // Entry 0 of the group is there from the start, so that the first
     // child's paragraph shows as soon as it has answers.
-    CcsiControlField* children = fields.add(SampleFieldList::Control{
-        .number = Children, .id = idOf(Children), .kind = CcsiField::RepeatGroupKind, .valueFormat = 1,
-        .rangeStart = nodes.childFirst, .rangeEnd = nodes.childLast, .helpTopic = ChildTopic});
+    CcsiControlField* children = fields.add(SampleFieldList::Control{.number = Children,
+                                                                     .id = idOf(Children),
+                                                                     .kind = CcsiField::RepeatGroupKind,
+                                                                     .valueFormat = 1,
+                                                                     .rangeStart = nodes.childFirst,
+                                                                     .rangeEnd = nodes.childLast,
+                                                                     .helpTopic = ChildTopic});
     text(ChildNumber, 0, children);
     text(ChildName, ChildTopic, children);
-    fields.add({.number = ChildBorn, .id = idOf(ChildBorn), .kind = CcsiField::DateKind,
-                .shownAt = nodes.at[ChildBorn], .width = 10, .helpTopic = ChildTopic, .group = children});
+    fields.add({.number = ChildBorn,
+                .id = idOf(ChildBorn),
+                .kind = CcsiField::DateKind,
+                .shownAt = nodes.at[ChildBorn],
+                .width = 10,
+                .helpTopic = ChildTopic,
+                .group = children});
     text(GuardianName, GuardianTopic);
-    fields.add(SampleFieldList::Control{.number = GuardianClause, .id = idOf(GuardianClause),
-                                        .kind = CcsiField::HiddenControlKind, .rangeStart = nodes.guardianFirst,
+    fields.add(SampleFieldList::Control{.number = GuardianClause,
+                                        .id = idOf(GuardianClause),
+                                        .kind = CcsiField::HiddenControlKind,
+                                        .rangeStart = nodes.guardianFirst,
                                         .rangeEnd = nodes.guardianLast});
     text(PrimaryBeneficiary, BeneficiaryTopic, nullptr, required);
     text(AlternateBeneficiary, BeneficiaryTopic);
     text(ExecutorName, ExecutorTopic, nullptr, required);
     text(AlternateExecutor, ExecutorTopic);
-    fields.add({.number = SigningDate, .id = idOf(SigningDate), .kind = CcsiField::DateKind,
-                .shownAt = nodes.at[SigningDate], .defaultText = "TODAY", .width = 10, .helpTopic = SigningTopic,
+    fields.add({.number = SigningDate,
+                .id = idOf(SigningDate),
+                .kind = CcsiField::DateKind,
+                .shownAt = nodes.at[SigningDate],
+                .defaultText = "TODAY",
+                .width = 10,
+                .helpTopic = SigningTopic,
                 .flags = required});
     text(SigningCity, SigningTopic, nullptr, required);
 }
@@ -224,7 +255,11 @@ void writeFlow(TemplateBuilder& b)
     // The group's steps go with its members.
     const std::vector<std::uint16_t> child = {ChildName, ChildBorn};
     addScreen(flow, withChildren("start", [](RuleProgramBuilder& p) { p.Op(Op::StepForward); }), child);
-    addScreen(flow, withChildren("child", [](RuleProgramBuilder& p) { p.Ask("CHILD", {ChildName, ChildBorn}); }),
+    addScreen(flow,
+              withChildren("child",
+                           [](RuleProgramBuilder& p) {
+                               p.Ask("CHILD", {ChildName, ChildBorn});
+                           }),
               child);
     addScreen(flow, withChildren("end", [](RuleProgramBuilder& p) { p.PushInteger(ScreensPerChild).Op(Op::StepBack); }),
               child);
@@ -286,9 +321,9 @@ void buildStateForm(TemplateBuilder& b, const StateForm& form)
     identity.variantName = form.state;
     identity.categoryCode = CategoryCode;
     identity.description = std::string("@S{12}@B@TC{0 0 128}") + StateFormTitle + "@TC{0 0 0}@b@S{0}\r\n"
-                           + "The simple will written for the laws of the State of " + form.state
-                           + ": the same questions, with the state's own governing-law clause.\r\n"
-                           + "@C@IChoose the state where you live.@i@c";
+        + "The simple will written for the laws of the State of " + form.state
+        + ": the same questions, with the state's own governing-law clause.\r\n"
+        + "@C@IChoose the state where you live.@i@c";
     identity.helpFile = HelpFile;
     identity.helpContext = SigningInstructionsTopic;
     buildWill(b, identity, form.state);

@@ -23,10 +23,10 @@ enum Field : std::uint16_t {
     TestatorCity,
     TestatorState,
     SpouseName,
-    SpouseClause,   // 1 when a spouse is named: shows the marriage sentence
-    HasChildren,    // Yes (1) or No (0); shows the children's introduction
-    Children,       // the repeating group of the children
-    ChildNumber,    //   its members
+    SpouseClause, // 1 when a spouse is named: shows the marriage sentence
+    HasChildren, // Yes (1) or No (0); shows the children's introduction
+    Children, // the repeating group of the children
+    ChildNumber, //   its members
     ChildName,
     ChildBorn,
     GuardianName,
@@ -40,7 +40,10 @@ enum Field : std::uint16_t {
     FieldCount
 };
 
-constexpr std::uint32_t idOf(Field field) { return 2001u + field; }
+constexpr std::uint32_t idOf(Field field)
+{
+    return 2001u + field;
+}
 
 enum Screen : std::uint16_t {
     EvaluationScreen,
@@ -49,7 +52,7 @@ enum Screen : std::uint16_t {
     ChildrenScreen,
     ChildrenStartScreen, // the first screen of the children's group: steps into it
     ChildScreen,
-    ChildrenEndScreen,   // the last: steps back to the child screen for the next child
+    ChildrenEndScreen, // the last: steps back to the child screen for the next child
     GuardianScreen,
     BeneficiaryScreen,
     ExecutorScreen,
@@ -80,9 +83,9 @@ void build(TemplateBuilder& builder);
 // catalogue offers them as variants of one document.
 inline constexpr const char* StateFormTitle = "State Will";
 struct StateForm {
-    const char* fileName;  // "WILLTX.CSI"
-    const char* baseName;  // "WILLTX"
-    const char* state;     // the variant name, "Texas"
+    const char* fileName; // "WILLTX.CSI"
+    const char* baseName; // "WILLTX"
+    const char* state; // the variant name, "Texas"
 };
 const std::vector<StateForm>& stateForms();
 void buildStateForm(TemplateBuilder& builder, const StateForm& form);

@@ -61,10 +61,11 @@ bool write(const std::filesystem::path& file, const std::vector<QImage>& frames,
 
     QByteArray movie;
     QByteArray index;
-    std::uint32_t offset = 4;  // past the list's type
+    std::uint32_t offset = 4; // past the list's type
     std::uint32_t largest = 0;
     for (const QImage& frame : frames) {
-        if (static_cast<std::uint32_t>(frame.width()) != width || static_cast<std::uint32_t>(frame.height()) != height) {
+        if (static_cast<std::uint32_t>(frame.width()) != width
+            || static_cast<std::uint32_t>(frame.height()) != height) {
             *error = "the frames differ in size";
             return false;
         }
@@ -77,7 +78,7 @@ bool write(const std::filesystem::path& file, const std::vector<QImage>& frames,
         }
         const QByteArray frameChunk = chunk("00dc", jpeg);
         index.append("00dc", 4);
-        put32(index, 0x10);  // a key frame
+        put32(index, 0x10); // a key frame
         put32(index, offset);
         put32(index, static_cast<std::uint32_t>(jpeg.size()));
         movie.append(frameChunk);
@@ -86,13 +87,13 @@ bool write(const std::filesystem::path& file, const std::vector<QImage>& frames,
     }
 
     QByteArray mainHeader;
-    put32(mainHeader, 1000000 / static_cast<std::uint32_t>(framesPerSecond));  // microseconds a frame
-    put32(mainHeader, largest * static_cast<std::uint32_t>(framesPerSecond));  // bytes a second
+    put32(mainHeader, 1000000 / static_cast<std::uint32_t>(framesPerSecond)); // microseconds a frame
+    put32(mainHeader, largest * static_cast<std::uint32_t>(framesPerSecond)); // bytes a second
     put32(mainHeader, 0);
-    put32(mainHeader, 0x10);  // has an index
+    put32(mainHeader, 0x10); // has an index
     put32(mainHeader, count);
     put32(mainHeader, 0);
-    put32(mainHeader, 1);  // one stream
+    put32(mainHeader, 1); // one stream
     put32(mainHeader, largest);
     put32(mainHeader, width);
     put32(mainHeader, height);
@@ -100,17 +101,17 @@ bool write(const std::filesystem::path& file, const std::vector<QImage>& frames,
         put32(mainHeader, 0);
 
     QByteArray streamHeader("vidsMJPG", 8);
-    put32(streamHeader, 0);  // flags
-    put16(streamHeader, 0);  // priority
-    put16(streamHeader, 0);  // language
-    put32(streamHeader, 0);  // initial frames
-    put32(streamHeader, 1);  // scale
-    put32(streamHeader, static_cast<std::uint32_t>(framesPerSecond));  // rate
-    put32(streamHeader, 0);  // start
+    put32(streamHeader, 0); // flags
+    put16(streamHeader, 0); // priority
+    put16(streamHeader, 0); // language
+    put32(streamHeader, 0); // initial frames
+    put32(streamHeader, 1); // scale
+    put32(streamHeader, static_cast<std::uint32_t>(framesPerSecond)); // rate
+    put32(streamHeader, 0); // start
     put32(streamHeader, count);
     put32(streamHeader, largest);
-    put32(streamHeader, 0xFFFFFFFF);  // quality: the default
-    put32(streamHeader, 0);           // sample size: frames vary
+    put32(streamHeader, 0xFFFFFFFF); // quality: the default
+    put32(streamHeader, 0); // sample size: frames vary
     put16(streamHeader, 0);
     put16(streamHeader, 0);
     put16(streamHeader, static_cast<std::uint16_t>(width));
@@ -128,7 +129,8 @@ bool write(const std::filesystem::path& file, const std::vector<QImage>& frames,
         put32(format, 0);
 
     QByteArray body("AVI ", 4);
-    body.append(list("hdrl", chunk("avih", mainHeader) + list("strl", chunk("strh", streamHeader) + chunk("strf", format))));
+    body.append(
+        list("hdrl", chunk("avih", mainHeader) + list("strl", chunk("strh", streamHeader) + chunk("strf", format))));
     body.append(list("movi", movie));
     body.append(chunk("idx1", index));
     QByteArray riff("RIFF", 4);

@@ -65,8 +65,7 @@ QStringList sentences(const QString& text)
 }
 
 // A title at the top and as much of the text below it as is shown.
-QImage titledFrame(int width, int height, const QString& title, const QString& text, int titlePixels,
-                   int textPixels)
+QImage titledFrame(int width, int height, const QString& title, const QString& text, int titlePixels, int textPixels)
 {
     QImage image = slide(width, height);
     QPainter p(&image);
@@ -108,10 +107,17 @@ std::string htmlText(const char* text)
     std::string out;
     for (const char* c = text; *c; ++c) {
         switch (*c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += *c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += *c;
         }
     }
     return out;
@@ -289,8 +295,9 @@ std::vector<QImage> introductionFrames()
         {"Welcome to Homelex", "Your own legal documents, written from your answers."},
         {"1. Choose a document", "Documents, then New Document: pick a category and a document from its list."},
         {"2. Answer the questions", "One screen at a time. The document fills in as you answer."},
-        {"3. Print and save", "Print the finished document and sign it as its instructions say. Save it to change "
-                              "an answer later."},
+        {"3. Print and save",
+         "Print the finished document and sign it as its instructions say. Save it to change "
+         "an answer later."},
     };
     std::vector<QImage> frames;
     for (const Slide& s : slides)

@@ -18,13 +18,13 @@
 namespace ScreenClips {
 
 struct Answer {
-    const char* clip;      // the clip's name without ".AVI"
+    const char* clip; // the clip's name without ".AVI"
     const char* question;
     const char* answer;
 };
 
 struct Category {
-    const char* title;     // as the expert screen's button shows it
+    const char* title; // as the expert screen's button shows it
     std::vector<Answer> answers;
 };
 

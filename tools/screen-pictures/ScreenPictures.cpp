@@ -195,8 +195,8 @@ QImage plateButton(int width, int height, const QString& title, const QString& n
         p.drawText(QRect(4 + shift, y, width - 8, 20), Qt::AlignHCenter | Qt::AlignTop, title);
         p.setPen(Cream);
         p.setFont(font(11, false));
-        p.drawText(QRect(6 + shift, y + 20, width - 12, height - y - 22), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   note);
+        p.drawText(QRect(6 + shift, y + 20, width - 12, height - y - 22),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, note);
         return image;
     }
     int textLeft = 8;
@@ -282,15 +282,14 @@ QImage expertBackground()
     paintBackdrop(p, 640, 480);
     paintTitle(p, QStringLiteral("Ask the Expert"));
     // The eleven category tabs: the framed buttons show these parts.
-    const QRect tabs[11] = {{11, 60, 129, 20},  {141, 60, 111, 20}, {254, 60, 74, 20},  {329, 60, 90, 20},
-                            {424, 60, 108, 20}, {11, 85, 69, 20},   {82, 85, 60, 20},   {143, 85, 67, 20},
+    const QRect tabs[11] = {{11, 60, 129, 20},  {141, 60, 111, 20}, {254, 60, 74, 20}, {329, 60, 90, 20},
+                            {424, 60, 108, 20}, {11, 85, 69, 20},   {82, 85, 60, 20},  {143, 85, 67, 20},
                             {211, 85, 124, 20}, {337, 85, 80, 20},  {419, 85, 122, 20}};
-    const QString names[11] = {QStringLiteral("Common Questions"), QStringLiteral("Consumer Credit"),
-                               QStringLiteral("Business"),         QStringLiteral("Employment"),
-                               QStringLiteral("Estate Planning"),  QStringLiteral("Finances"),
-                               QStringLiteral("Health"),           QStringLiteral("Family"),
-                               QStringLiteral("Power of Attorney"), QStringLiteral("Property"),
-                               QStringLiteral("About the Expert")};
+    const QString names[11] = {
+        QStringLiteral("Common Questions"), QStringLiteral("Consumer Credit"), QStringLiteral("Business"),
+        QStringLiteral("Employment"),       QStringLiteral("Estate Planning"), QStringLiteral("Finances"),
+        QStringLiteral("Health"),           QStringLiteral("Family"),          QStringLiteral("Power of Attorney"),
+        QStringLiteral("Property"),         QStringLiteral("About the Expert")};
     p.setFont(font(12));
     for (int i = 0; i < 11; ++i) {
         p.setBrush(QColor(51, 51, 153));
@@ -392,16 +391,20 @@ std::vector<Topic> topics()
 {
     auto r = [](int l, int t, int right, int b) { return QRect(QPoint(l, t), QPoint(right - 1, b - 1)); };
     return {
-        {"COMMON.BMP", {r(11, 16, 271, 36), r(11, 43, 217, 64), r(11, 71, 216, 92), r(11, 99, 277, 134)},
+        {"COMMON.BMP",
+         {r(11, 16, 271, 36), r(11, 43, 217, 64), r(11, 71, 216, 92), r(11, 99, 277, 134)},
          {"Do I need a lawyer?", "What makes a document legal?", "Where do I keep my papers?",
           "When should I update my documents?"}},
-        {"CREDIT.BMP", {r(8, 12, 180, 32), r(8, 40, 177, 60), r(8, 68, 256, 89), r(8, 96, 230, 116), r(8, 122, 263, 160)},
+        {"CREDIT.BMP",
+         {r(8, 12, 180, 32), r(8, 40, 177, 60), r(8, 68, 256, 89), r(8, 96, 230, 116), r(8, 122, 263, 160)},
          {"What is a promissory note?", "How is interest figured?", "What if a payment is late?",
           "Can a loan be paid early?", "What happens when a borrower cannot pay?"}},
-        {"CORPRATE.BMP", {r(9, 11, 250, 48), r(9, 53, 254, 90), r(9, 95, 283, 132), r(9, 137, 271, 174)},
+        {"CORPRATE.BMP",
+         {r(9, 11, 250, 48), r(9, 53, 254, 90), r(9, 95, 283, 132), r(9, 137, 271, 174)},
          {"Which form of business suits me?", "What is a partnership agreement?",
           "How do I protect my personal property?", "What records must a company keep?"}},
-        {"EMPLOYEE.BMP", {r(5, 14, 260, 34), r(5, 42, 254, 80), r(5, 84, 284, 119), r(5, 126, 269, 162), r(5, 169, 246, 189)},
+        {"EMPLOYEE.BMP",
+         {r(5, 14, 260, 34), r(5, 42, 254, 80), r(5, 84, 284, 119), r(5, 126, 269, 162), r(5, 169, 246, 189)},
          {"What belongs in a job offer?", "Is an employee a contractor?", "What must a pay slip show?",
           "How much notice must I give?", "What is a non-compete clause?"}},
         {"PLANNING.BMP",
@@ -409,21 +412,27 @@ std::vector<Topic> topics()
           r(4, 147, 272, 166), r(4, 174, 236, 195)},
          {"Why make a will?", "Who can be my executor?", "What is a living will?", "Can I leave out a family member?",
           "What is a trust?", "How are debts paid after death?", "Where should my will be kept?"}},
-        {"FINANCES.BMP", {r(8, 15, 225, 34), r(8, 42, 243, 78), r(8, 84, 247, 121)},
+        {"FINANCES.BMP",
+         {r(8, 15, 225, 34), r(8, 42, 243, 78), r(8, 84, 247, 121)},
          {"How do I plan a budget?", "What should a loan agreement say?", "How long do I keep tax records?"}},
-        {"HMEDICAL.BMP", {r(3, 5, 243, 39), r(3, 46, 216, 67), r(3, 73, 269, 109), r(3, 115, 244, 152), r(3, 158, 260, 193)},
+        {"HMEDICAL.BMP",
+         {r(3, 5, 243, 39), r(3, 46, 216, 67), r(3, 73, 269, 109), r(3, 115, 244, 152), r(3, 158, 260, 193)},
          {"What is a health-care proxy?", "Who decides if I cannot?", "Can I refuse treatment in advance?",
           "Who sees my medical records?", "How do I make my wishes known?"}},
-        {"PERSONAL.BMP", {r(3, 13, 192, 49), r(3, 54, 251, 91), r(3, 99, 270, 119), r(3, 124, 278, 161)},
+        {"PERSONAL.BMP",
+         {r(3, 13, 192, 49), r(3, 54, 251, 91), r(3, 99, 270, 119), r(3, 124, 278, 161)},
          {"What is a prenuptial agreement?", "How do I name a guardian for my children?",
           "What does a separation agreement cover?", "How is property shared in a divorce?"}},
-        {"ATTORNEY.BMP", {r(4, 14, 185, 35), r(4, 42, 222, 63), r(4, 69, 218, 107), r(4, 111, 265, 161)},
+        {"ATTORNEY.BMP",
+         {r(4, 14, 185, 35), r(4, 42, 222, 63), r(4, 69, 218, 107), r(4, 111, 265, 161)},
          {"What is a power of attorney?", "Whom should I choose as agent?", "What is a durable power of attorney?",
           "How do I end a power of attorney?"}},
-        {"PROPERTY.BMP", {r(7, 10, 186, 31), r(7, 38, 225, 75), r(7, 80, 260, 115), r(7, 121, 263, 159), r(7, 164, 276, 186)},
+        {"PROPERTY.BMP",
+         {r(7, 10, 186, 31), r(7, 38, 225, 75), r(7, 80, 260, 115), r(7, 121, 263, 159), r(7, 164, 276, 186)},
          {"What belongs in a lease?", "Can a landlord keep my deposit?", "What is a bill of sale?",
           "How do I lend property safely?", "What if a tenant will not leave?"}},
-        {"ABOUT.BMP", {r(1, 10, 271, 172)},
+        {"ABOUT.BMP",
+         {r(1, 10, 271, 172)},
          {"About the expert: short answers to the questions people ask most often about their own legal "
           "papers. Choose a category above to see its questions; choose a question to hear the answer."}},
     };
@@ -532,8 +541,8 @@ std::vector<Picture> drawAll()
     const QColor Red(153, 0, 0), Green(0, 102, 51), Blue(51, 51, 153), Purple(102, 51, 153);
     // Normal and hover use the same picture in the script; the hover state
     // shows through the fly-over caption beside it.
-    states8("intro_1.bmp", "intro_x.bmp", nullptr, 130, 100, QStringLiteral("Welcome"),
-            QStringLiteral("Start here"), Purple, Icon::Play);
+    states8("intro_1.bmp", "intro_x.bmp", nullptr, 130, 100, QStringLiteral("Welcome"), QStringLiteral("Start here"),
+            Purple, Icon::Play);
     add8("welcome2.bmp", caption(200, 40, QStringLiteral("See what Homelex can do for you")));
     states8("doc_btn2.bmp", "doc_btn.bmp", nullptr, 130, 90, QStringLiteral("Which Documents?"),
             QStringLiteral("Questionnaire"), Green, Icon::Question);

@@ -17,7 +17,7 @@
 namespace ScreenPictures {
 
 struct Picture {
-    QString name;     // file name in the "BMP" folder
+    QString name; // file name in the "BMP" folder
     QImage image;
     int bitsPerPixel; // 4 or 8
 };

@@ -267,8 +267,8 @@ CExternalMethod* TemplateBuilder::addExternalMethod(std::uint32_t methodId, cons
     return method;
 }
 
-void TemplateBuilder::setFlowTable(std::vector<std::uint8_t> blob, std::uint16_t entryCount,
-                                   std::uint16_t firstScreen, std::uint16_t screenCount)
+void TemplateBuilder::setFlowTable(std::vector<std::uint8_t> blob, std::uint16_t entryCount, std::uint16_t firstScreen,
+                                   std::uint16_t screenCount)
 {
     m_root->GetFlowTable()->SetTable(std::move(blob), entryCount, firstScreen, screenCount);
 }
@@ -308,7 +308,8 @@ platform::StorageStatus TemplateBuilder::writeConversionMap(platform::Storage& s
     }
     std::shared_ptr<platform::Stream> stream;
     platform::StorageStatus status = storage.createStream(
-        streamName, platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
+        streamName,
+        platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
         stream);
     if (!platform::isSuccess(status))
         return status;

@@ -88,12 +88,12 @@ public:
     // Fields; `parent` null puts the field at the top of the field tree
     // (a repeating group, kind 14, is the parent of its members).
     using FieldWords = TemplateFieldWords;
-    CcsiEntryField* addEntryField(CcsiField* parent, std::uint32_t id, std::uint16_t kind,
-                                  CcsiEntryFragment* bodyNode, const std::string& defaultText = std::string(),
-                                  std::uint16_t width = 20, std::uint16_t decimals = 0, FieldWords words = {});
+    CcsiEntryField* addEntryField(CcsiField* parent, std::uint32_t id, std::uint16_t kind, CcsiEntryFragment* bodyNode,
+                                  const std::string& defaultText = std::string(), std::uint16_t width = 20,
+                                  std::uint16_t decimals = 0, FieldWords words = {});
     CcsiPiEntryField* addPersonalField(CcsiField* parent, std::uint32_t id, std::uint16_t kind,
-                                       CcsiEntryFragment* bodyNode, std::uint16_t infoKey,
-                                       CcsiField* linked = nullptr, FieldWords words = {});
+                                       CcsiEntryFragment* bodyNode, std::uint16_t infoKey, CcsiField* linked = nullptr,
+                                       FieldWords words = {});
     CcsiControlField* addControlField(CcsiField* parent, std::uint32_t id, std::uint16_t kind,
                                       std::uint16_t valueFormat, CcsiFragment* rangeStart, CcsiFragment* rangeEnd,
                                       FieldWords words = {});
@@ -106,9 +106,8 @@ public:
                                       const std::vector<std::string>& lines = {}, const std::string& text1 = {},
                                       const std::string& token = "AAAA");
     void addPickList(std::uint16_t number, const std::vector<std::string>& items);
-    CExternalMethod* addExternalMethod(std::uint32_t methodId, const std::string& progId,
-                                       const std::string& methodName, const std::string& extra,
-                                       const std::vector<std::uint32_t>& fieldIds);
+    CExternalMethod* addExternalMethod(std::uint32_t methodId, const std::string& progId, const std::string& methodName,
+                                       const std::string& extra, const std::vector<std::uint32_t>& fieldIds);
     void setFlowTable(std::vector<std::uint8_t> blob, std::uint16_t entryCount, std::uint16_t firstScreen,
                       std::uint16_t screenCount);
 

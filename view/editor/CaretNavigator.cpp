@@ -229,7 +229,7 @@ void CaretNavigator::CaretLineUp(bool skip)
     // Inside the character cell, so that the column whose left edge the
     // caret stands on is the one found.
     LineColumn up = layout->LineColumnAt(std::max(point.x + 1, layout->Metrics().leftMargin),
-                                          layout->GetLineRange(at.line - 1).end);
+                                         layout->GetLineRange(at.line - 1).end);
     if (!up.IsValid())
         up = LineColumn{at.line - 1, 0};
     SetCaret(up);
@@ -254,7 +254,7 @@ void CaretNavigator::CaretLineDown(bool skip)
     }
     const platform::Point point = m_editor.CaretPoint();
     LineColumn down = layout->LineColumnAt(std::max(point.x + 1, layout->Metrics().leftMargin),
-                                            layout->GetLineRange(at.line + 1).end);
+                                           layout->GetLineRange(at.line + 1).end);
     if (!down.IsValid())
         down = LineColumn{at.line + 1, 0};
     SetCaret(down);
@@ -289,7 +289,7 @@ void CaretNavigator::CaretToLineEnd(bool skip)
     if (!at.IsValid() || !line)
         return;
     SetCaret(LineColumn{at.line, line->GetColumnCount()});
-    (void)skip;  // the line's end is after any tab already
+    (void)skip; // the line's end is after any tab already
 }
 
 void CaretNavigator::CaretToDocStart()

@@ -28,8 +28,8 @@ bool IsFlag(std::uint8_t value)
 
 bool IsSoundFont(const CLogFont& font)
 {
-    return std::abs(font.height) <= MaxFontHeight && std::abs(font.width) <= MaxFontHeight && font.weight >= 0 &&
-           font.weight <= MaxFontWeight && IsFlag(font.italic) && IsFlag(font.underline) && IsFlag(font.strikeOut);
+    return std::abs(font.height) <= MaxFontHeight && std::abs(font.width) <= MaxFontHeight && font.weight >= 0
+        && font.weight <= MaxFontWeight && IsFlag(font.italic) && IsFlag(font.underline) && IsFlag(font.strikeOut);
 }
 
 } // namespace

@@ -17,10 +17,15 @@
 #include <algorithm>
 
 Editor::Editor(EditorHost& host)
-    : m_host(host), m_caret(*this), m_input(*this), m_typing(*this), m_fragments(host), m_formats(host, m_fragments),
-      m_splitter(host, m_fragments), m_clipboard(*this)
-{
-}
+    : m_host(host),
+      m_caret(*this),
+      m_input(*this),
+      m_typing(*this),
+      m_fragments(host),
+      m_formats(host, m_fragments),
+      m_splitter(host, m_fragments),
+      m_clipboard(*this)
+{}
 
 CDocLayout* Editor::Layout() const
 {
@@ -280,9 +285,9 @@ void Editor::InsertTextBesideTab(char character)
         return;
     const std::uint16_t repetition = m_posCaret.m_nRepetition;
     const bool atEnd = m_caret.IsCaretAtLineEnd();
-    CcsiFragment* text = m_fragments.InsertFragment(paragraph, tab, std::string(1, character), repetition,
-                                                    atEnd ? FragmentEditor::After : FragmentEditor::Before,
-                                                    FragmentEditor::TextKind);
+    CcsiFragment* text =
+        m_fragments.InsertFragment(paragraph, tab, std::string(1, character), repetition,
+                                   atEnd ? FragmentEditor::After : FragmentEditor::Before, FragmentEditor::TextKind);
     m_fragments.SetParagraphDirty(paragraph, repetition);
     m_host.RelayoutChanged();
     CDocPosition after;
@@ -341,7 +346,8 @@ void Editor::RemoveEmptyParagraphAtCaret()
 void Editor::RemoveIndentAtCaret()
 {
     CDocLayout* layout = Layout();
-    auto* paragraph = m_posCaret.m_pFragment ? dynamic_cast<CcsiParagraph*>(m_posCaret.m_pFragment->GetParent()) : nullptr;
+    auto* paragraph =
+        m_posCaret.m_pFragment ? dynamic_cast<CcsiParagraph*>(m_posCaret.m_pFragment->GetParent()) : nullptr;
     if (!layout || !paragraph)
         return;
     const std::uint16_t repetition = m_posCaret.m_nRepetition;

@@ -58,8 +58,8 @@ std::string PlainLineText(const CDocLayout& layout, int line)
             continue;
         CcsiFragment* fragment = nullptr;
         int character = 0;
-        if (layout.FindFragmentAt(line, static_cast<int>(column), fragment, character) && fragment &&
-            fragment->GetType() == CcsiFragment::Tab)
+        if (layout.FindFragmentAt(line, static_cast<int>(column), fragment, character) && fragment
+            && fragment->GetType() == CcsiFragment::Tab)
             text[column] = '\t';
     }
     return text;
@@ -109,8 +109,7 @@ EditorClipboard::EditorClipboard(Editor& editor)
       m_fragments(m_host),
       m_paragraphs(m_host, m_fragments),
       m_formats(m_host, m_fragments)
-{
-}
+{}
 
 EditorClipboard::~EditorClipboard() = default;
 
@@ -210,12 +209,9 @@ std::vector<platform::MenuItem> EditorClipboard::OnContextMenu()
     if (!m_editor.HasSelection())
         m_editor.m_posAnchor.m_bValid = false;
     return {
-        MenuItem::command(Command::Cut, "Cut", !selection),
-        MenuItem::command(Command::Copy, "Copy", !selection),
-        MenuItem::command(Command::Paste, "Paste"),
-        MenuItem::separatorItem(),
-        MenuItem::command(Command::Find, "Find..."),
-        MenuItem::command(Command::SpellCheck, "Spell Check"),
+        MenuItem::command(Command::Cut, "Cut", !selection), MenuItem::command(Command::Copy, "Copy", !selection),
+        MenuItem::command(Command::Paste, "Paste"),         MenuItem::separatorItem(),
+        MenuItem::command(Command::Find, "Find..."),        MenuItem::command(Command::SpellCheck, "Spell Check"),
     };
 }
 
@@ -231,7 +227,8 @@ void EditorClipboard::OnAutoScrollTimer()
     if (!at.IsValid() || !AutoScrollStep(*layout, at.line, m_editor.m_bAutoScrollDown, line, scrollBy))
         return;
     const platform::Rect visible = m_host.GetVisibleRect();
-    m_host.ScrollTo(platform::Point{m_editor.m_bAutoScrollDown ? 0 : visible.left, std::max(0, visible.top + scrollBy)});
+    m_host.ScrollTo(
+        platform::Point{m_editor.m_bAutoScrollDown ? 0 : visible.left, std::max(0, visible.top + scrollBy)});
     const int columns = static_cast<int>(layout->GetLineText(line).size());
     CDocPosition moved = layout->PositionAt(LineColumn{line, std::min(at.column, columns)});
     if (!moved.m_bValid)
@@ -372,8 +369,8 @@ bool EditorClipboard::Cut(const CDocPosition& start, const CDocPosition& end, Fo
 
 bool EditorClipboard::CanPaste() const
 {
-    return m_host.GetViewState() == ViewLayoutState::StateEditor &&
-           (platform::Clipboard::hasFormat(ContentFormat()) || platform::Clipboard::hasFormat(0));
+    return m_host.GetViewState() == ViewLayoutState::StateEditor
+        && (platform::Clipboard::hasFormat(ContentFormat()) || platform::Clipboard::hasFormat(0));
 }
 
 EditorClipboard::PasteResult EditorClipboard::PasteData(const CDocPosition& at, const CDocPosition& selectionStart,
@@ -635,7 +632,9 @@ bool EditorClipboard::WordAt(const CDocLayout& layout, LineColumn at, LineColumn
         return false;
     const std::string text = PlainLineText(layout, at.line);
     const int size = static_cast<int>(text.size());
-    auto isSeparator = [&](int column) { return text[static_cast<std::size_t>(column)] == ' ' || text[static_cast<std::size_t>(column)] == '\t'; };
+    auto isSeparator = [&](int column) {
+        return text[static_cast<std::size_t>(column)] == ' ' || text[static_cast<std::size_t>(column)] == '\t';
+    };
     if (at.column < 0 || at.column >= size || isSeparator(at.column))
         return false;
     int first = at.column;

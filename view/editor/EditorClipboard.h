@@ -94,8 +94,7 @@ public:
     // text) there is nothing to paste, nothing changes and nothing is to
     // be reported.
     enum class PasteResult { Pasted, NothingToPaste, Failed };
-    PasteResult PasteData(const CDocPosition& at, const CDocPosition& selectionStart,
-                          const CDocPosition& selectionEnd);
+    PasteResult PasteData(const CDocPosition& at, const CDocPosition& selectionStart, const CDocPosition& selectionEnd);
     // The drag-move: the selection is cut and pasted at the drop, a
     // position taken before the cut, so that it names the place the user
     // dropped on whatever the cut changes in the layout.

@@ -26,7 +26,7 @@ class ViewLayoutState;
 namespace platform {
 class DeviceContext;
 class Region;
-}
+} // namespace platform
 
 class EditorHost {
 public:

@@ -102,8 +102,7 @@ void EditorInput::OnMouseMove(unsigned flags, platform::Point point)
             e.m_bAutoScrollDown = false;
             host.StartTimer(AutoScrollTimer, AutoScrollMilliseconds);
         }
-    } else if ((e.m_bAutoScrollDown && IsLineAboveBottom(client))
-               || (!e.m_bAutoScrollDown && IsLineBelowTop(client))) {
+    } else if ((e.m_bAutoScrollDown && IsLineAboveBottom(client)) || (!e.m_bAutoScrollDown && IsLineBelowTop(client))) {
         e.m_bAutoScrolling = false;
         host.StopTimer(AutoScrollTimer);
     }
@@ -222,7 +221,7 @@ bool EditorInput::IsOutsideText(platform::Point point) const
         return true;
     const PageMetrics& metrics = layout->Metrics();
     return point.x < metrics.leftMargin || point.x > metrics.rightEdge || point.y < metrics.topMargin
-           || point.y > layout->GetLineRange(layout->GetLineCount() - 1).end;
+        || point.y > layout->GetLineRange(layout->GetLineCount() - 1).end;
 }
 
 // --- Keys -------------------------------------------------------------------
@@ -251,7 +250,7 @@ bool EditorInput::IsPrintableKey(int key, unsigned flags)
     if (flags & KeyFlag::Control)
         return false;
     if (key >= 0x60 && key <= 0x69)
-        return true;  // the keypad's digits
+        return true; // the keypad's digits
     // The key's unshifted character: letters and digits are their own
     // codes; the punctuation keys have the codes of the US layout.
     char c = 0;
@@ -259,18 +258,41 @@ bool EditorInput::IsPrintableKey(int key, unsigned flags)
         c = static_cast<char>(key);
     else {
         switch (key) {
-        case 0xBA: c = ';'; break;
-        case 0xBB: c = '='; break;
-        case 0xBC: c = ','; break;
-        case 0xBD: c = '-'; break;
-        case 0xBE: c = '.'; break;
-        case 0xBF: c = '/'; break;
-        case 0xC0: c = '`'; break;
-        case 0xDB: c = '['; break;
-        case 0xDC: c = '\\'; break;
-        case 0xDD: c = ']'; break;
-        case 0xDE: c = '\''; break;
-        default: return false;
+        case 0xBA:
+            c = ';';
+            break;
+        case 0xBB:
+            c = '=';
+            break;
+        case 0xBC:
+            c = ',';
+            break;
+        case 0xBD:
+            c = '-';
+            break;
+        case 0xBE:
+            c = '.';
+            break;
+        case 0xBF:
+            c = '/';
+            break;
+        case 0xC0:
+            c = '`';
+            break;
+        case 0xDB:
+            c = '[';
+            break;
+        case 0xDC:
+            c = '\\';
+            break;
+        case 0xDD:
+            c = ']';
+            break;
+        case 0xDE:
+            c = '\'';
+            break;
+        default:
+            return false;
         }
     }
     if (flags & KeyFlag::Shift) {
@@ -379,8 +401,7 @@ void EditorInput::OnKeyDown(int key, unsigned flags)
         if (anchored)
             e.DrawSelectionTo(e.m_posCaret);
         const LineColumn at = e.CaretLineColumn();
-        if (!control && layout && at.IsValid()
-            && layout->GetLineRange(at.line).end + 1 > host.GetVisibleRect().bottom)
+        if (!control && layout && at.IsValid() && layout->GetLineRange(at.line).end + 1 > host.GetVisibleRect().bottom)
             ScrollByLine(true);
         else
             e.ScrollLineIntoView(at.line);

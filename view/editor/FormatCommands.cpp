@@ -96,9 +96,9 @@ FormatCommands::FormatCommands(EditorHost& host, FragmentEditor& fragments) : m_
 
 bool FormatCommands::HasSelection(const CDocPosition& anchor, const CDocPosition& end)
 {
-    return anchor.m_bValid && end.m_bValid && anchor.m_pFragment && end.m_pFragment &&
-           !(anchor.m_pFragment == end.m_pFragment && anchor.m_nRepetition == end.m_nRepetition &&
-             anchor.m_nOffset == end.m_nOffset);
+    return anchor.m_bValid && end.m_bValid && anchor.m_pFragment && end.m_pFragment
+        && !(anchor.m_pFragment == end.m_pFragment && anchor.m_nRepetition == end.m_nRepetition
+             && anchor.m_nOffset == end.m_nOffset);
 }
 
 bool FormatCommands::TestCharFormat(const CDocPosition& anchor, const CDocPosition& end, int code,

@@ -118,8 +118,8 @@ FragmentEditor::Split FragmentEditor::SplitFragmentAt(const CDocPosition& positi
     if (repetition == 0)
         KeepRepetitionCopies(fragment);
     const bool newBefore = side == NewBefore;
-    CcsiFragment* made = InsertFragment(paragraph, fragment, newBefore ? left : right, repetition,
-                                        newBefore ? Before : After, TextKind);
+    CcsiFragment* made =
+        InsertFragment(paragraph, fragment, newBefore ? left : right, repetition, newBefore ? Before : After, TextKind);
     if (!made)
         return split;
     setShownText(state, fragment, repetition, newBefore ? right : left);
@@ -135,9 +135,8 @@ CDocPosition FragmentEditor::PositionAfterSplit(const CDocPosition& position, co
 {
     if (!split.IsDone() || !position.m_bValid || position.m_nRepetition != split.repetition)
         return position;
-    const CcsiFragment* old = split.left == position.m_pFragment || split.right == position.m_pFragment
-                                  ? position.m_pFragment
-                                  : nullptr;
+    const CcsiFragment* old =
+        split.left == position.m_pFragment || split.right == position.m_pFragment ? position.m_pFragment : nullptr;
     if (!old)
         return position;
     CDocPosition moved = position;
@@ -151,7 +150,8 @@ CDocPosition FragmentEditor::PositionAfterSplit(const CDocPosition& position, co
         moved.m_pFragment = split.right;
         moved.m_nOffset = 0;
     } else if (!oldIsLeft) {
-        if (position.m_nOffset >= split.leftLength && !(position.m_nOffset == split.leftLength && position.m_bLineEnd)) {
+        if (position.m_nOffset >= split.leftLength
+            && !(position.m_nOffset == split.leftLength && position.m_bLineEnd)) {
             moved.m_nOffset = position.m_nOffset - split.leftLength;
         } else {
             moved.m_pFragment = split.left;
@@ -160,9 +160,8 @@ CDocPosition FragmentEditor::PositionAfterSplit(const CDocPosition& position, co
     return moved;
 }
 
-CcsiFragment* FragmentEditor::InsertFragment(CcsiParagraph* paragraph, CcsiFragment* reference,
-                                             const std::string& text, std::uint16_t repetition, int placement,
-                                             int kind)
+CcsiFragment* FragmentEditor::InsertFragment(CcsiParagraph* paragraph, CcsiFragment* reference, const std::string& text,
+                                             std::uint16_t repetition, int placement, int kind)
 {
     if (!paragraph || (kind != TextKind && kind != TabKind))
         return nullptr;
@@ -463,8 +462,8 @@ FragmentEditor::TabDecrement FragmentEditor::DecrementTabCount(CcsiFragment* fra
     const bool repeating = section && section->IsRepeating();
     CCyclicEditor* editor = GetState().GetCyclicEditor();
     const bool ownCount = repetition > 0 && editor;
-    const std::uint16_t count = ownCount && editor->HasTabCount(tab, repetition) ? editor->GetTabCount(tab, repetition)
-                                                                                 : tab->GetTabCount();
+    const std::uint16_t count =
+        ownCount && editor->HasTabCount(tab, repetition) ? editor->GetTabCount(tab, repetition) : tab->GetTabCount();
     TabDecrement done = TabDecrement::Lowered;
     std::uint16_t lowered = static_cast<std::uint16_t>(count - 1);
     if (count <= 1) {

@@ -56,8 +56,7 @@ void showEvenWhenEmpty(ViewLayoutState& state, const CDocLayout* layout, CcsiFra
 } // namespace
 
 ParagraphSplitter::ParagraphSplitter(EditorHost& host, FragmentEditor& fragments) : m_host(host), m_fragments(fragments)
-{
-}
+{}
 
 CDocPosition ParagraphSplitter::OnEnterKey(const CDocPosition& caret)
 {
@@ -121,8 +120,8 @@ CcsiParagraph* ParagraphSplitter::SplitParagraph(const SplitPlace& place, const 
             section->InsertBefore(cur, paragraph);
         else
             section->InsertAfter(cur, paragraph);
-        CcsiFragment* empty =
-            m_fragments.InsertFragment(paragraph, frag, std::string(), r, FragmentEditor::First, FragmentEditor::TextKind);
+        CcsiFragment* empty = m_fragments.InsertFragment(paragraph, frag, std::string(), r, FragmentEditor::First,
+                                                         FragmentEditor::TextKind);
         // The fragments this pass makes (not the ones it moves).
         std::vector<CcsiFragment*> madeHere{empty};
         if (!before && !place.atLineEnd) {
@@ -153,7 +152,8 @@ CcsiParagraph* ParagraphSplitter::SplitParagraph(const SplitPlace& place, const 
                     } else if (type == CcsiFragment::Text || type == CcsiFragment::Entry) {
                         const std::string* text = m_fragments.GetFragmentText(fragment, r);
                         madeHere.push_back(m_fragments.InsertFragment(paragraph, fragment, text ? *text : std::string(),
-                                                                  r, FragmentEditor::Last, FragmentEditor::TextKind));
+                                                                      r, FragmentEditor::Last,
+                                                                      FragmentEditor::TextKind));
                     } else {
                         continue;
                     }

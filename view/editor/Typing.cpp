@@ -105,7 +105,7 @@ void Typing::OnChar(unsigned char character)
         return;
     EditorHost& host = e.Host();
     if (character == '\t' || character == '\n' || character == '\r')
-        return;  // Tab and Enter act as keys
+        return; // Tab and Enter act as keys
     host.SetModified();
     e.m_bCaretSaved = false;
 
@@ -122,8 +122,7 @@ void Typing::OnChar(unsigned char character)
         // stands between them.
         int before = 0;
         const int piece = pieceOfColumn(*line, at.column, before);
-        const CcsiFragment* previous =
-            piece > 0 ? line->m_fragments[static_cast<std::size_t>(piece - 1)] : nullptr;
+        const CcsiFragment* previous = piece > 0 ? line->m_fragments[static_cast<std::size_t>(piece - 1)] : nullptr;
         if (previous && hasText(previous) && at.column > 0 && !e.Caret().IsCaretAtLineEnd()) {
             const std::string* text = layout->GetFragmentText(previous, caret.m_nRepetition);
             TypeCharacter(previous, caret.m_nRepetition, text ? static_cast<int>(text->size()) : 0,
@@ -190,7 +189,8 @@ void Typing::Backspace()
             host.Beep();
             return;
         }
-        const auto* paragraph = caret.m_pFragment ? dynamic_cast<const CcsiParagraph*>(caret.m_pFragment->GetParent()) : nullptr;
+        const auto* paragraph =
+            caret.m_pFragment ? dynamic_cast<const CcsiParagraph*>(caret.m_pFragment->GetParent()) : nullptr;
         const bool paragraphStart = paragraph && paragraph->GetHead() == caret.m_pFragment && caret.m_nOffset == 0;
         if (paragraphStart) {
             e.RemoveIndentAtCaret();
@@ -217,7 +217,7 @@ void Typing::Backspace()
         return;
     }
     if (!hasText(target))
-        return;  // embedded objects are not shown on this system
+        return; // embedded objects are not shown on this system
     std::string* text = layout->GetFragmentText(target, repetition);
     if (!text)
         return;
@@ -278,8 +278,8 @@ void Typing::ReplaceTextAt(int lineNumber, int column, int length, const std::st
         const int to = std::min(end, before + columns);
         const CcsiFragment* fragment = line->m_fragments[static_cast<std::size_t>(i)];
         if (to > from && hasText(fragment))
-            parts.push_back({fragment, line->m_pieceRanges[static_cast<std::size_t>(i)].start + (from - before),
-                             to - from});
+            parts.push_back(
+                {fragment, line->m_pieceRanges[static_cast<std::size_t>(i)].start + (from - before), to - from});
         before += columns;
     }
     if (parts.empty())
@@ -293,10 +293,11 @@ void Typing::ReplaceTextAt(int lineNumber, int column, int length, const std::st
         if (!text || part.first > static_cast<int>(text->size()))
             continue;
         const std::size_t share = k + 1 == parts.size()
-                                      ? replacement.size() - std::min(used, replacement.size())
-                                      : std::min(static_cast<std::size_t>(part.count), replacement.size() - std::min(used, replacement.size()));
+            ? replacement.size() - std::min(used, replacement.size())
+            : std::min(static_cast<std::size_t>(part.count), replacement.size() - std::min(used, replacement.size()));
         text->replace(static_cast<std::size_t>(part.first),
-                      std::min<std::size_t>(static_cast<std::size_t>(part.count), text->size() - static_cast<std::size_t>(part.first)),
+                      std::min<std::size_t>(static_cast<std::size_t>(part.count),
+                                            text->size() - static_cast<std::size_t>(part.first)),
                       replacement.substr(std::min(used, replacement.size()), share));
         used += share;
         MarkChanged(part.fragment, repetition);

@@ -51,12 +51,13 @@ std::string FormatNumberAnswer(const Variant& answer, std::uint16_t decimals)
             text = (tenths >= 10 ? std::to_string(tenths / 10) : std::string()) + "." + std::to_string(tenths % 10);
         } else {
             const unsigned long long part = cents % 100;
-            text = whole + "." + (part < 10 ? "0" : "") + std::to_string(part) +
-                   std::string(std::min(decimals, MaximumDecimals) - 2u, '0');
+            text = whole + "." + (part < 10 ? "0" : "") + std::to_string(part)
+                + std::string(std::min(decimals, MaximumDecimals) - 2u, '0');
         }
     } else {
         // Beyond what whole hundredths can count the digits are the value's.
-        text = platform::formatString("%.*f", static_cast<int>(std::min(decimals, MaximumDecimals)), hundredths / 100.0);
+        text =
+            platform::formatString("%.*f", static_cast<int>(std::min(decimals, MaximumDecimals)), hundredths / 100.0);
     }
     // A value that rounds to nothing shows no sign.
     const bool allZero = std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });

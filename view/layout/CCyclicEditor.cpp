@@ -166,8 +166,7 @@ CcsiParaStyle* CCyclicEditor::GetParaStyle(const CcsiParagraph* paragraph, std::
     return slot ? slot->GetParaStyle(paragraph) : nullptr;
 }
 
-CcsiParaStyle* CCyclicEditor::SetParaStyle(const CcsiParagraph* paragraph, std::uint16_t n,
-                                          const CcsiParaStyle& style)
+CcsiParaStyle* CCyclicEditor::SetParaStyle(const CcsiParagraph* paragraph, std::uint16_t n, const CcsiParaStyle& style)
 {
     if (n == 0)
         return nullptr;
@@ -243,9 +242,9 @@ void CCyclicEditor::SerializeStream(platform::Storage& storage, bool loading)
 {
     namespace mode = platform::StorageMode;
     std::shared_ptr<platform::Stream> stream;
-    const platform::StorageStatus status =
-        loading ? storage.openStream(StreamName, mode::Read | mode::ShareExclusive, stream)
-                : storage.createStream(StreamName, mode::Create | mode::ShareExclusive | mode::ReadWrite, stream);
+    const platform::StorageStatus status = loading
+        ? storage.openStream(StreamName, mode::Read | mode::ShareExclusive, stream)
+        : storage.createStream(StreamName, mode::Create | mode::ShareExclusive | mode::ReadWrite, stream);
     if (!platform::isSuccess(status) || !stream)
         platform::throwFileException(status, StreamName);
     if (loading && stream->size() == 0) {
@@ -327,8 +326,8 @@ void CCyclicEditor::Store(Archive& ar)
                 forEachFragment(paragraph, [&](CcsiFragment& fragment) {
                     std::uint16_t tab = NotATab;
                     std::uint16_t count = 0;
-                    if (fragment.GetType() == CcsiFragment::Tab &&
-                        slot.GetTabCount(static_cast<CcsiTabFragment*>(&fragment), count))
+                    if (fragment.GetType() == CcsiFragment::Tab
+                        && slot.GetTabCount(static_cast<CcsiTabFragment*>(&fragment), count))
                         tab = count;
                     ar.writeWord(tab);
                     const int text = slot.TextIndexOf(&fragment);
@@ -427,8 +426,9 @@ void CCyclicEditor::Load(Archive& ar)
             // in one of its repetitions.
             auto* paragraph = nodes ? dynamic_cast<CcsiParagraph*>(nodes->NodeAt(number)) : nullptr;
             auto* section = paragraph ? dynamic_cast<CcsiSection*>(paragraph->GetParent()) : nullptr;
-            if (section && section->IsRepeating() &&
-                std::none_of(added.begin(), added.end(), [&](const auto& entry) { return entry.first == paragraph; }))
+            if (section && section->IsRepeating() && std::none_of(added.begin(), added.end(), [&](const auto& entry) {
+                    return entry.first == paragraph;
+                }))
                 added.emplace_back(paragraph, repetition);
         }
     }

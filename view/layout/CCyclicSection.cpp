@@ -16,8 +16,7 @@ const platform::PersistentClass CCyclicSection::persistentClass = {"CCyclicSecti
 
 CCyclicSection::CCyclicSection(CSectionLayout* source, std::uint16_t repetition)
     : m_source(source), m_repetition(repetition)
-{
-}
+{}
 
 CCyclicSection::~CCyclicSection() = default;
 

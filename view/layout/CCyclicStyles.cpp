@@ -140,8 +140,8 @@ void CCyclicStyles::Rebuild(const CCyclicSection& repetition, const EntryTexts* 
             // An entry keeps what the layout showed for it in this
             // repetition (taken afresh when the answers changed since).
             const std::string* placed = fragment->GetType() == CcsiFragment::Entry && shown
-                                            ? shown->Find(fragment, repetition.GetRepetition())
-                                            : nullptr;
+                ? shown->Find(fragment, repetition.GetRepetition())
+                : nullptr;
             if (!m_textMap.count(fragment)) {
                 // A text fragment starts from the template's text, so that a
                 // repetition that was switched off when the slot was

@@ -42,8 +42,7 @@ CcsiSection* sectionOf(const CcsiParagraph* paragraph)
 
 CDocLayout::CDocLayout(ViewLayoutState& view, bool recordsEditorValues)
     : m_view(view), m_recordsEditorValues(recordsEditorValues)
-{
-}
+{}
 
 CDocLayout::~CDocLayout() = default;
 
@@ -185,8 +184,8 @@ LayoutRange CDocLayout::GetSectionRange(int index) const
 CSectionLayout* CDocLayout::GetSectionLayout(int index) const
 {
     return index >= 0 && static_cast<std::size_t>(index) < m_sections.size()
-               ? m_sections[static_cast<std::size_t>(index)].get()
-               : nullptr;
+        ? m_sections[static_cast<std::size_t>(index)].get()
+        : nullptr;
 }
 
 CSectionLayout* CDocLayout::SectionLayoutOf(const CcsiSection* section) const
@@ -306,9 +305,9 @@ void put(std::vector<T>& table, std::size_t i, const T& value)
 void CDocLayout::RebuildLineTables(const CSectionLayout* from, Changed changed)
 {
     const int fromIndex = from ? GetSectionIndex(from->GetSection()) : -1;
-    const bool fromKnown = fromIndex >= 0 && m_sections[static_cast<std::size_t>(fromIndex)].get() == from &&
-                           from->m_nodeIndex >= 0 && static_cast<std::size_t>(from->m_nodeIndex) < m_nodes.size() &&
-                           m_nodes[static_cast<std::size_t>(from->m_nodeIndex)] == from;
+    const bool fromKnown = fromIndex >= 0 && m_sections[static_cast<std::size_t>(fromIndex)].get() == from
+        && from->m_nodeIndex >= 0 && static_cast<std::size_t>(from->m_nodeIndex) < m_nodes.size()
+        && m_nodes[static_cast<std::size_t>(from->m_nodeIndex)] == from;
     if (fromKnown) {
         // What lies above the section keeps its numbers. When the section
         // still takes as many nodes, paragraphs and lines and as much room
@@ -321,8 +320,8 @@ void CDocLayout::RebuildLineTables(const CSectionLayout* from, Changed changed)
         std::size_t next = m_nodes.size();
         if (const CSectionLayout* following = GetSectionLayout(fromIndex + 1)) {
             const int index = following->m_nodeIndex;
-            if (index > from->m_nodeIndex && static_cast<std::size_t>(index) < m_nodes.size() &&
-                m_nodes[static_cast<std::size_t>(index)] == following)
+            if (index > from->m_nodeIndex && static_cast<std::size_t>(index) < m_nodes.size()
+                && m_nodes[static_cast<std::size_t>(index)] == following)
                 next = static_cast<std::size_t>(index);
             else
                 changed = Changed::FromHereOn;
@@ -330,9 +329,9 @@ void CDocLayout::RebuildLineTables(const CSectionLayout* from, Changed changed)
         const Cursor begin{node, static_cast<std::size_t>(m_nodeParagraphRanges[node].start),
                            static_cast<std::size_t>(m_nodeFirstLines[node]), m_nodeRanges[node].start};
         const Cursor old = next < m_nodes.size()
-                               ? Cursor{next, static_cast<std::size_t>(m_nodeParagraphRanges[next].start),
-                                        static_cast<std::size_t>(m_nodeFirstLines[next]), m_nodeRanges[next].start}
-                               : Cursor{m_nodes.size(), m_paragraphs.size(), m_lines.size(), m_documentBottom};
+            ? Cursor{next, static_cast<std::size_t>(m_nodeParagraphRanges[next].start),
+                     static_cast<std::size_t>(m_nodeFirstLines[next]), m_nodeRanges[next].start}
+            : Cursor{m_nodes.size(), m_paragraphs.size(), m_lines.size(), m_documentBottom};
         Cursor at = begin;
         if (changed == Changed::ThisSectionOnly) {
             WriteSection(*const_cast<CSectionLayout*>(from), at);
@@ -422,7 +421,8 @@ void CDocLayout::WriteNode(CTnode& node, Cursor& at, int height, std::uint16_t r
             lineTop += line->m_height;
         }
         const int lastLine = static_cast<int>(at.line) - 1;
-        put(m_paragraphLineRanges, index, lastLine >= firstLine ? LayoutRange{firstLine, lastLine} : LayoutRange::none());
+        put(m_paragraphLineRanges, index,
+            lastLine >= firstLine ? LayoutRange{firstLine, lastLine} : LayoutRange::none());
         y += layout->GetHeight();
     };
     if (section) {
@@ -477,9 +477,8 @@ int CDocLayout::GetParagraphIndex(const CParaLayout* layout) const
     if (!layout)
         return -1;
     const int index = layout->m_paragraphIndex;
-    return index >= 0 && index < GetParagraphCount() && m_paragraphs[static_cast<std::size_t>(index)] == layout
-               ? index
-               : -1;
+    return index >= 0 && index < GetParagraphCount() && m_paragraphs[static_cast<std::size_t>(index)] == layout ? index
+                                                                                                                : -1;
 }
 
 CParaMetrics* CDocLayout::GetLine(int number) const

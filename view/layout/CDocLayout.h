@@ -181,8 +181,9 @@ public:
     std::string GetLineText(int number) const;
     static std::string SliceLineText(const std::string& text, int first, int last);
     bool FindFragmentAt(int number, int column, CcsiFragment*& fragment, int& characterIndex) const;
-    void CollectLineFragments(int number, std::vector<CcsiFragment*>& fragments, std::vector<std::uint16_t>& repetitions,
-                              std::vector<int>& firsts, std::vector<int>& lasts) const;
+    void CollectLineFragments(int number, std::vector<CcsiFragment*>& fragments,
+                              std::vector<std::uint16_t>& repetitions, std::vector<int>& firsts,
+                              std::vector<int>& lasts) const;
 
     // --- Points, lines and columns, positions ---------------------------
     // The line and column at a point: the first line whose range holds y,
@@ -207,8 +208,8 @@ public:
     // as its fragment, the first character taken and the index one past
     // the last character taken. A start past the end of its line moves on
     // to the next line.
-    bool BeginRangeWalk(int startLine, int startColumn, int endLine, int endColumn, CcsiFragment*& fragment,
-                        int& first, int& end);
+    bool BeginRangeWalk(int startLine, int startColumn, int endLine, int endColumn, CcsiFragment*& fragment, int& first,
+                        int& end);
     bool NextRangePiece(CcsiFragment*& fragment, int& first, int& end);
     std::uint16_t GetWalkRepetition() const { return m_walk.repetition; }
     bool IsWalkActive() const { return m_walk.active; }

@@ -23,8 +23,8 @@ namespace {
 // underline and the face.
 bool sameFont(const CLogFont& a, const CLogFont& b)
 {
-    return a.height == b.height && a.weight == b.weight && a.italic == b.italic && a.underline == b.underline &&
-           a.faceName == b.faceName;
+    return a.height == b.height && a.weight == b.weight && a.italic == b.italic && a.underline == b.underline
+        && a.faceName == b.faceName;
 }
 
 } // namespace

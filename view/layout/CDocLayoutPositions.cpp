@@ -80,8 +80,8 @@ CDocPosition CDocLayout::PositionAt(LineColumn at) const
             const CcsiFragment* fragment = line->m_fragments[static_cast<std::size_t>(i)];
             position.m_pFragment = fragment;
             position.m_nOffset = isCharacterPiece(fragment)
-                                     ? line->m_pieceRanges[static_cast<std::size_t>(i)].start + (at.column - before)
-                                     : 0;
+                ? line->m_pieceRanges[static_cast<std::size_t>(i)].start + (at.column - before)
+                : 0;
             return position;
         }
         before += columns;

@@ -56,7 +56,8 @@ std::string CDocLayout::GetLineText(int number) const
         const LayoutRange range = line->m_pieceRanges[static_cast<std::size_t>(i)];
         if (!source || range.start < 0 || static_cast<std::size_t>(range.start) >= source->size())
             continue;
-        const std::size_t end = std::min(source->size(), static_cast<std::size_t>(std::max(range.end, range.start)) + 1);
+        const std::size_t end =
+            std::min(source->size(), static_cast<std::size_t>(std::max(range.end, range.start)) + 1);
         text.append(*source, static_cast<std::size_t>(range.start), end - static_cast<std::size_t>(range.start));
     }
     return text;

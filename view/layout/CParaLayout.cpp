@@ -38,8 +38,7 @@ namespace {
 class SelectedFont {
 public:
     SelectedFont(DeviceContext& dc, const platform::FontDescription& font) : m_dc(dc), m_previous(dc.selectFont(font))
-    {
-    }
+    {}
     ~SelectedFont() { m_dc.selectFont(m_previous); }
     SelectedFont(const SelectedFont&) = delete;
     SelectedFont& operator=(const SelectedFont&) = delete;
@@ -520,7 +519,8 @@ void CParaLayout::BreakText(Pass& pass, CcsiFragment& fragment, const std::strin
         // Break after a blank within the estimate; the blank stays above.
         int breakAt = 0;
         for (int n = estimate; n >= 1; --n) {
-            if (rest[static_cast<std::size_t>(n - 1)] == ' ' && prefixes[static_cast<std::size_t>(n - 1)] <= spaceLeft) {
+            if (rest[static_cast<std::size_t>(n - 1)] == ' '
+                && prefixes[static_cast<std::size_t>(n - 1)] <= spaceLeft) {
                 breakAt = n;
                 break;
             }
@@ -573,16 +573,16 @@ bool CParaLayout::CarryTrailingWord(Pass& pass)
     CLayoutContext& c = pass.context;
     CParaMetrics& line = pass.line();
     const int pieces = line.GetPieceCount();
-    if (pieces == 0 || static_cast<int>(line.m_fragments.size()) != pieces ||
-        static_cast<int>(c.linePieceMovable.size()) != pieces)
+    if (pieces == 0 || static_cast<int>(line.m_fragments.size()) != pieces
+        || static_cast<int>(c.linePieceMovable.size()) != pieces)
         return false;
     auto textOf = [&](int i) -> const std::string* {
         return pass.layout.GetFragmentText(line.m_fragments[static_cast<std::size_t>(i)], pass.repetition);
     };
     auto charactersOf = [&](int i, const std::string* text) {
         const LayoutRange range = line.m_pieceRanges[static_cast<std::size_t>(i)];
-        return text && range.start >= 0 && range.end >= range.start &&
-               static_cast<std::size_t>(range.end) < text->size();
+        return text && range.start >= 0 && range.end >= range.start
+            && static_cast<std::size_t>(range.end) < text->size();
     };
     // Where the word that ends the line begins: after the last blank, tab
     // or object before it. The line must keep something of its own.
@@ -639,7 +639,7 @@ bool CParaLayout::CarryTrailingWord(Pass& pass)
             return platform::Size{0, 0};
         SelectedFont font(dc, pass.layout.FontFor(fragment, pass.repetition));
         return dc.textExtent(std::string_view(*text).substr(static_cast<std::size_t>(first),
-                                                           static_cast<std::size_t>(last - first + 1)));
+                                                            static_cast<std::size_t>(last - first + 1)));
     };
     line.m_fragments.resize(static_cast<std::size_t>(keep));
     line.m_pieceRanges.resize(static_cast<std::size_t>(keep));
@@ -912,9 +912,10 @@ void CParaLayout::Draw(DeviceContext& dc, std::uint16_t repetition)
             const LayoutRange range = line->m_pieceRanges[static_cast<std::size_t>(i)];
             if (!text || text->empty() || range.start < 0 || static_cast<std::size_t>(range.start) >= text->size())
                 continue;
-            const std::size_t end = std::min(text->size(), static_cast<std::size_t>(std::max(range.end, range.start)) + 1);
-            const std::string_view piece = std::string_view(*text).substr(
-                static_cast<std::size_t>(range.start), end - static_cast<std::size_t>(range.start));
+            const std::size_t end =
+                std::min(text->size(), static_cast<std::size_t>(std::max(range.end, range.start)) + 1);
+            const std::string_view piece = std::string_view(*text).substr(static_cast<std::size_t>(range.start),
+                                                                          end - static_cast<std::size_t>(range.start));
             const platform::FontDescription& font = m_root.FontFor(fragment, repetition);
             if (joinRuns) {
                 if (!run.empty() && runFont != &font)

@@ -45,8 +45,8 @@ void CParaMetrics::Measure(CDocLayout& layout, platform::DeviceContext& dc, std:
             if (!source.empty() && range.start >= 0 && static_cast<std::size_t>(range.start) < source.size()) {
                 const std::size_t end =
                     std::min(source.size(), static_cast<std::size_t>(std::max(range.end, range.start)) + 1);
-                const std::string_view piece = source.substr(static_cast<std::size_t>(range.start),
-                                                             end - static_cast<std::size_t>(range.start));
+                const std::string_view piece =
+                    source.substr(static_cast<std::size_t>(range.start), end - static_cast<std::size_t>(range.start));
                 const platform::FontDescription previous = dc.selectFont(layout.FontFor(fragment, repetition));
                 // Each character is as wide as the prefix that ends with it
                 // is wider than the one before.

@@ -51,8 +51,8 @@ public:
     int GetPieceColumns(int piece) const
     {
         return piece >= 0 && static_cast<std::size_t>(piece) < m_pieceColumns.size()
-                   ? m_pieceColumns[static_cast<std::size_t>(piece)]
-                   : 0;
+            ? m_pieceColumns[static_cast<std::size_t>(piece)]
+            : 0;
     }
 
     int m_height = 0;

@@ -53,7 +53,8 @@ int CSectionLayout::IndexOfParagraph(const CcsiParagraph* paragraph) const
 
 bool CSectionLayout::IsParagraphChanged(int index) const
 {
-    return index >= 0 && static_cast<std::size_t>(index) < m_changed.size() && m_changed[static_cast<std::size_t>(index)];
+    return index >= 0 && static_cast<std::size_t>(index) < m_changed.size()
+        && m_changed[static_cast<std::size_t>(index)];
 }
 
 CParaLayout* CSectionLayout::GetParagraphLayout(const CcsiParagraph* paragraph) const

@@ -56,8 +56,8 @@ Outcome finish(CDocLayout& layout, int height, CSectionLayout* firstChanged, int
     outcome.documentExtent = height + 3 * layout.Metrics().topMargin;
     if (!firstChanged)
         return outcome;
-    layout.RebuildLineTables(firstChanged, changedSections == 1 ? CDocLayout::Changed::ThisSectionOnly
-                                                                : CDocLayout::Changed::FromHereOn);
+    layout.RebuildLineTables(
+        firstChanged, changedSections == 1 ? CDocLayout::Changed::ThisSectionOnly : CDocLayout::Changed::FromHereOn);
     outcome.changed = true;
     outcome.firstChanged = layout.GetSectionRect(*firstChanged);
     layout.SetDirty(false);
@@ -85,8 +85,8 @@ Outcome LayoutDocument(CDocLayout& layout, platform::DeviceContext& dc, const Re
     CSectionLayout* first = nullptr;
     forEachSection(layout, [&](CSectionLayout& section) {
         std::uint16_t count = 0;
-        if (section.m_bFresh && countsPending && section.GetRepetitionCount() == 0 &&
-            counts->CountOf(section.GetSection(), count)) {
+        if (section.m_bFresh && countsPending && section.GetRepetitionCount() == 0
+            && counts->CountOf(section.GetSection(), count)) {
             for (std::uint16_t n = 0; n < count; ++n)
                 section.AppendRepetition();
         }
@@ -244,8 +244,8 @@ AnswerUpdate ApplyAnswerUpdate(CDocLayout& layout, platform::DeviceContext& dc, 
             continue;
         // One repetition more per update when a higher repeat index came in.
         std::set<std::uint16_t>& shown = repetitions[layout.GetSectionIndex(section)];
-        if (section->IsRepeating() && !afterRemoval &&
-            static_cast<unsigned>(sectionLayout->GetRepetitionCount()) < highest) {
+        if (section->IsRepeating() && !afterRemoval
+            && static_cast<unsigned>(sectionLayout->GetRepetitionCount()) < highest) {
             sectionLayout->AppendRepetition();
             shown.insert(static_cast<std::uint16_t>(sectionLayout->GetRepetitionCount()));
         }

@@ -36,8 +36,8 @@ void RepeatCounts::Record(const CDocLayout& layout)
     std::uint16_t index = 0;
     for (int i = 0; i < layout.GetSectionCount(); ++i) {
         const CSectionLayout* section = layout.GetSectionLayout(i);
-        if (!section || !section->GetSection() || !section->GetSection()->IsRepeating() ||
-            section->GetRepetitionCount() < 1)
+        if (!section || !section->GetSection() || !section->GetSection()->IsRepeating()
+            || section->GetRepetitionCount() < 1)
             continue;
         m_index[section->GetSection()] = index++;
         m_counts.push_back(static_cast<std::uint16_t>(section->GetRepetitionCount()));

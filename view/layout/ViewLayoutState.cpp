@@ -15,8 +15,7 @@
 
 ViewLayoutState::ViewLayoutState(LayoutSource* source)
     : m_source(source), m_cyclicEditor(std::make_unique<CCyclicEditor>(this))
-{
-}
+{}
 
 ViewLayoutState::~ViewLayoutState()
 {
@@ -111,20 +110,20 @@ bool ViewLayoutState::TakeEditorValuesFromLayout()
     m_cyclicEditor->ResetFromLayout(refresh);
     bool differs = false;
     if (m_layout) {
-        m_layout->ShownEntryTexts().ForEach([&](const CcsiFragment* fragment, std::uint16_t repetition,
-                                               const std::string& shown) {
-            std::string* kept = repetition == 0 ? m_keptEntryTexts.Find(fragment, 0)
-                                                : m_cyclicEditor->GetFragmentText(fragment, repetition);
-            if (!kept) {
-                if (repetition == 0)
-                    m_keptEntryTexts.Keep(fragment, 0) = shown;
-                return;
-            }
-            if (refresh)
-                *kept = shown;
-            else if (*kept != shown)
-                differs = true;
-        });
+        m_layout->ShownEntryTexts().ForEach(
+            [&](const CcsiFragment* fragment, std::uint16_t repetition, const std::string& shown) {
+                std::string* kept = repetition == 0 ? m_keptEntryTexts.Find(fragment, 0)
+                                                    : m_cyclicEditor->GetFragmentText(fragment, repetition);
+                if (!kept) {
+                    if (repetition == 0)
+                        m_keptEntryTexts.Keep(fragment, 0) = shown;
+                    return;
+                }
+                if (refresh)
+                    *kept = shown;
+                else if (*kept != shown)
+                    differs = true;
+            });
     }
     m_entryTextsStale = false;
     return differs;

@@ -194,7 +194,8 @@ void CExportFileDlg::onOK()
         if (fs::exists(file, error)) {
             const std::string shown = windowsText(file.filename());
             if (showMessageBox(shown + " already exists.\nDo you want to replace it?", caption,
-                               MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+                               MB_YESNO | MB_ICONEXCLAMATION)
+                != IDYES) {
                 focusControl(FileNameEdit);
                 return;
             }

@@ -21,8 +21,10 @@ void showHelp(unsigned context)
 } // namespace
 
 CFindTextDlg::CFindTextDlg(SearchableView& view, Window* parent, FindState& state)
-    : Dialog(TemplateId, parent ? parent : view.DialogParent()), m_startPosition(view.GetCaretPosition()),
-      m_view(view), m_state(state)
+    : Dialog(TemplateId, parent ? parent : view.DialogParent()),
+      m_startPosition(view.GetCaretPosition()),
+      m_view(view),
+      m_state(state)
 {
     setMessageHandler(Message::HelpRequest, [](WParam, LParam context) -> LResult {
         showHelp(context != 0 ? static_cast<unsigned>(context) : HelpContext);

@@ -86,7 +86,8 @@ int CPagePrinter::KeepWithNextHeight(int entry) const
         if (!current || current->GetParent() != section || index.GetParagraphRepetition(e) != repetition)
             break;
         if (e > entry) {
-            const CcsiParaStyle* before = m_layout.ParaStyleFor(index.GetParagraphEntry(e - 1)->GetParagraph(), repetition);
+            const CcsiParaStyle* before =
+                m_layout.ParaStyleFor(index.GetParagraphEntry(e - 1)->GetParagraph(), repetition);
             if (!before || before->GetKeepWithNext() != 1)
                 break;
         }
@@ -127,7 +128,8 @@ void CPagePrinter::Paginate(DeviceContext& dc, const PrintPreferences& preferenc
             continue;
         const int lineCount = static_cast<int>(lines.size());
         const int height = heightOf(lines, 0, lineCount);
-        const CcsiParaStyle* style = m_layout.ParaStyleFor(layout->GetParagraph(), index->GetParagraphRepetition(entry));
+        const CcsiParaStyle* style =
+            m_layout.ParaStyleFor(layout->GetParagraph(), index->GetParagraphRepetition(entry));
         const LinePosition start{entry, 0};
 
         // The paragraph's own breaks, where it starts.

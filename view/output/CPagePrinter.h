@@ -38,9 +38,9 @@ class DeviceContext;
 // The print preferences that the page printer follows, read when a print
 // run begins.
 struct PrintPreferences {
-    bool initials = false;    // "PrintInitial": the initials line on every page
-    bool letterhead = false;  // "PrintLetterHead": letterhead paragraphs leave their space blank
-    bool draft = false;       // "PrintDraft": the draft line on every page
+    bool initials = false; // "PrintInitial": the initials line on every page
+    bool letterhead = false; // "PrintLetterHead": letterhead paragraphs leave their space blank
+    bool draft = false; // "PrintDraft": the draft line on every page
 };
 
 class CPagePrinter {

@@ -21,7 +21,7 @@ namespace ExportText {
 inline constexpr const char* Complete = "Export Complete.";
 inline constexpr const char* UnableToOpen = "Unable to open output file.";
 inline constexpr const char* UnableToWrite = "Unable to write output file.\nThe disk may be full.";
-}
+} // namespace ExportText
 
 // The format's extension (".rtf", ".doc" or ".txt"; none for other
 // formats) appended unless the file name (what follows the last "/" or

@@ -22,7 +22,7 @@
 namespace platform {
 class DeviceContext;
 class Window;
-}
+} // namespace platform
 
 // What the loop and the view's steps share for one job.
 struct PrintInfo {

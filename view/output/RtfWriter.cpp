@@ -177,7 +177,7 @@ bool WriteRtfBody(ExportTextFile& file, CDocLayout& layout, ViewLayoutState& vie
                     const int gapStart = sameFragment ? previousLast + 1 : 0;
                     if (gapStart >= 0 && first > gapStart && static_cast<std::size_t>(first) <= text->size()
                         && text->find_first_not_of(' ', static_cast<std::size_t>(gapStart))
-                               >= static_cast<std::size_t>(first))
+                            >= static_cast<std::size_t>(first))
                         line += ' ';
                 }
                 const std::string piece = CDocLayout::SliceLineText(*text, first, tables.lasts[j]);

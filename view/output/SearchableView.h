@@ -24,7 +24,7 @@ namespace platform {
 class SpellChecker;
 struct SpellWordRecord;
 class Window;
-}
+} // namespace platform
 
 class SearchableView {
 public:

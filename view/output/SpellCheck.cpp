@@ -59,7 +59,7 @@ void ReplaceWordInText(std::string& text, int wordStart, int& scanPosition, int&
 {
     const int oldLength = scanPosition - wordStart;
     text = text.substr(0, static_cast<std::size_t>(wordStart)) + newWord
-           + text.substr(static_cast<std::size_t>(scanPosition));
+        + text.substr(static_cast<std::size_t>(scanPosition));
     scanPosition += static_cast<int>(newWord.size()) - oldLength;
     limit = static_cast<int>(text.size());
 }

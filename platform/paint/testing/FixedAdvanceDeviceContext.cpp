@@ -179,7 +179,8 @@ void FixedAdvanceDeviceContext::setClipRect(const Rect& rect)
 
 void FixedAdvanceDeviceContext::intersectClipRect(const Rect& rect)
 {
-    m_state.clip = m_state.clipped ? m_state.clip.intersected(rect.normalized()) : clipBox().intersected(rect.normalized());
+    m_state.clip =
+        m_state.clipped ? m_state.clip.intersected(rect.normalized()) : clipBox().intersected(rect.normalized());
     m_state.clipped = true;
 }
 

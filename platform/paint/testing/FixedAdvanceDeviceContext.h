@@ -122,7 +122,7 @@ private:
         unsigned textAlign = 0;
         Point position;
         bool clipped = false;
-        Rect clip;  // logical units
+        Rect clip; // logical units
     };
 
     int fontHeight() const;

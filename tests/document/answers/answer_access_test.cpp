@@ -53,8 +53,8 @@ TEST_F(AnswerAccess, LookupsByIdAndPosition)
     EXPECT_EQ(doc.FindItemById(ChildShare)->GetId(), ChildShare);
     EXPECT_EQ(doc.FindItemById(9999), nullptr);
     // Pre-order: the group comes before its members.
-    const std::vector<std::uint32_t> order = {Name, Signed, Amount, Born, Note, OptionA, OptionB, OptionC,
-                                              Children, ChildName, ChildShare, ChildBorn, Checked, Hidden};
+    const std::vector<std::uint32_t> order = {Name,    Signed,   Amount,    Born,       Note,      OptionA, OptionB,
+                                              OptionC, Children, ChildName, ChildShare, ChildBorn, Checked, Hidden};
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(doc.GetItemAt(static_cast<int>(i))->GetId(), order[i]) << i;
     EXPECT_EQ(doc.GetItemAt(static_cast<int>(order.size())), nullptr);
@@ -69,8 +69,8 @@ TEST_F(AnswerAccess, OptionButtonClearsTheRestOfItsRingAndTellsTheView)
     EXPECT_EQ(word(OptionB, 2), 1);
     EXPECT_EQ(word(OptionA, 2), 0);
     EXPECT_EQ(word(OptionC, 2), 0);
-    EXPECT_EQ(changedIds(), (std::vector<std::pair<std::uint32_t, std::uint16_t>>{
-                                {OptionB, 2}, {OptionC, 2}, {OptionA, 2}}));
+    EXPECT_EQ(changedIds(),
+              (std::vector<std::pair<std::uint32_t, std::uint16_t>>{{OptionB, 2}, {OptionC, 2}, {OptionA, 2}}));
     EXPECT_TRUE(doc.isModified());
 }
 
@@ -114,7 +114,8 @@ TEST_F(AnswerAccess, RemovingARepetitionOfAGroup)
 {
     for (std::uint16_t r = 1; r <= 3; ++r) {
         ASSERT_TRUE(doc.SetAnswerById(shortValue(1), Children, r, true));
-        ASSERT_TRUE(doc.SetAnswerById(std::make_unique<CAnswerValue>("child " + std::to_string(r)), ChildName, r, false));
+        ASSERT_TRUE(
+            doc.SetAnswerById(std::make_unique<CAnswerValue>("child " + std::to_string(r)), ChildName, r, false));
     }
     ASSERT_TRUE(doc.RemoveAnswer(Children, 2));
     EXPECT_EQ(view.removedRepeats, (std::vector<std::pair<std::uint32_t, std::uint16_t>>{{Children, 2}}));

@@ -55,13 +55,14 @@ public:
     }
 
     static void addCategoryIn(const std::filesystem::path& folder, const std::string& fileName, const std::string& code,
-                            std::uint32_t orderKey, char hotKey = 'X')
+                              std::uint32_t orderKey, char hotKey = 'X')
     {
         CategoryFile file{fileName, hotKey, code + " documents", code, code + " help", orderKey, QColor(0, 0, 128)};
         ASSERT_TRUE(platform::isSuccess(file.write(folder)));
     }
-    static void addTemplateIn(const std::filesystem::path& folder, const std::string& fileName, const std::string& title,
-                            const std::string& variant, const std::string& code, const std::string& description = {})
+    static void addTemplateIn(const std::filesystem::path& folder, const std::string& fileName,
+                              const std::string& title, const std::string& variant, const std::string& code,
+                              const std::string& description = {})
     {
         TemplateBuilder builder;
         TemplateBuilder::Identity identity;
@@ -103,7 +104,7 @@ public:
         for (int i = 0; categories && i < categories->GetCount(); ++i) {
             const CCatalogCategory& category = *categories->ElementPtr(i);
             text += std::string(category.GetCode()) + " " + std::to_string(category.GetOrderKey()) + " ["
-                    + category.GetFileName() + "]" + (category.HasPictures() ? "" : " no pictures") + "\n";
+                + category.GetFileName() + "]" + (category.HasPictures() ? "" : " no pictures") + "\n";
             const CCatalogDocArray* documents = category.GetDocuments();
             for (int j = 0; documents && j < documents->GetCount(); ++j) {
                 const CCatalogDoc& document = *documents->ElementPtr(j);

@@ -28,9 +28,9 @@ namespace {
 
 struct RunCase {
     const char* behaviour;
-    std::function<void(CatalogueStage&)> firstRun;  // the files of the first start
+    std::function<void(CatalogueStage&)> firstRun; // the files of the first start
     std::function<void(CatalogueStage&)> secondRun; // what changed before the second; none: one start
-    const char* listing;                            // the catalogue after the last start
+    const char* listing; // the catalogue after the last start
 };
 
 void writeCacheStream(const std::filesystem::path& cache, const std::string& bytes)
@@ -40,17 +40,27 @@ void writeCacheStream(const std::filesystem::path& cache, const std::string& byt
         cache, platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
         root)));
     std::shared_ptr<platform::Stream> stream;
-    ASSERT_TRUE(platform::isSuccess(root->createStream(
-        "CONFIG", platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
-        stream)));
+    ASSERT_TRUE(platform::isSuccess(root->createStream("CONFIG",
+                                                       platform::StorageMode::Create | platform::StorageMode::ReadWrite
+                                                           | platform::StorageMode::ShareExclusive,
+                                                       stream)));
     stream->write(bytes.data(), bytes.size());
     stream.reset();
     root->commit();
 }
 
-std::string le16(unsigned v) { return std::string{char(v & 0xFF), char(v >> 8)}; }
-std::string le32(unsigned v) { return le16(v & 0xFFFF) + le16(v >> 16); }
-std::string z(const std::string& text) { return text + std::string(1, '\0'); }
+std::string le16(unsigned v)
+{
+    return std::string{char(v & 0xFF), char(v >> 8)};
+}
+std::string le32(unsigned v)
+{
+    return le16(v & 0xFFFF) + le16(v >> 16);
+}
+std::string z(const std::string& text)
+{
+    return text + std::string(1, '\0');
+}
 
 const RunCase runCases[] = {
     {"a first start lists each template under the category of its code",
@@ -71,8 +81,7 @@ const RunCase runCases[] = {
          s.addTemplate("A.CSI", "Alpha", "", "AAA");
          s.addTemplate("B.CSI", "Beta", "", "BBB");
      },
-     nullptr,
-     "BBB 5 [B.CAT]\n  Beta [B.CSI]\nAAA 5 [A.CAT]\n  Alpha [A.CSI]\nindex: A.CSI@1 B.CSI@1\n"},
+     nullptr, "BBB 5 [B.CAT]\n  Beta [B.CSI]\nAAA 5 [A.CAT]\n  Alpha [A.CSI]\nindex: A.CSI@1 B.CSI@1\n"},
     {"equal titles make one document whose variants are sorted by name",
      [](CatalogueStage& s) {
          s.addCategory("WILLS.CAT", "WILL", 1);
@@ -153,18 +162,18 @@ const RunCase runCases[] = {
      [](CatalogueStage& s) {
          s.addCategory("A.CAT", "AAA", 1);
          s.addTemplate("A.CSI", "Alpha", "", "AAA");
-         writeCacheStream(s.cache(), le16(1) + z("A.CAT") + le32(7) + z("name") + z("description") + z("AAA")
-                                         + "X" + le16(1) + le16(1) + z(std::string(100, 't')) + z("A.CSI") + le16(0)
-                                         + le16(1) + z("A.CSI"));
+         writeCacheStream(s.cache(),
+                          le16(1) + z("A.CAT") + le32(7) + z("name") + z("description") + z("AAA") + "X" + le16(1)
+                              + le16(1) + z(std::string(100, 't')) + z("A.CSI") + le16(0) + le16(1) + z("A.CSI"));
      },
-     nullptr,
-     "AAA 7 [A.CAT]\n  ttttttttttttttttttttttttttttttttttttttttttttttttttttttttttt [A.CSI]\nindex: A.CSI@1\n"},
+     nullptr, "AAA 7 [A.CAT]\n  ttttttttttttttttttttttttttttttttttttttttttttttttttttttttttt [A.CSI]\nindex: A.CSI@1\n"},
     {"a template file name longer than eight and three characters is kept whole",
      [](CatalogueStage& s) {
          s.addCategory("A.CAT", "AAA", 1);
          s.addTemplate("A-Promissory-Note-For-Two.CSI", "Long Name", "", "AAA");
      },
-     [](CatalogueStage&) {}, "AAA 1 [A.CAT]\n  Long Name [A-Promissory-Note-For-Two.CSI]\nindex: A-Promissory-Note-For-Two.CSI@1\n"},
+     [](CatalogueStage&) {},
+     "AAA 1 [A.CAT]\n  Long Name [A-Promissory-Note-For-Two.CSI]\nindex: A-Promissory-Note-For-Two.CSI@1\n"},
     {"titles and variant names are cut to 59 characters",
      [](CatalogueStage& s) {
          s.addCategory("A.CAT", "AAA", 1);
@@ -280,17 +289,18 @@ TEST(CatalogueBuild, WhatCannotBeUsedIsToldAsWhatItIsWithItsPath)
              ASSERT_TRUE(platform::isSuccess(platform::CompoundFile::open(
                  s.csi() / "B.CAT", platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive, root)));
              std::shared_ptr<platform::Stream> stream;
-             ASSERT_TRUE(platform::isSuccess(root->createStream(
-                 "Not A Tumor",
-                 platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive,
-                 stream)));
+             ASSERT_TRUE(
+                 platform::isSuccess(root->createStream("Not A Tumor",
+                                                        platform::StorageMode::Create | platform::StorageMode::ReadWrite
+                                                            | platform::StorageMode::ShareExclusive,
+                                                        stream)));
              stream->write("\x05", 1);
              stream.reset();
              ASSERT_TRUE(platform::isSuccess(root->commit()));
          },
          [](CatalogueStage& s) {
              return "Corrupted file encountered\n * " + (s.csi() / "B.CAT").string()
-                    + " *\nThe \"Not A Tumor\" stream ends before its data does.";
+                 + " *\nThe \"Not A Tumor\" stream ends before its data does.";
          }},
     };
     for (const Case& c : cases) {
@@ -345,7 +355,7 @@ TEST(CatalogueBuild, WithoutTheDiscTheQuestionRepeatsUntilCancelUnlessTheInstall
     };
     const Case cases[] = {
         {nullptr, {platform::IDRETRY, platform::IDRETRY, platform::IDCANCEL}, 3},
-        {"custom", {platform::IDCANCEL}, 1},  // the value is compared case-sensitively
+        {"custom", {platform::IDCANCEL}, 1}, // the value is compared case-sensitively
         {"Custom", {}, 0},
     };
     for (const Case& c : cases) {
@@ -366,12 +376,13 @@ TEST(CatalogueBuild, WithoutTheDiscTheQuestionRepeatsUntilCancelUnlessTheInstall
 TEST(CatalogueBuild, ADiscInsertedAfterTheQuestionIsFoundOnRetry)
 {
     CatalogueStage stage(nullptr);
-    const platform::MessageBoxHandler previous = platform::setMessageBoxHandler([&](const platform::MessageBoxRequest&) {
-        stage.insertDisc();
-        CatalogueStage::addCategoryIn(stage.discCsi(), "DISC.CAT", "DSC", 2);
-        CatalogueStage::addTemplateIn(stage.discCsi(), "DISC.CSI", "Disc Only", "", "DSC");
-        return platform::IDRETRY;
-    });
+    const platform::MessageBoxHandler previous =
+        platform::setMessageBoxHandler([&](const platform::MessageBoxRequest&) {
+            stage.insertDisc();
+            CatalogueStage::addCategoryIn(stage.discCsi(), "DISC.CAT", "DSC", 2);
+            CatalogueStage::addTemplateIn(stage.discCsi(), "DISC.CSI", "Disc Only", "", "DSC");
+            return platform::IDRETRY;
+        });
     const bool built = stage.build();
     platform::setMessageBoxHandler(previous);
     ASSERT_TRUE(built);

@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         platform::Archive writer(out, platform::Archive::Mode::Store);
         WriteCatalogCache(writer, categories, index);
         writer.close();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return 0;
 }

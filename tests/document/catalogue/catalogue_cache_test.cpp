@@ -22,12 +22,12 @@ std::string expectedLines(const CCatalogBuildDlg& catalogue)
     for (int i = 0; i < categories.GetCount(); ++i) {
         const CCatalogCategory& c = *categories.ElementPtr(i);
         text += std::string("category\t") + c.GetFileName() + "\t" + std::to_string(c.GetOrderKey()) + "\t"
-                + c.GetName() + "\t" + c.GetDescription() + "\t" + c.GetCode() + "\t" + std::to_string(c.GetHotKey())
-                + "\t" + (c.GetDocuments() ? "1" : "0") + "\n";
+            + c.GetName() + "\t" + c.GetDescription() + "\t" + c.GetCode() + "\t" + std::to_string(c.GetHotKey()) + "\t"
+            + (c.GetDocuments() ? "1" : "0") + "\n";
         for (int j = 0; c.GetDocuments() && j < c.GetDocuments()->GetCount(); ++j) {
             const CCatalogDoc& d = *c.GetDocuments()->ElementPtr(j);
             text += std::string("document\t") + d.GetTitle() + "\t" + d.GetTemplateName() + "\t"
-                    + (d.GetVariants() ? "1" : "0") + "\n";
+                + (d.GetVariants() ? "1" : "0") + "\n";
             for (int k = 0; d.GetVariants() && k < d.GetVariants()->GetCount(); ++k) {
                 const CCatalogVariant& v = *d.GetVariants()->ElementPtr(k);
                 text += std::string("variant\t") + v.GetName() + "\t" + v.GetTemplateName() + "\n";
@@ -52,7 +52,8 @@ TEST(CatalogueCache, TheFirstBuildWritesConfigAsAnOutsideReaderParsesIt)
     CatalogueStage stage;
     platform::MessageBoxRecorder boxes;
     // The shipped samples, and a category of two variants.
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "CSI"))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "CSI"))
         std::filesystem::copy_file(entry.path(), stage.csi() / entry.path().filename());
     stage.addCategory("DEEDS.CAT", "DEED", 40);
     stage.addTemplate("DEEDTX.CSI", "Quitclaim Deed", "Texas", "DEED");

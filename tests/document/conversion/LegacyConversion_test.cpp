@@ -357,9 +357,10 @@ TEST_F(LegacyConversion, DiscontinuedKindsAreRefusedBeforeTheNoticeAboutThePrior
 
 // The document tests' own template, under the name of an older kind, with
 // the conversion maps given.
-fs::path writeFixtureTemplate(const std::string& code,
-                              const std::vector<std::pair<std::string, std::vector<TemplateBuilder::ConversionMapEntry>>>& maps,
-                              int extraCount = 0)
+fs::path
+writeFixtureTemplate(const std::string& code,
+                     const std::vector<std::pair<std::string, std::vector<TemplateBuilder::ConversionMapEntry>>>& maps,
+                     int extraCount = 0)
 {
     const fs::path path = writeSampleTemplate(code, "Fixture");
     std::shared_ptr<platform::Storage> storage;
@@ -377,16 +378,17 @@ TEST_F(LegacyConversion, MapEntriesForWhatIsNotThereAreLeftOutAndTheRestConverts
     using namespace SampleField;
     // Entries for a field the template lacks (999) and a record the file
     // lacks (9); the count claims two entries more than the stream holds.
-    writeFixtureTemplate("GENPOA", {{"C6A",
-                                     {{1, 1, Name},
-                                      {1, 2, 999},
-                                      {9, 1, Note},
-                                      {3, 1, Note},
-                                      {1, 3, Amount},
-                                      {1, 4, Checked},
-                                      {2, 1, ChildName},
-                                      {2, 2, ChildName},
-                                      {2, 3, ChildName}}}},
+    writeFixtureTemplate("GENPOA",
+                         {{"C6A",
+                           {{1, 1, Name},
+                            {1, 2, 999},
+                            {9, 1, Note},
+                            {3, 1, Note},
+                            {1, 3, Amount},
+                            {1, 4, Checked},
+                            {2, 1, ChildName},
+                            {2, 2, ChildName},
+                            {2, 3, ChildName}}}},
                          2);
     LegacyWriterV6 writer(0x0600, "GENPOA");
     writer.addRecord(1, {{14, "Ann Lee"}, {14, "for no field"}, {2, "1,234,567"}, {5, "X"}});
@@ -507,7 +509,10 @@ TEST(LegacyConversionRules, AnOldAnswerBecomesTheValueItsFieldsKindTakes)
 TEST(LegacyConversionRules, AMapStreamHoldsOnlyTheEntriesItHas)
 {
     ConversionMap map;
-    map.Parse(std::string("\x03\x00" "\x01\x00\x02\x00\x10\x00\x00\x00" "\x05\x00", 12));
+    map.Parse(std::string("\x03\x00"
+                          "\x01\x00\x02\x00\x10\x00\x00\x00"
+                          "\x05\x00",
+                          12));
     EXPECT_EQ(map.GetDeclaredCount(), 3);
     ASSERT_EQ(map.GetEntries().size(), 1u) << "a part of an entry is no entry";
     EXPECT_EQ(map.GetEntries()[0].oldRecord, 1);

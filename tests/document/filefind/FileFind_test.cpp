@@ -57,7 +57,7 @@ TEST(FileFindRules, ACriterionMatchesTheWholeValue)
         bool matches;
     };
     const Case cases[] = {
-        {false, "", "anything", true},  {true, "", "", true},
+        {false, "", "anything", true},   {true, "", "", true},
         {false, "smith", "Smith", true}, {false, "smith", "Smithson", false},
         {true, "smith", "Smith", false}, {true, "smith", "Smithson", false},
         {true, "Smith", "Smith", true},  {false, "Smith", "", false},
@@ -106,7 +106,8 @@ TEST(FileFindTree, MatchesByAuthorAndTitleAreExactlyTheDocumentsThatSaySoAndTheT
         {"ann smith", "", true, {}},
         {"Smithson", "", true, tree().withAuthor("Smithson")},
         {"", "Bill of Sale", false, tree().withTitle("Bill of Sale")},
-        {"Eve Moss", "Lease", false, [] {
+        {"Eve Moss", "Lease", false,
+         [] {
              std::set<fs::path> both;
              for (const fs::path& p : tree().withAuthor("Eve Moss"))
                  if (tree().withTitle("Lease").count(p))
@@ -140,7 +141,8 @@ TEST(FileFindTree, MatchesByAuthorAndTitleAreExactlyTheDocumentsThatSaySoAndTheT
     EXPECT_EQ(files.size(), std::size_t(ThousandDocuments::DocumentsPerFolder)) << "every document, no ~ file";
     EXPECT_EQ(files.front(), "Doc0000.HLX");
     EXPECT_EQ(files[1], "Doc0001.hlx") << "names as the file system spells them";
-    EXPECT_TRUE(search.MatchingFiles(tree().root() / "f01").size() == std::size_t(ThousandDocuments::DocumentsPerFolder))
+    EXPECT_TRUE(search.MatchingFiles(tree().root() / "f01").size()
+                == std::size_t(ThousandDocuments::DocumentsPerFolder))
         << "a text file named like a document does not match";
 }
 
@@ -176,8 +178,7 @@ protected:
 
     // Runs File Find; `steps` work it once it is up, `search` fills the
     // Search dialog (and decides how it ends) when Search... runs it.
-    void run(const std::function<void(CFileFindDlg&)>& steps,
-             const std::function<int(CFileSearchDlg&)>& search = {})
+    void run(const std::function<void(CFileFindDlg&)>& steps, const std::function<int(CFileSearchDlg&)>& search = {})
     {
         Dialog::setModalHook([&](Dialog& dialog) {
             if (auto* searchDialog = dynamic_cast<CFileSearchDlg*>(&dialog)) {
@@ -289,28 +290,30 @@ TEST_F(FileFindDialogs, OpenTellsWhyAFileCannotBeOpenedAndStays)
 {
     writeDocument(folder / "Kept.hlx", "Ann Smith");
     std::shared_ptr<Storage> held; // another holder of the document
-    ASSERT_TRUE(isSuccess(CompoundFile::open(folder / "Kept.hlx",
-                                             StorageMode::ReadWrite | StorageMode::ShareExclusive, held)));
+    ASSERT_TRUE(
+        isSuccess(CompoundFile::open(folder / "Kept.hlx", StorageMode::ReadWrite | StorageMode::ShareExclusive, held)));
     MessageBoxRecorder boxes;
-    run([&](CFileFindDlg& find) {
-        // Nothing found: an empty list.
-        find.onCommandMessage(CFileFindDlg::SearchButton);
-        EXPECT_EQ(find.listCount(CFileFindDlg::FolderList), 0);
-        find.addListItem(CFileFindDlg::FolderList, windowsText(folder.path()));
-        find.setListSelection(CFileFindDlg::FolderList, 0);
-        find.clearList(CFileFindDlg::FileList);
-        find.onCommandMessage(CFileFindDlg::OpenButton);
-
-        // A file that is in use, and one that is no document.
-        std::ofstream(folder / "Notes.hlx") << "plain text";
-        for (const char* name : {"Kept.hlx", "Notes.hlx"}) {
+    run(
+        [&](CFileFindDlg& find) {
+            // Nothing found: an empty list.
+            find.onCommandMessage(CFileFindDlg::SearchButton);
+            EXPECT_EQ(find.listCount(CFileFindDlg::FolderList), 0);
+            find.addListItem(CFileFindDlg::FolderList, windowsText(folder.path()));
+            find.setListSelection(CFileFindDlg::FolderList, 0);
             find.clearList(CFileFindDlg::FileList);
-            find.addListItem(CFileFindDlg::FileList, name);
-            find.setListSelection(CFileFindDlg::FileList, 0);
             find.onCommandMessage(CFileFindDlg::OpenButton);
-            EXPECT_TRUE(find.isModalRunning()) << name;
-        }
-    }, [](CFileSearchDlg&) { return DialogResult::OK; });
+
+            // A file that is in use, and one that is no document.
+            std::ofstream(folder / "Notes.hlx") << "plain text";
+            for (const char* name : {"Kept.hlx", "Notes.hlx"}) {
+                find.clearList(CFileFindDlg::FileList);
+                find.addListItem(CFileFindDlg::FileList, name);
+                find.setListSelection(CFileFindDlg::FileList, 0);
+                find.onCommandMessage(CFileFindDlg::OpenButton);
+                EXPECT_TRUE(find.isModalRunning()) << name;
+            }
+        },
+        [](CFileSearchDlg&) { return DialogResult::OK; });
     ASSERT_EQ(boxes.requests().size(), 3u);
     EXPECT_EQ(boxes.requests()[0].text, CFileFindDlg::NoFilesText);
     EXPECT_EQ(boxes.requests()[1].text, "Kept.hlx - File already in use.");

@@ -59,8 +59,8 @@ TEST(HeaderInfo, WrittenStreamHasTheFieldsInOrderWithThePasswordRotated)
     ASSERT_TRUE(error.empty()) << error;
     const auto* stream = doctest_support::findEntry(entries, "HLX Header Information");
     ASSERT_NE(stream, nullptr);
-    const std::string expected = bytes({1, 0, 1, 0, 1, 0, 3, 0, 4}) + "WILL" + bytes({11}) + "Simple Will" +
-                                 bytes({2, 0x48, 0x28, 2, 0});
+    const std::string expected =
+        bytes({1, 0, 1, 0, 1, 0, 3, 0, 4}) + "WILL" + bytes({11}) + "Simple Will" + bytes({2, 0x48, 0x28, 2, 0});
     EXPECT_EQ(stream->data, expected);
 }
 
@@ -140,12 +140,8 @@ struct PasswordCase {
 TEST(HeaderInfo, PasswordChecksCompareStoredFormsExactly)
 {
     const PasswordCase cases[] = {
-        {"AB", "AB", true},
-        {"AB", "AC", false}, // differs only in bits a case-blind compare of the rotated forms ignores
-        {"AB", "ab", false},
-        {"AB", "", false},
-        {"AB", "ABC", false},
-        {"\xC4\xE9Z", "\xC4\xE9Z", true},
+        {"AB", "AB", true},  {"AB", "AC", false}, // differs only in bits a case-blind compare of the rotated forms ignores
+        {"AB", "ab", false}, {"AB", "", false},   {"AB", "ABC", false}, {"\xC4\xE9Z", "\xC4\xE9Z", true},
         {"X", "X", true},
     };
     for (const auto& c : cases) {
@@ -175,10 +171,8 @@ TEST(HeaderInfo, StoredFormsOfShortAndHighTexts)
 TEST(HeaderInfo, TemplateCodeMustBeAPlainFileName)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"WILL", true},        {"PROM NOTE", true},  {"", false},
-        {"../WILL", false},    {"..", false},        {"a/b", false},
-        {"C:WILL", false},     {"\\WILL", false},    {"WI..LL", false},
-        {"/etc/passwd", false},
+        {"WILL", true}, {"PROM NOTE", true}, {"", false},       {"../WILL", false}, {"..", false},
+        {"a/b", false}, {"C:WILL", false},   {"\\WILL", false}, {"WI..LL", false},  {"/etc/passwd", false},
     };
     for (const auto& [code, safe] : cases) {
         CHeaderInfo header;

@@ -75,8 +75,8 @@ DialogScript::Step change(const std::string& current, const std::string& fresh, 
 {
     return [=](Dialog& d) {
         if (currentWasDisabled)
-            *currentWasDisabled = !d.isControlEnabled(CChangePasswordDlg::CurrentEdit) &&
-                                  !d.isControlEnabled(CChangePasswordDlg::CurrentLabel);
+            *currentWasDisabled = !d.isControlEnabled(CChangePasswordDlg::CurrentEdit)
+                && !d.isControlEnabled(CChangePasswordDlg::CurrentLabel);
         if (d.isControlEnabled(CChangePasswordDlg::CurrentEdit))
             d.setControlText(CChangePasswordDlg::CurrentEdit, current);
         d.setControlText(CChangePasswordDlg::NewEdit, fresh);
@@ -114,7 +114,8 @@ TEST(OpenPasswordPrompt, OutcomesOfTheThreeTries)
     cases.push_back({"right at once", {typePassword("AB")}, true, 1, 0});
     cases.push_back({"typed in lower case", {typePassword("ab")}, true, 1, 0});
     cases.push_back({"cancel at first", {cancel()}, false, 1, 0});
-    cases.push_back({"two wrong, right third", {typePassword("AC"), typePassword("X"), typePassword("AB")}, true, 3, 2});
+    cases.push_back(
+        {"two wrong, right third", {typePassword("AC"), typePassword("X"), typePassword("AB")}, true, 3, 2});
     cases.push_back({"three wrong", {typePassword("AC"), typePassword("BA"), typePassword("A")}, false, 3, 2});
     cases.push_back({"wrong then cancel", {typePassword("AC"), cancel()}, false, 2, 1});
     for (auto& c : cases) {
@@ -142,7 +143,8 @@ TEST(PasswordCommand, AddingToADocumentWithoutPassword)
     EXPECT_TRUE(ChangeDocumentPassword(header));
     EXPECT_TRUE(disabled) << "the current password and its label are disabled";
     EXPECT_TRUE(header.CheckPassword("NEW"));
-    EXPECT_EQ(texts(boxes), std::vector<std::string>{"The password will become permanent\nwhen this document is saved."});
+    EXPECT_EQ(texts(boxes),
+              std::vector<std::string>{"The password will become permanent\nwhen this document is saved."});
 }
 
 TEST(PasswordCommand, RemovingAndChanging)
@@ -162,8 +164,9 @@ TEST(PasswordCommand, RemovingAndChanging)
         CHeaderInfo header = lockedWith("AB");
         EXPECT_TRUE(ChangeDocumentPassword(header));
         EXPECT_TRUE(header.CheckPassword("CD"));
-        EXPECT_EQ(texts(boxes),
-                  std::vector<std::string>{"Changes to the password will become\npermanent when you save the document."});
+        EXPECT_EQ(
+            texts(boxes),
+            std::vector<std::string>{"Changes to the password will become\npermanent when you save the document."});
     }
 }
 
@@ -263,12 +266,8 @@ TEST(PasswordDialog, APasswordWithLettersThatHaveNoCapitalIsFoundAgainAndOnlyIt)
         const char* typed;
         bool opens;
     } cases[] = {
-        {"stra\u00dfe", "STRA\u00dfE", true},
-        {"stra\u00dfe", "strasse", false},
-        {"5\u00b5g", "5\u00b5G", true},
-        {"5\u00b5g", "5?g", false},
-        {"5\u00b5g", "5\u03bcg", false},
-        {"caf\u00e9", "CAF\u00c9", true},
+        {"stra\u00dfe", "STRA\u00dfE", true}, {"stra\u00dfe", "strasse", false}, {"5\u00b5g", "5\u00b5G", true},
+        {"5\u00b5g", "5?g", false},           {"5\u00b5g", "5\u03bcg", false},   {"caf\u00e9", "CAF\u00c9", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.set) + " / " + c.typed);

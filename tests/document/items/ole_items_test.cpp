@@ -73,8 +73,8 @@ TEST(OleItems, ContentsAndEmbeddingsSurviveSaveAndSaveAs)
     // Another writer put an item in: its list entry and its storage.
     {
         std::shared_ptr<Storage> root;
-        ASSERT_EQ(CompoundFile::open(file, StorageMode::ReadWrite | StorageMode::ShareExclusive | StorageMode::Transacted,
-                                     root),
+        ASSERT_EQ(CompoundFile::open(
+                      file, StorageMode::ReadWrite | StorageMode::ShareExclusive | StorageMode::Transacted, root),
                   StorageStatus::Ok);
         putStream(*root, "Contents", std::string("\x01\x00\x00\x01\x00\x00\x01\x00\x00\x00 item list", 20));
         std::shared_ptr<Storage> item;

@@ -18,7 +18,8 @@ public:
         : m_path(std::filesystem::temp_directory_path() / ("homelex-legacy-fixtures-" + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(m_path);
-        const auto script = std::filesystem::path(HOMELEX_TEST_SOURCE_DIR "/tests/document/legacy") / "make_legacy_fixtures.py";
+        const auto script =
+            std::filesystem::path(HOMELEX_TEST_SOURCE_DIR "/tests/document/legacy") / "make_legacy_fixtures.py";
         const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + m_path.string() + "'";
         if (std::system(command.c_str()) != 0)
             throw std::runtime_error("fixture generator failed: " + command);

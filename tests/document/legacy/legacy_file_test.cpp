@@ -25,7 +25,8 @@ using legacy_fixtures::file;
 class ScriptedPrompt : public PasswordPrompt {
 public:
     ScriptedPrompt(std::vector<std::optional<std::string>> answers, std::vector<std::string>* shown)
-        : m_answers(std::move(answers)), m_shown(shown) {}
+        : m_answers(std::move(answers)), m_shown(shown)
+    {}
     bool run(std::string& text) override
     {
         if (m_shown)
@@ -83,21 +84,33 @@ struct OpenCase {
 const std::vector<Read>& fullReads()
 {
     static const std::vector<Read> reads = {
-        {1, 1, 14, "Jane Roe"}, {1, 2, 3, "01/02/1998"}, {1, 3, 2, "1,234,567"}, {1, 4, 5, "X"},
-        {1, 5, 6, "\x04"}, {1, 6, CLegacyFile::NoAnswer, ""},
+        {1, 1, 14, "Jane Roe"},
+        {1, 2, 3, "01/02/1998"},
+        {1, 3, 2, "1,234,567"},
+        {1, 4, 5, "X"},
+        {1, 5, 6, "\x04"},
+        {1, 6, CLegacyFile::NoAnswer, ""},
         {1, 7, CLegacyFile::LongAnswerRead, "A long answer kept in a record of its own."},
-        {1, 8, CLegacyFile::LongAnswerWithoutSubRecord, ""}, {1, 9, CLegacyFile::LongAnswerNotRead, ""},
-        {1, 10, 14, "abc"}, {1, 11, 0, "zero type"}, {1, 12, CLegacyFile::NoAnswer, ""},
+        {1, 8, CLegacyFile::LongAnswerWithoutSubRecord, ""},
+        {1, 9, CLegacyFile::LongAnswerNotRead, ""},
+        {1, 10, 14, "abc"},
+        {1, 11, 0, "zero type"},
+        {1, 12, CLegacyFile::NoAnswer, ""},
         {1, 0, CLegacyFile::NoAnswer, ""},
-        {501, 1, 5, "X"}, {501, 2, CLegacyFile::LongAnswerRead, "long note of record 501"},
+        {501, 1, 5, "X"},
+        {501, 2, CLegacyFile::LongAnswerRead, "long note of record 501"},
         {999, 2, CLegacyFile::LongAnswerRead, "long note of record 999"},
         {2000, 1, CLegacyFile::NoteAnswer, "A note on the document."},
-        {2, 1, CLegacyFile::NoAnswer, ""},           // used length 0: skipped
-        {3, 1, 14, "new value"},                     // the later of two equal keys
-        {4, 2, 14, "two"}, {4, 3, CLegacyFile::NoAnswer, ""}, // count past the data
-        {7, 1, CLegacyFile::NoAnswer, ""}, {8, 1, CLegacyFile::NoAnswer, ""},
+        {2, 1, CLegacyFile::NoAnswer, ""}, // used length 0: skipped
+        {3, 1, 14, "new value"}, // the later of two equal keys
+        {4, 2, 14, "two"},
+        {4, 3, CLegacyFile::NoAnswer, ""}, // count past the data
+        {7, 1, CLegacyFile::NoAnswer, ""},
+        {8, 1, CLegacyFile::NoAnswer, ""},
         {9, 1, CLegacyFile::NoAnswer, ""},
-        {1000, 21, 14, "Ann Smith"}, {1007, 34, 14, "XX"}, {1099, 1, CLegacyFile::NoAnswer, ""},
+        {1000, 21, 14, "Ann Smith"},
+        {1007, 34, 14, "XX"},
+        {1099, 1, CLegacyFile::NoAnswer, ""},
     };
     return reads;
 }
@@ -121,7 +134,10 @@ const std::vector<OpenCase>& openCases()
         {"v6_head_past_end.dat", 0x0600, false, CLegacyFile::StatusBadFile, {}},
         // The record that claims more than its span is left out; its
         // neighbours are read.
-        {"v6_used_past_span.dat", 0x0600, true, CLegacyFile::StatusOk,
+        {"v6_used_past_span.dat",
+         0x0600,
+         true,
+         CLegacyFile::StatusOk,
          {{1, 1, CLegacyFile::NoAnswer, ""}, {2, 1, 14, "before"}, {3, 1, 14, "after"}}},
         {"v6_empty_chain.dat", 0x0600, true, CLegacyFile::StatusOk, {{1, 1, CLegacyFile::NoAnswer, ""}}},
         // An index size of 0 holds 16 records: the 17th is refused.
@@ -166,10 +182,15 @@ TEST(LegacyFile, ProbesTellTheMajorVersion)
         bool refusedWithMessage;
     };
     const Case cases[] = {
-        {"v6_0.dat", true, false, false}, {"v6_2.dat", true, false, false}, {"v7_0.dat", false, true, false},
-        {"v7_1_genpoa.dat", false, false, true}, {"v7_1_other.dat", false, true, false},
-        {"v6_short_header.dat", false, false, false}, {"not_a_data_file.dat", false, false, false},
-        {"v5_basic.dat", false, false, false}, {"no_such_file.dat", false, false, false},
+        {"v6_0.dat", true, false, false},
+        {"v6_2.dat", true, false, false},
+        {"v7_0.dat", false, true, false},
+        {"v7_1_genpoa.dat", false, false, true},
+        {"v7_1_other.dat", false, true, false},
+        {"v6_short_header.dat", false, false, false},
+        {"not_a_data_file.dat", false, false, false},
+        {"v5_basic.dat", false, false, false},
+        {"no_such_file.dat", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -255,11 +276,11 @@ TEST(LegacyFile, CopiesNoMoreThanTheCallersBufferAndTerminatesTexts)
         const char* start;
     };
     const Case cases[] = {
-        {5, 1, 2050, 14, "abcdefghij"},                              // 3000 characters in the record
-        {6, 1, 2050, CLegacyFile::LongAnswerRead, "abcdefghij"},     // 3000 in a sub-record
+        {5, 1, 2050, 14, "abcdefghij"}, // 3000 characters in the record
+        {6, 1, 2050, CLegacyFile::LongAnswerRead, "abcdefghij"}, // 3000 in a sub-record
         {2000, 1, 5, CLegacyFile::NoteAnswer, "A no"},
         {1, 1, 4, 14, "Jan"},
-        {1, 11, 4, 0, "zero"},                                       // type 0: no terminator is added
+        {1, 11, 4, 0, "zero"}, // type 0: no terminator is added
     };
     CLegacyFile reader;
     ASSERT_TRUE(reader.Open(file("v6_0.dat"), 0x0600));
@@ -292,7 +313,7 @@ TEST(LegacyFile, NamesRecordsByNumber)
     CLegacyFile reader;
     ASSERT_TRUE(reader.Open(file("v6_0.dat"), 0x0600));
     const std::pair<uint16_t, const char*> cases[] = {
-        {1, "GENPOA01"}, {100, "GENPOA10"}, {500, "GENPOA50"}, {501, "SAFEKEEP"}, {999, "SAFEKEEP"},
+        {1, "GENPOA01"},    {100, "GENPOA10"},  {500, "GENPOA50"},  {501, "SAFEKEEP"},  {999, "SAFEKEEP"},
         {1000, "PRSNFO00"}, {1099, "PRSNFO99"}, {1100, "GENPOA11"}, {2000, "NOTE0001"}, {2001, "GENPOA20"},
     };
     for (const auto& [record, name] : cases)

@@ -41,27 +41,49 @@ std::string longText()
 const std::vector<OpenCase>& openCases()
 {
     static const std::vector<OpenCase> cases = {
-        {"v5_basic.dat", true, true, {
-            {1, 1, 14, "John Q. Public"}, {1, 2, 3, "12/31/1995"}, {1, 3, 2, "1,234,567.89"},
-            {1, 4, 5, "X"}, {1, 5, 6, "\x04"}, {1, 6, 0, ""}, {1, 7, 14, longText()}, {1, 8, 13, "padded"},
-            {1, 9, 0, ""}, {1, 0, 0, ""}, {1, 201, 0, ""}, {2, 1, 14, "second record"}, {3, 1, 0, ""},
-            {501, 2, 14, "Safe title"}, {999, 1, 5, "X"}, {1000, 21, 14, "Ann Smith"},
-            {1001, 5, 14, "4 Elm Road"}, {1005, 53, 14, "Acme Corp"}, {1002, 1, 0, ""}}},
+        {"v5_basic.dat",
+         true,
+         true,
+         {{1, 1, 14, "John Q. Public"},
+          {1, 2, 3, "12/31/1995"},
+          {1, 3, 2, "1,234,567.89"},
+          {1, 4, 5, "X"},
+          {1, 5, 6, "\x04"},
+          {1, 6, 0, ""},
+          {1, 7, 14, longText()},
+          {1, 8, 13, "padded"},
+          {1, 9, 0, ""},
+          {1, 0, 0, ""},
+          {1, 201, 0, ""},
+          {2, 1, 14, "second record"},
+          {3, 1, 0, ""},
+          {501, 2, 14, "Safe title"},
+          {999, 1, 5, "X"},
+          {1000, 21, 14, "Ann Smith"},
+          {1001, 5, 14, "4 Elm Road"},
+          {1005, 53, 14, "Acme Corp"},
+          {1002, 1, 0, ""}}},
         {"v5_version_05ff.dat", true, true, {{1, 1, 14, "John Q. Public"}}},
         // The open checks the title alone; only the probe looks at the version.
         {"v5_version_04ff.dat", false, true, {{1, 1, 14, "John Q. Public"}}},
         {"v5_version_0600.dat", false, true, {}},
         {"v5_title_case.dat", true, false, {}},
         {"v5_no_directory.dat", true, true, {{1, 1, 0, ""}, {1000, 21, 0, ""}, {501, 1, 0, ""}}},
-        {"v5_rebuild.dat", true, true, {
-            {1, 1, 14, "John Q. Public"}, {501, 2, 14, "Safe title"}, {1000, 21, 14, "Ann Smith"},
-            {1007, 21, 14, "Dan Ode"}}},
+        {"v5_rebuild.dat",
+         true,
+         true,
+         {{1, 1, 14, "John Q. Public"},
+          {501, 2, 14, "Safe title"},
+          {1000, 21, 14, "Ann Smith"},
+          {1007, 21, 14, "Dan Ode"}}},
         {"v5_rebuild_trailing.dat", true, true, {{1007, 21, 14, "Dan Ode"}}},
         // Zero bytes behind the records end the rebuild; what lies before
         // them stays readable.
         {"v5_rebuild_self_loop.dat", true, true, {{1, 1, 0, ""}, {1000, 21, 0, ""}}},
-        {"v5_rebuild_zero_tail.dat", true, true, {
-            {1, 1, 14, "John Q. Public"}, {501, 2, 14, "Safe title"}, {1007, 21, 14, "Dan Ode"}}},
+        {"v5_rebuild_zero_tail.dat",
+         true,
+         true,
+         {{1, 1, 14, "John Q. Public"}, {501, 2, 14, "Safe title"}, {1007, 21, 14, "Dan Ode"}}},
         {"v5_rebuild_250_heads.dat", true, true, {{1, 1, 14, "x"}}},
         {"v5_rebuild_251_heads.dat", true, false, {}},
         {"v5_short_header.dat", false, false, {}},
@@ -70,8 +92,10 @@ const std::vector<OpenCase>& openCases()
         {"v5_record_tiny.dat", true, true, {{1, 1, 0, ""}}},
         // No document code: the document records are out of reach, the
         // safekeeping and person records are not.
-        {"v5_kind_out_of_range.dat", true, true, {
-            {1, 1, 0, ""}, {501, 2, 14, "Safe title"}, {1000, 21, 14, "Ann Smith"}}},
+        {"v5_kind_out_of_range.dat",
+         true,
+         true,
+         {{1, 1, 0, ""}, {501, 2, 14, "Safe title"}, {1000, 21, 14, "Ann Smith"}}},
         {"v5_hcp_state.dat", true, true, {{1, 1, 14, "health care"}}},
         {"v5_record_100.dat", true, true, {{100, 1, 14, "ten"}, {10, 1, 14, "ten"}, {500, 1, 14, "fifty"}}},
         {"v5_answers_past_record.dat", true, true, {{1, 1, 14, "first"}, {1, 2, 14, "second"}, {1, 3, 0, ""}}},
@@ -161,12 +185,10 @@ TEST(LegacyFileV5, NamesRecordsByNumber)
         const char* name;
     };
     const Case cases[] = {
-        {"v5_basic.dat", 0, "PMNOTE00"}, {"v5_basic.dat", 1, "PMNOTE01"},
-        {"v5_basic.dat", 100, "PMNOTE10"}, {"v5_basic.dat", 500, "PMNOTE50"},
-        {"v5_basic.dat", 501, "SAFEKEEP"}, {"v5_basic.dat", 999, "SAFEKEEP"},
-        {"v5_basic.dat", 1000, "PRSNFO00"}, {"v5_basic.dat", 1099, "PRSNFO99"},
-        {"v5_basic.dat", 1100, "PRSNFO10"}, {"v5_hcp_state.dat", 1, "HCP_DE01"},
-        {"v5_kind_out_of_range.dat", 12, "12"},
+        {"v5_basic.dat", 0, "PMNOTE00"},     {"v5_basic.dat", 1, "PMNOTE01"},        {"v5_basic.dat", 100, "PMNOTE10"},
+        {"v5_basic.dat", 500, "PMNOTE50"},   {"v5_basic.dat", 501, "SAFEKEEP"},      {"v5_basic.dat", 999, "SAFEKEEP"},
+        {"v5_basic.dat", 1000, "PRSNFO00"},  {"v5_basic.dat", 1099, "PRSNFO99"},     {"v5_basic.dat", 1100, "PRSNFO10"},
+        {"v5_hcp_state.dat", 1, "HCP_DE01"}, {"v5_kind_out_of_range.dat", 12, "12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.record));
@@ -181,7 +203,9 @@ TEST(LegacyFileV5, NamesRecordsByNumber)
 TEST(LegacyFileV5, DocumentCodeJoinsTheStateLetters)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"v5_basic.dat", "PMNOTE"}, {"v5_hcp_state.dat", "HCP_DE"}, {"v5_kind_out_of_range.dat", ""},
+        {"v5_basic.dat", "PMNOTE"},
+        {"v5_hcp_state.dat", "HCP_DE"},
+        {"v5_kind_out_of_range.dat", ""},
     };
     for (const auto& [name, code] : cases) {
         CLegacyFileV5 reader;

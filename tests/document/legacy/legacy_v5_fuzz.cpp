@@ -11,8 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::filesystem::path path = std::filesystem::temp_directory_path()
-        / ("homelex-fuzz-legacy-v5-" + std::to_string(::getpid()) + ".dat");
+    static const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("homelex-fuzz-legacy-v5-" + std::to_string(::getpid()) + ".dat");
     if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
         if (size > 0)
             std::fwrite(data, 1, size, file);

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)installed;
-    static const std::filesystem::path path = std::filesystem::temp_directory_path()
-        / ("homelex-fuzz-legacy-v6-" + std::to_string(::getpid()) + ".dat");
+    static const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("homelex-fuzz-legacy-v6-" + std::to_string(::getpid()) + ".dat");
 
     std::vector<uint8_t> bytes(data, data + size);
     if (bytes.size() >= CLegacyFile::HeaderSize) {

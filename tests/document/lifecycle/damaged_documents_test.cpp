@@ -134,18 +134,18 @@ TEST_F(DamagedDocuments, EachGetsItsMessageAndNothingCrashes)
          inStream("The \"Interview State Stream\" stream has a version or a form this program does not read (its "
                   "length does not match the interview's screens and history).")},
         {"interview state at a screen the flow table does not have",
-         [](Storage& r) {
-             changeStream(r, "Interview State Stream", [](std::string& b) { b[0] = b[1] = '\xff'; });
-         },
+         [](Storage& r) { changeStream(r, "Interview State Stream", [](std::string& b) { b[0] = b[1] = '\xff'; }); },
          nullptr,
          inStream("The \"Interview State Stream\" stream holds a count or a reference that is out of range (a screen "
                   "or a state the interview does not have).")},
         {"a template stream missing", [](Storage& r) { r.destroyElement("Fields Stream"); }, nullptr,
          inStream("The \"Fields Stream\" stream is missing.")},
-        {"header stream cut short", [](Storage& r) { replaceStream(r, "HLX Header Information", std::string("\x01\x00\x01", 3)); },
-         nullptr, inStream("The \"HLX Header Information\" stream ends before its data does.")},
-        {"template stream damaged", [](Storage& r) { replaceStream(r, "DocInfo Stream", std::string("\x03\x00\xff", 3)); },
-         nullptr, inStream("The \"DocInfo Stream\" stream ends before its data does.")},
+        {"header stream cut short",
+         [](Storage& r) { replaceStream(r, "HLX Header Information", std::string("\x01\x00\x01", 3)); }, nullptr,
+         inStream("The \"HLX Header Information\" stream ends before its data does.")},
+        {"template stream damaged",
+         [](Storage& r) { replaceStream(r, "DocInfo Stream", std::string("\x03\x00\xff", 3)); }, nullptr,
+         inStream("The \"DocInfo Stream\" stream ends before its data does.")},
         {"screens stream cut in half",
          [](Storage& r) { changeStream(r, "Screens Stream", [](std::string& b) { b.resize(b.size() / 2); }); }, nullptr,
          inStream("The \"Screens Stream\" stream ends before its data does.")},
@@ -153,8 +153,9 @@ TEST_F(DamagedDocuments, EachGetsItsMessageAndNothingCrashes)
          [](Storage& r) { changeStream(r, "DocInfo Stream", [](std::string& b) { b[0] = '\x7f'; }); }, nullptr,
          inStream("The \"DocInfo Stream\" stream has a version or a form this program does not read (template "
                   "version).")},
-        {"safekeeping count beyond its strings", [](Storage& r) { replaceStream(r, "HLX SafeKeeping", std::string("\xff\xff", 2)); },
-         nullptr, inStream("The \"HLX SafeKeeping\" stream ends before its data does.")},
+        {"safekeeping count beyond its strings",
+         [](Storage& r) { replaceStream(r, "HLX SafeKeeping", std::string("\xff\xff", 2)); }, nullptr,
+         inStream("The \"HLX SafeKeeping\" stream ends before its data does.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,4 +312,3 @@ TEST_F(SparseDocuments, OpenedAsTheFirstDocumentItReadsTheViewsStreamAndTheViews
 }
 
 } // namespace
-

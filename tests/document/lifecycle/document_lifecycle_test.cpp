@@ -89,8 +89,9 @@ TEST_F(DocumentLifecycle, FirstNewMakesOnlyTheEmptyDocument)
 TEST_F(DocumentLifecycle, NewFromTemplateGivesStartValuesMessagesAndTitle)
 {
     ASSERT_TRUE(makeNew());
-    EXPECT_EQ(shell.messages(), (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu,
-                                                       Msg::StartInterview, Msg::ResumeInterview}));
+    EXPECT_EQ(
+        shell.messages(),
+        (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu, Msg::StartInterview, Msg::ResumeInterview}));
     EXPECT_EQ(doc.title(), "Untitled [Simple Will]");
     EXPECT_TRUE(doc.IsLoaded());
     EXPECT_FALSE(doc.isModified());
@@ -137,8 +138,7 @@ TEST_F(DocumentLifecycle, QuestionnairePostsTheWizardInsteadOfTheInterview)
 {
     shell.newDialogPath = writeSampleTemplate("QUESTN", "Questionnaire").string();
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(shell.messages(),
-              (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu, Msg::Questionnaire}));
+    EXPECT_EQ(shell.messages(), (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu, Msg::Questionnaire}));
     EXPECT_FALSE(doc.IsLoaded());
     CommandState state;
     state.id = DocumentCommandId::Interview;
@@ -188,19 +188,30 @@ TEST_F(DocumentLifecycle, SavedFileHoldsTheDocumentStreamsAndEveryAnswerComesBac
     for (const auto& entry : entries)
         names.push_back(entry.path);
     std::sort(names.begin(), names.end());
-    std::vector<std::string> expected = {
-        "HLX Header Information", "\x05SummaryInformation", "HLX SafeKeeping", "DocInfo Stream",
-        "Screens Stream", "Fields Stream", "FMathStream", "IvqTemplates Stream", "ExtMethodsStream",
-        "PickLists Stream", "Interview State Stream", "Contents", "DATAINDEX", "KVRZN#0"};
+    std::vector<std::string> expected = {"HLX Header Information",
+                                         "\x05SummaryInformation",
+                                         "HLX SafeKeeping",
+                                         "DocInfo Stream",
+                                         "Screens Stream",
+                                         "Fields Stream",
+                                         "FMathStream",
+                                         "IvqTemplates Stream",
+                                         "ExtMethodsStream",
+                                         "PickLists Stream",
+                                         "Interview State Stream",
+                                         "Contents",
+                                         "DATAINDEX",
+                                         "KVRZN#0"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
     EXPECT_NE(findEntry(entries, "DATAINDEX"), nullptr);
 
     const std::string header = readStreamOf(file, "HLX Header Information");
-    const std::string expectedHeader = std::string("\x01\x00\x01\x00\x01\x00\x03\x00\x04WILL\x0bSimple Will\x02\x48\x28\x01\x00", 30);
+    const std::string expectedHeader =
+        std::string("\x01\x00\x01\x00\x01\x00\x03\x00\x04WILL\x0bSimple Will\x02\x48\x28\x01\x00", 30);
     EXPECT_EQ(header, expectedHeader);
-    for (const char* name : {"DocInfo Stream", "Screens Stream", "Fields Stream", "FMathStream",
-                             "IvqTemplates Stream", "ExtMethodsStream", "PickLists Stream"})
+    for (const char* name : {"DocInfo Stream", "Screens Stream", "Fields Stream", "FMathStream", "IvqTemplates Stream",
+                             "ExtMethodsStream", "PickLists Stream"})
         EXPECT_EQ(readStreamOf(file, name), readStreamOf(templatePath, name)) << name;
 
     doc.OnFileClose();
@@ -225,8 +236,9 @@ TEST_F(DocumentLifecycle, SavedFileHoldsTheDocumentStreamsAndEveryAnswerComesBac
     EXPECT_TRUE(allAnswers(doc) == before) << "every answer is back";
     EXPECT_EQ(doc.GetTemplateTitle(), "Simple Will");
     EXPECT_TRUE(doc.IsLoaded());
-    EXPECT_EQ(shell.messages(), (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu,
-                                                       Msg::StartInterview, Msg::ResumeInterview}))
+    EXPECT_EQ(
+        shell.messages(),
+        (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu, Msg::StartInterview, Msg::ResumeInterview}))
         << "saved in interview mode";
 }
 
@@ -242,8 +254,8 @@ TEST_F(DocumentLifecycle, OpenOfADocumentSavedInEditorModeShowsTheEditor)
     view.layoutBuilt = true;
     shell.posted.clear();
     ASSERT_TRUE(doc.OnOpenDocument(file.string()));
-    EXPECT_EQ(shell.messages(), (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu,
-                                                       Msg::StartInterview, Msg::ShowEditor}));
+    EXPECT_EQ(shell.messages(),
+              (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu, Msg::StartInterview, Msg::ShowEditor}));
     EXPECT_EQ(shell.posted.back().second, 1u);
     EXPECT_EQ(view.paints, 1);
     EXPECT_EQ(view.cyclicReads, 1);
@@ -363,7 +375,8 @@ TEST_F(DocumentLifecycle, ClosePostsItsMessagesAndAsksForTheMainScreen)
     ASSERT_TRUE(makeNew());
     shell.posted.clear();
     doc.OnFileClose();
-    EXPECT_EQ(shell.messages(), (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu, Msg::ShowMainScreen}));
+    EXPECT_EQ(shell.messages(),
+              (std::vector<unsigned>{Msg::EndInterview, Msg::ShowInterviewMenu, Msg::ShowMainScreen}));
     EXPECT_EQ(shell.posted.back().second, 1u);
     EXPECT_FALSE(doc.IsLoaded());
     EXPECT_TRUE(doc.IsFirstDocument() == false) << "the empty document was made again";

@@ -34,9 +34,8 @@ protected:
         application->setDocumentTemplate(std::make_unique<SingleDocumentTemplate>(
             Resource, [] { return std::make_unique<CHomelexDoc>(); }, [] { return std::make_unique<FrameWindow>(); },
             [] { return std::make_unique<View>(); }));
-        previousDialog = setFileDialogHandler([this](FileDialogOptions&) -> std::optional<std::string> {
-            return saveAsPath;
-        });
+        previousDialog =
+            setFileDialogHandler([this](FileDialogOptions&) -> std::optional<std::string> { return saveAsPath; });
     }
     void TearDown() override
     {
@@ -67,8 +66,8 @@ TEST_F(Framework, TheRoadOfOneDocumentThroughTheFramework)
     EXPECT_TRUE(document().IsLoaded());
     EXPECT_TRUE(document().title().find(" [Simple Will]") != std::string::npos) << document().title();
 
-    ASSERT_TRUE(document().SetAnswerById(std::make_unique<CAnswerValue>(std::string("Framework")),
-                                         SampleField::Note, 0, true));
+    ASSERT_TRUE(
+        document().SetAnswerById(std::make_unique<CAnswerValue>(std::string("Framework")), SampleField::Note, 0, true));
     saveAsPath = (folder / "framework.hlx").string();
     ASSERT_TRUE(document().routeCommand(DocumentCommand::FileSaveAs));
     EXPECT_EQ(document().title(), "framework.hlx [Simple Will]");

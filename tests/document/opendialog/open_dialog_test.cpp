@@ -89,7 +89,8 @@ protected:
     void SetUp() override
     {
         // The older data files, from the same generator as the readers' tests.
-        const std::string script = std::string(HOMELEX_TEST_SOURCE_DIR) + "/tests/document/legacy/make_legacy_fixtures.py";
+        const std::string script =
+            std::string(HOMELEX_TEST_SOURCE_DIR) + "/tests/document/legacy/make_legacy_fixtures.py";
         int status = -1;
         testsupport::commandOutput("/usr/bin/python3 " + testsupport::shellQuoted(script) + " "
                                        + testsupport::shellQuoted((folder / "legacy").string()),
@@ -141,7 +142,7 @@ Selection selectAndPressOk(CDocOpenDialog& dialog, const std::string& name)
         seen.date = d.controlText(CDocOpenDialog::DateText);
         d.onCommandMessage(DialogResult::OK);
         if (d.result() != DialogResult::OK)
-            d.endDialog(DialogResult::Cancel);  // stayed open: the test ends it
+            d.endDialog(DialogResult::Cancel); // stayed open: the test ends it
     });
     seen.result = dialog.run();
     seen.pathName = dialog.pathName();
@@ -157,23 +158,34 @@ TEST_F(OpenDialog, DescribesEachKindOfFileAndOkRefusesWhatCannotBeOpened)
         int kind;
         const char* description;
         bool dated;
-        std::vector<std::string> messages;  // what selecting and OK show
+        std::vector<std::string> messages; // what selecting and OK show
         bool accepted;
     };
     const Case cases[] = {
         {"will.hlx", CDocOpenDialog::SavedDocument, "Simple Will", true, {}, true},
-        {"PROMNOTE.CSI", CDocOpenDialog::NotADataFile, "Not a Homelex Data File", false,
-         {"PROMNOTE.CSI is not a Homelex Data File.\nUnable to open file."}, false},
+        {"PROMNOTE.CSI",
+         CDocOpenDialog::NotADataFile,
+         "Not a Homelex Data File",
+         false,
+         {"PROMNOTE.CSI is not a Homelex Data File.\nUnable to open file."},
+         false},
         {"v5_basic.dat", CDocOpenDialog::OlderVersion5, "Legalio 5.x Data File", true, {}, true},
         {"v6_0.dat", CDocOpenDialog::OlderVersion6, "Homelex 6.0 Data File", true, {}, true},
         {"v7_0.dat", CDocOpenDialog::OlderVersion7, "Homelex DOS 7.0 Data File", true, {}, true},
-        {"v7_1_genpoa.dat", CDocOpenDialog::NotADataFile, "Not a Homelex Data File", false,
+        {"v7_1_genpoa.dat",
+         CDocOpenDialog::NotADataFile,
+         "Not a Homelex Data File",
+         false,
          {"Due to updates to the document, this data file cannot be opened.",
           "Due to updates to the document, this data file cannot be opened.",
           "v7_1_genpoa.dat is not a Homelex Data File.\nUnable to open file."},
          false},
-        {"random.bin", CDocOpenDialog::NotADataFile, "Not a Homelex Data File", false,
-         {"random.bin is not a Homelex Data File.\nUnable to open file."}, false},
+        {"random.bin",
+         CDocOpenDialog::NotADataFile,
+         "Not a Homelex Data File",
+         false,
+         {"random.bin is not a Homelex Data File.\nUnable to open file."},
+         false},
         {"held.hlx", CDocOpenDialog::InUse, "File already in use.", true, {"held.hlx - File already in use."}, false},
     };
     for (const Case& c : cases) {

@@ -41,8 +41,10 @@ TEST(SafeKeepRecord, StreamHoldsTheCountAndTwentyTwoArchiveStrings)
     ASSERT_TRUE(error.empty()) << error;
     const auto* stream = doctest_support::findEntry(entries, SafeKeep::StreamName);
     ASSERT_NE(stream, nullptr);
-    std::string expected = std::string("\x16\x00", 2) + std::string(5, '\0') + "\x08" "WILL.CSI" +
-                           std::string(15, '\0') + "\xFF\x04\x01" + std::string(260, 'g');
+    std::string expected = std::string("\x16\x00", 2) + std::string(5, '\0')
+        + "\x08"
+          "WILL.CSI"
+        + std::string(15, '\0') + "\xFF\x04\x01" + std::string(260, 'g');
     EXPECT_EQ(stream->data, expected);
 }
 
@@ -51,7 +53,10 @@ TEST(SafeKeepRecord, ReadsBackAndFillsShortRecordsUpToTwentyTwo)
     TemporaryFolder folder;
     std::shared_ptr<Storage> root;
     ASSERT_EQ(CompoundFile::create(folder / "doc.hlx", CreateMode, root), StorageStatus::Ok);
-    writeRaw(*root, std::string("\x02\x00\x03" "abc\x01z", 8));
+    writeRaw(*root,
+             std::string("\x02\x00\x03"
+                         "abc\x01z",
+                         8));
     SafeKeepRecord record;
     ASSERT_TRUE(record.SerializeSafeKeepStream(*root, true));
     ASSERT_EQ(record.strings().size(), 22u);
@@ -71,7 +76,10 @@ TEST(SafeKeepRecord, MissingOrDamagedStreamLeavesTheRecordAsItWas)
     EXPECT_EQ(record.GetSafeKeepString(SafeKeep::Title), "kept");
 
     // A count far beyond the strings present must not be believed.
-    writeRaw(*root, std::string("\xFF\xFF\x01" "a", 4));
+    writeRaw(*root,
+             std::string("\xFF\xFF\x01"
+                         "a",
+                         4));
     EXPECT_THROW(record.SerializeSafeKeepStream(*root, true), CArchiveException);
     EXPECT_EQ(record.GetSafeKeepString(SafeKeep::Title), "kept");
     EXPECT_EQ(record.strings().size(), 22u);

@@ -34,8 +34,9 @@ TEST(SummaryInfo, NewSetHoldsTheStartValuesAsOthersReadThem)
     // Property 0 is the section's (empty) dictionary, which olefile lists
     // without a value.
     const std::map<int, std::string> expected = {
-        {0, "None"}, {1, "1252"}, {2, ""},  {3, ""},  {4, ""},  {5, ""},  {6, ""},  {7, "WILL.CSI"}, {8, ""},       {9, "0"},
-        {10, "0"},   {11, "0"}, {12, "0"}, {13, "0"}, {14, "0"}, {15, "0"}, {16, "0"},       {18, "Homelex"}, {19, "0"},
+        {0, "None"},     {1, "1252"}, {2, ""},   {3, ""},         {4, ""},   {5, ""},   {6, ""},
+        {7, "WILL.CSI"}, {8, ""},     {9, "0"},  {10, "0"},       {11, "0"}, {12, "0"}, {13, "0"},
+        {14, "0"},       {15, "0"},   {16, "0"}, {18, "Homelex"}, {19, "0"},
     };
     EXPECT_EQ(props, expected);
 }

@@ -18,20 +18,20 @@ namespace doctest_support {
 
 // Field ids of the sample template.
 namespace SampleField {
-inline constexpr std::uint32_t Name = 100;        // text, default "Jane Doe"
-inline constexpr std::uint32_t Signed = 101;      // date, default "today"
-inline constexpr std::uint32_t Amount = 102;      // amount, default "12.5"
-inline constexpr std::uint32_t Born = 103;        // date, default "1/1/1960": no start value
-inline constexpr std::uint32_t Note = 104;        // text, no default
-inline constexpr std::uint32_t OptionA = 110;     // option ring A-B-C, value formats 1, 0, 0
+inline constexpr std::uint32_t Name = 100; // text, default "Jane Doe"
+inline constexpr std::uint32_t Signed = 101; // date, default "today"
+inline constexpr std::uint32_t Amount = 102; // amount, default "12.5"
+inline constexpr std::uint32_t Born = 103; // date, default "1/1/1960": no start value
+inline constexpr std::uint32_t Note = 104; // text, no default
+inline constexpr std::uint32_t OptionA = 110; // option ring A-B-C, value formats 1, 0, 0
 inline constexpr std::uint32_t OptionB = 111;
 inline constexpr std::uint32_t OptionC = 112;
-inline constexpr std::uint32_t Children = 120;    // repeating group, value format 0
-inline constexpr std::uint32_t ChildName = 121;   // member text, default "child"
-inline constexpr std::uint32_t ChildShare = 122;  // member amount, default "3"
-inline constexpr std::uint32_t ChildBorn = 123;   // member date, default "1/2/2000"
-inline constexpr std::uint32_t Checked = 130;     // check box (kind 9), value format 0
-inline constexpr std::uint32_t Hidden = 131;      // kind 13 without range
+inline constexpr std::uint32_t Children = 120; // repeating group, value format 0
+inline constexpr std::uint32_t ChildName = 121; // member text, default "child"
+inline constexpr std::uint32_t ChildShare = 122; // member amount, default "3"
+inline constexpr std::uint32_t ChildBorn = 123; // member date, default "1/2/2000"
+inline constexpr std::uint32_t Checked = 130; // check box (kind 9), value format 0
+inline constexpr std::uint32_t Hidden = 131; // kind 13 without range
 } // namespace SampleField
 
 // The program folder of this test program (set up once, before anything
@@ -87,7 +87,11 @@ public:
 
 class RecordingView : public DocumentView {
 public:
-    void ResetDocumentState() override { ++resets; layoutState = 5; }
+    void ResetDocumentState() override
+    {
+        ++resets;
+        layoutState = 5;
+    }
     void SetLayoutBuilt(bool built) override { layoutBuilt = built; }
     std::uint16_t GetLayoutState() const override { return layoutState; }
     bool HasLayout() const override { return hasLayout; }
@@ -104,8 +108,16 @@ public:
         removedRepeats.emplace_back(fieldId, repeatIndex);
     }
     void SerializeCyclicEditorStream(platform::Storage& root, bool loading) override;
-    void ClearRepeatTables() override { repeatIndexes.clear(); repeatCounts.clear(); tablesValid = true; }
-    void SetRepeatIndex(const CcsiSection* section, std::uint16_t index) override { repeatIndexes.emplace_back(section, index); }
+    void ClearRepeatTables() override
+    {
+        repeatIndexes.clear();
+        repeatCounts.clear();
+        tablesValid = true;
+    }
+    void SetRepeatIndex(const CcsiSection* section, std::uint16_t index) override
+    {
+        repeatIndexes.emplace_back(section, index);
+    }
     void AppendRepeatCount(std::uint16_t count) override { repeatCounts.push_back(count); }
     void Invalidate() override { ++paints; }
     void CheckSpelling() override {}

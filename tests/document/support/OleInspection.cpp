@@ -44,8 +44,8 @@ bool runScript(const char* script, const std::filesystem::path& file, std::strin
 {
     int exitStatus = -1;
     output = testsupport::commandOutput("/usr/bin/python3 " + testsupport::shellQuoted(scriptPath(script).string())
-            + " " + testsupport::shellQuoted(file.string()) + " 2>&1",
-        &exitStatus);
+                                            + " " + testsupport::shellQuoted(file.string()) + " 2>&1",
+                                        &exitStatus);
     if (exitStatus != 0 && output.empty())
         output = "python3 failed without a word";
     return exitStatus == 0;

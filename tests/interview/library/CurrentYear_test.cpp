@@ -9,7 +9,10 @@
 namespace {
 
 std::time_t g_now = 0;
-std::time_t testClock() { return g_now; }
+std::time_t testClock()
+{
+    return g_now;
+}
 
 std::time_t localTime(int year, int month, int day, int hour, int minute)
 {

@@ -144,7 +144,7 @@ TEST_F(Navigation, TheWillsChildrenRepeatAndBackEntersTheGroupFromBehind)
         {true, "CHILD", Nav::RepeatingQuestion, 0},
         {true, "CHILD", Nav::RepeatingQuestion, 1},
         {true, "CHILD", Nav::RepeatingQuestion, 2},
-        {false, "GUARDIAN", Nav::Question, 0},  // the third child's screen left empty: the group ends
+        {false, "GUARDIAN", Nav::Question, 0}, // the third child's screen left empty: the group ends
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.question + " " + std::to_string(step.repeatIndex));
@@ -199,7 +199,7 @@ TEST_F(Navigation, PastTheLastScreenTheChecksDecide)
         screen.shown.clear();
         navigator.Reset();
         start(checks);
-        screen.answered = false;  // nothing typed on any screen
+        screen.answered = false; // nothing typed on any screen
         bool asked = true;
         for (int i = 0; i < 20 && asked && navigator.m_state != Nav::VerifyOffer; ++i)
             asked = move(true);

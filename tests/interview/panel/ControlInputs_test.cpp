@@ -43,12 +43,12 @@ void press(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoM
 void keys(QWidget* target, const std::string& script)
 {
     static const std::vector<std::tuple<std::string, int, Qt::KeyboardModifiers>> named = {
-        {"<BS>", Qt::Key_Backspace, Qt::NoModifier},     {"<DEL>", Qt::Key_Delete, Qt::NoModifier},
-        {"<LEFT>", Qt::Key_Left, Qt::NoModifier},        {"<RIGHT>", Qt::Key_Right, Qt::NoModifier},
-        {"<HOME>", Qt::Key_Home, Qt::NoModifier},        {"<END>", Qt::Key_End, Qt::NoModifier},
-        {"<DOWN>", Qt::Key_Down, Qt::NoModifier},        {"<UP>", Qt::Key_Up, Qt::NoModifier},
-        {"<ALTDOWN>", Qt::Key_Down, Qt::AltModifier},    {"<UNDO>", Qt::Key_Z, Qt::ControlModifier},
-        {"<CUT>", Qt::Key_X, Qt::ControlModifier},       {"<SELALL>", Qt::Key_A, Qt::ControlModifier},
+        {"<BS>", Qt::Key_Backspace, Qt::NoModifier},  {"<DEL>", Qt::Key_Delete, Qt::NoModifier},
+        {"<LEFT>", Qt::Key_Left, Qt::NoModifier},     {"<RIGHT>", Qt::Key_Right, Qt::NoModifier},
+        {"<HOME>", Qt::Key_Home, Qt::NoModifier},     {"<END>", Qt::Key_End, Qt::NoModifier},
+        {"<DOWN>", Qt::Key_Down, Qt::NoModifier},     {"<UP>", Qt::Key_Up, Qt::NoModifier},
+        {"<ALTDOWN>", Qt::Key_Down, Qt::AltModifier}, {"<UNDO>", Qt::Key_Z, Qt::ControlModifier},
+        {"<CUT>", Qt::Key_X, Qt::ControlModifier},    {"<SELALL>", Qt::Key_A, Qt::ControlModifier},
         {"<PASTE>", Qt::Key_V, Qt::ControlModifier},
     };
     for (std::size_t i = 0; i < script.size();) {
@@ -101,7 +101,8 @@ protected:
     std::unique_ptr<Control> make(platform::Rect rect = {10, 10, 300, 30})
     {
         auto control = std::make_unique<Control>();
-        EXPECT_TRUE(control->create(&host, rect, 1037, platform::EditStyle::TabStop | platform::EditStyle::AutoHScroll));
+        EXPECT_TRUE(
+            control->create(&host, rect, 1037, platform::EditStyle::TabStop | platform::EditStyle::AutoHScroll));
         control->setFocus();
         uitest::processEvents();
         return control;
@@ -129,9 +130,9 @@ TEST_F(ControlInputs, TextAnswersCorrectTyposAtTheCaretInTheCaseTyped)
         {"TEH ", "THE "},
         {"hte ", "the "},
         {"adn yuo ", "and you "},
-        {"tehm ", "tehm "},     // four letters: never a typo of the table
-        {"teh.", "teh."},       // a period is no trigger
-        {"x teh y<LEFT><LEFT> ", "x the  y"},  // corrected where the caret is
+        {"tehm ", "tehm "}, // four letters: never a typo of the table
+        {"teh.", "teh."}, // a period is no trigger
+        {"x teh y<LEFT><LEFT> ", "x the  y"}, // corrected where the caret is
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i].keys);
@@ -163,19 +164,19 @@ TEST_F(ControlInputs, MaskedAnswersTakeOnlyWhatTheirMaskAllows)
         std::string mask;
         std::string keys;
         std::string shown;
-        std::string answer;  // GetText with trim
+        std::string answer; // GetText with trim
     };
     const std::vector<MaskRow> rows = {
         {"(999) 999-9999", "", "(   )    -    ", ""},
         {"(999) 999-9999", "5551234567", "(555) 123-4567", "5551234567"},
-        {"(999) 999-9999", "55512345678", "(555) 123-4567", "5551234567"},  // the eleventh beeps
-        {"(999) 999-9999", "5a5x5", "(555)    -    ", "555"},             // letters beep everywhere
+        {"(999) 999-9999", "55512345678", "(555) 123-4567", "5551234567"}, // the eleventh beeps
+        {"(999) 999-9999", "5a5x5", "(555)    -    ", "555"}, // letters beep everywhere
         {"(999) 999-9999", "12345<BS>", "(123) 4  -    ", "1234"},
-        {"(999) 999-9999", "1234<LEFT><BS>", "(124)    -    ", "124"},  // before the literals
+        {"(999) 999-9999", "1234<LEFT><BS>", "(124)    -    ", "124"}, // before the literals
         {"(999) 999-9999", "12345<HOME><DEL>", "(234) 5  -    ", "2345"},
         {"UUU", "abc", "ABC", "ABC"},
         {"LLL", "ABC", "abc", "abc"},
-        {"99/9", "123", "129", "12"},  // an escaped nine is a literal
+        {"99/9", "123", "129", "12"}, // an escaped nine is a literal
         {"999-99-9999", "123456789", "123-45-6789", "123456789"},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -214,16 +215,16 @@ TEST_F(ControlInputs, AmountsAreTypedReadCheckedAndNeverQuietlyChanged)
         int precision;
         double maximum;
         std::string keys;
-        std::string shown;     // after typing
-        bool valid;            // Validate
-        std::string checked;   // the text after Validate
-        std::string message;   // ReportInvalid's text, when invalid
+        std::string shown; // after typing
+        bool valid; // Validate
+        std::string checked; // the text after Validate
+        std::string message; // ReportInvalid's text, when invalid
     };
     const std::string range = "Please enter an amount between '0' and '99,999,999.99'.";
     const std::vector<AmountRow> rows = {
         {2, 99999999.99, "1234.5", "1234.5", true, "1,234.50", ""},
-        {0, 99999999.99, "1234.4", "12344", true, "12,344", ""},  // precision 0 drops the decimal sign
-        {2, 99999999.99, "12ab3", "123", true, "123.00", ""},      // letters are dropped
+        {0, 99999999.99, "1234.4", "12344", true, "12,344", ""}, // precision 0 drops the decimal sign
+        {2, 99999999.99, "12ab3", "123", true, "123.00", ""}, // letters are dropped
         {2, 99999999.99, "0", "0", true, "0", ""},
         {2, 99999999.99, "99999999.50", "99999999.50", true, "99,999,999.50", ""},
         {2, 99999999.99, "100000000", "100000000", false, "100000000", range},
@@ -284,7 +285,7 @@ TEST(AmountSettingsTest, WinIniSignsAndNegativesInParenthesesChangeTheText)
     EXPECT_DOUBLE_EQ(read, -1234.5);
     EXPECT_EQ(amountSettings().currencySign, "\x80");
     amountSettings().showDecimals = false;
-    EXPECT_STREQ(FormatAmountDefault(buffer, 1234.5), "1.234");  // ties to even: %.0f
+    EXPECT_STREQ(FormatAmountDefault(buffer, 1234.5), "1.234"); // ties to even: %.0f
     amountSettings() = saved;
 }
 
@@ -302,7 +303,7 @@ TEST_F(ControlInputs, DatesTakeTheirShortcutKeysAndCheckTheirRange)
         {"T", FormatDate(today)},
         {"+", FormatDate(tomorrow)},
         {"1/1/99", "1/1/99"},
-        {"1a2/3", "12/3"},  // letters that are no shortcut are dropped
+        {"1a2/3", "12/3"}, // letters that are no shortcut are dropped
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.keys);
@@ -335,8 +336,8 @@ TEST_F(ControlInputs, DatesRefuseLettersThatAreNoShortcutWithABeep)
         unsigned beeps;
     };
     const std::vector<DateKeysRow> rows = {
-        {"12/29/2026", "Springfield", "12/31/2026", 10},  // only "r" means something: the year's end
-        {"12/29/2026", "Rr", "12/31/2027", 0},             // pressed again: the next year's end
+        {"12/29/2026", "Springfield", "12/31/2026", 10}, // only "r" means something: the year's end
+        {"12/29/2026", "Rr", "12/31/2027", 0}, // pressed again: the next year's end
         {"05/15/2026", "m", "05/01/2026", 0},
         {"05/15/2026", "H", "05/31/2026", 0},
         {"05/15/2026", "y", "01/01/2026", 0},
@@ -374,10 +375,10 @@ TEST_F(ControlInputs, PickListsCompleteStepAndDropDown)
         return edit;
     };
     const std::vector<Row> rows = {
-        {"be", "Beta Jones"},      // completed in either case, the rest selected
+        {"be", "Beta Jones"}, // completed in either case, the rest selected
         {"BR", "Bravo"},
-        {"<DOWN>", "Alpha Smith"},  // the caption is no item; the colon ends the text
-        {"<DOWN><DOWN><DOWN><DOWN>", "Bravo"},  // no wrap at the end
+        {"<DOWN>", "Alpha Smith"}, // the caption is no item; the colon ends the text
+        {"<DOWN><DOWN><DOWN><DOWN>", "Bravo"}, // no wrap at the end
         {"xyz", "xyz"},
     };
     for (const auto& row : rows) {
@@ -439,18 +440,18 @@ TEST_F(ControlInputs, CheckListItemsToggleOnTheirBoxOnly)
         }
         uitest::processEvents();
     };
-    clickAt(60, 25, false);  // the text of the second item
+    clickAt(60, 25, false); // the text of the second item
     EXPECT_EQ(list.selection(), 1);
     EXPECT_FALSE(list.GetCheck(1));
-    clickAt(5, 25, false);   // its box
+    clickAt(5, 25, false); // its box
     EXPECT_TRUE(list.GetCheck(1));
-    clickAt(5, 42, true);    // a double click on the third box: twice
+    clickAt(5, 42, true); // a double click on the third box: twice
     EXPECT_FALSE(list.GetCheck(2));
     list.setFocus();
     uitest::processEvents();
     press(platform::widgetOf(list), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_TRUE(list.GetCheck(2));
-    EXPECT_FALSE(list.GetCheck(7));  // never set: unchecked
+    EXPECT_FALSE(list.GetCheck(7)); // never set: unchecked
 }
 
 // Through the panel, where each control's answer is stored.
@@ -463,7 +464,7 @@ TEST_F(PanelInputs, TypedAnswersAreStoredAsTypedOrRefusedWithAMessage)
     tab();
     key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     next();
-    next();  // the parties
+    next(); // the parties
     ASSERT_EQ(question(), "LOAN");
     // An amount above the field's range: Next tells why, the text stays,
     // nothing is stored.
@@ -495,7 +496,7 @@ TEST_F(PanelInputs, TypedAnswersAreStoredAsTypedOrRefusedWithAMessage)
 TEST_F(PanelInputs, TypedDatesAreStoredOrRefusedWithTheirTextKept)
 {
     using namespace SimpleWill;
-    openSample(FileName, false);  // the other screens stay unanswered
+    openSample(FileName, false); // the other screens stay unanswered
     tab();
     key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     next();
@@ -516,7 +517,8 @@ TEST_F(PanelInputs, TypedDatesAreStoredOrRefusedWithTheirTextKept)
     tab();
     auto stored = document()->GetAnswerById(idOf(SigningDate), 0);
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->variant().toDate()->days(), platform::Date::fromParts(today.year, today.month, today.day)->days());
+    EXPECT_EQ(stored->variant().toDate()->days(),
+              platform::Date::fromParts(today.year, today.month, today.day)->days());
     backTab();
     EXPECT_EQ(focusedText(), "today");
     // An unreadable date is refused at Next, its text kept and the answer
@@ -524,7 +526,7 @@ TEST_F(PanelInputs, TypedDatesAreStoredOrRefusedWithTheirTextKept)
     selectAll();
     type("2/30/2027");
     tab();
-    EXPECT_EQ(document()->GetAnswerById(idOf(SigningDate), 0), nullptr);  // entry 0: unanswered
+    EXPECT_EQ(document()->GetAnswerById(idOf(SigningDate), 0), nullptr); // entry 0: unanswered
     backTab();
     next();
     ASSERT_EQ(question(), "SIGNING");

@@ -22,7 +22,10 @@ using namespace paneltest;
 
 // Field numbers, in the field tree's order.
 enum Field : std::uint16_t { Person, City, Phone, Single, Married, Widowed, FieldCount };
-constexpr std::uint32_t idOf(Field field) { return 3001u + field; }
+constexpr std::uint32_t idOf(Field field)
+{
+    return 3001u + field;
+}
 
 std::filesystem::path writeCustomTemplate(const std::filesystem::path& folder)
 {
@@ -139,8 +142,8 @@ TEST_F(CustomScreens, TheIntroComesFirstAndPickingAPersonFillsTheRing)
 
 TEST_F(CustomScreens, AChecklistOfChoiceFieldsStoresEachItem)
 {
-    next();  // past the intro
-    next();  // the person screen, left empty
+    next(); // past the intro
+    next(); // the person screen, left empty
     ASSERT_EQ(question(), "STATUS");
     ASSERT_EQ(panel().GetAnswerControlCount(), 1u);
     auto* list = dynamic_cast<CChoiceListBox*>(panel().GetAnswerControl(0));

@@ -42,8 +42,8 @@ protected:
     void declineChecklist()
     {
         ASSERT_EQ(panel().GetState(), CInterviewBar::Question);
-        ASSERT_EQ(panel().QueryState(), 0x4E474542u);  // "BEGN"
-        tab();      // from Yes to No
+        ASSERT_EQ(panel().QueryState(), 0x4E474542u); // "BEGN"
+        tab(); // from Yes to No
         key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         next();
     }
@@ -55,7 +55,7 @@ protected:
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (i > 0)
                 tab();
-            selectAll();  // the old text goes (Ctrl+A is the frame's Select All)
+            selectAll(); // the old text goes (Ctrl+A is the frame's Select All)
             type(texts[i]);
         }
         next();
@@ -79,7 +79,8 @@ TEST_F(InterviewRun, TheWillWithThreeChildrenIsAnsweredByKeysAndSavedWithEveryAn
     declineChecklist();
     // A copy for a person to open in the program (it resumes the interview).
     const char* binary = std::getenv("HOMELEX_BINARY_DIR");
-    std::filesystem::path copies = std::filesystem::path(binary && *binary ? binary : HOMELEX_TEST_BINARY_DIR) / "screenshots";
+    std::filesystem::path copies =
+        std::filesystem::path(binary && *binary ? binary : HOMELEX_TEST_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(copies);
     EXPECT_TRUE(document()->OnSaveDocument((copies / "will-interview.hlx").string()));
     answer("TESTATOR", {"Ann Testator", "Springfield", "Illinois"});
@@ -137,7 +138,7 @@ TEST_F(InterviewRun, TheWillWithThreeChildrenIsAnsweredByKeysAndSavedWithEveryAn
     next();
 
     ASSERT_EQ(panel().GetState(), CInterviewBar::Finished);
-    EXPECT_EQ(panel().QueryState(), 0x484E4946u);  // "FINH"
+    EXPECT_EQ(panel().QueryState(), 0x484E4946u); // "FINH"
     next();
     ASSERT_TRUE(uitest::waitFor([this] { return app->GetEditMode() == 2; }));
     EXPECT_FALSE(panel().isVisible());
@@ -204,10 +205,10 @@ TEST_F(InterviewRun, ThePromissoryNoteGetsItsPaymentFromAmortaAndReopensAtItsScr
     // The dates screen's program asked the server for the payment.
     auto payment = document()->GetAnswerById(idOf(Payment), 0);
     ASSERT_NE(payment, nullptr);
-    EXPECT_NEAR(payment->variant().toDouble().value_or(0.0), 1004.62, 0.01);  // quarterly at 3%
+    EXPECT_NEAR(payment->variant().toDouble().value_or(0.0), 1004.62, 0.01); // quarterly at 3%
     tab();
     type("02/01/2027");
-    backTab();  // the date is stored as the field loses the focus
+    backTab(); // the date is stored as the field loses the focus
 
     // Saved here, closed and opened again: the interview starts again
     // after the checklist offer, from the first screen that is ready, with
@@ -254,7 +255,7 @@ namespace {
 // also after the focus was on a button of the panel.
 TEST_F(InterviewRun, AfterCloseTheNextDocumentsInterviewGoesOnByKeys)
 {
-    openSample(PromissoryNote::FileName, false);  // through without answers
+    openSample(PromissoryNote::FileName, false); // through without answers
     declineChecklist();
     for (int i = 0; i < 10 && panel().GetState() != CInterviewBar::Finished; ++i)
         next();

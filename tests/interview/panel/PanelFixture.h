@@ -45,10 +45,11 @@ using SavedAnswers = std::map<std::pair<std::uint32_t, int>, SavedAnswer>;
 
 inline SavedAnswers readSavedAnswers(const std::filesystem::path& file)
 {
-    const std::filesystem::path script = std::filesystem::path(HOMELEX_TEST_SOURCE_DIR) / "tests/interview/panel/saved_answers.py";
+    const std::filesystem::path script =
+        std::filesystem::path(HOMELEX_TEST_SOURCE_DIR) / "tests/interview/panel/saved_answers.py";
     int status = 0;
-    std::string output = testsupport::commandOutput("/usr/bin/python3 " + testsupport::shellQuoted(script.string()) + " "
-                                                        + testsupport::shellQuoted(file.string()) + " 2>&1",
+    std::string output = testsupport::commandOutput("/usr/bin/python3 " + testsupport::shellQuoted(script.string())
+                                                        + " " + testsupport::shellQuoted(file.string()) + " 2>&1",
                                                     &status);
     EXPECT_EQ(status, 0) << output;
     SavedAnswers answers;
@@ -98,10 +99,7 @@ protected:
         }
     }
 
-    CHomelexDoc* document() const
-    {
-        return frame ? dynamic_cast<CHomelexDoc*>(frame->activeDocument()) : nullptr;
-    }
+    CHomelexDoc* document() const { return frame ? dynamic_cast<CHomelexDoc*>(frame->activeDocument()) : nullptr; }
     CInterviewBar& panel() const { return frame->GetInterviewBar(); }
 
     // A new document from the sample template; the panel then offers the

@@ -29,7 +29,8 @@ using namespace paneltest;
 std::filesystem::path screenshotFolder()
 {
     const char* binary = std::getenv("HOMELEX_BINARY_DIR");
-    std::filesystem::path folder = std::filesystem::path(binary && *binary ? binary : HOMELEX_TEST_BINARY_DIR) / "screenshots";
+    std::filesystem::path folder =
+        std::filesystem::path(binary && *binary ? binary : HOMELEX_TEST_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -69,7 +70,8 @@ protected:
             EXPECT_GE(r.left, 30) << i;
             EXPECT_GE(r.top, panel().GetHeadingRect().bottom) << i;
             EXPECT_LE(r.bottom, CInterviewBar::NextButtonTop) << i;
-            EXPECT_LE(r.right, panel().GetLabelColumn() + (control->answerKind() == AnswerControlKind::PickList ? 19 : 0))
+            EXPECT_LE(r.right,
+                      panel().GetLabelColumn() + (control->answerKind() == AnswerControlKind::PickList ? 19 : 0))
                 << i;
             EXPECT_LE(r.right, panelArea.right) << i;
             if (control->m_pLabel) {
@@ -86,7 +88,7 @@ class EverySampleScreen : public PanelScreens, public ::testing::WithParamInterf
 
 TEST_P(EverySampleScreen, HasEverySlotInSightAndReachedByTab)
 {
-    openSample(GetParam(), false);  // no answers: no verify offer either
+    openSample(GetParam(), false); // no answers: no verify offer either
     declineChecklist();
     std::set<std::string> seen;
     for (int i = 0; i < 20 && panel().GetState() != CInterviewBar::Finished; ++i) {
@@ -107,8 +109,9 @@ TEST_P(EverySampleScreen, HasEverySlotInSightAndReachedByTab)
     // The closing screen: its title, its text and its picture.
     EXPECT_TRUE(panel().HasPicture());
     EXPECT_EQ(panel().GetLabel(0)->text(), "Congratulations!");
-    EXPECT_EQ(panel().GetLabel(1)->text(), "You have answered the last question in the Interview.  Press Next to "
-                                           "print, edit, or save your document.");
+    EXPECT_EQ(panel().GetLabel(1)->text(),
+              "You have answered the last question in the Interview.  Press Next to "
+              "print, edit, or save your document.");
     EXPECT_GT(grabInto(platform::widgetOf(*frame), std::string("interview-finished-") + GetParam() + ".png"), 8);
 }
 
@@ -175,19 +178,18 @@ TEST_F(PanelScreens, AQuestionScreenWithItsMarksHelpAndHints)
     EXPECT_EQ(panel().GetHelpTextRect(), (platform::Rect{530, 58, 980, 175}));
     EXPECT_EQ(panel().GetHeadingRect().right, 990);
     EXPECT_EQ(panel().GetAnswerControl(0)->window().rectInParent(), before);
-    panel().OnParentSize(3, 400, 300);  // neither restored, minimised nor maximised: nothing
+    panel().OnParentSize(3, 400, 300); // neither restored, minimised nor maximised: nothing
     EXPECT_EQ(panel().GetLabelColumn(), 500);
 
     // The testing tool's queries: the state's four characters and the
     // focused control's record, by value.
-    EXPECT_EQ(panel().sendMessage(PanelMessage::QueryState), 0x4E414F4C);  // "LOAN"
+    EXPECT_EQ(panel().sendMessage(PanelMessage::QueryState), 0x4E414F4C); // "LOAN"
     EXPECT_EQ(panel().sendMessage(PanelMessage::QueryRepeatMode), 0);
     std::vector<std::uint8_t> record = panel().sendQuery(PanelMessage::QueryFocusInfo);
     ASSERT_EQ(record.size(), CInterviewBar::FocusInfoSize);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data())), "Yearly interest rate: ");
-    EXPECT_EQ(record[84] | (record[85] << 8), 3);  // the kind: a percentage
-    EXPECT_EQ(record[90] | (record[91] << 8) | (record[92] << 16) | (record[93] << 24),
-              static_cast<int>(idOf(Rate)));
+    EXPECT_EQ(record[84] | (record[85] << 8), 3); // the kind: a percentage
+    EXPECT_EQ(record[90] | (record[91] << 8) | (record[92] << 16) | (record[93] << 24), static_cast<int>(idOf(Rate)));
     panel().focusControl(CInterviewBar::NextId);
     uitest::processEvents();
     EXPECT_TRUE(panel().sendQuery(PanelMessage::QueryFocusInfo).empty());
@@ -204,15 +206,16 @@ TEST_F(PanelScreens, AQuestionScreenWithItsMarksHelpAndHints)
 TEST_F(PanelScreens, TheVerifyOfferFlagsTheRequiredEmptyAnswersAndTheClosingScreenEndsIt)
 {
     using namespace PromissoryNote;
-    openSample(FileName);  // with its completeness checks
+    openSample(FileName); // with its completeness checks
     declineChecklist();
     // Through to the end with the amount and the first payment date empty.
     for (int i = 0; i < 10 && panel().GetState() != CInterviewBar::VerifyOffer; ++i)
         next();
     ASSERT_EQ(panel().GetState(), CInterviewBar::VerifyOffer);
-    EXPECT_EQ(panel().QueryState(), 0x59464556u);  // "VEFY"
-    EXPECT_EQ(panel().GetHeading(), "The program has verified that some of your answers are incomplete.  Would you "
-                                    "like to see those questions again?");
+    EXPECT_EQ(panel().QueryState(), 0x59464556u); // "VEFY"
+    EXPECT_EQ(panel().GetHeading(),
+              "The program has verified that some of your answers are incomplete.  Would you "
+              "like to see those questions again?");
     EXPECT_TRUE(panel().HasPicture());
     EXPECT_GT(grabInto(platform::widgetOf(*frame), "interview-verify.png"), 8);
     // Yes: the incomplete screens again, the empty required answer framed
@@ -227,8 +230,8 @@ TEST_F(PanelScreens, TheVerifyOfferFlagsTheRequiredEmptyAnswersAndTheClosingScre
     EXPECT_TRUE(principal->window().hasFocus());
     EXPECT_GT(grabInto(platform::widgetOf(*frame), "interview-verify-pass.png"), 8);
     type("5000");
-    for (int i = 0; i < 10 && panel().GetState() != CInterviewBar::Finished
-                    && panel().GetState() != CInterviewBar::VerifyOffer;
+    for (int i = 0;
+         i < 10 && panel().GetState() != CInterviewBar::Finished && panel().GetState() != CInterviewBar::VerifyOffer;
          ++i) {
         if (question() == "DATES") {
             tab();
@@ -247,8 +250,9 @@ TEST_F(PanelScreens, TheVerifyOfferFlagsTheRequiredEmptyAnswersAndTheClosingScre
     ASSERT_EQ(panel().GetState(), CInterviewBar::Finished);
     EXPECT_TRUE(panel().HasPicture());
     EXPECT_EQ(panel().GetLabel(0)->text(), "Congratulations!");
-    EXPECT_EQ(panel().GetLabel(1)->text(), "You have answered the last question in the Interview.  Press Next to "
-                                           "print, edit, or save your document.");
+    EXPECT_EQ(panel().GetLabel(1)->text(),
+              "You have answered the last question in the Interview.  Press Next to "
+              "print, edit, or save your document.");
     EXPECT_GT(grabInto(platform::widgetOf(*frame), "interview-finished.png"), 8);
     // Finish on the closing screen needs no warning.
     dialogs.clear();
@@ -291,7 +295,7 @@ TEST_F(PanelScreens, TheWillOffersToVerifyTheScreensThatMissARequiredAnswer)
     for (int i = 0; i < 15 && panel().GetState() != CInterviewBar::VerifyOffer; ++i)
         next();
     ASSERT_EQ(panel().GetState(), CInterviewBar::VerifyOffer);
-    next();  // Yes
+    next(); // Yes
     ASSERT_TRUE(panel().IsVerifyPass());
     std::vector<std::string> revisited;
     for (int i = 0; i < 10 && panel().GetState() != CInterviewBar::Finished; ++i) {
@@ -342,17 +346,19 @@ TEST_F(PanelScreens, ArrowKeysSelectInAnOptionGroup)
     });
     struct Row {
         const char* keys;
-        int checked;  // the button checked and focused after the keys
+        int checked; // the button checked and focused after the keys
     };
-    const Row rows[] = {{"", 0}, {"<DOWN>", 1}, {"<DOWN><DOWN>", 0}, {"<UP>", 1}, {"<RIGHT>", 1}, {"<LEFT>", 1},
-                        {"<DOWN><UP>", 0}};
+    const Row rows[] = {{"", 0},        {"<DOWN>", 1}, {"<DOWN><DOWN>", 0}, {"<UP>", 1},
+                        {"<RIGHT>", 1}, {"<LEFT>", 1}, {"<DOWN><UP>", 0}};
     auto buttonAt = [this](std::size_t i) { return dynamic_cast<CAnswerRadioButton*>(panel().GetAnswerControl(i)); };
     auto press = [this](const std::string& keys) {
         for (std::size_t at = 0; at < keys.size();) {
             std::size_t end = keys.find('>', at);
             const std::string name = keys.substr(at, end - at + 1);
-            key(name == "<DOWN>" ? Qt::Key_Down : name == "<UP>" ? Qt::Key_Up : name == "<LEFT>" ? Qt::Key_Left
-                                                                                                  : Qt::Key_Right);
+            key(name == "<DOWN>"       ? Qt::Key_Down
+                    : name == "<UP>"   ? Qt::Key_Up
+                    : name == "<LEFT>" ? Qt::Key_Left
+                                       : Qt::Key_Right);
             at = end + 1;
         }
     };

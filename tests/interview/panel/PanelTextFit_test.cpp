@@ -120,7 +120,7 @@ protected:
                 // The box reaches the label column (a pick list with its
                 // drop button).
                 const int right = control->window().rectInParent().right
-                                  + (control->answerKind() == AnswerControlKind::PickList ? 19 : 0);
+                    + (control->answerKind() == AnswerControlKind::PickList ? 19 : 0);
                 EXPECT_EQ(right, panel().GetLabelColumn()) << "a text box short of its line";
                 continue;
             }
@@ -180,7 +180,7 @@ TEST_P(PanelTextFit, EveryTextOfEveryScreenFitsWhereItIsShown)
     // The window is maximised when the document opens, while the frame
     // tells the panel of no sizes; then, for the small case, brought down
     // to the smallest size it takes.
-    openSample(GetParam().sample, false);  // every screen in turn, without a verify pass
+    openSample(GetParam().sample, false); // every screen in turn, without a verify pass
     QWidget* window = platform::widgetOf(*frame);
     if (window->width() != GetParam().frameWidth) {
         window->showNormal();
@@ -231,7 +231,7 @@ TEST_F(PanelTest, EachScreenIsLaidOutForTheWidthThePanelHas)
     ASSERT_EQ(question(), "TESTATOR");
     const int width = panel().clientRect().width();
     ASSERT_GT(width, 700);
-    panel().OnParentSize(platform::SizeType::Restored, 640, 300);  // a size the panel no longer has
+    panel().OnParentSize(platform::SizeType::Restored, 640, 300); // a size the panel no longer has
     next();
     ASSERT_EQ(question(), "SPOUSE");
     EXPECT_EQ(panel().GetLayoutWidth(), width);

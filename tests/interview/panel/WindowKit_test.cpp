@@ -113,11 +113,11 @@ TEST(FrameDrawingKit, BitmapsAlignInTheirRectangleByTheFlags)
         {Top | Left, {10, 20, 30, 30}},
         {Bottom | Right, {90, 60, 110, 70}},
         {VerticalCenter | HorizontalCenter, {50, 40, 70, 50}},
-        {Stretch, {10, 20, 30, 30}},                 // large enough: copied
+        {Stretch, {10, 20, 30, 30}}, // large enough: copied
     };
     for (const auto& [flags, expected] : cases)
         EXPECT_EQ(AlignedBitmapRect(bitmap, area, flags), expected) << flags;
-    EXPECT_EQ(AlignedBitmapRect({200, 10}, area, Stretch), area);  // too large: stretched
+    EXPECT_EQ(AlignedBitmapRect({200, 10}, area, Stretch), area); // too large: stretched
     platform::ensureGuiApplication();
     EXPECT_GT(SystemLineHeight(2), SystemLineHeight(1));
 }

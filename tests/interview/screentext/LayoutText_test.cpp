@@ -16,7 +16,8 @@ std::string describe(const std::vector<LayoutToken>& tokens)
             out += ' ';
         switch (token.kind) {
         case LayoutToken::Run:
-            out += "R" + token.text + (token.endsLink ? "^" : "") + (token.dollar ? "$" : "") + (token.trailing ? "T" : "");
+            out += "R" + token.text + (token.endsLink ? "^" : "") + (token.dollar ? "$" : "")
+                + (token.trailing ? "T" : "");
             break;
         case LayoutToken::Slot:
             out += std::string("@") + (token.noAlign ? "&" : "") + (token.percent ? "%" : "");
@@ -37,7 +38,7 @@ TEST(LayoutText, SplitsRunsSlotsAndBreaksWithTheirCodes)
         {"@ Yes\\n@ No", "@ R Yes / @ R NoT"},
         {"Other:^@&% more", "ROther:^ @&% R moreT"},
         {"@~%x", "@% RxT"},
-        {"a\\", "Ra\\T"},  // a lone backslash is text
+        {"a\\", "Ra\\T"}, // a lone backslash is text
         {"", ""},
     };
     for (const auto& [text, expected] : cases)

@@ -49,9 +49,9 @@ TEST(ScreenProgramScan, ReadsTheQuestionAndMovesPastRepeatMarkers)
     const std::vector<Case> cases = {
         {ask, 2, true, 2, "CHILD", {7, 8}},
         {repeated, 2, true, 3, "CHILD", {7, 8}},
-        {repeated, 9, false, 10, "", {}},       // the marker passes the last screen
-        {{6, 1, 2, 3}, 0, false, 0, "", {}},   // no question
-        {{3, 'A', 'B'}, 0, true, 0, "AB", {}},  // a name cut off by the end
+        {repeated, 9, false, 10, "", {}}, // the marker passes the last screen
+        {{6, 1, 2, 3}, 0, false, 0, "", {}}, // no question
+        {{3, 'A', 'B'}, 0, true, 0, "AB", {}}, // a name cut off by the end
         {{}, 0, false, 0, "", {}},
         {then(stepForward, ask), 3, true, 4, "CHILD", {7, 8}},
         {then(stepBack, guardian), 5, true, 6, "GUARDIAN", {9}},
@@ -64,11 +64,20 @@ TEST(ScreenProgramScan, ReadsTheQuestionAndMovesPastRepeatMarkers)
         // Texts that ask nothing (a test for an empty answer, conditions one
         // after the other) come before the ask; a count of 3 is no text.
         {then(guarded([](RuleProgramBuilder& p) {
-                  p.PushReference(4).PushText("").Op(RuleOpcode::NotEqual).Op(RuleOpcode::SkipIfOne).Skip("more").Byte(0);
+                  p.PushReference(4)
+                      .PushText("")
+                      .Op(RuleOpcode::NotEqual)
+                      .Op(RuleOpcode::SkipIfOne)
+                      .Skip("more")
+                      .Byte(0);
                   p.PushInteger(3).Op(RuleOpcode::Discard).Label("more").Ask("DATES", {2, 3});
               }),
               guardian),
-         2, true, 2, "DATES", {2, 3}},
+         2,
+         true,
+         2,
+         "DATES",
+         {2, 3}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);

@@ -40,8 +40,8 @@ namespace Command = resources::Command;
 // What a page shows.
 struct Page {
     std::string first;
-    std::string second;       // empty while hidden
-    std::vector<std::string> options;  // captions of the buttons shown
+    std::string second; // empty while hidden
+    std::vector<std::string> options; // captions of the buttons shown
     std::vector<int> checked;
     bool back = false, next = true, finish = false;
 
@@ -93,8 +93,8 @@ Page questionPage(const std::string& question, std::vector<std::string> options,
 
 Page closingPage()
 {
-    return Page{platform::loadString(4), platform::loadString(5) + "\n\n" + platform::loadString(6), {}, {},
-                true, false, true};
+    return Page{
+        platform::loadString(4), platform::loadString(5) + "\n\n" + platform::loadString(6), {}, {}, true, false, true};
 }
 
 const std::vector<std::string> MaritalOptions = {"Single", "Married", "Divorced", "Widowed"};
@@ -118,7 +118,7 @@ protected:
     void SetUp() override
     {
         PanelTest::SetUp();
-        dialogs.clear();  // the start-up's catalogue dialog
+        dialogs.clear(); // the start-up's catalogue dialog
         // The wizard runs the test's steps; other dialogs (none expected)
         // are recorded and ended.
         platform::Dialog::setModalHook([this](platform::Dialog& dialog) {
@@ -250,19 +250,19 @@ TEST_F(SuggestionsWizard, TheQuestionsComeOneByOneAndFinishShowsTheReportInTheEd
         pages.push_back(pageOf(w));
         focusOnWelcome = w.focusedControl();
         enter(w);
-        pages.push_back(pageOf(w));  // marital status
-        choose(w, 1);                // Married
+        pages.push_back(pageOf(w)); // marital status
+        choose(w, 1); // Married
         enter(w);
-        pages.push_back(pageOf(w));  // children: the button Married was on is clear again
+        pages.push_back(pageOf(w)); // children: the button Married was on is clear again
         choose(w, 0);
         enter(w);
-        pages.push_back(pageOf(w));  // loan
+        pages.push_back(pageOf(w)); // loan
         choose(w, 0);
         enter(w);
-        pages.push_back(pageOf(w));  // property
+        pages.push_back(pageOf(w)); // property
         choose(w, 1);
         enter(w);
-        pages.push_back(pageOf(w));  // the closing page
+        pages.push_back(pageOf(w)); // the closing page
         focusOnClosing = w.focusedControl();
         modifiedWhileAnswering = document()->isModified();
         // Back from the closing page shows the last question with its answer;
@@ -272,7 +272,7 @@ TEST_F(SuggestionsWizard, TheQuestionsComeOneByOneAndFinishShowsTheReportInTheEd
         choose(w, 0);
         enter(w);
         pages.push_back(pageOf(w));
-        enter(w);  // the focus is on Finish
+        enter(w); // the focus is on Finish
     });
 
     const std::vector<Page> expected = {
@@ -310,9 +310,9 @@ TEST_F(SuggestionsWizard, TheQuestionsComeOneByOneAndFinishShowsTheReportInTheEd
     // Each answer as chosen, marked done by Next; the report's fields as the
     // rules set them from the answers.
     const std::vector<std::pair<Field, int>> answers = {
-        {Single, 0}, {Married, 1}, {Divorced, 0}, {Widowed, 0}, {ChildrenYes, 1}, {ChildrenNo, 0},
-        {Lending, 1}, {Borrowing, 0}, {NoLoan, 0}, {OwnsProperty, 1}, {NoProperty, 0},
-        {SuggestWill, 1}, {SuggestGuardian, 1}, {SuggestNote, 1}, {SuggestNothing, 0},
+        {Single, 0},     {Married, 1},     {Divorced, 0},        {Widowed, 0},     {ChildrenYes, 1},
+        {ChildrenNo, 0}, {Lending, 1},     {Borrowing, 0},       {NoLoan, 0},      {OwnsProperty, 1},
+        {NoProperty, 0}, {SuggestWill, 1}, {SuggestGuardian, 1}, {SuggestNote, 1}, {SuggestNothing, 0},
     };
     for (const auto& [field, value] : answers) {
         EXPECT_EQ(answer(field), value) << field;
@@ -352,28 +352,28 @@ TEST_F(SuggestionsWizard, TheKeyboardAloneAnswersAndFinishes)
         asked.push_back(w.GetQuestionName());
         press(w, Qt::Key_Tab);
         press(w, Qt::Key_Down);
-        press(w, Qt::Key_Space, QStringLiteral(" "));  // Married
+        press(w, Qt::Key_Space, QStringLiteral(" ")); // Married
         enter(w);
         asked.push_back(w.GetQuestionName());
         press(w, Qt::Key_Tab);
-        press(w, Qt::Key_Space, QStringLiteral(" "));  // Yes
+        press(w, Qt::Key_Space, QStringLiteral(" ")); // Yes
         enter(w);
         asked.push_back(w.GetQuestionName());
-        enter(w);  // no answer to the loan question
+        enter(w); // no answer to the loan question
         asked.push_back(w.GetQuestionName());
         press(w, Qt::Key_Tab);
         press(w, Qt::Key_Down);
-        press(w, Qt::Key_Space, QStringLiteral(" "));  // No property
+        press(w, Qt::Key_Space, QStringLiteral(" ")); // No property
         enter(w);
         asked.push_back(w.GetQuestionName());
-        enter(w);  // Finish
+        enter(w); // Finish
     });
     EXPECT_EQ(asked, (std::vector<std::string>{"MARITAL", "CHILDREN", "LOAN", "PROPERTY", "PROPERTY"}));
     EXPECT_EQ(app->GetEditMode(), 2);
     const std::vector<std::pair<Field, int>> answers = {
-        {Single, 0},    {Married, 1},   {ChildrenYes, 1}, {ChildrenNo, 0},      {Lending, 0},     {Borrowing, 0},
-        {NoLoan, 0},    {OwnsProperty, 0}, {NoProperty, 1}, {SuggestWill, 1}, {SuggestGuardian, 1},
-        {SuggestNote, 0}, {SuggestNothing, 0},
+        {Single, 0},          {Married, 1},     {ChildrenYes, 1},    {ChildrenNo, 0}, {Lending, 0},
+        {Borrowing, 0},       {NoLoan, 0},      {OwnsProperty, 0},   {NoProperty, 1}, {SuggestWill, 1},
+        {SuggestGuardian, 1}, {SuggestNote, 0}, {SuggestNothing, 0},
     };
     for (const auto& [field, value] : answers)
         EXPECT_EQ(answer(field), value) << field;
@@ -387,22 +387,22 @@ TEST_F(SuggestionsWizard, BackStoresWithoutMarkingAndLeadsToTheWelcomePageAndAga
 {
     using namespace Questionnaire;
     std::vector<Page> pages;
-    std::vector<int> noted;  // answers and states, in the order noted
+    std::vector<int> noted; // answers and states, in the order noted
     std::uint16_t childrenNoBefore = 0, childrenNoAfter = 0;
     std::string questionAfterWelcome;
     bool welcomeAgain = false;
     runWizard([&](Wizard& w) {
         enter(w);
-        choose(w, 3);  // Widowed
+        choose(w, 3); // Widowed
         enter(w);
         noted.push_back(state(Widowed));
-        choose(w, 1);  // No children
+        choose(w, 1); // No children
         childrenNoBefore = state(ChildrenNo);
         clickControl(w, Wizard::BackId);
-        pages.push_back(pageOf(w));  // marital status, Widowed still chosen
+        pages.push_back(pageOf(w)); // marital status, Widowed still chosen
         noted.push_back(answer(ChildrenNo));
         childrenNoAfter = state(ChildrenNo);
-        choose(w, 0);  // Single
+        choose(w, 0); // Single
         // Back on the first question: the welcome page with its own texts.
         clickControl(w, Wizard::BackId);
         pages.push_back(pageOf(w));
@@ -482,7 +482,7 @@ TEST_F(SuggestionsWizard, NoInterviewPanelRunsBehindTheWizard)
     std::vector<bool> panelShown;
     std::vector<int> modes;
     runWizard([&](Wizard& w) {
-        uitest::processEvents(30);  // whatever the new document posted
+        uitest::processEvents(30); // whatever the new document posted
         panelShown.push_back(frame->GetInterviewBar().isVisible());
         modes.push_back(app->GetEditMode());
         enter(w);
@@ -540,7 +540,8 @@ TEST_F(SuggestionsWizard, ThePictureStandsAtTheLeftBesideTheTexts)
     });
     ASSERT_FALSE(welcome.isNull());
     EXPECT_TRUE(welcome.save(QString::fromStdString((screenshotFolder() / "suggestions-wizard-welcome.png").string())));
-    EXPECT_TRUE(question.save(QString::fromStdString((screenshotFolder() / "suggestions-wizard-question.png").string())));
+    EXPECT_TRUE(
+        question.save(QString::fromStdString((screenshotFolder() / "suggestions-wizard-question.png").string())));
 
     // Bitmap 186 is painted at (10, 10) in its own size, on both pages.
     const platform::Bitmap picture = platform::Bitmap::fromResource(Wizard::PictureId);
@@ -564,7 +565,10 @@ TEST_F(SuggestionsWizard, ThePictureStandsAtTheLeftBesideTheTexts)
 // A questionnaire made here: a question with seven fields, one whose
 // template is missing, then an ordinary one.
 enum CustomField : std::uint16_t { First, Seventh = First + 6, Left, Right, CustomFieldCount };
-constexpr std::uint32_t customId(std::uint16_t field) { return 5001u + field; }
+constexpr std::uint32_t customId(std::uint16_t field)
+{
+    return 5001u + field;
+}
 
 std::filesystem::path writeCustomQuestionnaire(const std::filesystem::path& folder, bool failingRules = false)
 {

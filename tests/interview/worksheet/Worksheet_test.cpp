@@ -34,14 +34,14 @@ namespace {
 
 // Field ids of the worksheet's template.
 enum FieldId : std::uint32_t {
-    Wide = 1,      // text, display width 40
-    Ten = 2,       // text, width 10
-    Zero = 3,      // text, width 0
-    CarBox = 4,    // three check boxes (kind 9)
+    Wide = 1, // text, display width 40
+    Ten = 2, // text, width 10
+    Zero = 3, // text, width 0
+    CarBox = 4, // three check boxes (kind 9)
     HouseBox = 5,
     BoatBox = 6,
-    YesNo = 7,     // one check box: a yes/no choice
-    Married = 8,   // an option ring (kind 10), the first with a non-zero extra word
+    YesNo = 7, // one check box: a yes/no choice
+    Married = 8, // an option ring (kind 10), the first with a non-zero extra word
     Single = 9,
     Repeated = 10, // text with a non-zero extra word
 };
@@ -80,7 +80,7 @@ fs::path writeWorksheetTemplate()
 struct Question {
     std::string heading;
     std::string layout;
-    std::vector<std::uint32_t> fields;  // ids
+    std::vector<std::uint32_t> fields; // ids
 };
 
 // The screens of the fixture: one question per screen, its field ids
@@ -90,8 +90,7 @@ class FixtureScreens : public WorksheetScreens {
 public:
     FixtureScreens(CHomelexDoc& document, std::vector<Question> questions)
         : m_document(document), m_questions(std::move(questions))
-    {
-    }
+    {}
     int GetScreenCount() const override { return static_cast<int>(m_questions.size()); }
     bool GetScreenText(std::string& name, std::string& heading, std::string& layoutText, int& screenNumber,
                        std::vector<std::uint16_t>& fields) override
@@ -247,14 +246,25 @@ TEST_F(Worksheet, TextWrapsAtTheLastBlankBeforeTheWidth)
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"an answer line: its rest six blanks in", true, "    aaaa bbbb cccc dddd eeee",
+        {"an answer line: its rest six blanks in",
+         true,
+         "    aaaa bbbb cccc dddd eeee",
          {"    aaaa bbbb cccc", "      dddd eeee"}},
-        {"a heading: its rest flush left", false, "aaaa bbbb cccc dddd eeee ffff", {"aaaa bbbb cccc dddd", "eeee ffff"}},
-        {"a blank right at the width: the rest keeps its further blanks", false, "aaaa bbbb cccc dddd   eeee",
+        {"a heading: its rest flush left",
+         false,
+         "aaaa bbbb cccc dddd eeee ffff",
+         {"aaaa bbbb cccc dddd", "eeee ffff"}},
+        {"a blank right at the width: the rest keeps its further blanks",
+         false,
+         "aaaa bbbb cccc dddd   eeee",
          {"aaaa bbbb cccc dddd ", " eeee"}},
-        {"blanks before the first word are no break point", false, "     abcdefghijklmnopqrstuvwxyz",
+        {"blanks before the first word are no break point",
+         false,
+         "     abcdefghijklmnopqrstuvwxyz",
          {"     abcdefghijklmnopqrstuvwxyz"}},
-        {"a word longer than the line stands whole", true, "    a abcdefghijklmnopqrstuvwxyz b",
+        {"a word longer than the line stands whole",
+         true,
+         "    a abcdefghijklmnopqrstuvwxyz b",
          {"    a", "      abcdefghijklmnopqrstuvwxyz b"}},
         {"exactly the width", false, "aaaa bbbb cccc dddd.", {"aaaa bbbb cccc dddd."}},
     };
@@ -342,9 +352,9 @@ Raster rasterOf(const fs::path& pdf, int page, int dpi, const fs::path& folder)
 // The box of the first word on the page that equals `word`, in points.
 std::optional<std::array<double, 4>> wordBox(const fs::path& pdf, int page, const std::string& word)
 {
-    const std::string html = testsupport::commandOutput("pdftotext -bbox -f " + std::to_string(page) + " -l "
-                                                        + std::to_string(page) + " "
-                                                        + testsupport::shellQuoted(pdf.string()) + " - 2>/dev/null");
+    const std::string html =
+        testsupport::commandOutput("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " "
+                                   + testsupport::shellQuoted(pdf.string()) + " - 2>/dev/null");
     // <word xMin="..." yMin="..." xMax="..." yMax="...">text</word>
     const std::string open = "<word ";
     for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
@@ -354,9 +364,9 @@ std::optional<std::array<double, 4>> wordBox(const fs::path& pdf, int page, cons
             break;
         if (html.compare(textStart + 1, textEnd - textStart - 1, word) != 0)
             continue;
-        std::array<double, 4> box {};
-        if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &box[0], &box[1],
-                        &box[2], &box[3])
+        std::array<double, 4> box{};
+        if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &box[0],
+                        &box[1], &box[2], &box[3])
             == 4)
             return box;
     }
@@ -379,8 +389,8 @@ TEST_F(Worksheet, ThePrintedWorksheetKeepsEachQuestionOnOnePageWithItsShapesAndF
     questions.push_back({"Mark all", "@ Car\\n@ House", {CarBox, HouseBox}});
     for (int q = 1; q <= 60; ++q) {
         const std::string n = std::to_string(q);
-        questions.push_back({"Question " + n + " asks for two names", "First name " + n + ": @\\nLast name " + n + ": @",
-                             {Wide, Ten}});
+        questions.push_back(
+            {"Question " + n + " asks for two names", "First name " + n + ": @\\nLast name " + n + ": @", {Wide, Ten}});
     }
     FixtureScreens screens(document, questions);
     CWorksheet worksheet(document, screens);
@@ -458,7 +468,7 @@ TEST_F(Worksheet, ThePrintedWorksheetKeepsEachQuestionOnOnePageWithItsShapesAndF
     const auto car = wordBox(pdf, 1, "Car");
     ASSERT_TRUE(yes && car);
     const double scale = dpi / 72.0;
-    const int a = static_cast<int>(((*yes)[2] - (*yes)[0]) / 3 * scale);  // one character of "Yes"
+    const int a = static_cast<int>(((*yes)[2] - (*yes)[0]) / 3 * scale); // one character of "Yes"
     struct Box {
         int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
     };
@@ -522,8 +532,9 @@ TEST_F(Worksheet, APrintJobThatCannotBeFinishedIsToldAndLeavesNoFile)
     platform::MessageBoxRecorder boxes;
     PrintBlankInterview(worksheet, nullptr);
     ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_EQ(boxes.requests()[0].text, "The blank interview could not be printed.\nThe path "
-                                            + (folder / "missing folder").string() + " could not be found.");
+    EXPECT_EQ(boxes.requests()[0].text,
+              "The blank interview could not be printed.\nThe path " + (folder / "missing folder").string()
+                  + " could not be found.");
     EXPECT_FALSE(fs::exists(pdf));
 }
 

@@ -36,7 +36,15 @@ TEST(HelpXref, LooksUpTheFirstMatchingKey)
         {"no such key", table(2, {{11, 5}, {12, 6}}), 7, 0},
         {"pairs beyond the count are not read", table(1, {{11, 5}, {12, 6}}), 6, 0},
         {"count beyond the bytes reads only what is there", table(0xffff, {{11, 5}}), 5, 11},
-        {"a half pair at the end is ignored", [] { auto b = table(2, {{11, 5}}); b.push_back(1); b.push_back(0); b.push_back(6); return b; }(), 6, 0},
+        {"a half pair at the end is ignored",
+         [] {
+             auto b = table(2, {{11, 5}});
+             b.push_back(1);
+             b.push_back(0);
+             b.push_back(6);
+             return b;
+         }(),
+         6, 0},
         {"count alone", table(3, {}), 0, 0},
         {"one byte", std::vector<std::uint8_t>{1}, 0, 0},
     };

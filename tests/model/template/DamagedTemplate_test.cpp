@@ -52,47 +52,48 @@ TEST_P(RefusedDamage, IsRefusedWithTheArchiveException)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedDamage,
-    ::testing::Values(
-        DamageCase {"a paragraph whose style is in no pool (written as 0)",
-                    [](TemplateBuilder& b, Sample&) {
-                        CcsiScreens* body = b.root().GetScreens();
-                        auto* paragraph = static_cast<CcsiParagraph*>(CTleaf::GetNextInTree(body->GetHead(), body));
-                        auto* loose = new CcsiParaStyle;
-                        CTstorage::Release(paragraph->GetStyle());
-                        paragraph->SetStyle(loose);
-                    },
-                    platform::CArchiveException::badIndex},
-        DamageCase {"a control range whose end lies before its start",
-                    [](TemplateBuilder& b, Sample& s) {
-                        b.addControlField(nullptr, 0x9001, CcsiField::HiddenControlKind, 0, s.childEntry, s.greeting);
-                    },
-                    platform::CArchiveException::badIndex},
-        DamageCase {"an option ring that loops without coming back",
-                    [](TemplateBuilder&, Sample& s) { s.ring[2]->SetLinkedField(s.ring[1]); },
-                    platform::CArchiveException::badIndex},
-        DamageCase {"an option ring that leads into another ring",
-                    [](TemplateBuilder& b, Sample& s) {
-                        CcsiControlField* stray =
-                            b.addControlField(nullptr, 0x9003, CcsiField::OptionKind, 0, nullptr, nullptr);
-                        stray->SetLinkedField(s.ring[0]);
-                    },
-                    platform::CArchiveException::badIndex},
-        DamageCase {"an option ring that joins a field of another kind",
-                    [](TemplateBuilder&, Sample& s) { s.ring[2]->SetLinkedField(s.check); },
-                    platform::CArchiveException::badIndex},
-        DamageCase {"a control kind on an entry field",
-                    [](TemplateBuilder& b, Sample&) {
-                        b.addEntryField(nullptr, 0x9004, CcsiField::OptionKind, nullptr);
-                    },
-                    platform::CArchiveException::badIndex},
-        DamageCase {"an entry kind on a control field",
-                    [](TemplateBuilder& b, Sample&) {
-                        b.addControlField(nullptr, 0x9005, CcsiField::TextKind, 0, nullptr, nullptr);
-                    },
-                    platform::CArchiveException::badIndex},
-        DamageCase {"a flow blob shorter than its tables",
-                    [](TemplateBuilder& b, Sample&) { b.setFlowTable(Bytes(10, 0), 2, 0, 0); },
-                    platform::CArchiveException::badIndex}));
+    ::testing::Values(DamageCase{"a paragraph whose style is in no pool (written as 0)",
+                                 [](TemplateBuilder& b, Sample&) {
+                                     CcsiScreens* body = b.root().GetScreens();
+                                     auto* paragraph =
+                                         static_cast<CcsiParagraph*>(CTleaf::GetNextInTree(body->GetHead(), body));
+                                     auto* loose = new CcsiParaStyle;
+                                     CTstorage::Release(paragraph->GetStyle());
+                                     paragraph->SetStyle(loose);
+                                 },
+                                 platform::CArchiveException::badIndex},
+                      DamageCase{"a control range whose end lies before its start",
+                                 [](TemplateBuilder& b, Sample& s) {
+                                     b.addControlField(nullptr, 0x9001, CcsiField::HiddenControlKind, 0, s.childEntry,
+                                                       s.greeting);
+                                 },
+                                 platform::CArchiveException::badIndex},
+                      DamageCase{"an option ring that loops without coming back",
+                                 [](TemplateBuilder&, Sample& s) { s.ring[2]->SetLinkedField(s.ring[1]); },
+                                 platform::CArchiveException::badIndex},
+                      DamageCase{"an option ring that leads into another ring",
+                                 [](TemplateBuilder& b, Sample& s) {
+                                     CcsiControlField* stray =
+                                         b.addControlField(nullptr, 0x9003, CcsiField::OptionKind, 0, nullptr, nullptr);
+                                     stray->SetLinkedField(s.ring[0]);
+                                 },
+                                 platform::CArchiveException::badIndex},
+                      DamageCase{"an option ring that joins a field of another kind",
+                                 [](TemplateBuilder&, Sample& s) { s.ring[2]->SetLinkedField(s.check); },
+                                 platform::CArchiveException::badIndex},
+                      DamageCase{"a control kind on an entry field",
+                                 [](TemplateBuilder& b, Sample&) {
+                                     b.addEntryField(nullptr, 0x9004, CcsiField::OptionKind, nullptr);
+                                 },
+                                 platform::CArchiveException::badIndex},
+                      DamageCase{"an entry kind on a control field",
+                                 [](TemplateBuilder& b, Sample&) {
+                                     b.addControlField(nullptr, 0x9005, CcsiField::TextKind, 0, nullptr, nullptr);
+                                 },
+                                 platform::CArchiveException::badIndex},
+                      DamageCase{"a flow blob shorter than its tables",
+                                 [](TemplateBuilder& b, Sample&) { b.setFlowTable(Bytes(10, 0), 2, 0, 0); },
+                                 platform::CArchiveException::badIndex}));
 
 TEST(DamagedTemplate, FragmentStyleNumberThatNamesNothingKeepsAPrivateStyle)
 {
@@ -101,9 +102,8 @@ TEST(DamagedTemplate, FragmentStyleNumberThatNamesNothingKeepsAPrivateStyle)
     CTstorage::Release(sample.greeting->GetCharStyle());
     sample.greeting->SetCharStyle(new CcsiCharStyle);
     auto loaded = writeAndLoad(builder);
-    auto* fragment = static_cast<CcsiFragment*>(
-        CTleaf::GetNextInTree(CTleaf::GetNextInTree(loaded->GetScreens()->GetHead(), loaded->GetScreens()),
-                              loaded->GetScreens()));
+    auto* fragment = static_cast<CcsiFragment*>(CTleaf::GetNextInTree(
+        CTleaf::GetNextInTree(loaded->GetScreens()->GetHead(), loaded->GetScreens()), loaded->GetScreens()));
     ASSERT_NE(fragment, nullptr);
     ASSERT_NE(fragment->GetCharStyle(), nullptr);
     EXPECT_EQ(fragment->GetCharStyle()->GetParent(), nullptr);
@@ -151,7 +151,7 @@ TEST_F(PatchedFields, ControlRangeNamingAParagraphIsRefused)
 
 TEST_F(PatchedFields, NumbersThatNameNothingLoadAsNoLink)
 {
-    patchWord(after(nameId), 999);     // body node
+    patchWord(after(nameId), 999); // body node
     patchWord(after(nameId) + 2, 999); // default text
     patchWord(after(personId) + 10, 999); // linked field of the personal field
     auto loaded = load(*storage);
@@ -202,7 +202,18 @@ TEST(DamagedTemplate, ForeignAndUnknownClassesAreRefused)
     };
     const Case cases[] = {
         // A field where the body holds sections.
-        {CcsiDocInfo::screensStreamName, ByteWriter().word(0).word(1).classRecord("CcsiField").word(0).word(0).dword(0).dword(0).dword(0).dword(0).bytes,
+        {CcsiDocInfo::screensStreamName,
+         ByteWriter()
+             .word(0)
+             .word(1)
+             .classRecord("CcsiField")
+             .word(0)
+             .word(0)
+             .dword(0)
+             .dword(0)
+             .dword(0)
+             .dword(0)
+             .bytes,
          platform::CArchiveException::badClass},
         {CcsiDocInfo::screensStreamName, ByteWriter().word(0).word(1).classRecord("CWhatever").bytes,
          platform::CArchiveException::badClass},

@@ -72,28 +72,26 @@ TEST_P(MeasurementParse, ReadsNumberAndUnitWord)
 INSTANTIATE_TEST_SUITE_P(
     Texts, MeasurementParse,
     ::testing::Values(
-        ParseCase {"12", CMeasurement::Inches, true, CMeasurement::Inches, 12.0},
-        ParseCase {"12 pts", CMeasurement::Inches, true, CMeasurement::Points, 12},
-        ParseCase {"12 pts", CMeasurement::Picas, true, CMeasurement::Points, 12},
-        ParseCase {"1.5 Picas", CMeasurement::Points, true, CMeasurement::Picas, 1.5},
-        ParseCase {"1.5picas", CMeasurement::Points, true, CMeasurement::Picas, 1.5},
-        ParseCase {"1.5 picas ", CMeasurement::Points, false, 0, 0},
-        ParseCase {"12.7 pt", CMeasurement::Inches, true, CMeasurement::Points, 12},
-        ParseCase {"-1 in", CMeasurement::Inches, false, 0, 0},
-        ParseCase {".5.5 in", CMeasurement::Points, true, CMeasurement::Inches, 0.5},
-        ParseCase {"1e2 pt", CMeasurement::Points, false, 0, 0},
-        ParseCase {"  2 \"", CMeasurement::Points, true, CMeasurement::Inches, 2.0},
-        ParseCase {"3 POINTS", CMeasurement::Inches, true, CMeasurement::Points, 3},
-        ParseCase {"3 point", CMeasurement::Inches, true, CMeasurement::Points, 3},
-        ParseCase {"2 pi", CMeasurement::Inches, true, CMeasurement::Picas, 2.0},
-        ParseCase {"2 pica", CMeasurement::Inches, true, CMeasurement::Picas, 2.0},
-        ParseCase {"0.25 inch", CMeasurement::Points, true, CMeasurement::Inches, 0.25},
-        ParseCase {"0.25 Inches", CMeasurement::Points, true, CMeasurement::Inches, 0.25},
-        ParseCase {"0,5 in", CMeasurement::Points, false, 0, 0}, // the user's comma is no decimal sign here
-        ParseCase {"1 cm", CMeasurement::Points, false, 0, 0},
-        ParseCase {"", CMeasurement::Points, false, 0, 0},
-        ParseCase {"in", CMeasurement::Points, false, 0, 0},
-        ParseCase {".", CMeasurement::Points, false, 0, 0}));
+        ParseCase{"12", CMeasurement::Inches, true, CMeasurement::Inches, 12.0},
+        ParseCase{"12 pts", CMeasurement::Inches, true, CMeasurement::Points, 12},
+        ParseCase{"12 pts", CMeasurement::Picas, true, CMeasurement::Points, 12},
+        ParseCase{"1.5 Picas", CMeasurement::Points, true, CMeasurement::Picas, 1.5},
+        ParseCase{"1.5picas", CMeasurement::Points, true, CMeasurement::Picas, 1.5},
+        ParseCase{"1.5 picas ", CMeasurement::Points, false, 0, 0},
+        ParseCase{"12.7 pt", CMeasurement::Inches, true, CMeasurement::Points, 12},
+        ParseCase{"-1 in", CMeasurement::Inches, false, 0, 0},
+        ParseCase{".5.5 in", CMeasurement::Points, true, CMeasurement::Inches, 0.5},
+        ParseCase{"1e2 pt", CMeasurement::Points, false, 0, 0},
+        ParseCase{"  2 \"", CMeasurement::Points, true, CMeasurement::Inches, 2.0},
+        ParseCase{"3 POINTS", CMeasurement::Inches, true, CMeasurement::Points, 3},
+        ParseCase{"3 point", CMeasurement::Inches, true, CMeasurement::Points, 3},
+        ParseCase{"2 pi", CMeasurement::Inches, true, CMeasurement::Picas, 2.0},
+        ParseCase{"2 pica", CMeasurement::Inches, true, CMeasurement::Picas, 2.0},
+        ParseCase{"0.25 inch", CMeasurement::Points, true, CMeasurement::Inches, 0.25},
+        ParseCase{"0.25 Inches", CMeasurement::Points, true, CMeasurement::Inches, 0.25},
+        ParseCase{"0,5 in", CMeasurement::Points, false, 0, 0}, // the user's comma is no decimal sign here
+        ParseCase{"1 cm", CMeasurement::Points, false, 0, 0}, ParseCase{"", CMeasurement::Points, false, 0, 0},
+        ParseCase{"in", CMeasurement::Points, false, 0, 0}, ParseCase{".", CMeasurement::Points, false, 0, 0}));
 
 struct FormatCase {
     CMeasurement measurement;
@@ -121,13 +119,13 @@ TEST_P(MeasurementFormat, WritesOwnUnitAndConvertedUnits)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, MeasurementFormat,
-    ::testing::Values(FormatCase {CMeasurement(12), "12 pts", "12 pt", "1 pi", "0.167\""},
-                      FormatCase {CMeasurement::FromPicas(1.5f), "1.5 pi", "18 pt", "1.5 pi", "0.25\""},
-                      FormatCase {CMeasurement::FromInches(0.75f), "0.75 in", "54 pt", "4.5 pi", "0.75\""},
-                      FormatCase {CMeasurement(-7), "-7 pts", "-7 pt", "-0.583 pi", "-0.0972\""},
-                      FormatCase {CMeasurement::FromInches(1234.0f), "1.23e+03 in", "88848 pt", "7.4e+03 pi",
-                                  "1.23e+03\""},
-                      FormatCase {CMeasurement::FromStored(9, 0x3F800000u), "1 ", "72 pt", "6 pi", "1\""}));
+    ::testing::Values(FormatCase{CMeasurement(12), "12 pts", "12 pt", "1 pi", "0.167\""},
+                      FormatCase{CMeasurement::FromPicas(1.5f), "1.5 pi", "18 pt", "1.5 pi", "0.25\""},
+                      FormatCase{CMeasurement::FromInches(0.75f), "0.75 in", "54 pt", "4.5 pi", "0.75\""},
+                      FormatCase{CMeasurement(-7), "-7 pts", "-7 pt", "-0.583 pi", "-0.0972\""},
+                      FormatCase{CMeasurement::FromInches(1234.0f), "1.23e+03 in", "88848 pt", "7.4e+03 pi",
+                                 "1.23e+03\""},
+                      FormatCase{CMeasurement::FromStored(9, 0x3F800000u), "1 ", "72 pt", "6 pi", "1\""}));
 
 struct ConversionCase {
     CMeasurement measurement;
@@ -147,16 +145,16 @@ TEST_P(MeasurementConversion, PointsAndTwips)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MeasurementConversion,
-                         ::testing::Values(ConversionCase {CMeasurement::FromInches(1.0f), 72, 1440, 1440},
-                                           ConversionCase {CMeasurement::FromInches(1.04f), 75, 1500, 1440},
-                                           ConversionCase {CMeasurement::FromInches(1.06f), 76, 1520, 1584},
-                                           ConversionCase {CMeasurement::FromPicas(1.0583f), 13, 260, 288},
-                                           ConversionCase {CMeasurement(12), 12, 240, 288},
+                         ::testing::Values(ConversionCase{CMeasurement::FromInches(1.0f), 72, 1440, 1440},
+                                           ConversionCase{CMeasurement::FromInches(1.04f), 75, 1500, 1440},
+                                           ConversionCase{CMeasurement::FromInches(1.06f), 76, 1520, 1584},
+                                           ConversionCase{CMeasurement::FromPicas(1.0583f), 13, 260, 288},
+                                           ConversionCase{CMeasurement(12), 12, 240, 288},
                                            // Negative values round as positive ones do, away from 0.
-                                           ConversionCase {CMeasurement(-18), -18, -360, -288},
-                                           ConversionCase {CMeasurement::FromPicas(-1.0583f), -13, -260, -144},
-                                           ConversionCase {CMeasurement::FromPicas(0.125f), 2, 40, 0},
-                                           ConversionCase {CMeasurement::FromPicas(-0.125f), -2, -40, 0}));
+                                           ConversionCase{CMeasurement(-18), -18, -360, -288},
+                                           ConversionCase{CMeasurement::FromPicas(-1.0583f), -13, -260, -144},
+                                           ConversionCase{CMeasurement::FromPicas(0.125f), 2, 40, 0},
+                                           ConversionCase{CMeasurement::FromPicas(-0.125f), -2, -40, 0}));
 
 TEST(Measurement, EqualityIsInTruncatedWholePoints)
 {
@@ -176,8 +174,7 @@ TEST(Measurement, StoredFormReadsIntegerOrFloatByUnit)
         CMeasurement::FromInches(0.5f).Serialize(out);
         out.close();
     }
-    const std::vector<std::uint8_t> expected {1, 0, 0, 0, 0xF4, 0xFF, 0xFF, 0xFF,
-                                              1, 0, 2, 0, 0x00, 0x00, 0x00, 0x3F};
+    const std::vector<std::uint8_t> expected{1, 0, 0, 0, 0xF4, 0xFF, 0xFF, 0xFF, 1, 0, 2, 0, 0x00, 0x00, 0x00, 0x3F};
     EXPECT_EQ(stream.bytes(), expected);
     stream.seek(0);
     platform::Archive in(stream, platform::Archive::Mode::Load);
@@ -191,7 +188,7 @@ TEST(Measurement, StoredFormReadsIntegerOrFloatByUnit)
 
 TEST(Measurement, WrongVersionIsBadSchemaAndKeepsContents)
 {
-    platform::MemoryStream stream(std::vector<std::uint8_t> {2, 0, 0, 0, 5, 0, 0, 0});
+    platform::MemoryStream stream(std::vector<std::uint8_t>{2, 0, 0, 0, 5, 0, 0, 0});
     platform::Archive in(stream, platform::Archive::Mode::Load);
     CMeasurement m(33);
     try {
@@ -241,17 +238,17 @@ TEST_F(MeasurementDialog, FillsInchesAndReadsTypedText)
         bool hasValue;
         std::uint16_t unit;
     };
-    const Case cases[] = {{"2", true, CMeasurement::Inches}, {"10 pt", true, CMeasurement::Points},
-                          {"", false, CMeasurement::Picas}};
+    const Case cases[] = {
+        {"2", true, CMeasurement::Inches}, {"10 pt", true, CMeasurement::Points}, {"", false, CMeasurement::Picas}};
     for (const Case& c : cases) {
-        RecordingExchange read {true, c.typed, {}};
+        RecordingExchange read{true, c.typed, {}};
         CMeasurement value = CMeasurement::FromPicas(1.0f);
         bool has = !c.hasValue;
         DDX_Measurement(read, 100, value, has);
         EXPECT_EQ(has, c.hasValue) << c.typed;
         EXPECT_EQ(value.GetUnit(), c.unit) << c.typed;
     }
-    RecordingExchange invalid {true, "2,5 in", {}};
+    RecordingExchange invalid{true, "2,5 in", {}};
     bool has = true;
     EXPECT_THROW(DDX_Measurement(invalid, 100, m, has), std::runtime_error);
     EXPECT_EQ(invalid.failure, "Invalid value.");

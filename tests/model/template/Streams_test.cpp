@@ -111,7 +111,7 @@ TEST_F(WrittenSample, PoolsComeBackInOrderWithOneCountPerReference)
     std::vector<std::string> texts;
     for (int i = 0; i < strings->GetCount(); ++i)
         texts.push_back(static_cast<CcsiString*>(strings->GetAt(i))->GetText());
-    EXPECT_EQ(texts, (std::vector<std::string> {"John Doe", "TODAY", "", "100.00"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"John Doe", "TODAY", "", "100.00"}));
     EXPECT_EQ(static_cast<CcsiString*>(strings->GetAt(0))->GetRefCount(), 1 + 2);
 }
 
@@ -208,8 +208,8 @@ TEST(TemplateStreams, OnlyOptionFieldsKeepTheirLinkThroughAReadAndWrite)
         std::uint16_t kind;
         bool kept;
     };
-    for (const Case c : {Case {CcsiField::CheckListKind, false}, Case {CcsiField::HiddenControlKind, false},
-                         Case {CcsiField::RepeatGroupKind, false}, Case {CcsiField::OptionKind, true}}) {
+    for (const Case c : {Case{CcsiField::CheckListKind, false}, Case{CcsiField::HiddenControlKind, false},
+                         Case{CcsiField::RepeatGroupKind, false}, Case{CcsiField::OptionKind, true}}) {
         TemplateBuilder builder;
         CcsiControlField* field = builder.addControlField(nullptr, 0x77, c.kind, 0, nullptr, nullptr);
         CcsiControlField* other = builder.addControlField(nullptr, 0x78, CcsiField::OptionKind, 0, nullptr, nullptr);
@@ -242,8 +242,9 @@ TEST_F(WrittenSample, FragmentsOfControlRangesPointToTheirField)
         }
     }
     // A range whose start and end are the same fragment claims only it.
-    EXPECT_EQ(owners, (std::vector<std::string> {"-", "-", "-", "-", "-", "-", "check", "-", "group", "group",
-                                                 "group", "group"}));
+    EXPECT_EQ(
+        owners,
+        (std::vector<std::string>{"-", "-", "-", "-", "-", "-", "check", "-", "group", "group", "group", "group"}));
 }
 
 TEST_F(WrittenSample, QuestionTemplatesPickListsMethodsAndFlowComeBack)
@@ -252,20 +253,20 @@ TEST_F(WrittenSample, QuestionTemplatesPickListsMethodsAndFlowComeBack)
     CIVQTemplate* name = loaded->GetQuestionTemplates()->Lookup("NAME");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->GetQuestion(), "Intro text[DIALOG]What is your name?");
-    EXPECT_EQ(name->GetLines(), (std::vector<std::string> {"Name:", "Line two"}));
+    EXPECT_EQ(name->GetLines(), (std::vector<std::string>{"Name:", "Line two"}));
     EXPECT_EQ(name->GetText1(), "Help text");
     EXPECT_EQ(name->GetToken().ToText(), "NAME");
     EXPECT_EQ(name->GetIdWord(), 1);
     EXPECT_EQ(loaded->GetQuestionTemplates()->Lookup("name"), nullptr);
     ASSERT_NE(loaded->GetPickLists()->Lookup(4), nullptr);
-    EXPECT_EQ(loaded->GetPickLists()->Lookup(4)->items(), (std::vector<std::string> {"John Doe", "Jane Doe"}));
+    EXPECT_EQ(loaded->GetPickLists()->Lookup(4)->items(), (std::vector<std::string>{"John Doe", "Jane Doe"}));
     EXPECT_EQ(loaded->GetPickLists()->Lookup(2), nullptr);
     CExternalMethodList* methods = loaded->GetExternalMethods();
     ASSERT_EQ(methods->GetCount(), 2);
     auto* print = static_cast<CExternalMethod*>(methods->GetHead());
     EXPECT_EQ(print->GetProgId(), "AMORTA.APPOBJ");
     EXPECT_EQ(print->GetMethodName(), "PrintSchedule");
-    EXPECT_EQ(print->GetFieldIds(), (std::vector<std::uint32_t> {childTwoId, nameId}));
+    EXPECT_EQ(print->GetFieldIds(), (std::vector<std::uint32_t>{childTwoId, nameId}));
     CFlowTable* flow = loaded->GetFlowTable();
     EXPECT_EQ(flow->GetEntryCount(), 2);
     EXPECT_EQ(flow->GetFirstScreen(), 1);
@@ -278,10 +279,10 @@ TEST_F(WrittenSample, QuestionTemplatesPickListsMethodsAndFlowComeBack)
 TEST_F(WrittenSample, WritingReplacesTheSevenStreamsAndLeavesOthersAlone)
 {
     auto target = temporaryStorage();
-    writeStream(*target, "C5A", Bytes {1, 2, 3});
+    writeStream(*target, "C5A", Bytes{1, 2, 3});
     writeStream(*target, CcsiDocInfo::screensStreamName, Bytes(5000, 0xEE));
     builder.writeStreams(*target);
-    EXPECT_EQ(readStream(*target, "C5A"), (Bytes {1, 2, 3}));
+    EXPECT_EQ(readStream(*target, "C5A"), (Bytes{1, 2, 3}));
     EXPECT_EQ(readStream(*target, CcsiDocInfo::screensStreamName),
               readStream(*storage, CcsiDocInfo::screensStreamName));
 }
@@ -333,7 +334,7 @@ TEST(TemplateStreams, FaceNameIsThirtyTwoBytesWithZerosAfterTheName)
     ASSERT_EQ(bytes.size(), 2u + 2 + 10 + 8 + 1 + 32);
     EXPECT_EQ(bytes[22], 32);
     Bytes face(bytes.begin() + 23, bytes.end());
-    Bytes expected {'A', 'r', 'i', 'a', 'l'};
+    Bytes expected{'A', 'r', 'i', 'a', 'l'};
     expected.resize(32, 0);
     EXPECT_EQ(face, expected);
 }
@@ -376,8 +377,8 @@ TEST(TemplateStreams, RepeatingGroupIsWrittenWithItsChildrenBeforeItsWords)
     CcsiParagraph* paragraph = builder.addParagraph(section);
     CcsiEntryFragment* a = builder.addEntry(paragraph);
     CcsiEntryFragment* b = builder.addEntry(paragraph);
-    CcsiControlField* group = builder.addControlField(nullptr, 0xA0B0C0D0, CcsiField::RepeatGroupKind, 3, a, b,
-                                                      {1, 2, 3, 4});
+    CcsiControlField* group =
+        builder.addControlField(nullptr, 0xA0B0C0D0, CcsiField::RepeatGroupKind, 3, a, b, {1, 2, 3, 4});
     builder.addEntryField(group, 0x11, CcsiField::TextKind, a, "", 20);
     builder.addEntryField(group, 0x12, CcsiField::TextKind, b, "", 21);
     auto storage = temporaryStorage();
@@ -386,16 +387,16 @@ TEST(TemplateStreams, RepeatingGroupIsWrittenWithItsChildrenBeforeItsWords)
     // Body numbers: section 1, paragraph 2, fragments 3 and 4; the empty
     // default text is string 1.
     ByteWriter expected;
-    expected.word(0).word(1);                                    // the fields root: id, one child
-    expected.classRecord("CcsiControlField").word(0).word(2);    // the group: id, two children
-    expected.classRecord("CcsiEntryField").word(0).word(0);      // first child, no children
+    expected.word(0).word(1); // the fields root: id, one child
+    expected.classRecord("CcsiControlField").word(0).word(2); // the group: id, two children
+    expected.classRecord("CcsiEntryField").word(0).word(0); // first child, no children
     expected.word(0).word(0).word(0).word(0).word(0).dword(0x11); // five words and its id
     expected.word(3).word(1).word(20).word(0).word(0);
-    expected.word(0x8000 | 3).word(0).word(0);                   // second child, class number 3
+    expected.word(0x8000 | 3).word(0).word(0); // second child, class number 3
     expected.word(0).word(0).word(0).word(0).word(0).dword(0x12);
     expected.word(4).word(1).word(21).word(0).word(0);
     expected.word(1).word(2).word(14).word(3).word(4).dword(0xA0B0C0D0); // the group's words
-    expected.word(3).word(3).word(4).word(0);                    // value format, range, link
+    expected.word(3).word(3).word(4).word(0); // value format, range, link
     EXPECT_EQ(readStream(*storage, CcsiDocInfo::fieldsStreamName), expected.bytes);
 }
 
@@ -429,8 +430,8 @@ TEST(TemplateStreams, OverlappingRangesBelongToTheFieldReadFirst)
             f.push_back(builder.addText(i < 3 ? first : second, std::to_string(i)));
         std::uint32_t id = 1;
         for (const Range& r : c.ranges)
-            builder.addControlField(nullptr, id++, CcsiField::HiddenControlKind, 0, f[static_cast<std::size_t>(r.first)],
-                                    f[static_cast<std::size_t>(r.last)]);
+            builder.addControlField(nullptr, id++, CcsiField::HiddenControlKind, 0,
+                                    f[static_cast<std::size_t>(r.first)], f[static_cast<std::size_t>(r.last)]);
         auto storage = temporaryStorage();
         builder.writeStreams(*storage);
         auto loaded = load(*storage);

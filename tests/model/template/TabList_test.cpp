@@ -29,10 +29,17 @@ TEST_F(TwoTabs, ItemNamesTabsByNumberFromOneAndByName)
         int expected; // 0-based place, -1 for none
     };
     const Case cases[] = {
-        {Variant(std::int16_t {1}), 0},  {Variant(std::int16_t {0}), -1}, {Variant(std::int16_t {3}), -1},
-        {Variant(std::int32_t {2}), 1},  {Variant(2.0), 1},               {Variant(1e10), -1},
-        {Variant(2.0f), 1},              {Variant(std::string()), 0},     {Variant("Left"), -1},
-        {Variant(true), -1},             {Variant(), -1},
+        {Variant(std::int16_t{1}), 0},
+        {Variant(std::int16_t{0}), -1},
+        {Variant(std::int16_t{3}), -1},
+        {Variant(std::int32_t{2}), 1},
+        {Variant(2.0), 1},
+        {Variant(1e10), -1},
+        {Variant(2.0f), 1},
+        {Variant(std::string()), 0},
+        {Variant("Left"), -1},
+        {Variant(true), -1},
+        {Variant(), -1},
     };
     for (const Case& c : cases) {
         CSortable* item = list.Item(c.which);
@@ -51,10 +58,10 @@ TEST_F(TwoTabs, AddAppendsAnOwnedTabAndRemoveAlwaysMarksModified)
     EXPECT_EQ(added->GetPosition().GetPoints(), 0);
     EXPECT_TRUE(list.IsModified());
     list.ClearModified();
-    list.Remove(Variant(std::int16_t {9}));
+    list.Remove(Variant(std::int16_t{9}));
     EXPECT_EQ(list.GetTabCount(), 3);
     EXPECT_TRUE(list.IsModified());
-    list.Remove(Variant(std::int16_t {1}));
+    list.Remove(Variant(std::int16_t{1}));
     EXPECT_EQ(list.GetTabCount(), 2);
     EXPECT_EQ(list.GetAt(0)->GetKind(), 2);
     EXPECT_EQ(list.GetParent(), nullptr);
@@ -68,7 +75,7 @@ TEST(StyleCollection, AddMakesNothing)
     EXPECT_EQ(styles.Add(), nullptr);
     EXPECT_EQ(styles.GetCount(), 0);
     EXPECT_FALSE(styles.IsModified());
-    EXPECT_EQ(styles.Item(Variant(std::int16_t {1})), nullptr);
+    EXPECT_EQ(styles.Item(Variant(std::int16_t{1})), nullptr);
 }
 
 TEST_F(TwoTabs, EqualityIsInOrderAndInWholePoints)
@@ -100,7 +107,7 @@ TEST_F(TwoTabs, CopyFromReplacesTabsWithOwnerlessCopies)
     std::vector<std::uint16_t> kinds;
     while (position != -1)
         kinds.push_back(copy.GetNextTab(position)->GetKind());
-    EXPECT_EQ(kinds, (std::vector<std::uint16_t> {1, 2}));
+    EXPECT_EQ(kinds, (std::vector<std::uint16_t>{1, 2}));
 }
 
 TEST_F(TwoTabs, StoredFormIsVersionCountTaggedTabsAndDefaultTab)
@@ -110,12 +117,12 @@ TEST_F(TwoTabs, StoredFormIsVersionCountTaggedTabsAndDefaultTab)
     platform::Archive out(stream, platform::Archive::Mode::Store);
     list.Serialize(out);
     out.close();
-    const Bytes expected {
-        1, 0, 2, 0,                                                  // version, count
-        0xFF, 0xFF, 1, 0, 4, 0, 'C', 'T', 'a', 'b',                  // class record, schema 1
-        1, 0, 1, 0, 1, 0, 0, 0, 72, 0, 0, 0,                         // tab: version, kind, 72 pt
-        0x01, 0x80, 1, 0, 2, 0, 1, 0, 2, 0, 0x00, 0x00, 0x00, 0x40, // tab: 2.0 in
-        1, 0, 0, 0, 0, 0, 0, 0,                                      // default tab 0 pt
+    const Bytes expected{
+        1,    0,    2, 0, // version, count
+        0xFF, 0xFF, 1, 0, 4, 0, 'C', 'T', 'a', 'b', // class record, schema 1
+        1,    0,    1, 0, 1, 0, 0,   0,   72,  0,   0,    0, // tab: version, kind, 72 pt
+        0x01, 0x80, 1, 0, 2, 0, 1,   0,   2,   0,   0x00, 0x00, 0x00, 0x40, // tab: 2.0 in
+        1,    0,    0, 0, 0, 0, 0,   0, // default tab 0 pt
     };
     EXPECT_EQ(stream.bytes(), expected);
 

@@ -34,7 +34,7 @@ struct TemplateFile : ::testing::Test {
         const std::filesystem::path file = folder / "check.py";
         std::ofstream(file) << script;
         return testsupport::commandOutput("/usr/bin/python3 " + testsupport::shellQuoted(file.string()) + " "
-            + testsupport::shellQuoted(path.string()) + " 2>&1");
+                                          + testsupport::shellQuoted(path.string()) + " 2>&1");
     }
 
     TemplateBuilder builder;
@@ -73,7 +73,7 @@ TEST_F(TemplateFile, GsfReadsEveryStreamAsWritten)
     builder.writeStreams(*memory);
     for (const char* name : streamNames()) {
         const std::string output = testsupport::commandOutput("gsf cat " + testsupport::shellQuoted(path.string()) + " "
-            + testsupport::shellQuoted(name) + " 2>/dev/null");
+                                                              + testsupport::shellQuoted(name) + " 2>/dev/null");
         EXPECT_EQ(Bytes(output.begin(), output.end()), readStream(*memory, name)) << name;
     }
 }
@@ -81,9 +81,9 @@ TEST_F(TemplateFile, GsfReadsEveryStreamAsWritten)
 TEST_F(TemplateFile, OwnReaderLoadsTheFileAndFindsTheSameStreams)
 {
     std::shared_ptr<platform::Storage> root;
-    ASSERT_EQ(platform::CompoundFile::open(path, platform::StorageMode::Read | platform::StorageMode::ShareDenyWrite,
-                                           root),
-              platform::StorageStatus::Ok);
+    ASSERT_EQ(
+        platform::CompoundFile::open(path, platform::StorageMode::Read | platform::StorageMode::ShareDenyWrite, root),
+        platform::StorageStatus::Ok);
     auto loaded = load(*root);
     EXPECT_EQ(loaded->GetTitle(), "Simple Will");
     auto memory = temporaryStorage();
@@ -95,9 +95,9 @@ TEST_F(TemplateFile, OwnReaderLoadsTheFileAndFindsTheSameStreams)
 TEST_F(TemplateFile, CatalogueHeadIsReadWithoutTheModel)
 {
     std::shared_ptr<platform::Storage> root;
-    ASSERT_EQ(platform::CompoundFile::open(path, platform::StorageMode::Read | platform::StorageMode::ShareDenyWrite,
-                                           root),
-              platform::StorageStatus::Ok);
+    ASSERT_EQ(
+        platform::CompoundFile::open(path, platform::StorageMode::Read | platform::StorageMode::ShareDenyWrite, root),
+        platform::StorageStatus::Ok);
     const CTemplateHead head = ReadTemplateHead(*root, true);
     EXPECT_EQ(head.version, 3);
     EXPECT_EQ(head.title, "Simple Will");
@@ -108,7 +108,7 @@ TEST_F(TemplateFile, CatalogueHeadIsReadWithoutTheModel)
 
     auto empty = temporaryStorage();
     EXPECT_THROW(ReadTemplateHead(*empty, false), platform::CFileException);
-    writeStream(*empty, CcsiDocInfo::docInfoStreamName, Bytes {3, 0, 4, 'W'});
+    writeStream(*empty, CcsiDocInfo::docInfoStreamName, Bytes{3, 0, 4, 'W'});
     EXPECT_THROW(ReadTemplateHead(*empty, false), platform::CArchiveException);
 }
 

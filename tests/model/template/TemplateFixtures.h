@@ -26,9 +26,12 @@ using Bytes = std::vector<std::uint8_t>;
 inline const std::array<const char*, 7>& streamNames()
 {
     static const std::array<const char*, 7> names = {
-        CcsiDocInfo::docInfoStreamName,           CcsiDocInfo::screensStreamName,
-        CcsiDocInfo::fieldsStreamName,            CcsiDocInfo::flowStreamName,
-        CcsiDocInfo::questionTemplatesStreamName, CcsiDocInfo::externalMethodsStreamName,
+        CcsiDocInfo::docInfoStreamName,
+        CcsiDocInfo::screensStreamName,
+        CcsiDocInfo::fieldsStreamName,
+        CcsiDocInfo::flowStreamName,
+        CcsiDocInfo::questionTemplatesStreamName,
+        CcsiDocInfo::externalMethodsStreamName,
         CcsiDocInfo::pickListsStreamName,
     };
     return names;
@@ -38,10 +41,11 @@ inline const std::array<const char*, 7>& streamNames()
 inline std::shared_ptr<platform::Storage> temporaryStorage()
 {
     std::shared_ptr<platform::Storage> root;
-    const auto status = platform::CompoundFile::create(
-        "", platform::StorageMode::Create | platform::StorageMode::ReadWrite | platform::StorageMode::ShareExclusive
-                | platform::StorageMode::DeleteOnRelease,
-        root);
+    const auto status = platform::CompoundFile::create("",
+                                                       platform::StorageMode::Create | platform::StorageMode::ReadWrite
+                                                           | platform::StorageMode::ShareExclusive
+                                                           | platform::StorageMode::DeleteOnRelease,
+                                                       root);
     EXPECT_EQ(status, platform::StorageStatus::Ok);
     return root;
 }
@@ -210,8 +214,7 @@ inline Sample buildSample(TemplateBuilder& b)
     // Kinds other than 10 keep no link; it comes back as 0.
     s.check->SetLinkedField(s.name);
 
-    b.addQuestionTemplate("NAME", "Intro text[DIALOG]What is your name?", {"Name:", "Line two"}, "Help text",
-                          "NAME");
+    b.addQuestionTemplate("NAME", "Intro text[DIALOG]What is your name?", {"Name:", "Line two"}, "Help text", "NAME");
     b.addQuestionTemplate("DATE", "When is it signed?", {}, "", "DATE");
     b.addPickList(4, {"John Doe", "Jane Doe"});
     b.addPickList(1, {});

@@ -33,16 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // A template that loads must also write: every link it holds
             // is safe to number again.
             std::shared_ptr<platform::Storage> copy;
-            if (platform::CompoundFile::create("", platform::StorageMode::Create | platform::StorageMode::ReadWrite
-                                                        | platform::StorageMode::ShareExclusive
-                                                        | platform::StorageMode::DeleteOnRelease,
+            if (platform::CompoundFile::create("",
+                                               platform::StorageMode::Create | platform::StorageMode::ReadWrite
+                                                   | platform::StorageMode::ShareExclusive
+                                                   | platform::StorageMode::DeleteOnRelease,
                                                copy)
                 == platform::StorageStatus::Ok)
                 docInfo.SerializeStreams(*copy, false);
         } catch (const platform::CArchiveException&) {
         } catch (const platform::CFileException&) {
-        } catch (const platform::CMemoryException&) {
-        }
+        } catch (const platform::CMemoryException&) {}
     }
     root.reset();
     std::error_code ignored;

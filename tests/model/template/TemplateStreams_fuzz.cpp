@@ -18,9 +18,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const char* const names[] = {
-        CcsiDocInfo::docInfoStreamName,           CcsiDocInfo::screensStreamName,
-        CcsiDocInfo::fieldsStreamName,            CcsiDocInfo::flowStreamName,
-        CcsiDocInfo::questionTemplatesStreamName, CcsiDocInfo::externalMethodsStreamName,
+        CcsiDocInfo::docInfoStreamName,
+        CcsiDocInfo::screensStreamName,
+        CcsiDocInfo::fieldsStreamName,
+        CcsiDocInfo::flowStreamName,
+        CcsiDocInfo::questionTemplatesStreamName,
+        CcsiDocInfo::externalMethodsStreamName,
         CcsiDocInfo::pickListsStreamName,
     };
     constexpr std::uint32_t mode = platform::StorageMode::Create | platform::StorageMode::ReadWrite
@@ -35,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             length |= static_cast<std::uint32_t>(data[at]) << (8 * i);
         const std::size_t take = std::min<std::size_t>(length, size - at);
         std::shared_ptr<platform::Stream> stream;
-        if (storage->createStream(name, platform::StorageMode::Create | platform::StorageMode::ReadWrite
-                                            | platform::StorageMode::ShareExclusive,
+        if (storage->createStream(name,
+                                  platform::StorageMode::Create | platform::StorageMode::ReadWrite
+                                      | platform::StorageMode::ShareExclusive,
                                   stream)
             != platform::StorageStatus::Ok)
             return 0;
@@ -53,7 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             docInfo.SerializeStreams(*copy, false);
     } catch (const platform::CArchiveException&) {
     } catch (const platform::CFileException&) {
-    } catch (const platform::CMemoryException&) {
-    }
+    } catch (const platform::CMemoryException&) {}
     return 0;
 }

@@ -49,11 +49,11 @@ TEST(Token, SuccessorCountsUpWithCarry)
 
 TEST(Token, QuestionTokenClampsWhenStoredAndPlainTokenDoesNot)
 {
-    const Bytes outOfRange {'a', '@', 'Z', '1'};
+    const Bytes outOfRange{'a', '@', 'Z', '1'};
     CIvqToken question;
     loadFrom(question, outOfRange);
     EXPECT_EQ(question.GetLetters()[0], 'a'); // kept as read
-    EXPECT_EQ(stored(question), (Bytes {'Z', 'A', 'Z', 'A'}));
+    EXPECT_EQ(stored(question), (Bytes{'Z', 'A', 'Z', 'A'}));
     CAtoken plain;
     loadFrom(plain, outOfRange);
     EXPECT_EQ(stored(plain), outOfRange);
@@ -63,16 +63,16 @@ TEST(Token, EqualityClampsBothSides)
 {
     CAtoken a, b;
     a.FromText("ABCD");
-    loadFrom(b, Bytes {'A', 'B', 'C', 'D'});
+    loadFrom(b, Bytes{'A', 'B', 'C', 'D'});
     EXPECT_TRUE(CAtoken::IsEqual(a, b));
-    loadFrom(b, Bytes {'A', 'B', 'C', 'd'});
+    loadFrom(b, Bytes{'A', 'B', 'C', 'd'});
     EXPECT_FALSE(CAtoken::IsEqual(a, b));
 }
 
 TEST(QuestionTemplate, FormatZeroHasNoTextsFourAndFiveAndIsWrittenAsFormatOne)
 {
     // Format 0, no lines, token, question, text 3, text 1.
-    Bytes formatZero {0, 0, 0, 0, 'Q', 'R', 'S', 'T', 1, 'q', 1, '3', 1, '1'};
+    Bytes formatZero{0, 0, 0, 0, 'Q', 'R', 'S', 'T', 1, 'q', 1, '3', 1, '1'};
     CIVQTemplate read;
     loadFrom(read, formatZero);
     EXPECT_EQ(read.GetIdWord(), 0);
@@ -81,7 +81,7 @@ TEST(QuestionTemplate, FormatZeroHasNoTextsFourAndFiveAndIsWrittenAsFormatOne)
     EXPECT_EQ(read.GetText3(), "3");
     EXPECT_EQ(read.GetText1(), "1");
     EXPECT_EQ(read.GetText4(), "");
-    Bytes expected {1, 0, 0, 0, 'Q', 'R', 'S', 'T', 1, 'q', 1, '3', 1, '1', 0, 0};
+    Bytes expected{1, 0, 0, 0, 'Q', 'R', 'S', 'T', 1, 'q', 1, '3', 1, '1', 0, 0};
     EXPECT_EQ(stored(read), expected);
     EXPECT_EQ(read.GetIdWord(), 1);
 }
@@ -115,7 +115,7 @@ TEST(QuestionTemplates, LaterPairWithTheSameNameReplacesTheEarlier)
     Bytes bytes = stored(map);
     // Append a second "A": count 3 now; the class is already known (0x8001).
     bytes[0] = 3;
-    const Bytes extra {1, 'A', 0x01, 0x80, 1, 0, 0, 0, 'A', 'A', 'A', 'A', 5, 'l', 'a', 't', 'e', 'r', 0, 0, 0, 0};
+    const Bytes extra{1, 'A', 0x01, 0x80, 1, 0, 0, 0, 'A', 'A', 'A', 'A', 5, 'l', 'a', 't', 'e', 'r', 0, 0, 0, 0};
     bytes.insert(bytes.end(), extra.begin(), extra.end());
     CcsiIVQTemplates read;
     loadFrom(read, bytes);

@@ -72,7 +72,7 @@ TEST_F(LinkedRuns, PreOrderWalkContinuesWithParentsNextSibling)
     std::vector<CTleaf*> walk;
     for (CTleaf* n = root.GetHead(); n; n = CTleaf::GetNextInTree(n, &root))
         walk.push_back(n);
-    EXPECT_EQ(walk, (std::vector<CTleaf*> {first, a, b, second, c, d}));
+    EXPECT_EQ(walk, (std::vector<CTleaf*>{first, a, b, second, c, d}));
     EXPECT_EQ(CTleaf::GetPrevInTree(second), b); // one level down only
     EXPECT_EQ(CTleaf::GetPrevInTree(a), first);
     EXPECT_EQ(CTleaf::GetPrevInTree(&root), nullptr);

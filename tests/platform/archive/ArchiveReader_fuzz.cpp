@@ -74,21 +74,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         for (int round = 0; round < 64; ++round) {
             switch (ar.readByte() % 6) {
-            case 0: owned.push_back(ar.readOwnedObject<platform::PersistentObject>()); break;
-            case 1: sharedObjects.read(ar); break;
-            case 2: ar.readText(); break;
+            case 0:
+                owned.push_back(ar.readOwnedObject<platform::PersistentObject>());
+                break;
+            case 1:
+                sharedObjects.read(ar);
+                break;
+            case 2:
+                ar.readText();
+                break;
             case 3: {
                 std::vector<std::string> texts;
                 platform::serializeStringArray(ar, texts);
                 break;
             }
-            case 4: ar.readClass(); break;
-            case 5: ar.readDouble(); ar.readCount(); break;
+            case 4:
+                ar.readClass();
+                break;
+            case 5:
+                ar.readDouble();
+                ar.readCount();
+                break;
             }
         }
         ar.close();
     } catch (const platform::CArchiveException&) {
-    } catch (const platform::CMemoryException&) {
-    }
+    } catch (const platform::CMemoryException&) {}
     return 0;
 }

@@ -120,20 +120,34 @@ TEST(ArchivePrimitives, WriteExactBytesAndReadThemBack)
     };
     const std::vector<Case> cases = {
         {"byte", [](Archive& a) { a.writeByte(0xAB); }, {0xAB}, [](Archive& a) { return a.readByte() == 0xAB; }},
-        {"word", [](Archive& a) { a.writeWord(0x1234); }, {0x34, 0x12},
+        {"word",
+         [](Archive& a) { a.writeWord(0x1234); },
+         {0x34, 0x12},
          [](Archive& a) { return a.readWord() == 0x1234; }},
-        {"dword", [](Archive& a) { a.writeDword(0x89ABCDEFu); }, {0xEF, 0xCD, 0xAB, 0x89},
+        {"dword",
+         [](Archive& a) { a.writeDword(0x89ABCDEFu); },
+         {0xEF, 0xCD, 0xAB, 0x89},
          [](Archive& a) { return a.readDword() == 0x89ABCDEFu; }},
-        {"negative long", [](Archive& a) { a.writeLong(-2); }, {0xFE, 0xFF, 0xFF, 0xFF},
+        {"negative long",
+         [](Archive& a) { a.writeLong(-2); },
+         {0xFE, 0xFF, 0xFF, 0xFF},
          [](Archive& a) { return a.readLong() == -2; }},
-        {"float", [](Archive& a) { a.writeFloat(1.5f); }, {0x00, 0x00, 0xC0, 0x3F},
+        {"float",
+         [](Archive& a) { a.writeFloat(1.5f); },
+         {0x00, 0x00, 0xC0, 0x3F},
          [](Archive& a) { return a.readFloat() == 1.5f; }},
-        {"double", [](Archive& a) { a.writeDouble(-2.0); }, {0, 0, 0, 0, 0, 0, 0x00, 0xC0},
+        {"double",
+         [](Archive& a) { a.writeDouble(-2.0); },
+         {0, 0, 0, 0, 0, 0, 0x00, 0xC0},
          [](Archive& a) { return a.readDouble() == -2.0; }},
         {"small count", [](Archive& a) { a.writeCount(3); }, {3, 0}, [](Archive& a) { return a.readCount() == 3; }},
-        {"large count", [](Archive& a) { a.writeCount(0x10000); }, {0xFF, 0xFF, 0, 0, 1, 0},
+        {"large count",
+         [](Archive& a) { a.writeCount(0x10000); },
+         {0xFF, 0xFF, 0, 0, 1, 0},
          [](Archive& a) { return a.readCount() == 0x10000; }},
-        {"null object", [](Archive& a) { a.writeObject(nullptr); }, {0, 0},
+        {"null object",
+         [](Archive& a) { a.writeObject(nullptr); },
+         {0, 0},
          [](Archive& a) { return a.readObject() == nullptr; }},
     };
     for (const Case& c : cases) {
@@ -154,11 +168,7 @@ TEST(ArchivePrimitives, TextLengthFormAtEveryBoundary)
         Bytes head;
     };
     const Case cases[] = {
-        {0, {0}},
-        {254, {254}},
-        {255, {0xFF, 0xFF, 0x00}},
-        {256, {0xFF, 0x00, 0x01}},
-        {65535, {0xFF, 0xFF, 0xFF}},
+        {0, {0}}, {254, {254}}, {255, {0xFF, 0xFF, 0x00}}, {256, {0xFF, 0x00, 0x01}}, {65535, {0xFF, 0xFF, 0xFF}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
@@ -182,10 +192,10 @@ TEST(ArchiveObjects, ClassesAndObjectsShareOneCounter)
     second.value = 8;
     TestNode node;
     const Bytes bytes = store([&](Archive& a) {
-        a.writeObject(&first);  // class TestLeaf = 1, object = 2
-        a.writeObject(&node);   // class TestNode = 3, object = 4
+        a.writeObject(&first); // class TestLeaf = 1, object = 2
+        a.writeObject(&node); // class TestNode = 3, object = 4
         a.writeObject(&second); // class 1 again, object = 5
-        a.writeObject(&first);  // repeat reference to 2
+        a.writeObject(&first); // repeat reference to 2
         a.writeObject(nullptr);
     });
     Bytes expected;
@@ -264,15 +274,27 @@ TEST(ArchiveObjects, DamagedTagsAreRefusedWithTheirCause)
         {"reference to a number not given yet", with({}, {5}), readOne, CArchiveException::badIndex},
         {"class reference to nothing", with({}, {0x8003}), readOne, CArchiveException::badIndex},
         {"class reference to an object", with(leaf, {0x8002}),
-         [](Archive& a) { readOne(a); readOne(a); }, CArchiveException::badClass},
+         [](Archive& a) {
+             readOne(a);
+             readOne(a);
+         },
+         CArchiveException::badClass},
         {"object reference to a class", with(leaf, {1}),
-         [](Archive& a) { readOne(a); a.readObject(); }, CArchiveException::badIndex},
+         [](Archive& a) {
+             readOne(a);
+             a.readObject();
+         },
+         CArchiveException::badIndex},
         {"second owner of one object", with(leaf, {2}),
-         [](Archive& a) { readOne(a); readOne(a); }, CArchiveException::badIndex},
-        {"object of another class", leaf,
-         [](Archive& a) { a.readOwnedObject<TestNode>(); }, CArchiveException::badClass},
-        {"object of another class by record", leaf,
-         [](Archive& a) { a.readObject(&TestNode::persistentClass); }, CArchiveException::badClass},
+         [](Archive& a) {
+             readOne(a);
+             readOne(a);
+         },
+         CArchiveException::badIndex},
+        {"object of another class", leaf, [](Archive& a) { a.readOwnedObject<TestNode>(); },
+         CArchiveException::badClass},
+        {"object of another class by record", leaf, [](Archive& a) { a.readObject(&TestNode::persistentClass); },
+         CArchiveException::badClass},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -365,7 +387,7 @@ TEST(ArchiveLoading, EveryTruncationEndsWithEndOfFile)
 
 TEST(ArchiveModes, MisuseAndCloseBehaviour)
 {
-    MemoryStream stream(Bytes {1, 2, 3, 4, 5, 6});
+    MemoryStream stream(Bytes{1, 2, 3, 4, 5, 6});
     {
         Archive ar(stream, Archive::Mode::Load);
         try {

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <cmath>
 #include <limits>
 
@@ -75,12 +74,18 @@ TEST(AutomationObject, RefusesBeforeTheMethodRuns)
         {"unknown name", "Ech", {}, DispatchFailure::UnknownName},
         {"too few", "Echo", {Variant(std::int16_t(1))}, DispatchFailure::BadParamCount},
         {"too many", "AnswerInTwoBytes", {Variant(true)}, DispatchFailure::BadParamCount},
-        {"integer out of range", "Echo",
-         {Variant(std::int32_t(40000)), Variant(1.0f), Variant(Date()), Variant("")}, DispatchFailure::TypeMismatch},
-        {"text that is no number", "Echo", {Variant("many"), Variant(1.0f), Variant(Date()), Variant("")},
+        {"integer out of range",
+         "Echo",
+         {Variant(std::int32_t(40000)), Variant(1.0f), Variant(Date()), Variant("")},
          DispatchFailure::TypeMismatch},
-        {"float beyond single precision", "Echo",
-         {Variant(std::int16_t(1)), Variant(1e300), Variant(Date()), Variant("")}, DispatchFailure::TypeMismatch},
+        {"text that is no number",
+         "Echo",
+         {Variant("many"), Variant(1.0f), Variant(Date()), Variant("")},
+         DispatchFailure::TypeMismatch},
+        {"float beyond single precision",
+         "Echo",
+         {Variant(std::int16_t(1)), Variant(1e300), Variant(Date()), Variant("")},
+         DispatchFailure::TypeMismatch},
     };
     for (const auto& c : cases) {
         EchoObject object;

@@ -136,8 +136,8 @@ int AutomationServerTest::clients = 0;
 
 QDBusMessage invokeOn(QDBusConnection& connection, const QString& path, const QString& method)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(ServerName, path, AutomationWire::DispatchInterface,
-                                                       QStringLiteral("Invoke"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(ServerName, path, AutomationWire::DispatchInterface, QStringLiteral("Invoke"));
     call << method << QVariant::fromValue(QList<WireValue>());
     return connection.call(call, QDBus::Block, 10000);
 }
@@ -197,7 +197,7 @@ TEST_F(AutomationServerTest, OrphanedObjectIsTakenOverOrReleased)
     // orphaned at once, and its next call, on a new connection, takes it over.
     auto gdbus = [](const std::string& path, const std::string& method, const std::string& arguments) {
         return testsupport::commandOutput("gdbus call --session --dest " + std::string(ServerName) + " --object-path "
-            + path + " --method " + method + " " + arguments + " 2>&1");
+                                          + path + " --method " + method + " " + arguments + " 2>&1");
     };
     std::string created;
     ASSERT_TRUE(runInThread([&] { created = gdbus("/", "org.homelex.Automation1.Factory.CreateObject", ""); }));
@@ -207,7 +207,8 @@ TEST_F(AutomationServerTest, OrphanedObjectIsTakenOverOrReleased)
     serveFor(100);
     EXPECT_EQ(server->objectCount(), 1);
     std::string answer;
-    ASSERT_TRUE(runInThread([&] { answer = gdbus(path, "org.homelex.Automation1.Dispatch.Invoke", "hello '@a(qv) []'"); }));
+    ASSERT_TRUE(
+        runInThread([&] { answer = gdbus(path, "org.homelex.Automation1.Dispatch.Invoke", "hello '@a(qv) []'"); }));
     EXPECT_EQ(answer, "((uint16 2, <int16 1>),)\n");
 
     // Nobody takes it over again: it is released after the grace time and

@@ -103,7 +103,7 @@ TEST_F(WordProcessorTest, TheProgramIsTheOneTheEnvironmentNamesElseNone)
         {fake.string(), fake},
         {"", {}},
         {(folder / "nothing here").string(), {}},
-        {rtf.string(), {}},  // no program: not executable
+        {rtf.string(), {}}, // no program: not executable
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -28,8 +28,8 @@ TEST(WriteTemporaries, OnlyTheWritersOwnTemporariesAreRemoved)
         bool removed;
     };
     const Case cases[] = {
-        {"registry.dat.a1B2c3", true},  {"registry.dat.lock", false},   {"registry.dat.a1B2c", false},
-        {"registry.dat.a1B2c3d", false}, {"other.dat.a1B2c3", false},   {"registry.dat", false},
+        {"registry.dat.a1B2c3", true},   {"registry.dat.lock", false}, {"registry.dat.a1B2c", false},
+        {"registry.dat.a1B2c3d", false}, {"other.dat.a1B2c3", false},  {"registry.dat", false},
     };
     for (const Case& c : cases)
         if (!fs::exists(folder.path() / c.name))

@@ -47,7 +47,7 @@ TEST_F(HelpViewer, RequestsResolveToTheirPages)
         unsigned command;
         unsigned long context;
         const char* keyword;
-        const char* page;  // nullptr: no page
+        const char* page; // nullptr: no page
         const char* anchor;
     };
     const Case cases[] = {
@@ -118,8 +118,8 @@ TEST_F(HelpViewer, TheViewerOpensCentredOnItsOwnerAndWhollyOnTheScreen)
                 browser = b;
         ASSERT_NE(browser, nullptr);
         const QRect placed = browser->frameGeometry();
-        EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
-                                             << placed.height();
+        EXPECT_TRUE(screen.contains(placed))
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
         if (screen.contains(c.owner.center() + QPoint(placed.width() / 2, placed.height() / 2))
             && screen.contains(c.owner.center() - QPoint(placed.width() / 2, placed.height() / 2))) {
             EXPECT_LE((placed.center() - ownerWidget->frameGeometry().center()).manhattanLength(), 2);

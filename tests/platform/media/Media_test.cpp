@@ -45,7 +45,8 @@ TEST_F(Media, DevicesOpenByTypeAndSwitchedOffNoneOpens)
 
 TEST_F(Media, TheVideoWindowRefusesWhatItCannotPlay)
 {
-    std::filesystem::path clip = std::filesystem::temp_directory_path() / ("clip-" + std::to_string(::getpid()) + ".avi");
+    std::filesystem::path clip =
+        std::filesystem::temp_directory_path() / ("clip-" + std::to_string(::getpid()) + ".avi");
     std::ofstream(clip) << "not a video";
     int video = MediaDevice::open("AVIVideo");
     int audio = MediaDevice::open("waveaudio");

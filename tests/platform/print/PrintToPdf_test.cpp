@@ -98,10 +98,10 @@ TEST_F(PrintToPdf, TwoPagesWithFontsAndALineComeOutAsText)
     courier.weight = FontWeight::Normal;
     dc.selectFont(courier);
     TextMetrics metrics = dc.textMetrics();
-    EXPECT_NEAR(metrics.height, 45, 3);  // a 40-unit em with the face's ascent and descent
+    EXPECT_NEAR(metrics.height, 45, 3); // a 40-unit em with the face's ascent and descent
     EXPECT_TRUE(metrics.fixedPitch);
     Size extent = dc.textExtent("0123456789");
-    EXPECT_NEAR(extent.width, 240, 2);  // fixed pitch: 0.6 em per character
+    EXPECT_NEAR(extent.width, 240, 2); // fixed pitch: 0.6 em per character
 
     ASSERT_TRUE(printer->startDocument("Amortization Schedule"));
     for (int page = 1; page <= 2; ++page) {
@@ -145,11 +145,16 @@ TEST_F(PrintToPdf, WindowsCharactersSurviveIntoThePdf)
     font.faceName = "Times New Roman";
     font.height = -100;
     dc.selectFont(font);
-    dc.textOut(100, 100, "Caf\xE9 \x80" "5");  // e acute and the euro sign in Windows-1252
+    dc.textOut(100, 100,
+               "Caf\xE9 \x80"
+               "5"); // e acute and the euro sign in Windows-1252
     ASSERT_TRUE(printer->endPage());
     ASSERT_TRUE(printer->endDocument());
     std::string text = pdfText(pdf);
-    EXPECT_NE(text.find("Caf\xC3\xA9 \xE2\x82\xAC" "5"), std::string::npos) << text;
+    EXPECT_NE(text.find("Caf\xC3\xA9 \xE2\x82\xAC"
+                        "5"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(PrintToPdf, AnAbortedJobLeavesNoFile)
@@ -189,7 +194,7 @@ TEST_F(PrintToPdf, ADestinationThatCannotBeWrittenFailsTheStartWithItsReasonAndL
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.cause == Cause::AccessDenied && ::geteuid() == 0)
-            continue;  // the superuser may write anywhere
+            continue; // the superuser may write anywhere
         auto printer = Printer::openPdfFile(c.pdf.string());
         ASSERT_TRUE(printer);
         EXPECT_FALSE(printer->startDocument("refused"));
@@ -215,13 +220,13 @@ TEST_F(PrintToPdf, ADestinationThatCannotBeWrittenFailsTheStartWithItsReasonAndL
 TEST_F(PrintToPdf, JobStepsOutOfOrderFail)
 {
     auto printer = Printer::openPdfFile((folder / "order.pdf").string());
-    EXPECT_FALSE(printer->startPage());      // no document yet
+    EXPECT_FALSE(printer->startPage()); // no document yet
     EXPECT_FALSE(printer->endDocument());
     ASSERT_TRUE(printer->startDocument("order"));
     EXPECT_FALSE(printer->startDocument("again"));
-    EXPECT_FALSE(printer->endPage());        // no page open
+    EXPECT_FALSE(printer->endPage()); // no page open
     ASSERT_TRUE(printer->startPage());
-    EXPECT_FALSE(printer->startPage());      // page already open
+    EXPECT_FALSE(printer->startPage()); // page already open
     EXPECT_TRUE(printer->endPage());
     EXPECT_TRUE(printer->endDocument());
 }
@@ -247,6 +252,6 @@ TEST_F(PrintToPdf, PrinterCapabilitiesDescribeALetterPage)
     EXPECT_TRUE(dc.isPrinting());
     EXPECT_EQ(dc.deviceCapability(DeviceCapability::PhysicalWidth), dpi * 17 / 2);
     EXPECT_EQ(dc.deviceCapability(DeviceCapability::PhysicalHeight), dpi * 11);
-    EXPECT_EQ(dc.deviceCapability(DeviceCapability::HorizontalResolution), dpi * 8);  // quarter-inch margins
+    EXPECT_EQ(dc.deviceCapability(DeviceCapability::HorizontalResolution), dpi * 8); // quarter-inch margins
     EXPECT_EQ(dc.deviceCapability(DeviceCapability::PhysicalOffsetX), dpi / 4);
 }

@@ -27,10 +27,11 @@ bool appears(const std::filesystem::path& file)
 TEST(ProgramLauncher, ProgramsThatCannotStartSayWhyAndOneThatCanGetsItsArgumentsAsTheyAre)
 {
     TemporaryFolder folder;
-    const std::filesystem::path script = folder.write("tool/run.sh",
-                                                      "#!/bin/sh\n"
-                                                      "for a in \"$@\"; do echo \"[$a]\"; done > \"$(dirname \"$0\")/args.part\"\n"
-                                                      "mv \"$(dirname \"$0\")/args.part\" \"$(dirname \"$0\")/args\"\n");
+    const std::filesystem::path script =
+        folder.write("tool/run.sh",
+                     "#!/bin/sh\n"
+                     "for a in \"$@\"; do echo \"[$a]\"; done > \"$(dirname \"$0\")/args.part\"\n"
+                     "mv \"$(dirname \"$0\")/args.part\" \"$(dirname \"$0\")/args\"\n");
     ::chmod(script.c_str(), 0755);
     const std::filesystem::path plain = folder.write("tool/plain.sh", "#!/bin/sh\necho\n");
     ::chmod(plain.c_str(), 0644);
@@ -39,10 +40,10 @@ TEST(ProgramLauncher, ProgramsThatCannotStartSayWhyAndOneThatCanGetsItsArguments
         std::filesystem::path program;
         int result;
     };
-    for (const Case& c : {Case{folder / "tool" / "missing.sh", platform::StartResult::FileNotFound},
-                          Case{folder / "nofolder" / "run.sh", platform::StartResult::PathNotFound},
-                          Case{folder / "tool", platform::StartResult::FileNotFound},
-                          Case{plain, platform::StartResult::AccessDenied}})
+    for (const Case& c :
+         {Case{folder / "tool" / "missing.sh", platform::StartResult::FileNotFound},
+          Case{folder / "nofolder" / "run.sh", platform::StartResult::PathNotFound},
+          Case{folder / "tool", platform::StartResult::FileNotFound}, Case{plain, platform::StartResult::AccessDenied}})
         EXPECT_EQ(platform::startProgram(c.program), c.result) << c.program;
 
     const std::filesystem::path injected = folder / "injected";

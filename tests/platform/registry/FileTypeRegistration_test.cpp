@@ -100,8 +100,10 @@ TEST_F(FileTypeRegistrationTest, TheEntryValidatesAndStartsTheProgramAtAnAwkward
     const fs::path program = programFolder / "record arguments";
     // The record is written whole under another name first, so that it is
     // complete once it appears.
-    testsupport::writeFileBytes(program, "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"$RECORD.part\"\n"
-                                         "mv \"$RECORD.part\" \"$RECORD\"\n");
+    testsupport::writeFileBytes(
+        program,
+        "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"$RECORD.part\"\n"
+        "mv \"$RECORD.part\" \"$RECORD\"\n");
     ::chmod(program.c_str(), 0755);
 
     const FileTypeRegistrationResult result = registerFileType(registrationFor(program));
@@ -110,7 +112,8 @@ TEST_F(FileTypeRegistrationTest, TheEntryValidatesAndStartsTheProgramAtAnAwkward
     EXPECT_EQ(entry, folder / "data" / "applications" / "homelex-test.desktop");
 
     int status = -1;
-    const std::string complaints = commandOutput("desktop-file-validate " + shellQuoted(entry.string()) + " 2>&1", &status);
+    const std::string complaints =
+        commandOutput("desktop-file-validate " + shellQuoted(entry.string()) + " 2>&1", &status);
     EXPECT_EQ(status, 0) << complaints;
     EXPECT_EQ(complaints.find("error"), std::string::npos) << complaints;
 
@@ -140,7 +143,8 @@ TEST_F(FileTypeRegistrationTest, ACompoundFileWithTheExtensionIsOfTheTypeAndOthe
     EXPECT_NE(queryType(compoundFile("spreadsheet.bin")), "application/x-homelex-test-document");
     // The desktop offers the program for the type.
     const std::string handlers = testsupport::readFileBytes(folder / "data" / "applications" / "mimeinfo.cache");
-    EXPECT_NE(handlers.find("application/x-homelex-test-document=homelex-test.desktop;"), std::string::npos) << handlers;
+    EXPECT_NE(handlers.find("application/x-homelex-test-document=homelex-test.desktop;"), std::string::npos)
+        << handlers;
 }
 
 TEST_F(FileTypeRegistrationTest, ASecondRegistrationWritesNothingAndAChangedProgramRewritesTheEntry)

@@ -25,7 +25,7 @@ namespace {
 
 struct Verdict {
     bool accepted = false;
-    std::vector<std::string> suggestions;  // Windows-1252
+    std::vector<std::string> suggestions; // Windows-1252
 };
 
 // What `hunspell -a` says of each word on the dictionary (no personal
@@ -49,7 +49,7 @@ std::vector<Verdict> hunspellVerdicts(const std::vector<std::string>& words, con
     std::vector<Verdict> verdicts;
     std::istringstream lines(output);
     std::string line;
-    std::getline(lines, line);  // the banner
+    std::getline(lines, line); // the banner
     while (std::getline(lines, line)) {
         if (line.empty())
             continue;
@@ -89,9 +89,24 @@ TEST_F(SpellCheckerTest, VerdictsAndSuggestionsAreThoseOfTheHunspellCommand)
 {
     const std::vector<std::string> words = {
         // right
-        "testator", "children", "executor", "guardian", "don't", "Ohio", "Springfield", "caf\xE9", "thirty",
+        "testator",
+        "children",
+        "executor",
+        "guardian",
+        "don't",
+        "Ohio",
+        "Springfield",
+        "caf\xE9",
+        "thirty",
         // wrong, with suggestions
-        "teh", "recieve", "guardain", "benificiary", "exectuor", "ohio", "mispelt", "Testamnet",
+        "teh",
+        "recieve",
+        "guardain",
+        "benificiary",
+        "exectuor",
+        "ohio",
+        "mispelt",
+        "Testamnet",
         // wrong, without a suggestion
         "xyzzyqw",
     };
@@ -132,9 +147,17 @@ TEST_F(SpellCheckerTest, ATextIsCutIntoWordsOfLettersBeforeTheLimit)
         int limit;
         std::vector<std::pair<std::string, int>> words;
     } cases[] = {
-        {0, 999,
-         {{"Name", 0}, {"Jane", 6}, {"Doe", 11}, {"Smith", 15}, {"born", 22}, {"don't", 33}, {"quote", 40},
-          {"2nd", 54}, {"x", 58}}},
+        {0,
+         999,
+         {{"Name", 0},
+          {"Jane", 6},
+          {"Doe", 11},
+          {"Smith", 15},
+          {"born", 22},
+          {"don't", 33},
+          {"quote", 40},
+          {"2nd", 54},
+          {"x", 58}}},
         // From inside a word on; a word that starts before the limit is whole.
         {12, 17, {{"oe", 12}, {"Smith", 15}}},
         // No word starts before the limit.
@@ -168,8 +191,8 @@ TEST_F(SpellCheckerTest, IgnoredWordsLastTheRunAddedWordsEveryRunInAnyCase)
         ASSERT_TRUE(checker.SpellBeginCheck());
         checker.SpellIgnoreAll("Blorptastic");
         SpellWordRecord record;
-        for (const char* word : {"quuxville", "Quuxville", "zorbleton", "FROBNITZ", "frobnitz", "blorptastic",
-                                 "BLORPTASTIC"})
+        for (const char* word :
+             {"quuxville", "Quuxville", "zorbleton", "FROBNITZ", "frobnitz", "blorptastic", "BLORPTASTIC"})
             EXPECT_TRUE(checker.SpellVerifyWord(word, record)) << word;
     }
     EXPECT_EQ(TemporaryFolder::read(userWords), "frobnitz\nquuxville\nzorbleton\n");

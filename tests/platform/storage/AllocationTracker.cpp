@@ -21,9 +21,9 @@
 
 namespace {
 
-std::atomic<bool> tracking {false};
-std::atomic<std::size_t> largestAllocation {0};
-std::atomic<std::size_t> totalAllocated {0};
+std::atomic<bool> tracking{false};
+std::atomic<std::size_t> largestAllocation{0};
+std::atomic<std::size_t> totalAllocated{0};
 
 } // namespace
 
@@ -33,8 +33,7 @@ void* operator new(std::size_t size)
     if (tracking.load(std::memory_order_relaxed)) {
         totalAllocated.fetch_add(size, std::memory_order_relaxed);
         std::size_t seen = largestAllocation.load(std::memory_order_relaxed);
-        while (size > seen && !largestAllocation.compare_exchange_weak(seen, size)) {
-        }
+        while (size > seen && !largestAllocation.compare_exchange_weak(seen, size)) {}
     }
     if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;

@@ -14,7 +14,7 @@ namespace storagetest {
 
 class AllocationTracker {
 public:
-    AllocationTracker();  // starts watching, from zero
+    AllocationTracker(); // starts watching, from zero
     ~AllocationTracker(); // stops
     AllocationTracker(const AllocationTracker&) = delete;
     AllocationTracker& operator=(const AllocationTracker&) = delete;

@@ -42,14 +42,15 @@ bool sameBytes(const StreamContent& a, const StreamContent& b, std::size_t piece
 
 bool sameTree(const StorageNode& a, const StorageNode& b, std::size_t piece = 1 << 20)
 {
-    std::vector<std::pair<const StorageNode*, const StorageNode*>> pending {{&a, &b}};
+    std::vector<std::pair<const StorageNode*, const StorageNode*>> pending{{&a, &b}};
     while (!pending.empty()) {
         auto [x, y] = pending.back();
         pending.pop_back();
         if (x->type != y->type || x->name != y->name || !sameBytes(x->content, y->content, piece)
             || x->children.size() != y->children.size())
             return false;
-        if (x->type == ElementType::Storage && (x->classId != y->classId || x->created != y->created || x->modified != y->modified))
+        if (x->type == ElementType::Storage
+            && (x->classId != y->classId || x->created != y->created || x->modified != y->modified))
             return false;
         auto i = x->children.begin();
         auto j = y->children.begin();
@@ -69,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::shared_ptr<StorageNode> root;
     const StorageStatus status = CompoundFileReader::read(data, size, root);
     std::shared_ptr<StorageNode> onDemand;
-    const StorageStatus onDemandStatus
-        = CompoundFileReader::read(std::make_shared<MemoryByteSource>(data, size), onDemand);
+    const StorageStatus onDemandStatus =
+        CompoundFileReader::read(std::make_shared<MemoryByteSource>(data, size), onDemand);
     if (status != onDemandStatus)
         std::abort();
     if (isFailure(status))

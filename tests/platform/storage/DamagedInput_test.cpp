@@ -21,10 +21,10 @@
 
 using namespace platform;
 using namespace storagetest;
-using testsupport::readFileBytes;
-using testsupport::writeFileBytes;
 using testsupport::commandOutput;
+using testsupport::readFileBytes;
 using testsupport::shellQuoted;
+using testsupport::writeFileBytes;
 namespace Format = platform::CompoundFileFormat;
 
 namespace {
@@ -135,22 +135,26 @@ TEST_F(Damage, EachDamageGivesItsStatus)
         // Header.
         {"signature", Edit([](std::string& b) { b[0] = 'X'; }), StorageStatus::InvalidHeader},
         {"byte order", Edit([](std::string& b) { b[Format::ByteOrderOffset] = 0; }), StorageStatus::InvalidHeader},
-        {"sector shift 16", Edit([](std::string& b) { b[Format::SectorShiftOffset] = 16; }), StorageStatus::InvalidHeader},
-        {"4096 bytes in version 3", Edit([](std::string& b) { b[Format::SectorShiftOffset] = 12; }), StorageStatus::InvalidHeader},
-        {"mini sector shift", Edit([](std::string& b) { b[Format::MiniSectorShiftOffset] = 7; }), StorageStatus::InvalidHeader},
-        {"mini cut-off", Edit([](std::string& b) { set32(b, Format::MiniStreamCutoffOffset, 0xFFFFFFFF); }), StorageStatus::InvalidHeader},
+        {"sector shift 16", Edit([](std::string& b) { b[Format::SectorShiftOffset] = 16; }),
+         StorageStatus::InvalidHeader},
+        {"4096 bytes in version 3", Edit([](std::string& b) { b[Format::SectorShiftOffset] = 12; }),
+         StorageStatus::InvalidHeader},
+        {"mini sector shift", Edit([](std::string& b) { b[Format::MiniSectorShiftOffset] = 7; }),
+         StorageStatus::InvalidHeader},
+        {"mini cut-off", Edit([](std::string& b) { set32(b, Format::MiniStreamCutoffOffset, 0xFFFFFFFF); }),
+         StorageStatus::InvalidHeader},
         {"header cut short", Edit([](std::string& b) { b.resize(300); }), StorageStatus::InvalidHeader},
         // FAT and DIFAT.
-        {"FAT count beyond the file", Edit([](std::string& b) { set32(b, Format::FatSectorCountOffset, 0x7FFFFFFF); }), StorageStatus::DocFileCorrupt},
-        {"FAT sector out of range", Edit([](std::string& b) { set32(b, Format::HeaderDifatOffset, 0xFFFFFFF0); }), StorageStatus::DocFileCorrupt},
-        {"DIFAT needed but missing",
-         Edit([](std::string& b) {
+        {"FAT count beyond the file", Edit([](std::string& b) { set32(b, Format::FatSectorCountOffset, 0x7FFFFFFF); }),
+         StorageStatus::DocFileCorrupt},
+        {"FAT sector out of range", Edit([](std::string& b) { set32(b, Format::HeaderDifatOffset, 0xFFFFFFF0); }),
+         StorageStatus::DocFileCorrupt},
+        {"DIFAT needed but missing", Edit([](std::string& b) {
              b.resize(b.size() + 200 * 512, '\0');
              set32(b, Format::FatSectorCountOffset, 150);
          }),
          StorageStatus::DocFileCorrupt},
-        {"DIFAT chain in a cycle",
-         Edit([](std::string& b) {
+        {"DIFAT chain in a cycle", Edit([](std::string& b) {
              // 150 FAT sectors listed: 109 in the header, the rest in a
              // DIFAT sector that names itself as its successor.
              const auto first = static_cast<std::uint32_t>(b.size() / 512 - 1);
@@ -166,77 +170,121 @@ TEST_F(Damage, EachDamageGivesItsStatus)
          }),
          StorageStatus::Ok}, // a strange FAT, but the chains still hold: only no hang is asked
         // Chains.
-        {"stream chain in a cycle", Edit([&](std::string& b) { const auto s = bigStart(b); set32(b, fatEntry(b, s + 3), s); }), StorageStatus::DocFileCorrupt},
-        {"two streams share a tail",
-         Edit([](std::string& b) {
+        {"stream chain in a cycle", Edit([&](std::string& b) {
+             const auto s = bigStart(b);
+             set32(b, fatEntry(b, s + 3), s);
+         }),
+         StorageStatus::DocFileCorrupt},
+        {"two streams share a tail", Edit([](std::string& b) {
              // "small" moves out of the mini stream onto the last sector of "big".
              const auto start = get32(b, entry(b, "big") + Format::EntryStartOffset);
              set32(b, entry(b, "small") + Format::EntrySizeOffset, 4096);
              set32(b, entry(b, "small") + Format::EntryStartOffset, start + 2);
          }),
          StorageStatus::DocFileCorrupt},
-        {"stream chain on itself", Edit([&](std::string& b) { const auto s = bigStart(b); set32(b, fatEntry(b, s), s); }), StorageStatus::DocFileCorrupt},
-        {"stream chain off the file", Edit([&](std::string& b) { const auto s = bigStart(b); set32(b, fatEntry(b, s + 1), 0x00FFFFFF); }), StorageStatus::DocFileCorrupt},
-        {"stream chain too short", Edit([&](std::string& b) { const auto s = bigStart(b); set32(b, fatEntry(b, s + 2), Format::EndOfChain); }), StorageStatus::DocFileCorrupt},
-        {"stream chain into a free sector", Edit([&](std::string& b) { const auto s = bigStart(b); set32(b, fatEntry(b, s + 2), Format::FreeSector); }), StorageStatus::DocFileCorrupt},
-        {"stream start out of range", Edit([](std::string& b) { set32(b, entry(b, "big") + Format::EntryStartOffset, 0xFFFFFFF0); }), StorageStatus::DocFileCorrupt},
-        {"directory chain in a cycle",
-         Edit([](std::string& b) { const auto d = get32(b, Format::FirstDirectorySectorOffset); set32(b, fatEntry(b, d + 1), d); }),
+        {"stream chain on itself", Edit([&](std::string& b) {
+             const auto s = bigStart(b);
+             set32(b, fatEntry(b, s), s);
+         }),
          StorageStatus::DocFileCorrupt},
-        {"directory start free", Edit([](std::string& b) { set32(b, Format::FirstDirectorySectorOffset, Format::FreeSector); }), StorageStatus::DocFileCorrupt},
-        {"directory start end of chain", Edit([](std::string& b) { set32(b, Format::FirstDirectorySectorOffset, Format::EndOfChain); }), StorageStatus::DocFileCorrupt},
-        {"mini FAT chain in a cycle",
-         Edit([](std::string& b) { const auto m = get32(b, Format::FirstMiniFatSectorOffset); set32(b, fatEntry(b, m), m); }),
+        {"stream chain off the file", Edit([&](std::string& b) {
+             const auto s = bigStart(b);
+             set32(b, fatEntry(b, s + 1), 0x00FFFFFF);
+         }),
          StorageStatus::DocFileCorrupt},
-        {"mini chain in a cycle",
-         Edit([](std::string& b) {
+        {"stream chain too short", Edit([&](std::string& b) {
+             const auto s = bigStart(b);
+             set32(b, fatEntry(b, s + 2), Format::EndOfChain);
+         }),
+         StorageStatus::DocFileCorrupt},
+        {"stream chain into a free sector", Edit([&](std::string& b) {
+             const auto s = bigStart(b);
+             set32(b, fatEntry(b, s + 2), Format::FreeSector);
+         }),
+         StorageStatus::DocFileCorrupt},
+        {"stream start out of range",
+         Edit([](std::string& b) { set32(b, entry(b, "big") + Format::EntryStartOffset, 0xFFFFFFF0); }),
+         StorageStatus::DocFileCorrupt},
+        {"directory chain in a cycle", Edit([](std::string& b) {
+             const auto d = get32(b, Format::FirstDirectorySectorOffset);
+             set32(b, fatEntry(b, d + 1), d);
+         }),
+         StorageStatus::DocFileCorrupt},
+        {"directory start free",
+         Edit([](std::string& b) { set32(b, Format::FirstDirectorySectorOffset, Format::FreeSector); }),
+         StorageStatus::DocFileCorrupt},
+        {"directory start end of chain",
+         Edit([](std::string& b) { set32(b, Format::FirstDirectorySectorOffset, Format::EndOfChain); }),
+         StorageStatus::DocFileCorrupt},
+        {"mini FAT chain in a cycle", Edit([](std::string& b) {
+             const auto m = get32(b, Format::FirstMiniFatSectorOffset);
+             set32(b, fatEntry(b, m), m);
+         }),
+         StorageStatus::DocFileCorrupt},
+        {"mini chain in a cycle", Edit([](std::string& b) {
              const auto start = get32(b, entry(b, "small") + Format::EntryStartOffset);
              const auto m = get32(b, Format::FirstMiniFatSectorOffset);
              set32(b, sectorOffset(m) + 4 * (start + 1), start);
          }),
          StorageStatus::DocFileCorrupt},
-        {"mini chain out of range",
-         Edit([](std::string& b) {
+        {"mini chain out of range", Edit([](std::string& b) {
              const auto start = get32(b, entry(b, "small") + Format::EntryStartOffset);
              const auto m = get32(b, Format::FirstMiniFatSectorOffset);
              set32(b, sectorOffset(m) + 4 * (start + 1), 0x0FFFFFFF);
          }),
          StorageStatus::DocFileCorrupt},
         // Sizes.
-        {"stream size 4 GB", Edit([](std::string& b) { set32(b, entry(b, "big") + Format::EntrySizeOffset, 0xFFFFFFFF); }), StorageStatus::DocFileCorrupt},
-        {"mini stream size 4 GB", Edit([](std::string& b) { set32(b, entry(b, "Root Entry") + Format::EntrySizeOffset, 0xFFFFFFF0); }), StorageStatus::DocFileCorrupt},
+        {"stream size 4 GB",
+         Edit([](std::string& b) { set32(b, entry(b, "big") + Format::EntrySizeOffset, 0xFFFFFFFF); }),
+         StorageStatus::DocFileCorrupt},
+        {"mini stream size 4 GB",
+         Edit([](std::string& b) { set32(b, entry(b, "Root Entry") + Format::EntrySizeOffset, 0xFFFFFFF0); }),
+         StorageStatus::DocFileCorrupt},
         {"small stream larger than the mini stream",
          Edit([](std::string& b) { set32(b, entry(b, "small") + Format::EntrySizeOffset, 4000); }),
          StorageStatus::DocFileCorrupt},
-        {"two streams claim the whole file",
-         Edit([](std::string& b) {
+        {"two streams claim the whole file", Edit([](std::string& b) {
              const auto size = static_cast<std::uint32_t>(b.size() - 1024);
              set32(b, entry(b, "big") + Format::EntrySizeOffset, size);
              set32(b, entry(b, "inner") + Format::EntrySizeOffset, size);
-             set32(b, entry(b, "inner") + Format::EntryStartOffset, get32(b, entry(b, "big") + Format::EntryStartOffset));
+             set32(b, entry(b, "inner") + Format::EntryStartOffset,
+                   get32(b, entry(b, "big") + Format::EntryStartOffset));
          }),
          StorageStatus::DocFileCorrupt},
-        {"name length 0xFFFF", Edit([](std::string& b) { b[entry(b, "big") + Format::EntryNameLengthOffset] = '\xFF'; b[entry(b, "big") + Format::EntryNameLengthOffset + 1] = '\xFF'; }), StorageStatus::Ok},
+        {"name length 0xFFFF", Edit([](std::string& b) {
+             b[entry(b, "big") + Format::EntryNameLengthOffset] = '\xFF';
+             b[entry(b, "big") + Format::EntryNameLengthOffset + 1] = '\xFF';
+         }),
+         StorageStatus::Ok},
         // Directory tree.
-        {"root not a root", Edit([](std::string& b) { b[entry(b, "Root Entry") + Format::EntryTypeOffset] = Format::EntryStorage; }), StorageStatus::DocFileCorrupt},
-        {"child is the root", Edit([](std::string& b) { set32(b, entry(b, "sub") + Format::EntryChildOffset, 0); }), StorageStatus::DocFileCorrupt},
-        {"child points at its parent",
-         Edit([](std::string& b) { set32(b, entry(b, "sub") + Format::EntryChildOffset, static_cast<std::uint32_t>(entryIndex(b, "sub"))); }),
+        {"root not a root",
+         Edit([](std::string& b) { b[entry(b, "Root Entry") + Format::EntryTypeOffset] = Format::EntryStorage; }),
          StorageStatus::DocFileCorrupt},
-        {"sibling points at itself",
-         Edit([](std::string& b) { set32(b, entry(b, "inner") + Format::EntryLeftOffset, static_cast<std::uint32_t>(entryIndex(b, "inner"))); }),
+        {"child is the root", Edit([](std::string& b) { set32(b, entry(b, "sub") + Format::EntryChildOffset, 0); }),
          StorageStatus::DocFileCorrupt},
-        {"sibling out of range", Edit([](std::string& b) { set32(b, entry(b, "inner") + Format::EntryRightOffset, 0x00FFFFFF); }), StorageStatus::DocFileCorrupt},
-        {"child is an unused entry", Edit([](std::string& b) { set32(b, entry(b, "sub") + Format::EntryChildOffset, 7); }), StorageStatus::DocFileCorrupt},
-        {"two siblings of one name",
-         Edit([](std::string& b) {
+        {"child points at its parent", Edit([](std::string& b) {
+             set32(b, entry(b, "sub") + Format::EntryChildOffset, static_cast<std::uint32_t>(entryIndex(b, "sub")));
+         }),
+         StorageStatus::DocFileCorrupt},
+        {"sibling points at itself", Edit([](std::string& b) {
+             set32(b, entry(b, "inner") + Format::EntryLeftOffset, static_cast<std::uint32_t>(entryIndex(b, "inner")));
+         }),
+         StorageStatus::DocFileCorrupt},
+        {"sibling out of range",
+         Edit([](std::string& b) { set32(b, entry(b, "inner") + Format::EntryRightOffset, 0x00FFFFFF); }),
+         StorageStatus::DocFileCorrupt},
+        {"child is an unused entry",
+         Edit([](std::string& b) { set32(b, entry(b, "sub") + Format::EntryChildOffset, 7); }),
+         StorageStatus::DocFileCorrupt},
+        {"two siblings of one name", Edit([](std::string& b) {
              const std::size_t at = entry(b, "big");
              const std::u16string name = u"SUB";
              for (std::size_t i = 0; i < name.size(); ++i)
                  b[at + 2 * i] = static_cast<char>(name[i]);
          }),
          StorageStatus::DocFileCorrupt},
-        {"entry type unknown", Edit([](std::string& b) { b[entry(b, "inner") + Format::EntryTypeOffset] = 9; }), StorageStatus::DocFileCorrupt},
+        {"entry type unknown", Edit([](std::string& b) { b[entry(b, "inner") + Format::EntryTypeOffset] = 9; }),
+         StorageStatus::DocFileCorrupt},
     };
     for (const DamageCase& c : cases) {
         std::string bytes = valid;
@@ -254,15 +302,16 @@ TEST_F(Damage, VersionFourSizesThatLieAreRefused)
     folder.leaveOut(path);
     int exitCode = 0;
     commandOutput(pythonScript("make_compound_file.py") + " " + shellQuoted((folder / "tree").string()) + " "
-            + shellQuoted(path.string()) + " --sector 4096",
-        &exitCode);
+                      + shellQuoted(path.string()) + " --sector 4096",
+                  &exitCode);
     ASSERT_EQ(exitCode, 0);
     const std::string v4 = readFileBytes(path);
     ASSERT_EQ(readStatus(v4), StorageStatus::Ok);
     const std::uint32_t directory = get32(v4, Format::FirstDirectorySectorOffset);
     for (std::size_t e = 0; e < 32; ++e) {
         const std::size_t at = (directory + 1) * 4096 + e * Format::DirectoryEntrySize;
-        if (v4[at + Format::EntryTypeOffset] != Format::EntryStream && v4[at + Format::EntryTypeOffset] != Format::EntryRoot)
+        if (v4[at + Format::EntryTypeOffset] != Format::EntryStream
+            && v4[at + Format::EntryTypeOffset] != Format::EntryRoot)
             continue;
         for (std::uint64_t size : {1ull << 60, 0xFFFFFFFFFFFFFFFFull, 1ull << 32}) {
             std::string bytes = v4;

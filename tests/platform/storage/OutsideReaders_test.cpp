@@ -16,16 +16,18 @@
 
 using namespace platform;
 using namespace storagetest;
-using testsupport::readFileBytes;
-using testsupport::writeFileBytes;
 using testsupport::commandOutput;
+using testsupport::readFileBytes;
 using testsupport::shellQuoted;
+using testsupport::writeFileBytes;
 
 namespace {
 
 std::uint32_t get32(const std::string& file, std::size_t at)
 {
-    return at + 4 <= file.size() ? CompoundFileFormat::readUInt32(reinterpret_cast<const std::uint8_t*>(file.data()) + at) : 0;
+    return at + 4 <= file.size()
+        ? CompoundFileFormat::readUInt32(reinterpret_cast<const std::uint8_t*>(file.data()) + at)
+        : 0;
 }
 
 // The height of the tallest sibling tree in a 512-byte-sector file: how
@@ -48,7 +50,8 @@ std::size_t tallestSiblingTree(const std::string& file)
         return get32(file, (fatSectors[sector / 128] + 1) * 512 + 4 * (sector % 128));
     };
     std::vector<std::size_t> entries; // offsets of the directory entries
-    for (std::uint32_t s = get32(file, F::FirstDirectorySectorOffset); s < 0xFFFFFFFA && entries.size() < 100000; s = fatEntry(s)) {
+    for (std::uint32_t s = get32(file, F::FirstDirectorySectorOffset); s < 0xFFFFFFFA && entries.size() < 100000;
+         s = fatEntry(s)) {
         for (std::size_t e = 0; e < 4; ++e)
             entries.push_back((s + 1) * 512 + e * F::DirectoryEntrySize);
     }
@@ -118,9 +121,9 @@ TEST_F(OutsideReaders, ReadOurRandomTrees)
         std::mt19937 random(seed);
         // Names with every kind of Windows-1252 letter for olefile; gsf
         // prints names in lines, so it gets plain ones.
-        const ModelNode rich = randomTree(random, RandomTreeShape {3, 7, 20000, false});
+        const ModelNode rich = randomTree(random, RandomTreeShape{3, 7, 20000, false});
         expectOlefileReads(writeOurs(rich, "rich" + std::to_string(seed)), rich);
-        const ModelNode plain = randomTree(random, RandomTreeShape {3, 7, 20000, true});
+        const ModelNode plain = randomTree(random, RandomTreeShape{3, 7, 20000, true});
         const std::filesystem::path path = writeOurs(plain, "plain" + std::to_string(seed));
         expectOlefileReads(path, plain);
         expectGsfReads(path, plain);
@@ -137,7 +140,7 @@ TEST_F(OutsideReaders, ReadOurEmptyFileAndEdgeSizes)
         stream.isStorage = false;
         stream.data = randomBytes(random, size);
     }
-    model.children["empty storage"] = ModelNode {};
+    model.children["empty storage"] = ModelNode{};
     const std::filesystem::path path = writeOurs(model, "edges");
     expectOlefileReads(path, model);
     expectGsfReads(path, model);
@@ -175,7 +178,7 @@ TEST_F(OutsideReaders, ReadOurLargeDirectoriesAndFilesPastTheHeaderDifat)
 TEST_F(OutsideReaders, OursReadsWhatGsfCreates)
 {
     std::mt19937 random(7);
-    const ModelNode model = randomTree(random, RandomTreeShape {3, 6, 20000, true});
+    const ModelNode model = randomTree(random, RandomTreeShape{3, 6, 20000, true});
     writeFolderTree(folder / "tree", model);
     std::string arguments;
     for (const auto& entry : std::filesystem::directory_iterator(folder / "tree"))
@@ -183,8 +186,8 @@ TEST_F(OutsideReaders, OursReadsWhatGsfCreates)
     int exitCode = 0;
     const std::filesystem::path path = folder / "gsf.cfb";
     folder.leaveOut(path); // gsf's, not ours
-    const std::string output
-        = commandOutput("gsf createole " + shellQuoted(path.string()) + arguments + " 2>&1", &exitCode);
+    const std::string output =
+        commandOutput("gsf createole " + shellQuoted(path.string()) + arguments + " 2>&1", &exitCode);
     ASSERT_EQ(exitCode, 0) << output;
     EXPECT_EQ(readFile(path), model);
 }
@@ -209,9 +212,9 @@ TEST_F(OutsideReaders, OursReadsGsfsLongChainOfTwoThousandStreamsAndItsDifat)
     const std::filesystem::path path = folder / "gsf.cfb";
     folder.leaveOut(path); // gsf's, and too deep for olefile
     const std::string output = commandOutput("gsf createole " + shellQuoted(path.string()) + " "
-            + shellQuoted((folder / "tree" / "many").string()) + " " + shellQuoted((folder / "tree" / "big").string())
-            + " >/dev/null 2>&1",
-        &exitCode);
+                                                 + shellQuoted((folder / "tree" / "many").string()) + " "
+                                                 + shellQuoted((folder / "tree" / "big").string()) + " >/dev/null 2>&1",
+                                             &exitCode);
     ASSERT_EQ(exitCode, 0) << output;
     const std::string bytes = readFileBytes(path);
     EXPECT_NE(difatSectorCount(bytes), 0u);
@@ -225,13 +228,13 @@ struct LayoutCase {
     bool scatter;
 };
 
-class IndependentLayouts : public OutsideReaders, public ::testing::WithParamInterface<LayoutCase> { };
+class IndependentLayouts : public OutsideReaders, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(IndependentLayouts, AreReadByOurs)
 {
     const LayoutCase& c = GetParam();
     std::mt19937 random(9);
-    ModelNode model = randomTree(random, RandomTreeShape {3, 8, 30000, false});
+    ModelNode model = randomTree(random, RandomTreeShape{3, 8, 30000, false});
     // Names Python's upper-casing agrees with ours on.
     std::vector<std::string> drop;
     for (const auto& [name, child] : model.children) {
@@ -256,9 +259,9 @@ TEST_P(IndependentLayouts, AreReadByOurs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IndependentLayouts,
-                         ::testing::Values(LayoutCase {"512", "balanced", false}, LayoutCase {"512", "right", true},
-                                           LayoutCase {"512", "left", true}, LayoutCase {"4096", "balanced", false},
-                                           LayoutCase {"4096", "right", true}, LayoutCase {"4096", "left", false}));
+                         ::testing::Values(LayoutCase{"512", "balanced", false}, LayoutCase{"512", "right", true},
+                                           LayoutCase{"512", "left", true}, LayoutCase{"4096", "balanced", false},
+                                           LayoutCase{"4096", "right", true}, LayoutCase{"4096", "left", false}));
 
 TEST_F(OutsideReaders, OursReadsAScatteredFilePastTheHeaderDifat)
 {
@@ -275,9 +278,10 @@ TEST_F(OutsideReaders, OursReadsAScatteredFilePastTheHeaderDifat)
     const std::filesystem::path path = folder / "made.cfb";
     folder.leaveOut(path); // checked below
     int exitCode = 0;
-    const std::string output = commandOutput(pythonScript("make_compound_file.py") + " "
-            + shellQuoted((folder / "tree").string()) + " " + shellQuoted(path.string()) + " --scatter 3 2>&1",
-        &exitCode);
+    const std::string output =
+        commandOutput(pythonScript("make_compound_file.py") + " " + shellQuoted((folder / "tree").string()) + " "
+                          + shellQuoted(path.string()) + " --scatter 3 2>&1",
+                      &exitCode);
     ASSERT_EQ(exitCode, 0) << output;
     EXPECT_NE(difatSectorCount(readFileBytes(path)), 0u);
     expectOlefileReads(path, model);

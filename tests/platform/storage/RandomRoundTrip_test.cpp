@@ -70,7 +70,7 @@ void randomEdit(std::mt19937& random, Storage& root, ModelNode& model)
         const std::string name = randomElementName(random, *node, false);
         std::shared_ptr<Storage> sub;
         ASSERT_EQ(storage->createStorage(name, CreateReadWrite, sub), StorageStatus::Ok);
-        node->children.emplace(name, ModelNode {});
+        node->children.emplace(name, ModelNode{});
     } else if ((operation == 2 || operation == 3) && !streams.empty()) {
         const std::string& name = streams[random() % streams.size()];
         std::string& data = node->children.at(name).data;
@@ -113,7 +113,7 @@ protected:
 TEST_P(RandomRoundTrip, WrittenCommittedReopenedEqual)
 {
     std::mt19937 random(GetParam());
-    const ModelNode model = randomTree(random, RandomTreeShape {4, 8, 100 * 1024, false});
+    const ModelNode model = randomTree(random, RandomTreeShape{4, 8, 100 * 1024, false});
     {
         std::shared_ptr<Storage> root;
         ASSERT_EQ(CompoundFile::create(file, CreateReadWrite | Mode::Transacted, root), StorageStatus::Ok);
@@ -155,7 +155,7 @@ TEST_P(RandomRoundTrip, WrittenCommittedReopenedEqual)
 TEST_P(RandomRoundTrip, DirectEditsAreSavedAsTheyGo)
 {
     std::mt19937 random(GetParam() + 100);
-    ModelNode model = randomTree(random, RandomTreeShape {3, 5, 20 * 1024, false});
+    ModelNode model = randomTree(random, RandomTreeShape{3, 5, 20 * 1024, false});
     {
         std::shared_ptr<Storage> root;
         ASSERT_EQ(CompoundFile::create(file, CreateReadWrite, root), StorageStatus::Ok);
@@ -186,7 +186,7 @@ TEST(RandomRoundTripLarge, StreamOverEightMegabytesAmongSmallOnes)
     TemporaryFolder folder;
     const std::filesystem::path file = folder / "large.cfb";
     std::mt19937 random(77);
-    ModelNode model = randomTree(random, RandomTreeShape {3, 6, 100 * 1024, false});
+    ModelNode model = randomTree(random, RandomTreeShape{3, 6, 100 * 1024, false});
     ModelNode& big = model.children["big stream"];
     big.isStorage = false;
     big.data = randomBytes(random, 8 * 1024 * 1024 + 4321);

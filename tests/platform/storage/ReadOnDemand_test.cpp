@@ -97,7 +97,7 @@ struct LayoutCase {
     const char* writerArguments; // nullptr: written by ours
 };
 
-class ReadsInPieces : public ::testing::TestWithParam<LayoutCase> { };
+class ReadsInPieces : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(ReadsInPieces, GiveTheStreamsBytesWhereverTheyLie)
 {
@@ -109,10 +109,10 @@ TEST_P(ReadsInPieces, GiveTheStreamsBytesWhereverTheyLie)
         folder.leaveOut(path); // the independent writer's; olefile checks it here
         writeFolderTree(folder / "tree", model);
         int exitCode = 0;
-        const std::string output = commandOutput(pythonScript("make_compound_file.py") + " "
-                + shellQuoted((folder / "tree").string()) + " " + shellQuoted(path.string()) + " " + c.writerArguments
-                + " 2>&1",
-            &exitCode);
+        const std::string output =
+            commandOutput(pythonScript("make_compound_file.py") + " " + shellQuoted((folder / "tree").string()) + " "
+                              + shellQuoted(path.string()) + " " + c.writerArguments + " 2>&1",
+                          &exitCode);
         ASSERT_EQ(exitCode, 0) << output;
         std::string error;
         ASSERT_EQ(olefileTree(path, error), flatten(model, hexName)) << error;
@@ -123,7 +123,7 @@ TEST_P(ReadsInPieces, GiveTheStreamsBytesWhereverTheyLie)
     std::shared_ptr<Storage> root;
     ASSERT_EQ(CompoundFile::open(path, ReadExclusive, root), StorageStatus::Ok);
     std::mt19937 random(11);
-    std::vector<std::pair<const ModelNode*, std::shared_ptr<Storage>>> storages {{&model, root}};
+    std::vector<std::pair<const ModelNode*, std::shared_ptr<Storage>>> storages{{&model, root}};
     while (!storages.empty()) {
         auto [expected, storage] = storages.back();
         storages.pop_back();
@@ -153,9 +153,9 @@ TEST_P(ReadsInPieces, GiveTheStreamsBytesWhereverTheyLie)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadsInPieces,
-                         ::testing::Values(LayoutCase {"ours", nullptr},
-                                           LayoutCase {"scattered 512", "--sector 512 --scatter 5"},
-                                           LayoutCase {"scattered 4096", "--sector 4096 --scatter 6"}));
+                         ::testing::Values(LayoutCase{"ours", nullptr},
+                                           LayoutCase{"scattered 512", "--sector 512 --scatter 5"},
+                                           LayoutCase{"scattered 4096", "--sector 4096 --scatter 6"}));
 
 class ReadOnDemand : public ::testing::Test {
 protected:
@@ -293,7 +293,7 @@ TEST_F(ReadOnDemand, AScratchFileWhoseRewriteFailsKeepsEveryStream)
     ModelNode& added = model.children["a"];
     added.isStorage = false;
     added.data = std::string(200000, 'a');
-    writeModel(*root, ModelNode {true, {}, {{"a", added}}});
+    writeModel(*root, ModelNode{true, {}, {{"a", added}}});
     struct rlimit before {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
     struct rlimit capped = before;
@@ -312,7 +312,7 @@ struct CutCase {
     bool regrow; // the file grows back to its old size, with zeros
 };
 
-class CutUnderAnOpenFile : public ReadOnDemand, public ::testing::WithParamInterface<CutCase> { };
+class CutUnderAnOpenFile : public ReadOnDemand, public ::testing::WithParamInterface<CutCase> {};
 
 TEST_P(CutUnderAnOpenFile, GivesReadFaultOrZerosButNoCrash)
 {
@@ -368,7 +368,7 @@ TEST_P(CutUnderAnOpenFile, GivesReadFaultOrZerosButNoCrash)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CutUnderAnOpenFile,
-                         ::testing::Values(CutCase {"cut", false}, CutCase {"cut and grown back", true}));
+                         ::testing::Values(CutCase{"cut", false}, CutCase{"cut and grown back", true}));
 
 TEST(FileByteSource, ReadsWhatTheFileHoldsNowWhenItShrinksUnderTheMapping)
 {
@@ -394,12 +394,12 @@ TEST(FileByteSource, ReadsWhatTheFileHoldsNowWhenItShrinksUnderTheMapping)
         std::size_t got;
     };
     const Read reads[] = {
-        {0, 4096, 4096},                // still there
-        {4000, 200, 200},               // into the zeros of the last page
-        {4000, 5000, 106},              // past the last page: as far as the file goes
-        {2 * 4096, 4096, 0},            // a page the file no longer has
-        {4 * 4096, 200, 0},             // the same near the old end
-        {0, bytes.size(), held},        // across it all
+        {0, 4096, 4096}, // still there
+        {4000, 200, 200}, // into the zeros of the last page
+        {4000, 5000, 106}, // past the last page: as far as the file goes
+        {2 * 4096, 4096, 0}, // a page the file no longer has
+        {4 * 4096, 200, 0}, // the same near the old end
+        {0, bytes.size(), held}, // across it all
     };
     for (const Read& read : reads) {
         std::string buffer(read.count, '\x55');
@@ -500,7 +500,7 @@ struct CommitCase {
     bool reopened; // the streams lie in the file; else they are in memory
 };
 
-class CommitWithoutCopies : public ::testing::TestWithParam<CommitCase> { };
+class CommitWithoutCopies : public ::testing::TestWithParam<CommitCase> {};
 
 TEST_P(CommitWithoutCopies, ACommitMakesNoImageOfTheFile)
 {
@@ -546,6 +546,7 @@ TEST_P(CommitWithoutCopies, ACommitMakesNoImageOfTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CommitWithoutCopies,
-                         ::testing::Values(CommitCase {"streams in memory", false}, CommitCase {"streams in the file", true}));
+                         ::testing::Values(CommitCase{"streams in memory", false},
+                                           CommitCase{"streams in the file", true}));
 
 } // namespace

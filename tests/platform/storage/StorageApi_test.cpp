@@ -16,10 +16,10 @@
 
 using namespace platform;
 using namespace storagetest;
-using testsupport::readFileBytes;
-using testsupport::writeFileBytes;
 using testsupport::commandOutput;
+using testsupport::readFileBytes;
 using testsupport::shellQuoted;
+using testsupport::writeFileBytes;
 
 namespace {
 
@@ -90,7 +90,7 @@ struct RootModeCase {
     StorageStatus expected;
 };
 
-class RootModes : public StorageApi, public ::testing::WithParamInterface<RootModeCase> { };
+class RootModes : public StorageApi, public ::testing::WithParamInterface<RootModeCase> {};
 
 TEST_P(RootModes, GiveTheirStatus)
 {
@@ -98,7 +98,8 @@ TEST_P(RootModes, GiveTheirStatus)
     if (c.fileExists)
         createRoot().reset();
     std::shared_ptr<Storage> root;
-    const StorageStatus status = c.create ? CompoundFile::create(file, c.mode, root) : CompoundFile::open(file, c.mode, root);
+    const StorageStatus status =
+        c.create ? CompoundFile::create(file, c.mode, root) : CompoundFile::open(file, c.mode, root);
     EXPECT_EQ(status, c.expected) << c.what;
     EXPECT_EQ(root != nullptr, isSuccess(c.expected)) << c.what;
     if (root) {
@@ -109,25 +110,27 @@ TEST_P(RootModes, GiveTheirStatus)
 INSTANTIATE_TEST_SUITE_P(
     Table, RootModes,
     ::testing::Values(
-        RootModeCase {"create 0x1012 new", false, true, CreateReadWrite, StorageStatus::Ok},
-        RootModeCase {"create 0x1012 over an existing file", true, true, CreateReadWrite, StorageStatus::Ok},
-        RootModeCase {"create 0x12 new", false, true, ReadWriteExclusive, StorageStatus::Ok},
-        RootModeCase {"create 0x12 existing", true, true, ReadWriteExclusive, StorageStatus::FileAlreadyExists},
-        RootModeCase {"create read-only", false, true, ReadExclusive | Mode::Create, StorageStatus::InvalidFlag},
-        RootModeCase {"create transacted", false, true, CreateReadWrite | Mode::Transacted, StorageStatus::Ok},
-        RootModeCase {"create write-only", false, true, Mode::Write | Mode::ShareExclusive, StorageStatus::Ok},
-        RootModeCase {"access value 3", false, true, 0x3 | Mode::ShareExclusive, StorageStatus::InvalidFlag},
-        RootModeCase {"sharing value 0x50", false, true, 0x2 | 0x50, StorageStatus::InvalidFlag},
-        RootModeCase {"convert", false, true, CreateReadWrite | Mode::Convert, StorageStatus::InvalidFlag},
-        RootModeCase {"open 0x10", true, false, ReadExclusive, StorageStatus::Ok},
-        RootModeCase {"open 0x12", true, false, ReadWriteExclusive, StorageStatus::Ok},
-        RootModeCase {"open 0x20", true, false, ReadDenyWrite, StorageStatus::Ok},
-        RootModeCase {"open 0x40", true, false, Mode::Read | Mode::ShareDenyNone, StorageStatus::Ok},
-        RootModeCase {"open transacted 0x12", true, false, ReadWriteExclusive | Mode::Transacted, StorageStatus::Ok},
-        RootModeCase {"open with create", true, false, CreateReadWrite, StorageStatus::InvalidFlag},
-        RootModeCase {"open delete-on-release", true, false, ReadWriteExclusive | Mode::DeleteOnRelease, StorageStatus::InvalidFlag},
-        RootModeCase {"open priority for writing", true, false, ReadWriteExclusive | Mode::Priority, StorageStatus::InvalidFlag},
-        RootModeCase {"open missing", false, false, ReadExclusive, StorageStatus::FileNotFound}));
+        RootModeCase{"create 0x1012 new", false, true, CreateReadWrite, StorageStatus::Ok},
+        RootModeCase{"create 0x1012 over an existing file", true, true, CreateReadWrite, StorageStatus::Ok},
+        RootModeCase{"create 0x12 new", false, true, ReadWriteExclusive, StorageStatus::Ok},
+        RootModeCase{"create 0x12 existing", true, true, ReadWriteExclusive, StorageStatus::FileAlreadyExists},
+        RootModeCase{"create read-only", false, true, ReadExclusive | Mode::Create, StorageStatus::InvalidFlag},
+        RootModeCase{"create transacted", false, true, CreateReadWrite | Mode::Transacted, StorageStatus::Ok},
+        RootModeCase{"create write-only", false, true, Mode::Write | Mode::ShareExclusive, StorageStatus::Ok},
+        RootModeCase{"access value 3", false, true, 0x3 | Mode::ShareExclusive, StorageStatus::InvalidFlag},
+        RootModeCase{"sharing value 0x50", false, true, 0x2 | 0x50, StorageStatus::InvalidFlag},
+        RootModeCase{"convert", false, true, CreateReadWrite | Mode::Convert, StorageStatus::InvalidFlag},
+        RootModeCase{"open 0x10", true, false, ReadExclusive, StorageStatus::Ok},
+        RootModeCase{"open 0x12", true, false, ReadWriteExclusive, StorageStatus::Ok},
+        RootModeCase{"open 0x20", true, false, ReadDenyWrite, StorageStatus::Ok},
+        RootModeCase{"open 0x40", true, false, Mode::Read | Mode::ShareDenyNone, StorageStatus::Ok},
+        RootModeCase{"open transacted 0x12", true, false, ReadWriteExclusive | Mode::Transacted, StorageStatus::Ok},
+        RootModeCase{"open with create", true, false, CreateReadWrite, StorageStatus::InvalidFlag},
+        RootModeCase{"open delete-on-release", true, false, ReadWriteExclusive | Mode::DeleteOnRelease,
+                     StorageStatus::InvalidFlag},
+        RootModeCase{"open priority for writing", true, false, ReadWriteExclusive | Mode::Priority,
+                     StorageStatus::InvalidFlag},
+        RootModeCase{"open missing", false, false, ReadExclusive, StorageStatus::FileNotFound}));
 
 TEST_F(StorageApi, OpenAndCreateNameWhatIsWrongWithThePath)
 {
@@ -243,7 +246,7 @@ TEST_F(StorageApi, ReadOnlyRootRefusesEveryChange)
         EXPECT_EQ(root->createStorage("t", CreateReadWrite, sub), StorageStatus::AccessDenied);
         EXPECT_EQ(root->destroyElement("s"), StorageStatus::AccessDenied);
         EXPECT_EQ(root->renameElement("s", "t"), StorageStatus::AccessDenied);
-        EXPECT_EQ(root->setClassId(ClassId {1}), StorageStatus::AccessDenied);
+        EXPECT_EQ(root->setClassId(ClassId{1}), StorageStatus::AccessDenied);
         EXPECT_EQ(root->openStream("s", ReadExclusive, stream), StorageStatus::Ok);
         EXPECT_EQ(stream->write("y", 1), StorageStatus::AccessDenied);
         EXPECT_EQ(stream->setSize(0), StorageStatus::AccessDenied);
@@ -391,10 +394,8 @@ TEST_F(StorageApi, DestroyAndRename)
         std::string from, to;
         StorageStatus expected;
     } renames[] = {
-        {"missing", "x", StorageStatus::FileNotFound},
-        {"keep", "OTHER", StorageStatus::FileAlreadyExists},
-        {"keep", "a/b", StorageStatus::InvalidName},
-        {"keep", "KEEP", StorageStatus::Ok}, // a change of case only
+        {"missing", "x", StorageStatus::FileNotFound}, {"keep", "OTHER", StorageStatus::FileAlreadyExists},
+        {"keep", "a/b", StorageStatus::InvalidName},   {"keep", "KEEP", StorageStatus::Ok}, // a change of case only
         {"Keep", "kept", StorageStatus::Ok},
     };
     for (const auto& r : renames)
@@ -433,7 +434,7 @@ TEST_F(StorageApi, EnumerationFollowsDirectoryOrderAndStatDescribesEachElement)
     for (const ElementStat& e : elements)
         order.push_back(e.name);
     // Shorter names first, then by upper-case units (0xC9 after 'Z').
-    EXPECT_EQ(order, (std::vector<std::string> {"a", "B", "C", "Z", "aa", "Ab", "bb", "\xE9t\xE9"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "B", "C", "Z", "aa", "Ab", "bb", "\xE9t\xE9"}));
     for (const ElementStat& e : elements) {
         if (e.name == "C" || e.name == "Ab") {
             EXPECT_EQ(e.type, ElementType::Storage);
@@ -454,8 +455,9 @@ TEST_F(StorageApi, EnumerationFollowsDirectoryOrderAndStatDescribesEachElement)
 
 TEST_F(StorageApi, ClassIdsAndTimesReachTheFile)
 {
-    const ClassId rootId {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10};
-    const ClassId subId {0xF0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xAA};
+    const ClassId rootId{0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,
+                         0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10};
+    const ClassId subId{0xF0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xAA};
     FileTime created = 0;
     {
         auto root = createRoot();
@@ -478,12 +480,14 @@ TEST_F(StorageApi, ClassIdsAndTimesReachTheFile)
     EXPECT_EQ(stat.created, created);
 
     int exitCode = 0;
-    const std::string dump
-        = commandOutput(pythonScript("olefile_dump.py") + " --meta " + shellQuoted(file.string()), &exitCode);
+    const std::string dump =
+        commandOutput(pythonScript("olefile_dump.py") + " --meta " + shellQuoted(file.string()), &exitCode);
     ASSERT_EQ(exitCode, 0) << dump;
     char createdHex[17];
     std::snprintf(createdHex, sizeof createdHex, "%016llx", static_cast<unsigned long long>(created));
-    EXPECT_NE(dump.find("S " + hexName("sub") + " 000000F0-0000-0000-0000-0000000000AA " + createdHex), std::string::npos) << dump;
+    EXPECT_NE(dump.find("S " + hexName("sub") + " 000000F0-0000-0000-0000-0000000000AA " + createdHex),
+              std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("R 04030201-0605-0807-090A-0B0C0D0E0F10"), std::string::npos) << dump;
 }
 
@@ -587,8 +591,8 @@ TEST_F(StorageApi, ClonesShareTheBytesAndMoveOnTheirOwn)
 TEST_F(StorageApi, CopyToAnotherFileCopiesTheWholeTree)
 {
     std::mt19937 random(11);
-    const ModelNode model = randomTree(random, RandomTreeShape {3, 5, 9000, false});
-    const ClassId classId {9, 8, 7};
+    const ModelNode model = randomTree(random, RandomTreeShape{3, 5, 9000, false});
+    const ClassId classId{9, 8, 7};
     auto source = createRoot();
     writeModel(*source, model);
     ASSERT_EQ(source->setClassId(classId), StorageStatus::Ok);

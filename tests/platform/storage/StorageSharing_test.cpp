@@ -91,15 +91,16 @@ TEST_P(Sharing, FromAnotherProcess)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Sharing,
-    ::testing::Values(SharingCase {ReadWriteExclusive, ReadExclusive, false}, SharingCase {ReadWriteExclusive, ReadDenyNone, false},
-                      SharingCase {ReadExclusive, ReadExclusive, false}, SharingCase {ReadDenyWrite, ReadDenyWrite, true},
-                      SharingCase {ReadDenyWrite, ReadWriteExclusive, false}, SharingCase {ReadDenyWrite, ReadWriteDenyNone, false},
-                      SharingCase {ReadDenyNone, ReadWriteDenyNone, true}, SharingCase {ReadWriteDenyNone, ReadDenyWrite, false},
-                      SharingCase {ReadWriteDenyNone, ReadDenyNone, true}, SharingCase {ReadWriteDenyWrite, ReadDenyNone, true},
-                      SharingCase {ReadWriteDenyWrite, ReadDenyWrite, false}, SharingCase {ReadDenyRead, ReadDenyNone, false},
-                      SharingCase {ReadDenyNone, ReadDenyRead, false},
-                      SharingCase {ReadWriteExclusive | Mode::Transacted, ReadDenyWrite, false},
-                      SharingCase {ReadDenyWrite | Mode::Transacted, ReadDenyWrite, true}));
+    ::testing::Values(
+        SharingCase{ReadWriteExclusive, ReadExclusive, false}, SharingCase{ReadWriteExclusive, ReadDenyNone, false},
+        SharingCase{ReadExclusive, ReadExclusive, false}, SharingCase{ReadDenyWrite, ReadDenyWrite, true},
+        SharingCase{ReadDenyWrite, ReadWriteExclusive, false}, SharingCase{ReadDenyWrite, ReadWriteDenyNone, false},
+        SharingCase{ReadDenyNone, ReadWriteDenyNone, true}, SharingCase{ReadWriteDenyNone, ReadDenyWrite, false},
+        SharingCase{ReadWriteDenyNone, ReadDenyNone, true}, SharingCase{ReadWriteDenyWrite, ReadDenyNone, true},
+        SharingCase{ReadWriteDenyWrite, ReadDenyWrite, false}, SharingCase{ReadDenyRead, ReadDenyNone, false},
+        SharingCase{ReadDenyNone, ReadDenyRead, false},
+        SharingCase{ReadWriteExclusive | Mode::Transacted, ReadDenyWrite, false},
+        SharingCase{ReadDenyWrite | Mode::Transacted, ReadDenyWrite, true}));
 
 class SharingAcrossSaves : public ::testing::Test {
 protected:

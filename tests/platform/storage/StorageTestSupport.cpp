@@ -21,8 +21,8 @@
 
 using namespace platform;
 using testsupport::commandOutput;
-using testsupport::writeFileBytes;
 using testsupport::shellQuoted;
+using testsupport::writeFileBytes;
 
 namespace storagetest {
 
@@ -80,7 +80,7 @@ std::string randomBytes(std::mt19937& random, std::size_t size)
 ModelNode randomTree(std::mt19937& random, const RandomTreeShape& shape)
 {
     ModelNode root;
-    std::vector<std::pair<ModelNode*, int>> pending {{&root, 0}};
+    std::vector<std::pair<ModelNode*, int>> pending{{&root, 0}};
     while (!pending.empty()) {
         auto [node, depth] = pending.back();
         pending.pop_back();
@@ -102,8 +102,8 @@ ModelNode randomTree(std::mt19937& random, const RandomTreeShape& shape)
                 // Sizes cluster around the mini-stream cut-off and sector
                 // boundaries, where layout faults show.
                 static const std::size_t edges[] = {0, 1, 63, 64, 65, 511, 512, 513, 4095, 4096, 4097};
-                const std::size_t size = random() % 2 ? edges[random() % std::size(edges)]
-                                                      : random() % (shape.maxStreamSize + 1);
+                const std::size_t size =
+                    random() % 2 ? edges[random() % std::size(edges)] : random() % (shape.maxStreamSize + 1);
                 child.data = randomBytes(random, std::min(size, shape.maxStreamSize));
             }
             auto [it, inserted] = node->children.emplace(name, std::move(child));
@@ -164,23 +164,23 @@ ModelNode readFile(const std::filesystem::path& path)
     std::shared_ptr<Storage> root;
     const StorageStatus status = CompoundFile::open(path, StorageMode::Read | StorageMode::ShareDenyWrite, root);
     EXPECT_EQ(status, StorageStatus::Ok) << path;
-    return root ? readModel(*root) : ModelNode {};
+    return root ? readModel(*root) : ModelNode{};
 }
 
 FlatTree flatten(const ModelNode& model, std::string (*nameForm)(const std::string&))
 {
     FlatTree flat;
-    std::vector<std::pair<const ModelNode*, std::string>> pending {{&model, ""}};
+    std::vector<std::pair<const ModelNode*, std::string>> pending{{&model, ""}};
     while (!pending.empty()) {
         auto [node, prefix] = pending.back();
         pending.pop_back();
         for (const auto& [name, child] : node->children) {
             const std::string path = prefix.empty() ? nameForm(name) : prefix + "/" + nameForm(name);
             if (child.isStorage) {
-                flat[path] = FlatEntry {true, 0, 0};
+                flat[path] = FlatEntry{true, 0, 0};
                 pending.emplace_back(&child, path);
             } else {
-                flat[path] = FlatEntry {false, child.data.size(), crc32(child.data)};
+                flat[path] = FlatEntry{false, child.data.size(), crc32(child.data)};
             }
         }
     }
@@ -190,7 +190,7 @@ FlatTree flatten(const ModelNode& model, std::string (*nameForm)(const std::stri
 std::uint32_t crc32(const std::string& bytes)
 {
     static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t {};
+        std::array<std::uint32_t, 256> t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
             for (int k = 0; k < 8; ++k)
@@ -237,8 +237,8 @@ FlatTree olefileTree(const std::filesystem::path& path, std::string& error)
 {
     FlatTree flat;
     int exitCode = 0;
-    const std::string output
-        = commandOutput(pythonScript("olefile_dump.py") + " " + shellQuoted(path.string()) + " 2>&1", &exitCode);
+    const std::string output =
+        commandOutput(pythonScript("olefile_dump.py") + " " + shellQuoted(path.string()) + " 2>&1", &exitCode);
     if (exitCode != 0) {
         error = "olefile: " + output;
         return flat;
@@ -249,7 +249,7 @@ FlatTree olefileTree(const std::filesystem::path& path, std::string& error)
         if (kind == "S") {
             std::string name;
             lines >> name;
-            flat[name] = FlatEntry {true, 0, 0};
+            flat[name] = FlatEntry{true, 0, 0};
         } else {
             FlatEntry entry;
             std::string name;
@@ -329,7 +329,7 @@ FlatTree gsfTree(const std::filesystem::path& path, std::string& error)
         if (line.name == "*root*")
             continue;
         if (line.isStorage)
-            flat[line.name] = FlatEntry {true, 0, 0};
+            flat[line.name] = FlatEntry{true, 0, 0};
         else
             streams.emplace_back(line.name, line.size);
     }
@@ -350,7 +350,7 @@ FlatTree gsfTree(const std::filesystem::path& path, std::string& error)
         std::size_t offset = 0;
         for (std::size_t i = first; i < last; ++i) {
             const std::size_t size = static_cast<std::size_t>(streams[i].second);
-            flat[streams[i].first] = FlatEntry {false, size, crc32(data.substr(offset, size))};
+            flat[streams[i].first] = FlatEntry{false, size, crc32(data.substr(offset, size))};
             offset += size;
         }
     }
@@ -366,7 +366,7 @@ FlatTree asGsfLists(const FlatTree& tree)
         auto next = tree.lower_bound(path + "/");
         const bool hasChildren = next != tree.end() && next->first.rfind(path + "/", 0) == 0;
         if (!hasChildren)
-            entry = FlatEntry {false, 0, 0};
+            entry = FlatEntry{false, 0, 0};
     }
     return shown;
 }

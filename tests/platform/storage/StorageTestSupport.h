@@ -16,10 +16,10 @@ namespace storagetest {
 
 // The mode words as callers pass them, written as numbers so that the tests
 // also pin the values of the flags.
-constexpr std::uint32_t ReadExclusive = 0x10;      // Read | ShareExclusive
+constexpr std::uint32_t ReadExclusive = 0x10; // Read | ShareExclusive
 constexpr std::uint32_t ReadWriteExclusive = 0x12; // ReadWrite | ShareExclusive
-constexpr std::uint32_t ReadDenyWrite = 0x20;      // Read | ShareDenyWrite
-constexpr std::uint32_t CreateReadWrite = 0x1012;  // Create | ReadWrite | ShareExclusive
+constexpr std::uint32_t ReadDenyWrite = 0x20; // Read | ShareDenyWrite
+constexpr std::uint32_t CreateReadWrite = 0x1012; // Create | ReadWrite | ShareExclusive
 
 struct ModelNode {
     bool isStorage = true;
@@ -86,7 +86,6 @@ FlatTree asGsfLists(const FlatTree& tree);
 // Writes the model as files and folders below `folder` (for gsf createole
 // and make_compound_file.py).
 void writeFolderTree(const std::filesystem::path& folder, const ModelNode& model);
-
 
 // The outside readers' view of a file that ours reads: olefile's and gsf's
 // trees compared with ours. Empty when they agree, else what differs.

@@ -31,7 +31,7 @@ namespace Mode = StorageMode;
 ModelNode contentWithBigStream(unsigned seed)
 {
     std::mt19937 random(seed);
-    ModelNode model = randomTree(random, RandomTreeShape {3, 6, 60 * 1024, false});
+    ModelNode model = randomTree(random, RandomTreeShape{3, 6, 60 * 1024, false});
     ModelNode& big = model.children["payload"];
     big.isStorage = false;
     big.data = randomBytes(random, 6 * 1024 * 1024);
@@ -73,7 +73,7 @@ TEST(Transacted, NothingReachesTheFileBeforeCommit)
         ASSERT_EQ(sub->commit(), StorageStatus::Ok);
         sub.reset();
         ASSERT_EQ(root->renameElement("payload", "renamed"), StorageStatus::Ok);
-        ASSERT_EQ(root->setClassId(ClassId {1, 2, 3}), StorageStatus::Ok);
+        ASSERT_EQ(root->setClassId(ClassId{1, 2, 3}), StorageStatus::Ok);
         writeModel(*other, contentWithBigStream(2));
         ASSERT_EQ(other->copyTo(*root), StorageStatus::Ok);
         ASSERT_EQ(root->destroyElement("renamed"), StorageStatus::Ok);
@@ -117,7 +117,7 @@ struct OutOfRoomCase {
     std::int64_t plus;
 };
 
-class CommitOutOfRoom : public ::testing::TestWithParam<OutOfRoomCase> { };
+class CommitOutOfRoom : public ::testing::TestWithParam<OutOfRoomCase> {};
 
 TEST_P(CommitOutOfRoom, LeavesTheOldFileAndKeepsTheChanges)
 {
@@ -131,9 +131,9 @@ TEST_P(CommitOutOfRoom, LeavesTheOldFileAndKeepsTheChanges)
     std::shared_ptr<Storage> root;
     ASSERT_EQ(CompoundFile::open(file, ReadWriteExclusive | Mode::Transacted, root), StorageStatus::Ok);
     ModelNode changed = before;
-    ModelNode added {false, std::string(100000, 'n'), {}};
+    ModelNode added{false, std::string(100000, 'n'), {}};
     changed.children["added"] = added;
-    writeModel(*root, ModelNode {true, {}, {{"added", added}}});
+    writeModel(*root, ModelNode{true, {}, {{"added", added}}});
     {
         std::shared_ptr<Stream> payload;
         ASSERT_EQ(root->openStream("payload", ReadWriteExclusive, payload), StorageStatus::Ok);
@@ -149,7 +149,8 @@ TEST_P(CommitOutOfRoom, LeavesTheOldFileAndKeepsTheChanges)
     struct rlimit unlimited {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
     struct rlimit capped = unlimited;
-    capped.rlim_cur = static_cast<rlim_t>(static_cast<double>(newSize) * GetParam().share + static_cast<double>(GetParam().plus));
+    capped.rlim_cur =
+        static_cast<rlim_t>(static_cast<double>(newSize) * GetParam().share + static_cast<double>(GetParam().plus));
     auto* const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &capped), 0);
     const StorageStatus status = root->commit();
@@ -158,7 +159,8 @@ TEST_P(CommitOutOfRoom, LeavesTheOldFileAndKeepsTheChanges)
 
     EXPECT_EQ(status, StorageStatus::MediumFull);
     EXPECT_EQ(readFileBytes(file), bytes);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+              1)
         << "the part-written file is removed";
     EXPECT_EQ(readModel(*root), changed);
     ASSERT_EQ(root->commit(), StorageStatus::Ok);
@@ -167,14 +169,15 @@ TEST_P(CommitOutOfRoom, LeavesTheOldFileAndKeepsTheChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CommitOutOfRoom,
-                         ::testing::Values(OutOfRoomCase {"in the header", 0, 100}, OutOfRoomCase {"in the tables", 0, 20000},
-                                           OutOfRoomCase {"in the streams", 0.5, 0},
-                                           OutOfRoomCase {"at the last byte", 1, -1}));
+                         ::testing::Values(OutOfRoomCase{"in the header", 0, 100},
+                                           OutOfRoomCase{"in the tables", 0, 20000},
+                                           OutOfRoomCase{"in the streams", 0.5, 0},
+                                           OutOfRoomCase{"at the last byte", 1, -1}));
 
 // Waits up to `milliseconds` for one byte on `fd`: the byte, or 0.
 char awaitByte(int fd, int milliseconds)
 {
-    pollfd p {fd, POLLIN, 0};
+    pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, milliseconds) <= 0)
         return 0;
     char byte = 0;
@@ -232,12 +235,12 @@ TEST(Transacted, AKillDuringCommitLeavesTheOldFileOrTheNew)
         if (round < MeasuringRounds) {
             finished = awaitByte(pipeFds[0], 60000);
             ASSERT_EQ(finished, 'd');
-            commitTime = std::min(commitTime, std::chrono::duration_cast<std::chrono::microseconds>(
-                                                  std::chrono::steady_clock::now() - started));
+            commitTime = std::min(
+                commitTime,
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started));
         } else {
             const auto delay = std::chrono::microseconds(random() % (3 * commitTime.count() / 2 + 1));
-            while (std::chrono::steady_clock::now() - started < delay) {
-            }
+            while (std::chrono::steady_clock::now() - started < delay) {}
         }
         ::kill(child, SIGKILL);
         int status = 0;
@@ -267,12 +270,13 @@ TEST(Transacted, AKillDuringCommitLeavesTheOldFileOrTheNew)
         std::shared_ptr<Storage> root;
         ASSERT_EQ(CompoundFile::open(file, ReadWriteExclusive, root), StorageStatus::Ok);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+              1);
     EXPECT_GT(killedDuringCommit, 0);
     EXPECT_GT(sawOld, 0);
     EXPECT_GT(sawNew, 0);
-    std::cout << "commit " << commitTime.count() << " us; killed during commit " << killedDuringCommit
-              << "; old " << sawOld << ", new " << sawNew << "\n";
+    std::cout << "commit " << commitTime.count() << " us; killed during commit " << killedDuringCommit << "; old "
+              << sawOld << ", new " << sawNew << "\n";
 }
 
 } // namespace

@@ -89,21 +89,27 @@ TEST(ClipboardAcrossProcesses, TextAndTheProgramsFormatReachAnotherProcess)
     roadtest::XServer x;
     ASSERT_TRUE(x.isRunning());
 
-    const std::string text = "caf\xE9 \x93quoted\x94 \x80" "5\r\nsecond line\twith a tab";
-    const std::string format = std::string("\x02\x00\x00\x03" "Ann\xFF\x00", 9);
+    const std::string text = "caf\xE9 \x93quoted\x94 \x80"
+                             "5\r\nsecond line\twith a tab";
+    const std::string format = std::string("\x02\x00\x00\x03"
+                                           "Ann\xFF\x00",
+                                           9);
     Owner owner(x.display(), hexOf(text), hexOf(format));
     ASSERT_TRUE(owner.isReady());
 
     auto peer = [&](const std::string& mode) {
         int status = -1;
-        const std::string read = testsupport::commandOutput("DISPLAY=" + x.display() +
-                                                                " QT_QPA_PLATFORM=xcb timeout 60 " + Peer + " " +
-                                                                mode + " 'Homelex 16 Content' 2>/dev/null",
-                                                            &status);
+        const std::string read =
+            testsupport::commandOutput("DISPLAY=" + x.display() + " QT_QPA_PLATFORM=xcb timeout 60 " + Peer + " " + mode
+                                           + " 'Homelex 16 Content' 2>/dev/null",
+                                       &status);
         EXPECT_EQ(status, 0) << read;
         return read;
     };
     EXPECT_EQ(peer("get"), hexOf(text) + "\n" + hexOf(format) + "\n");
     // What a word processor pastes: UTF-8, one "\n" between lines.
-    EXPECT_EQ(peer("utf8"), hexOf("caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC" "5\nsecond line\twith a tab") + "\n");
+    EXPECT_EQ(peer("utf8"),
+              hexOf("caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC"
+                    "5\nsecond line\twith a tab")
+                  + "\n");
 }

@@ -77,7 +77,7 @@ TEST_F(DeviceContextTest, MappingModesConvertBothWays)
     ASSERT_EQ(dc->deviceCapability(DeviceCapability::LogicalPixelsX), 96);
 
     dc->setMappingMode(MappingMode::Twips);
-    EXPECT_EQ(dc->logicalToDevice(Point{1440, -1440}), (Point{96, 96}));  // y grows upward
+    EXPECT_EQ(dc->logicalToDevice(Point{1440, -1440}), (Point{96, 96})); // y grows upward
     EXPECT_EQ(dc->deviceToLogical(Point{48, 48}), (Point{720, -720}));
 
     // Isotropic: the larger scale is shrunk to the smaller one.
@@ -170,9 +170,9 @@ TEST_F(DeviceContextTest, DrawTextMeasuresSingleAndWrappedText)
     EXPECT_EQ(single.height(), lineHeight);
 
     Rect wrapped{0, 0, wordWidth * 2 + wordWidth / 2, 0};
-    int height = dc->drawText("word word word word word", wrapped,
-                              DrawTextFormat::CalculateRect | DrawTextFormat::WordBreak);
-    EXPECT_EQ(height, 3 * lineHeight);  // two words a line
+    int height =
+        dc->drawText("word word word word word", wrapped, DrawTextFormat::CalculateRect | DrawTextFormat::WordBreak);
+    EXPECT_EQ(height, 3 * lineHeight); // two words a line
     EXPECT_EQ(wrapped.height(), 3 * lineHeight);
 
     Rect lines{0, 0, 0, 0};
@@ -239,10 +239,10 @@ TEST_F(DeviceContextTest, FillsInvertAndClipOnABitmap)
     dc->fillRect(Rect{80, 0, 100, 100}, Color{255, 0, 0});
     dc.reset();
     EXPECT_EQ(bitmap.pixel(10, 50), Color::black());
-    EXPECT_EQ(bitmap.pixel(30, 50), Color::white());    // black inverted
-    EXPECT_EQ(bitmap.pixel(60, 50), Color::black());    // white inverted
-    EXPECT_EQ(bitmap.pixel(90, 5), (Color{255, 0, 0}));  // inside the clip
-    EXPECT_EQ(bitmap.pixel(90, 50), Color::white());     // outside it
+    EXPECT_EQ(bitmap.pixel(30, 50), Color::white()); // black inverted
+    EXPECT_EQ(bitmap.pixel(60, 50), Color::black()); // white inverted
+    EXPECT_EQ(bitmap.pixel(90, 5), (Color{255, 0, 0})); // inside the clip
+    EXPECT_EQ(bitmap.pixel(90, 50), Color::white()); // outside it
 }
 
 TEST_F(DeviceContextTest, ShapesAreOutlinedWithThePenAndFilledWithTheBrush)
@@ -255,11 +255,11 @@ TEST_F(DeviceContextTest, ShapesAreOutlinedWithThePenAndFilledWithTheBrush)
     dc->ellipse(Rect{10, 10, 50, 50});
     dc->rectangle(Rect{60, 60, 90, 90});
     dc.reset();
-    EXPECT_EQ(bitmap.pixel(30, 30), Color::white());      // the ellipse's inside, filled
-    EXPECT_EQ(bitmap.pixel(11, 11), (Color{0, 0, 255}));  // its bounding box's corner, untouched
-    EXPECT_LT(bitmap.pixel(10, 30).red, 128);             // its outline on the box's left edge
-    EXPECT_LT(bitmap.pixel(30, 49).red, 128);             // ... and bottom edge, inside the box
-    EXPECT_EQ(bitmap.pixel(30, 50), (Color{0, 0, 255}));  // the box's right and bottom stay outside
+    EXPECT_EQ(bitmap.pixel(30, 30), Color::white()); // the ellipse's inside, filled
+    EXPECT_EQ(bitmap.pixel(11, 11), (Color{0, 0, 255})); // its bounding box's corner, untouched
+    EXPECT_LT(bitmap.pixel(10, 30).red, 128); // its outline on the box's left edge
+    EXPECT_LT(bitmap.pixel(30, 49).red, 128); // ... and bottom edge, inside the box
+    EXPECT_EQ(bitmap.pixel(30, 50), (Color{0, 0, 255})); // the box's right and bottom stay outside
     EXPECT_EQ(bitmap.pixel(75, 75), Color::white());
     EXPECT_EQ(bitmap.pixel(60, 75), Color::black());
 }
@@ -282,7 +282,7 @@ TEST_F(DeviceContextTest, SaveAndRestoreBringBackFontMappingAndClip)
     EXPECT_EQ(dc->selectedFont(), first);
     EXPECT_EQ(dc->mappingMode(), MappingMode::Text);
     EXPECT_EQ(dc->clipBox(), (Rect{0, 0, 100, 100}));
-    dc->restoreState();  // nothing saved: no change, no crash
+    dc->restoreState(); // nothing saved: no change, no crash
     EXPECT_EQ(dc->selectedFont(), first);
 }
 
@@ -299,18 +299,18 @@ TEST_F(DeviceContextTest, RegionsCombineByXorAsTheSelectionHighlightDoes)
     EXPECT_EQ(a.united(b).boundingRect(), (Rect{0, 0, 15, 10}));
     EXPECT_EQ(a.intersected(b).boundingRect(), (Rect{5, 0, 10, 10}));
     EXPECT_TRUE(Region(Rect{5, 5, 5, 9}).isEmpty());
-    EXPECT_EQ(Region(Rect{10, 10, 0, 0}).boundingRect(), (Rect{0, 0, 10, 10}));  // normalised
+    EXPECT_EQ(Region(Rect{10, 10, 0, 0}).boundingRect(), (Rect{0, 0, 10, 10})); // normalised
 }
 
 TEST_F(DeviceContextTest, HostileBitmapBytesGiveAnEmptyBitmap)
 {
-    const std::uint8_t junk[] = {'B', 'M', 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0, 0x36, 0, 0, 0, 0x28, 0, 0, 0,
-                                 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 24, 0};
+    const std::uint8_t junk[] = {'B', 'M', 0xFF, 0xFF, 0xFF, 0x7F, 0,    0,    0,    0,    0x36, 0, 0, 0,  0x28,
+                                 0,   0,   0,    0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 24, 0};
     EXPECT_TRUE(Bitmap::fromBytes(junk, sizeof junk).isNull());
     EXPECT_TRUE(Bitmap::fromBytes(nullptr, 10).isNull());
     EXPECT_TRUE(Bitmap(100000, 100000).isNull());
     Bitmap empty;
     auto dc = DeviceContext::createForBitmap(empty);
-    dc->fillRect(Rect{0, 0, 10, 10}, Color::black());  // discarded
+    dc->fillRect(Rect{0, 0, 10, 10}, Color::black()); // discarded
     dc->drawBitmap(Rect{0, 0, 5, 5}, empty, Rect{0, 0, 5, 5});
 }

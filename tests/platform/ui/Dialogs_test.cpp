@@ -173,7 +173,9 @@ TEST_F(Dialogs, AnUpperCaseEditCapitalisesByTheWindows1252Mapping)
         const char* kept;
     } cases[] = {
         {"secret", "SECRET"},
-        {"stra\u00dfe", "STRA\xDF" "E"},
+        {"stra\u00dfe",
+         "STRA\xDF"
+         "E"},
         {"\u00b5m", "\xB5M"},
         {"\u00e9t\u00e9 \u00ff \u0153 \u0161", "\xC9T\xC9 \x9F \x8C \x8A"},
         {"12-ab", "12-AB"},
@@ -328,7 +330,7 @@ TEST_F(Dialogs, TheWindowMessageBoxAnswersWithTheChosenButton)
 {
     struct Case {
         unsigned style;
-        const char* button;  // clicked, or nullptr for Escape
+        const char* button; // clicked, or nullptr for Escape
         int expected;
     };
     for (Case c : {Case{MB_YESNOCANCEL, "&No", IDNO}, Case{MB_YESNOCANCEL, nullptr, IDCANCEL},

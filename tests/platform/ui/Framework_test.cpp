@@ -33,12 +33,12 @@ using namespace platform;
 namespace {
 
 constexpr int Resource = 900;
-constexpr int Shared = 700;     // handled wherever the test puts a handler
+constexpr int Shared = 700; // handled wherever the test puts a handler
 constexpr int FrameOnly = 701;
 constexpr int Unhandled = 702;
 constexpr int Greyed = 703;
 
-std::vector<std::string> g_route;  // who handled Shared
+std::vector<std::string> g_route; // who handled Shared
 
 class TestDocument : public Document {
 public:
@@ -85,17 +85,18 @@ void registerTestResources()
     registerString(Resource, "Tester\nUntitled\nTest Document\nTest Files (*.tst)\n.tst\nTest.Document\nTest");
     registerString(StringId::IdleMessage, "For Help, press F1");
     registerString(Shared, "Do the shared thing");
-    Menu::registerMenu(Resource, {MenuItem::popupItem("&File", {MenuItem::command(DocumentCommand::FileNew, "&New"),
-                                                                MenuItem::command(Shared, "&Shared"),
-                                                                MenuItem::command(Greyed, "&Greyed", true),
-                                                                MenuItem::separatorItem(),
-                                                                MenuItem::command(DocumentCommand::FirstRecentFile,
-                                                                                  "Recent File", true),
-                                                                MenuItem::command(Unhandled, "&Nobody")})});
+    Menu::registerMenu(
+        Resource,
+        {MenuItem::popupItem("&File",
+                             {MenuItem::command(DocumentCommand::FileNew, "&New"), MenuItem::command(Shared, "&Shared"),
+                              MenuItem::command(Greyed, "&Greyed", true), MenuItem::separatorItem(),
+                              MenuItem::command(DocumentCommand::FirstRecentFile, "Recent File", true),
+                              MenuItem::command(Unhandled, "&Nobody")})});
     Menu::registerMenu(Resource + 1, {MenuItem::popupItem("&Other", {MenuItem::command(FrameOnly, "&Frame")})});
-    AcceleratorTable::registerTable(Resource, {{'N', KeyModifier::Control, Shared},
-                                               {VirtualKey::F2, KeyModifier::None, FrameOnly},
-                                               {VirtualKey::Escape, KeyModifier::None, FrameOnly}});
+    AcceleratorTable::registerTable(Resource,
+                                    {{'N', KeyModifier::Control, Shared},
+                                     {VirtualKey::F2, KeyModifier::None, FrameOnly},
+                                     {VirtualKey::Escape, KeyModifier::None, FrameOnly}});
 }
 
 class Framework : public ::testing::Test {
@@ -143,8 +144,8 @@ TEST_F(Framework, CommandsGoToTheFirstTargetOnTheRouteThatTakesThem)
         bool view, document, frame, app;
         const char* winner;
     };
-    const Case cases[] = {{true, true, true, true, "view"},        {false, true, true, true, "document"},
-                          {true, false, true, false, "view"},      {false, false, true, true, "frame"},
+    const Case cases[] = {{true, true, true, true, "view"},           {false, true, true, true, "document"},
+                          {true, false, true, false, "view"},         {false, false, true, true, "frame"},
                           {false, false, false, true, "application"}, {false, true, false, true, "document"}};
     CommandTarget* targets[] = {&view(), &document(), &frame(), application.get()};
     const char* names[] = {"view", "document", "frame", "application"};
@@ -167,7 +168,7 @@ TEST_F(Framework, UpdateHandlersDecideAndCommandsWithoutHandlerAreGreyed)
     ASSERT_NE(newDocument(), nullptr);
     CommandState frameOnly = frame().commandState(FrameOnly);
     EXPECT_TRUE(frameOnly.enabled);
-    EXPECT_TRUE(frameOnly.checked);  // the document's update handler comes before the frame
+    EXPECT_TRUE(frameOnly.checked); // the document's update handler comes before the frame
     EXPECT_FALSE(frame().commandState(Unhandled).enabled);
     document().addCommand(Unhandled, [] {});
     EXPECT_TRUE(frame().commandState(Unhandled).enabled);
@@ -190,7 +191,7 @@ TEST_F(Framework, MenuItemsAndAcceleratorsDispatchTheirCommands)
     EXPECT_TRUE(frame().chooseMenuCommand(Shared));
     EXPECT_FALSE(frame().chooseMenuCommand(Greyed));
     EXPECT_FALSE(frame().chooseMenuCommand(Unhandled));
-    EXPECT_FALSE(frame().chooseMenuCommand(FrameOnly));  // not on this menu
+    EXPECT_FALSE(frame().chooseMenuCommand(FrameOnly)); // not on this menu
 
     // Triggering the toolkit's menu action runs the command too.
     auto* main = static_cast<QMainWindow*>(platform::widgetOf(frame()));
@@ -203,7 +204,7 @@ TEST_F(Framework, MenuItemsAndAcceleratorsDispatchTheirCommands)
     // Keys of the accelerator table, pressed in the view.
     uitest::pressKey(platform::widgetOf(view()), Qt::Key_N, Qt::ControlModifier);
     uitest::pressKey(platform::widgetOf(view()), Qt::Key_F2);
-    uitest::pressKey(platform::widgetOf(view()), Qt::Key_N);  // no modifier: not in the table
+    uitest::pressKey(platform::widgetOf(view()), Qt::Key_N); // no modifier: not in the table
     EXPECT_EQ(g_route, (std::vector<std::string>{"shared", "shared", "shared", "frame-only"}));
 
     // Menus and tables are swapped at run time.

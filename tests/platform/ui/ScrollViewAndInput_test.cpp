@@ -92,7 +92,9 @@ TEST_F(ScrollViewAndInput, InvalidatingTheViewRepaintsItsViewport)
 {
     uitest::processEvents(20);
     for (auto invalidate : {+[](PageView& v) { v.invalidate(); },
-                            +[](PageView& v) { v.invalidateRect(Rect{0, 0, 50, 50}); },
+                            +[](PageView& v) {
+                                v.invalidateRect(Rect{0, 0, 50, 50});
+                            },
                             +[](PageView& v) { v.updateNow(); }}) {
         const int before = view().draws;
         invalidate(view());
@@ -125,7 +127,7 @@ TEST_F(ScrollViewAndInput, KeysDoubleClicksAndTheCaretReachTheView)
     Caret::hide();
     Caret::hide();
     Caret::show();
-    EXPECT_FALSE(Caret::isVisible());  // every hide needs its show
+    EXPECT_FALSE(Caret::isVisible()); // every hide needs its show
     Caret::show();
     EXPECT_TRUE(Caret::isVisible());
     EXPECT_EQ(Caret::position(), (Point{12, 20}));

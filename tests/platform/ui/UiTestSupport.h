@@ -28,7 +28,7 @@ public:
     {
         static int counter = 0;
         m_path = std::filesystem::temp_directory_path()
-                 / ("homelex-ui-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+            / ("homelex-ui-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(m_path);
         // The program folder, the Windows folder and the configuration
         // folder (registration database) all lie in the scratch folder, and

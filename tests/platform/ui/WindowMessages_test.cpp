@@ -73,7 +73,7 @@ TEST_F(WindowMessages, TimersFireByIdUntilKilled)
     EXPECT_TRUE(window.isTimerRunning(2));
     ASSERT_TRUE(uitest::waitFor([&] {
         return std::count(window.timers.begin(), window.timers.end(), 1) > 0
-               && std::count(window.timers.begin(), window.timers.end(), 2) > 0;
+            && std::count(window.timers.begin(), window.timers.end(), 2) > 0;
     }));
     window.killTimer(2);
     window.killTimer(1);

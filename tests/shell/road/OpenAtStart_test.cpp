@@ -60,7 +60,10 @@ public:
     }
     // Waits until the painted lines hold the text (or, with `gone`, no
     // longer hold any line); false when the limit passed first.
-    bool waitFor(const std::string& shown, int seconds = 20) const { return wait(seconds, [&] { return has(shown); }); }
+    bool waitFor(const std::string& shown, int seconds = 20) const
+    {
+        return wait(seconds, [&] { return has(shown); });
+    }
     bool waitUntilEmpty(int seconds = 20) const
     {
         return wait(seconds, [&] { return fs::exists(m_file) && text().empty(); });
@@ -309,8 +312,8 @@ TEST_F(OpenAtStart, ASavedPromissoryNoteNamedOnTheCommandLineShowsItsAnswers)
         ASSERT_FALSE(HasFatalFailure());
     }
     reopen(saved, "Promissory Note",
-           {"PROMISSORY NOTE", "FOR VALUE RECEIVED, Bea Borrower", "First Lender", "$10000.00", "quarterly",
-            "$1004.62", "February 01, 2027"},
+           {"PROMISSORY NOTE", "FOR VALUE RECEIVED, Bea Borrower", "First Lender", "$10000.00", "quarterly", "$1004.62",
+            "February 01, 2027"},
            "note");
 }
 

@@ -85,7 +85,7 @@ TEST(PresentationOnScreen, TheSplashGoesAfterItsTimeAndAboutAndTheCreditsOpenAnd
     x.waitForSteadyScreen();
     x.screenshot(screenshots() / "about-on-screen.png");
     ASSERT_TRUE(x.focus("Homelex"));
-    x.keys("Tab space");  // from OK to Credits
+    x.keys("Tab space"); // from OK to Credits
     ASSERT_TRUE(x.waitForTitle("Credits")) << "no credits";
     // The credits scroll: the picture is taken once they have moved.
     EXPECT_TRUE(x.waitForScreenChange(x.screenPicture())) << "the credits do not scroll";

@@ -118,7 +118,8 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     // the promissory note, has the focus; Enter chooses it.
     const auto browser = x().windowOrigin("File New");
     ASSERT_TRUE(browser);
-    x().xdotool("mousemove " + std::to_string(browser->first + 7 + 90) + " " + std::to_string(browser->second + 40 + 24));
+    x().xdotool("mousemove " + std::to_string(browser->first + 7 + 90) + " "
+                + std::to_string(browser->second + 40 + 24));
     const std::string categories = x().waitForSteadyScreen();
     x().xdotool("click 1");
     ASSERT_TRUE(x().waitForScreenChange(categories)) << "the click showed no documents";
@@ -179,8 +180,8 @@ TEST_F(RoadOnScreen, FromTheMainScreenToAPrintedSavedAndReopenedPromissoryNote)
     ASSERT_TRUE(x().waitForTitle("Homelex - note.hlx [Promissory Note]")) << "not saved";
     int status = -1;
     const std::string answers = testsupport::commandOutput(
-        "/usr/bin/python3 " + testsupport::shellQuoted(std::string(HOMELEX_TEST_SOURCE_DIR)
-                                                       + "/tests/interview/panel/saved_answers.py")
+        "/usr/bin/python3 "
+            + testsupport::shellQuoted(std::string(HOMELEX_TEST_SOURCE_DIR) + "/tests/interview/panel/saved_answers.py")
             + " " + testsupport::shellQuoted(saved.string()) + " 2>&1",
         &status);
     ASSERT_EQ(status, 0) << answers;

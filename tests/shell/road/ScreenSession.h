@@ -104,10 +104,7 @@ public:
     }
     void keys(const std::string& keys) const { xdotool("key --delay 60 " + keys); }
     void type(const std::string& text) const { xdotool("type --delay 30 " + testsupport::shellQuoted(text)); }
-    void click(int x, int y) const
-    {
-        xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-    }
+    void click(int x, int y) const { xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1"); }
 
     // The titles of the visible windows.
     std::vector<std::string> titles() const
@@ -207,8 +204,8 @@ public:
     bool screenshot(const fs::path& file) const
     {
         int status = -1;
-        testsupport::commandOutput("DISPLAY=" + m_display + " import -window root " +
-                                       testsupport::shellQuoted(file.string()) + " 2>/dev/null",
+        testsupport::commandOutput("DISPLAY=" + m_display + " import -window root "
+                                       + testsupport::shellQuoted(file.string()) + " 2>/dev/null",
                                    &status);
         return status == 0;
     }
@@ -322,10 +319,7 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    bool isRunning()
-    {
-        return m_child > 0 && ::waitpid(m_child, nullptr, WNOHANG) == 0;
-    }
+    bool isRunning() { return m_child > 0 && ::waitpid(m_child, nullptr, WNOHANG) == 0; }
     // Waits for the program to end by itself.
     bool waitForExit(int seconds)
     {

@@ -93,7 +93,7 @@ TEST_F(BitmapLoadingTest, ColourCountPaletteAndIndexTable)
     EXPECT_EQ(solid.dib->picture.pixel(20, 10), (platform::Color{255, 0, 0}));
     FreeDib(solid);
     EXPECT_FALSE(solid.IsPresent());
-    FreeDib(solid);  // a record without handles: nothing to free
+    FreeDib(solid); // a record without handles: nothing to free
 }
 
 TEST_F(BitmapLoadingTest, RefusedWithoutAMessage)
@@ -157,7 +157,7 @@ TEST_F(BitmapLoadingTest, LyingHeadersAreReadWithinTheirBytes)
         putDword(bytes, InfoWidth, c.width);
         putDword(bytes, InfoHeight, c.height);
         putDword(bytes, InfoCompression, c.compression);
-        putDword(bytes, 10, 0xFFFFFF00u);  // the file header's pixel offset is never read
+        putDword(bytes, 10, 0xFFFFFF00u); // the file header's pixel offset is never read
         DibInfo info;
         ASSERT_TRUE(load(bytes, info));
         EXPECT_EQ(info.width, c.reportedWidth);
@@ -184,7 +184,7 @@ TEST_F(BitmapLoadingTest, FilesComeThroughTheMediaLocator)
     EXPECT_FALSE(LoadDibFile("damaged.bmp", info));
     EXPECT_TRUE(m_boxes.requests().empty());
     // A missing picture asks for the program disc; Cancel gives up.
-    const std::filesystem::path noDisc = m_pictures.path() / "nodisc";  // no marker: no disc
+    const std::filesystem::path noDisc = m_pictures.path() / "nodisc"; // no marker: no disc
     std::filesystem::create_directories(noDisc);
     ::setenv("HOMELEX_PROGRAM_DISC", noDisc.c_str(), 1);
     EXPECT_FALSE(LoadDibFile("missing.bmp", info));

@@ -50,7 +50,8 @@ TEST_F(BitmapMenuTest, RectangleHoldsTheItemsInARowOrAColumn)
         EXPECT_FALSE(menu.IsTabStop());
         EXPECT_TRUE(menu.AddItem(std::make_unique<CMenuAction>(nullptr, "w40.bmp")));
         EXPECT_TRUE(menu.AddItem(std::make_unique<CMenuAction>(nullptr, "w30.bmp")));
-        EXPECT_EQ(menu.GetRect(), orientation == 0 ? (platform::Rect{10, 10, 80, 35}) : (platform::Rect{10, 10, 50, 55}));
+        EXPECT_EQ(menu.GetRect(),
+                  orientation == 0 ? (platform::Rect{10, 10, 80, 35}) : (platform::Rect{10, 10, 50, 55}));
     }
 }
 
@@ -132,10 +133,10 @@ TEST_F(BitmapMenuTest, PopupAtTheRightEdgeOpensRightAlignedAndRunsTheChosenItem)
         return 1;
     });
     CMMScreen& screen = *window.GetScreen();
-    auto* anchor = static_cast<CMMMenu*>(
-        screen.Append(std::make_unique<CMMMenu>(&window, &screen, platform::Point{570, 10}, 0)));
-    auto* popup = static_cast<CMMMenu*>(
-        screen.Append(std::make_unique<CMMMenu>(&window, &screen, platform::Point{570, 20}, 1)));
+    auto* anchor =
+        static_cast<CMMMenu*>(screen.Append(std::make_unique<CMMMenu>(&window, &screen, platform::Point{570, 10}, 0)));
+    auto* popup =
+        static_cast<CMMMenu*>(screen.Append(std::make_unique<CMMMenu>(&window, &screen, platform::Point{570, 20}, 1)));
     for (int i = 0; i < 2; ++i)
         popup->AddItem(std::make_unique<CMenuAction>(std::make_unique<CMMPostMsg>(&window, 0x718, i, 0), "item.bmp"));
     popup->SetData(anchor);
@@ -145,9 +146,8 @@ TEST_F(BitmapMenuTest, PopupAtTheRightEdgeOpensRightAlignedAndRunsTheChosenItem)
 
     std::vector<platform::OwnerDrawPopup::Request> requests;
     bool activeWhileTracked = false;
-    platform::OwnerDrawPopup::TrackHook previous =
-        platform::OwnerDrawPopup::setTrackHook([&](const platform::OwnerDrawPopup::Request& request,
-                                                   const platform::OwnerDrawPopup::DrawItem&) {
+    platform::OwnerDrawPopup::TrackHook previous = platform::OwnerDrawPopup::setTrackHook(
+        [&](const platform::OwnerDrawPopup::Request& request, const platform::OwnerDrawPopup::DrawItem&) {
             requests.push_back(request);
             activeWhileTracked = popup->IsActivated();
             return 1;
@@ -177,8 +177,8 @@ TEST_F(BitmapMenuTest, PressOutsideAnActivePopupMenuDeactivatesIt)
     ASSERT_TRUE(window.Create(&host, platform::Rect{0, 0, 640, 200}));
     CMMScreen& screen = *window.GetScreen();
     CMMObj* anchor = screen.Append(std::make_unique<CMMDIBitmap>(&window, &screen, platform::Rect{10, 10, 70, 30}));
-    auto* popup = static_cast<CMMMenu*>(
-        screen.Append(std::make_unique<CMMMenu>(&window, &screen, platform::Point{10, 30}, 1)));
+    auto* popup =
+        static_cast<CMMMenu*>(screen.Append(std::make_unique<CMMMenu>(&window, &screen, platform::Point{10, 30}, 1)));
     popup->AddItem(std::make_unique<CMenuAction>(nullptr, "item.bmp"));
     popup->SetData(anchor);
     popup->SetActive(false);

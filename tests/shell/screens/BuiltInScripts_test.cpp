@@ -41,8 +41,8 @@ TEST_F(BuiltInScriptsTest, MainScreenIn256Colours)
     // Flags: A active, S shown, T tab stop, N normal picture; the parent of
     // a click-shown button is its owner's index.
     const std::vector<std::string> expectedFlags = {
-        "0 ASTN - -",  "1 ASTN - -",  "2 TN - -",   "3 ASTN - -",  "4 TN - -",   "5 ASTN - -", "6 TN - -",  "7 ASTN - -",
-        "8 TN - -",    "9 TN - 7",    "10 TN - 7",  "11 ASTN - -", "12 TN - -",  "13 ASN S -", "14 ASN X -"};
+        "0 ASTN - -", "1 ASTN - -", "2 TN - -",  "3 ASTN - -",  "4 TN - -",  "5 ASTN - -", "6 TN - -",  "7 ASTN - -",
+        "8 TN - -",   "9 TN - 7",   "10 TN - 7", "11 ASTN - -", "12 TN - -", "13 ASN S -", "14 ASN X -"};
     for (int i = 0; i < screen.GetCount(); ++i) {
         std::string line = screentest::dump(screen, i);
         // index, flags, accelerator and parent: drop the class, the
@@ -100,18 +100,17 @@ TEST_F(BuiltInScriptsTest, EveryPictureTheScreensNameIsThere)
     // The scripts, the main screen's expert topics and the category
     // browser's tables name these pictures.
     const char* names[] = {
-        "main3.bmp", "intro_1.bmp", "intro_x.bmp", "welcome2.bmp", "doc_btn2.bmp", "doc_btn.bmp", "findout.bmp",
-        "tour2_bt.bmp", "tour_btn.bmp", "discover.bmp", "create_a.bmp", "create_b.bmp", "create2.bmp",
-        "create_1.bmp", "create_2.bmp", "create_3.bmp", "open_btn.bmp", "opn_btn2.bmp", "opn_btn3.bmp",
-        "ask2_btn.bmp", "ask_btn.bmp", "ask.bmp", "showcase.bmp", "showcas2.bmp", "showcas3.bmp", "btn_exit.bmp",
-        "btn_ex2.bmp", "btn_ex3.bmp", "expert.bmp", "main_btn.bmp", "main_bt2.bmp", "main_bt3.bmp", "intro.bmp",
-        "bkgrnd16.bmp", "mainribn.bmp", "quiz1.bmp", "quiz2.bmp", "quizroll.bmp", "docs1.bmp", "docs2.bmp",
-        "docsroll.bmp", "newdoc1.bmp", "newdoc2.bmp", "opendoc1.bmp", "opendoc2.bmp", "ask1.bmp", "ask2.bmp",
-        "askroll.bmp", "tour1.bmp", "tour2.bmp", "tourroll.bmp", "corvale1.bmp", "corvale2.bmp", "exit1.bmp",
-        "exit2.bmp", "main1.bmp", "main2.bmp", "docbkgd.bmp", "show_cvl.bmp", "show_cv2.bmp", "related1.bmp",
-        "related2.bmp", "up1.bmp", "down1.bmp", "goto1.bmp", "cat_btn.bmp", "COMMON.BMP", "CREDIT.BMP",
-        "CORPRATE.BMP", "EMPLOYEE.BMP", "PLANNING.BMP", "FINANCES.BMP", "HMEDICAL.BMP", "PERSONAL.BMP",
-        "ATTORNEY.BMP", "PROPERTY.BMP", "ABOUT.BMP"};
+        "main3.bmp",    "intro_1.bmp",  "intro_x.bmp",  "welcome2.bmp", "doc_btn2.bmp", "doc_btn.bmp",  "findout.bmp",
+        "tour2_bt.bmp", "tour_btn.bmp", "discover.bmp", "create_a.bmp", "create_b.bmp", "create2.bmp",  "create_1.bmp",
+        "create_2.bmp", "create_3.bmp", "open_btn.bmp", "opn_btn2.bmp", "opn_btn3.bmp", "ask2_btn.bmp", "ask_btn.bmp",
+        "ask.bmp",      "showcase.bmp", "showcas2.bmp", "showcas3.bmp", "btn_exit.bmp", "btn_ex2.bmp",  "btn_ex3.bmp",
+        "expert.bmp",   "main_btn.bmp", "main_bt2.bmp", "main_bt3.bmp", "intro.bmp",    "bkgrnd16.bmp", "mainribn.bmp",
+        "quiz1.bmp",    "quiz2.bmp",    "quizroll.bmp", "docs1.bmp",    "docs2.bmp",    "docsroll.bmp", "newdoc1.bmp",
+        "newdoc2.bmp",  "opendoc1.bmp", "opendoc2.bmp", "ask1.bmp",     "ask2.bmp",     "askroll.bmp",  "tour1.bmp",
+        "tour2.bmp",    "tourroll.bmp", "corvale1.bmp", "corvale2.bmp", "exit1.bmp",    "exit2.bmp",    "main1.bmp",
+        "main2.bmp",    "docbkgd.bmp",  "show_cvl.bmp", "show_cv2.bmp", "related1.bmp", "related2.bmp", "up1.bmp",
+        "down1.bmp",    "goto1.bmp",    "cat_btn.bmp",  "COMMON.BMP",   "CREDIT.BMP",   "CORPRATE.BMP", "EMPLOYEE.BMP",
+        "PLANNING.BMP", "FINANCES.BMP", "HMEDICAL.BMP", "PERSONAL.BMP", "ATTORNEY.BMP", "PROPERTY.BMP", "ABOUT.BMP"};
     for (const char* name : names) {
         DibInfo picture;
         EXPECT_TRUE(LoadDibFile(name, picture)) << name;

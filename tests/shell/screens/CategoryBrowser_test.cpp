@@ -87,9 +87,9 @@ protected:
         const int end = window.GetArrowBase() != 0 ? window.GetArrowBase() : screen.GetCount();
         for (int i = window.GetFirstItem(); i < end; ++i) {
             const CMMObj& object = *screen.GetAt(i);
-            shown.push_back(object.IsActivated() ? std::to_string(object.GetRect().left) + ","
-                                                       + std::to_string(object.GetRect().top)
-                                                 : "-");
+            shown.push_back(object.IsActivated()
+                                ? std::to_string(object.GetRect().left) + "," + std::to_string(object.GetRect().top)
+                                : "-");
         }
         return shown;
     }
@@ -231,7 +231,8 @@ TEST_F(CategoryBrowserTest, TheDocumentPageListsTitlesAndDescribesTheDocumentUnd
         EXPECT_TRUE(window.isTimerRunning(CCategoryWnd::DescriptionTimer));
         uitest::processEvents(250);
         EXPECT_EQ(description(window).rfind("@S{12}@BSimple Will@b", 0), 0u) << "too early";
-        EXPECT_TRUE(uitest::waitFor([&] { return description(window).find("State Will") != std::string::npos; }, 10000));
+        EXPECT_TRUE(
+            uitest::waitFor([&] { return description(window).find("State Will") != std::string::npos; }, 10000));
         EXPECT_FALSE(window.isTimerRunning(CCategoryWnd::DescriptionTimer));
         EXPECT_EQ(window.GetHoverDocument(), -1);
         EXPECT_EQ(dialog.sendMessage(WM_QUERYDOCUMENT, 0, 0), 2);
@@ -307,15 +308,15 @@ TEST_F(CategoryBrowserTest, ChoosingADocumentOrOneOfItsStateFormsEndsWithItsTemp
     SetStartCategory(estate);
     EXPECT_EQ(run([&](CCategoryDlg&, CCategoryWnd& window) { click(window, item(window, 1)); },
                   [&](platform::Dialog& states) {
-                      auto* list = qobject_cast<QListWidget*>(platform::controlWidgetOf(states, CDocVariantDlg::VariantList));
+                      auto* list =
+                          qobject_cast<QListWidget*>(platform::controlWidgetOf(states, CDocVariantDlg::VariantList));
                       ASSERT_NE(list, nullptr);
                       const QPoint at = list->visualItemRect(list->item(1)).center();
                       for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                                 QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-                          QMouseEvent event(type, QPointF(at), list->viewport()->mapToGlobal(QPointF(at)),
-                                            Qt::LeftButton,
-                                            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                                            Qt::NoModifier);
+                          QMouseEvent event(
+                              type, QPointF(at), list->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
                           QApplication::sendEvent(list->viewport(), &event);
                       }
                   }),
@@ -434,9 +435,9 @@ TEST_F(CategoryBrowserTest, TheMainButtonTheCloseBoxAndTheShowcaseButtonReachThe
         window.sendMessage(WM_GOTOSCREEN, 1, 0);
         window.sendMessage(WM_SHOWCASEHELP, 0, 0);
     });
-    EXPECT_EQ(m_stage.shell.help, (std::vector<screentest::HelpRequest>{
-                                      {"30027", platform::HelpCommand::PartialKey, "C1 help"},
-                                      {"30027", platform::HelpCommand::Index, ""}}));
+    EXPECT_EQ(m_stage.shell.help,
+              (std::vector<screentest::HelpRequest>{{"30027", platform::HelpCommand::PartialKey, "C1 help"},
+                                                    {"30027", platform::HelpCommand::Index, ""}}));
 }
 
 TEST_F(CategoryBrowserTest, UpDownAndThePageKeysScrollTheDescriptionNotTheList)
@@ -501,7 +502,7 @@ TEST_F(CategoryBrowserTest, TheDialogSitsCentredBetweenTheFramesBars)
     addCategories(1);
     m_stage.buildCatalogue();
     m_stage.shell.frameClient = platform::Rect{100, 50, 1100, 850};
-    m_stage.shell.frameToolBar = platform::Rect{100, 50, 600, 80};  // stretched across the area
+    m_stage.shell.frameToolBar = platform::Rect{100, 50, 600, 80}; // stretched across the area
     m_stage.shell.frameStatusBar = platform::Rect{100, 830, 1100, 850};
     run([&](CCategoryDlg& dialog, CCategoryWnd&) {
         // Centred in (100, 80) - (1100, 830), give or take its frame.

@@ -127,7 +127,7 @@ protected:
 
 struct ArtCase {
     bool sixteen;
-    int hoverPicture;  // then the new-document and the open button
+    int hoverPicture; // then the new-document and the open button
 };
 
 class MainScreenArtTest : public MainScreenTest, public ::testing::WithParamInterface<ArtCase> {};
@@ -347,8 +347,7 @@ TEST_F(MainScreenTest, TheIntroductionAndTheExpertsAnswersPlayWhereTheirClipsAre
         click(window, 1);
         ASSERT_EQ(window.GetScreenNumber(), 3);
         EXPECT_TRUE(uitest::waitFor(playing)) << "the introduction";
-        EXPECT_EQ(window.GetVideo().GetWindow().windowRect().topLeft(),
-                  window.clientToScreen(Point{8, 60}));
+        EXPECT_EQ(window.GetVideo().GetWindow().windowRect().topLeft(), window.clientToScreen(Point{8, 60}));
         // The expert screen's first visit plays its introduction, and a
         // question its answer.
         window.sendMessage(WM_GOTOSCREEN, 2, 0);
@@ -362,8 +361,9 @@ TEST_F(MainScreenTest, TheIntroductionAndTheExpertsAnswersPlayWhereTheirClipsAre
         EXPECT_TRUE(uitest::waitFor(playing)) << "EP002";
         EXPECT_EQ(window.GetVideo().GetWindow().windowRect().topLeft(), window.clientToScreen(Point{14, 119}));
         // The window takes the clip's size: the expert's box.
-        EXPECT_TRUE(uitest::waitFor(
-            [&] { return window.GetVideo().GetWindow().windowRect().size() == platform::Size{248, 198}; }));
+        EXPECT_TRUE(uitest::waitFor([&] {
+            return window.GetVideo().GetWindow().windowRect().size() == platform::Size{248, 198};
+        }));
     });
     EXPECT_TRUE(m_boxes.requests().empty()) << m_boxes.requests().front().text;
     CloseMciDevices();
@@ -388,7 +388,8 @@ TEST_F(MainScreenTest, EveryClipTheScreensPlayShipsInTheSizeOfItsBox)
             testsupport::readFileBytes(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "AVI" / clip.name);
         ASSERT_GT(bytes.size(), 200u) << clip.name;
         auto word = [&](std::size_t at) {
-            return static_cast<int>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8
+            return static_cast<int>(static_cast<unsigned char>(bytes[at])
+                                    | static_cast<unsigned char>(bytes[at + 1]) << 8
                                     | static_cast<unsigned char>(bytes[at + 2]) << 16);
         };
         EXPECT_EQ(bytes.substr(0, 4) + bytes.substr(8, 4), "RIFFAVI ") << clip.name;
@@ -405,7 +406,7 @@ struct TourCase {
     const char* name;
     bool sixteen;
     bool ownWindow;
-    const char* program;  // contents of TOUR/HXTOUR.EXE; null: none
+    const char* program; // contents of TOUR/HXTOUR.EXE; null: none
     bool executable;
     std::vector<std::string> boxes;
     bool started;
@@ -439,13 +440,12 @@ TEST_P(TourTest, TheTourIsFoundStartedOrReported)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, TourTest,
-    ::testing::Values(TourCase{"window", false, true, "echo", true, {}, false, {}},
-                      TourCase{"program", false, false, "echo tour", true, {}, true, {}},
-                      TourCase{"notrunnable", false, false, "echo", false, {"Failed to launch Tour"}, false, {}},
-                      TourCase{"missing", false, false, nullptr, false, {"The Guided Tour is not installed."}, false,
-                               {}},
-                      TourCase{"sixteen", true, false, "echo", true, {}, false,
-                               {{"HXTOUR.HLP", platform::HelpCommand::Index, ""}}}));
+    ::testing::Values(
+        TourCase{"window", false, true, "echo", true, {}, false, {}},
+        TourCase{"program", false, false, "echo tour", true, {}, true, {}},
+        TourCase{"notrunnable", false, false, "echo", false, {"Failed to launch Tour"}, false, {}},
+        TourCase{"missing", false, false, nullptr, false, {"The Guided Tour is not installed."}, false, {}},
+        TourCase{"sixteen", true, false, "echo", true, {}, false, {{"HXTOUR.HLP", platform::HelpCommand::Index, ""}}}));
 
 // The tour does not ship: a user who answers Retry hears once that it is not
 // installed, and is never asked for a disc; a tour on a disc in the drive
@@ -492,8 +492,9 @@ TEST_F(MainScreenTest, ExitAsksFirstAndHelpButtonsOpenTheirFiles)
     EXPECT_TRUE(m_frame.closed);
     ASSERT_EQ(answers.requests().size(), 2u);
     EXPECT_EQ(answers.requests()[0].text, "Do you want to exit\nHomelex?");
-    EXPECT_EQ(m_stage.shell.help, (std::vector<screentest::HelpRequest>{{"30027", platform::HelpCommand::Index, ""},
-                                                                        {"30026", platform::HelpCommand::Index, ""}}));
+    EXPECT_EQ(m_stage.shell.help,
+              (std::vector<screentest::HelpRequest>{{"30027", platform::HelpCommand::Index, ""},
+                                                    {"30026", platform::HelpCommand::Index, ""}}));
 }
 
 TEST_F(MainScreenTest, WithSixteenColourArtAskTheExpertOpensItsHelpAndTheScreenHasAShadowedTitle)
@@ -539,19 +540,31 @@ TEST_P(PlacementTest, TheDialogIsCentredInWhatTheBarsLeaveOrKeepsToItsEdge)
     EXPECT_EQ(PlaceAround(c.area, c.window, platform::Size{8, 30}), c.placed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, PlacementTest,
-    ::testing::Values(
-        // Tool bar at the top, shorter than the frame: it is stretched across.
-        PlacementCase{{0, 60, 1000, 800}, {0, 780, 1000, 800}, {0, 60, 400, 90}, {0, 90, 1000, 780}, {640, 480},
-                      {176, 180, 824, 690}},
-        // Tool bar docked at the left: it is stretched down and taken away.
-        PlacementCase{{0, 60, 1000, 800}, {0, 780, 1000, 800}, {0, 100, 30, 300}, {30, 60, 1000, 780}, {640, 480},
-                      {191, 165, 839, 675}},
-        // Both bars hidden: the whole client area.
-        PlacementCase{{0, 60, 1000, 800}, {}, {}, {0, 60, 1000, 800}, {640, 480}, {176, 175, 824, 685}},
-        // A frame smaller than the dialog: its left and top edges.
-        PlacementCase{{10, 60, 600, 400}, {10, 380, 600, 400}, {10, 60, 600, 90}, {10, 90, 600, 380}, {640, 480},
-                      {10, 90, 658, 600}}));
+INSTANTIATE_TEST_SUITE_P(Frames, PlacementTest,
+                         ::testing::Values(
+                             // Tool bar at the top, shorter than the frame: it is stretched across.
+                             PlacementCase{{0, 60, 1000, 800},
+                                           {0, 780, 1000, 800},
+                                           {0, 60, 400, 90},
+                                           {0, 90, 1000, 780},
+                                           {640, 480},
+                                           {176, 180, 824, 690}},
+                             // Tool bar docked at the left: it is stretched down and taken away.
+                             PlacementCase{{0, 60, 1000, 800},
+                                           {0, 780, 1000, 800},
+                                           {0, 100, 30, 300},
+                                           {30, 60, 1000, 780},
+                                           {640, 480},
+                                           {191, 165, 839, 675}},
+                             // Both bars hidden: the whole client area.
+                             PlacementCase{
+                                 {0, 60, 1000, 800}, {}, {}, {0, 60, 1000, 800}, {640, 480}, {176, 175, 824, 685}},
+                             // A frame smaller than the dialog: its left and top edges.
+                             PlacementCase{{10, 60, 600, 400},
+                                           {10, 380, 600, 400},
+                                           {10, 60, 600, 90},
+                                           {10, 90, 600, 380},
+                                           {640, 480},
+                                           {10, 90, 658, 600}}));
 
 } // namespace

@@ -101,7 +101,7 @@ TEST_F(ScreenObjectsTest, FlyOverAndActivationListsDoAndUndo)
     EXPECT_FALSE(child->IsActivated());
     EXPECT_EQ(m_log, std::vector<std::string>{"undo lock"});
     activate->Do();
-    activate->Do();  // already active: nothing runs
+    activate->Do(); // already active: nothing runs
     activate->Undo();
     EXPECT_EQ(m_log, (std::vector<std::string>{"undo lock", "do lock", "undo lock"}));
 }

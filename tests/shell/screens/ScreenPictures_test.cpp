@@ -103,8 +103,11 @@ TEST_F(ScreenPicturesTest, CategoryBrowserPages)
     // The browser's own tables with a page of category buttons and a
     // description pane, as the category browser lays them out.
     const std::vector<std::string> lines = {"SCREEN 1 docbkgd.bmp",
-                                            "BUTTON 515 7 main_btn.bmp main_bt2.bmp main_bt3.bmp", "KBACCEL M",
-                                            "LBTNCLK POSTMSG 1805", "NOTABSTOP", "SCREEN 2 docbkgd.bmp"};
+                                            "BUTTON 515 7 main_btn.bmp main_bt2.bmp main_bt3.bmp",
+                                            "KBACCEL M",
+                                            "LBTNCLK POSTMSG 1805",
+                                            "NOTABSTOP",
+                                            "SCREEN 2 docbkgd.bmp"};
     screentest::ScriptTable table(lines);
     screentest::HostWindow host;
     CMMWnd window;

@@ -19,7 +19,7 @@
 namespace screentest {
 
 struct HelpRequest {
-    std::string file;  // the string-table entry's number or the file's name
+    std::string file; // the string-table entry's number or the file's name
     unsigned command = 0;
     std::string keyword;
     friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
@@ -108,7 +108,8 @@ public:
     // The templates and category files that the program ships.
     void addShippedSamples()
     {
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "CSI"))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(HOMELEX_TEST_PROGRAM_DIR) / "CSI"))
             std::filesystem::copy_file(entry.path(), csi() / entry.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
     }

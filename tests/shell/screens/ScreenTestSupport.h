@@ -39,9 +39,9 @@ inline void makePicture(const std::filesystem::path& file, int width, int height
 {
     std::filesystem::create_directories(file.parent_path());
     int status = -1;
-    testsupport::commandOutput("convert -size " + std::to_string(width) + "x" + std::to_string(height) + " xc:"
-                                   + testsupport::shellQuoted(colour) + " -type palette BMP3:"
-                                   + testsupport::shellQuoted(file.string()) + " 2>&1",
+    testsupport::commandOutput("convert -size " + std::to_string(width) + "x" + std::to_string(height)
+                                   + " xc:" + testsupport::shellQuoted(colour)
+                                   + " -type palette BMP3:" + testsupport::shellQuoted(file.string()) + " 2>&1",
                                &status);
     ASSERT_EQ(status, 0) << "ImageMagick could not write " << file;
 }
@@ -118,7 +118,8 @@ inline std::string dump(const shell::CMMScreen& screen, int index)
         flags += 'T';
     if (object->IsLockedInvisible())
         flags += 'L';
-    if (auto* picture = dynamic_cast<const shell::CMMDIBitmap*>(object); picture && picture->GetNormalImage().IsPresent())
+    if (auto* picture = dynamic_cast<const shell::CMMDIBitmap*>(object);
+        picture && picture->GetNormalImage().IsPresent())
         flags += 'N';
     out << (flags.empty() ? "-" : flags) << ' ' << (object->GetHotKey() ? std::string(1, object->GetHotKey()) : "-")
         << ' ' << (object->GetParent() ? std::to_string(screen.IndexOf(object->GetParent())) : "-") << ' '
@@ -142,7 +143,7 @@ inline std::string describe(const shell::CMMAction* action)
 {
     if (auto* post = dynamic_cast<const shell::CMMPostMsg*>(action))
         return "post " + std::to_string(post->GetMessage()) + " " + std::to_string(post->GetWParam()) + " "
-               + std::to_string(post->GetLParam());
+            + std::to_string(post->GetLParam());
     if (auto* avi = dynamic_cast<const shell::CMMPlayAvi*>(action))
         return "avi " + avi->GetFileName() + " " + std::to_string(avi->GetX()) + " " + std::to_string(avi->GetY());
     if (auto* wave = dynamic_cast<const shell::CMMPlayWav*>(action))

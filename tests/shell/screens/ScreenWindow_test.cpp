@@ -54,10 +54,7 @@ protected:
         uitest::processEvents();
     }
 
-    platform::Color pixel(int x, int y)
-    {
-        return m_window.grabPicture().pixel(x, y);
-    }
+    platform::Color pixel(int x, int y) { return m_window.grabPicture().pixel(x, y); }
 
     std::vector<std::string> posted()
     {
@@ -84,7 +81,7 @@ TEST_F(ScreenWindowTest, ButtonShowsItsStateAndClicksOnRelease)
 {
     open(OneButton);
     ASSERT_TRUE(m_window.hasFocus());
-    EXPECT_EQ(m_window.clientRect().size(), (platform::Size{200, 150}));  // sized to the background
+    EXPECT_EQ(m_window.clientRect().size(), (platform::Size{200, 150})); // sized to the background
     EXPECT_EQ(pixel(Centre.x, Centre.y), Red);
     EXPECT_EQ(pixel(10, 10), Grey);
     screentest::moveTo(widget(), Centre);
@@ -142,16 +139,20 @@ TEST_F(ScreenWindowTest, TabVisitsActiveTabStopsInOrder)
     };
     // Forward from no focus starts at 1 and wraps; inactive and no-tab-stop
     // objects are passed by.
-    const Step forward[] = {{Qt::Key_Tab, Qt::NoModifier, 1}, {Qt::Key_Tab, Qt::NoModifier, 3},
-                            {Qt::Key_Tab, Qt::NoModifier, 5}, {Qt::Key_Tab, Qt::NoModifier, 1}};
+    const Step forward[] = {{Qt::Key_Tab, Qt::NoModifier, 1},
+                            {Qt::Key_Tab, Qt::NoModifier, 3},
+                            {Qt::Key_Tab, Qt::NoModifier, 5},
+                            {Qt::Key_Tab, Qt::NoModifier, 1}};
     for (const Step& step : forward) {
         uitest::pressKey(widget(), step.key, step.modifiers);
         EXPECT_EQ(screen.GetFocus(), step.focus);
     }
     EXPECT_TRUE(m_window.hasFocus()) << "Tab stays with the screen window";
     screen.SetFocusObject(-1);
-    const Step backward[] = {{Qt::Key_Backtab, Qt::ShiftModifier, 5}, {Qt::Key_Backtab, Qt::ShiftModifier, 3},
-                             {Qt::Key_Backtab, Qt::ShiftModifier, 1}, {Qt::Key_Backtab, Qt::ShiftModifier, 5}};
+    const Step backward[] = {{Qt::Key_Backtab, Qt::ShiftModifier, 5},
+                             {Qt::Key_Backtab, Qt::ShiftModifier, 3},
+                             {Qt::Key_Backtab, Qt::ShiftModifier, 1},
+                             {Qt::Key_Backtab, Qt::ShiftModifier, 5}};
     for (const Step& step : backward) {
         uitest::pressKey(widget(), step.key, step.modifiers);
         EXPECT_EQ(screen.GetFocus(), step.focus);

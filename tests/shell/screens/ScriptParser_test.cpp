@@ -143,8 +143,8 @@ TEST_F(ScriptParserTest, ActionsCarryTheirOperands)
     std::vector<std::string> clicks;
     for (int i = 0; i < object->GetClickActions().GetCount(); ++i)
         clicks.push_back(screentest::describe(object->GetClickActions().GetAt(i)));
-    EXPECT_EQ(clicks, (std::vector<std::string>{"post 1812 0 0", "post 1793 3 0", "avi intro.avi 150 140",
-                                                "post 1816 7 -5"}));
+    EXPECT_EQ(clicks,
+              (std::vector<std::string>{"post 1812 0 0", "post 1793 3 0", "avi intro.avi 150 140", "post 1816 7 -5"}));
     EXPECT_EQ(screentest::describe(object->GetDblClickActions().GetAt(0)), "post 1794 0 0");
     EXPECT_EQ(screentest::describe(object->GetRightClickActions().GetAt(0)), "wave w.wav");
 }
@@ -239,8 +239,8 @@ TEST(ScriptNumbers, ReadAsTheFormatReadsThem)
         const char* word;
         long value;
     };
-    const Case cases[] = {{"1812", 1812}, {"  -12x", -12}, {"+7", 7}, {"abc", 0}, {"", 0}, {"\t42", 42},
-                          {"99999999999", 2147483647}};
+    const Case cases[] = {
+        {"1812", 1812}, {"  -12x", -12}, {"+7", 7}, {"abc", 0}, {"", 0}, {"\t42", 42}, {"99999999999", 2147483647}};
     for (const Case& c : cases)
         EXPECT_EQ(CMMScript::ParseNumber(c.word), c.value) << c.word;
     EXPECT_EQ(CMMScript::SplitWords(" a\tb\r\n  c "), (std::vector<std::string>{"a", "b", "c"}));

@@ -145,7 +145,7 @@ TEST_F(TextAndFontsTest, PaneScrollsItsTextAndCountsTheBottomMargin)
     ASSERT_EQ(runs.size(), 30u);
     EXPECT_EQ(pane.GetTextHeight(), runs.back().y + pointsX(10));
     EXPECT_EQ(pane.totalSize().height, pane.GetTextHeight());
-    pane.sendMessage(0x115, 1);  // one line down
+    pane.sendMessage(0x115, 1); // one line down
     EXPECT_GT(pane.scrollPosition().y, 0);
     EXPECT_FALSE(pane.hasFocus());
 }

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             while (const shell::TextRun* run = document.NextRun())
                 characters += document.RunText(*run).size();
             if (characters > document.GetText().size() * 2 + 16)
-                std::abort();  // runs cover the text, never more
+                std::abort(); // runs cover the text, never more
         }
     }
     return 0;

@@ -47,8 +47,8 @@ void writePicture(const std::filesystem::path& file, int width, int height)
     word(0x000000, 4);
     word(0xFFFFFF, 4);
     out.resize(out.size() + bits, 0x55);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(out.data()),
-                                                static_cast<std::streamsize>(out.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
 }
 
 // The program folder with the pictures the seeds name.

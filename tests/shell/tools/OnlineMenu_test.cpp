@@ -100,8 +100,8 @@ TEST_F(OnlineMenu, EachPageGoesToTheWebHelperAsItsAddress)
         std::filesystem::remove(PathFolder::recordOf(helper));
         EXPECT_TRUE(frame.commandState(page.command).enabled);
         ASSERT_TRUE(frame.routeCommand(page.command));
-        EXPECT_EQ(waitForRecord(helper), "folder=" + std::filesystem::current_path().string() + "\n[" +
-                                             std::string(page.address) + "]\n");
+        EXPECT_EQ(waitForRecord(helper),
+                  "folder=" + std::filesystem::current_path().string() + "\n[" + std::string(page.address) + "]\n");
     }
     // The helper's success ends it: no dialog came.
     uitest::processEvents(100);
@@ -130,8 +130,8 @@ TEST_F(OnlineMenu, WithoutAHelperOrWithAFailingOneThePageDialogShowsTheAddress)
     const auto failing = path.addRecorder("xdg-open", 3);
     shown.clear();
     frame.routeCommand(Command::LegalHandbook);
-    EXPECT_EQ(waitForRecord(failing), "folder=" + std::filesystem::current_path().string() +
-                                          "\n[https://handbook.citizenslaw.example/]\n");
+    EXPECT_EQ(waitForRecord(failing),
+              "folder=" + std::filesystem::current_path().string() + "\n[https://handbook.citizenslaw.example/]\n");
     ASSERT_TRUE(uitest::waitFor([&] { return !shown.empty(); }, 10000));
     EXPECT_EQ(shown[0].id, 1546);
     EXPECT_EQ(shown[0].address, "https://handbook.citizenslaw.example/");
@@ -175,8 +175,8 @@ TEST_F(OnlineMenu, TheUpgradeNoticeComesOnceAndEscapeNeverOpensThePage)
         EXPECT_EQ(notices, 1);
         uitest::processEvents(50);
         EXPECT_EQ(waitForRecord(helper, c.opensPage ? 60000 : 300),
-                  c.opensPage ? "folder=" + std::filesystem::current_path().string() +
-                                    "\n[https://www.corvale.example/juristack/upgrade/]\n"
+                  c.opensPage ? "folder=" + std::filesystem::current_path().string()
+                          + "\n[https://www.corvale.example/juristack/upgrade/]\n"
                               : "");
     }
     // Without a helper the notice is the one that offers no page.
@@ -248,7 +248,7 @@ TEST_F(OnlineMenu, AnUnknownLawDictionaryIsAdvertisedAndBrowseRemembersWhatIsPic
     struct Case {
         const char* how;
         bool webAccess;
-        std::optional<std::string> picked;  // nullopt: Browse cancelled
+        std::optional<std::string> picked; // nullopt: Browse cancelled
         int dialog;
     };
     const Case cases[] = {{"no helper, Browse cancelled", false, std::nullopt, 107},

@@ -26,8 +26,8 @@ public:
     {
         const char* previous = std::getenv("PATH");
         m_previous = previous ? std::optional<std::string>(previous) : std::nullopt;
-        const std::string path = only || !previous ? m_folder.path().string()
-                                                   : m_folder.path().string() + ":" + previous;
+        const std::string path =
+            only || !previous ? m_folder.path().string() : m_folder.path().string() + ":" + previous;
         ::setenv("PATH", path.c_str(), 1);
     }
     ~PathFolder()
@@ -56,19 +56,17 @@ public:
         return file;
     }
 
-    static std::filesystem::path recordOf(const std::filesystem::path& program)
-    {
-        return program.string() + ".record";
-    }
+    static std::filesystem::path recordOf(const std::filesystem::path& program) { return program.string() + ".record"; }
 
     static std::filesystem::path writeRecorder(const std::filesystem::path& program, int status = 0)
     {
         std::filesystem::create_directories(program.parent_path());
         const std::string record = recordOf(program).string();
-        std::ofstream(program, std::ios::binary | std::ios::trunc) << ("#!/bin/sh\n"
-                                            "{ printf 'folder=%s\\n' \"$(pwd)\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } > \"" +
-                                                record + ".part\"\n/bin/mv \"" + record + ".part\" \"" + record + "\"\nexit " +
-                                                std::to_string(status) + "\n");
+        std::ofstream(program, std::ios::binary | std::ios::trunc)
+            << ("#!/bin/sh\n"
+                "{ printf 'folder=%s\\n' \"$(pwd)\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } > \""
+                + record + ".part\"\n/bin/mv \"" + record + ".part\" \"" + record + "\"\nexit " + std::to_string(status)
+                + "\n");
         ::chmod(program.c_str(), 0755);
         return program;
     }

@@ -77,7 +77,8 @@ protected:
 TEST_F(ToolMenuSetup, AToolAddedAndEditedReachesTheIniFileAndShowsAgainAsTyped)
 {
     // A program whose folder and name hold blanks and an accented letter.
-    const std::filesystem::path picked = PathFolder::writeRecorder(folder.path() / "My Tools" / "R\xC3\xA9sum\xC3\xA9.sh");
+    const std::filesystem::path picked =
+        PathFolder::writeRecorder(folder.path() / "My Tools" / "R\xC3\xA9sum\xC3\xA9.sh");
     const std::string pickedText = windowsText(picked);
     setFileDialogHandler([&](FileDialogOptions& options) -> std::optional<std::string> {
         EXPECT_EQ(options.title, "Browse");
@@ -133,7 +134,7 @@ TEST_F(ToolMenuSetup, EachCheckOfTheFieldsGivesItsMessageOnItsControl)
         std::string name;
         std::string command;
         std::string folder;
-        int control;  // 0: accepted
+        int control; // 0: accepted
         int message;
     };
     const std::string good = windowsText(program);
@@ -143,7 +144,8 @@ TEST_F(ToolMenuSetup, EachCheckOfTheFieldsGivesItsMessageOnItsControl)
         {"another tool's hot key, in the other case", "&NEW", good, "/tmp", Dlg::NameEdit, 57683},
         {"no hot key at all", "Notes too", good, "/tmp", 0, 0},
         {"a missing program", "&Zed", windowsText(folder.path() / "nothing"), "/tmp", Dlg::CommandEdit, 57685},
-        {"a file that may not be run", "&Zed", windowsText(folder.path() / "HOMELEX.INI"), "/tmp", Dlg::CommandEdit, 57685},
+        {"a file that may not be run", "&Zed", windowsText(folder.path() / "HOMELEX.INI"), "/tmp", Dlg::CommandEdit,
+         57685},
         {"a program found on PATH", "&Zed", "sh", "/", 0, 0},
         {"a folder that does not exist", "&Zed", good, "/no/such/folder", Dlg::FolderEdit, 57685},
         {"an empty folder", "&Zed", good, "", Dlg::FolderEdit, 57685},
@@ -169,7 +171,7 @@ TEST_F(ToolMenuSetup, EachCheckOfTheFieldsGivesItsMessageOnItsControl)
             EXPECT_EQ(dialog.listSelection(Dlg::ToolList), c.control ? 0 : 1);
             EXPECT_EQ(dialog.currentTool(), c.control ? 0 : 1);
         });
-        EXPECT_EQ(result, 0);  // Escape at the end
+        EXPECT_EQ(result, 0); // Escape at the end
         if (c.control == 0) {
             EXPECT_TRUE(boxes.requests().empty());
             continue;

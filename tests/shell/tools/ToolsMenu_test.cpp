@@ -92,7 +92,8 @@ TEST(ToolEntry, ValuesWrittenWithoutEscapesReadAsBefore)
         {"Name|cmd", {"Name", "cmd", "", "", 0}},
         // An empty command written without its blank shifts the fields.
         {"Name||folder|params|1", {"Name", "folder", "params", "1", 0}},
-        {"&Calculator|C:\\WINDOWS\\CALC.EXE|C:\\WINDOWS| |0", {"&Calculator", "C:\\WINDOWS\\CALC.EXE", "C:\\WINDOWS", "", 0}},
+        {"&Calculator|C:\\WINDOWS\\CALC.EXE|C:\\WINDOWS| |0",
+         {"&Calculator", "C:\\WINDOWS\\CALC.EXE", "C:\\WINDOWS", "", 0}},
         // A "^" before anything but "^", "|" or a blank is a character.
         {"Grep|/bin/grep|/tmp|^foo$ -e ^b|0", {"Grep", "/bin/grep", "/tmp", "^foo$ -e ^b", 0}},
         {"  Spaced  |  cmd  | /x |  -i  |  1 ", {"Spaced", "cmd", "/x", "-i", 1}},
@@ -117,9 +118,9 @@ TEST_F(ToolsMenu, TheFirstStartWritesTheDefaultsFoundOnPathAndOnlyOnce)
 {
     PathFolder path;
     const auto calculator = path.addRecorder("kcalc");
-    path.addRecorder("galculator");  // later in the order: not taken
+    path.addRecorder("galculator"); // later in the order: not taken
     const auto editor = path.addRecorder("mousepad");
-    path.addPlainFile("gedit");      // not a program: passed over
+    path.addPlainFile("gedit"); // not a program: passed over
     shell::WriteDefaultTools();
     const std::string folderText = windowsText(path.path());
     EXPECT_EQ(Profile::keyNames(ini(), ToolsSection), (std::vector<std::string>{"TOOL0", "TOOL1"}));
@@ -183,7 +184,9 @@ TEST_F(ToolsMenu, AToolRunsInItsFolderWithItsParametersAsAnArgumentList)
 {
     PathFolder path;
     // A program and a folder whose names hold blanks and a non-ASCII letter.
-    const auto program = PathFolder::writeRecorder(folder.path() / "my tools" / "r\xC3\xA9" "corder");
+    const auto program = PathFolder::writeRecorder(folder.path() / "my tools"
+                                                   / "r\xC3\xA9"
+                                                     "corder");
     const auto workFolder = folder.path() / "work place";
     std::filesystem::create_directories(workFolder);
     const std::string injected = (folder.path() / "injected").string();
@@ -191,9 +194,9 @@ TEST_F(ToolsMenu, AToolRunsInItsFolderWithItsParametersAsAnArgumentList)
                    "-x \"two words\" it's $HOME; touch " + injected + " \"say \"\"hi\"\"\"", 0};
     writeTool(0, toolValue(tool));
     shell::RunTool(301, nullptr);
-    EXPECT_EQ(waitForRecord(program), "folder=" + workFolder.string() +
-                                          "\n[-x]\n[two words]\n[it's]\n[$HOME;]\n[touch]\n[" + injected +
-                                          "]\n[say \"hi\"]\n");
+    EXPECT_EQ(waitForRecord(program),
+              "folder=" + workFolder.string() + "\n[-x]\n[two words]\n[it's]\n[$HOME;]\n[touch]\n[" + injected
+                  + "]\n[say \"hi\"]\n");
     EXPECT_FALSE(std::filesystem::exists(injected));
 }
 
@@ -203,7 +206,7 @@ TEST_F(ToolsMenu, AToolThatAsksRunsWithWhatTheArgumentsDialogGetsAndCancelRunsNo
     const auto program = path.addRecorder("asker");
     writeTool(4, "&Ask|asker|" + windowsText(path.path()) + "|-fixed|1");
     struct Case {
-        const char* typed;  // nullptr: Cancel
+        const char* typed; // nullptr: Cancel
         const char* record;
     };
     const Case cases[] = {{"one \"two three\"", "[one]\n[two three]\n"}, {"", ""}, {nullptr, nullptr}};
@@ -215,7 +218,7 @@ TEST_F(ToolsMenu, AToolThatAsksRunsWithWhatTheArgumentsDialogGetsAndCancelRunsNo
             auto* arguments = dynamic_cast<CArgumentsDlg*>(&dialog);
             ASSERT_NE(arguments, nullptr);
             asked = true;
-            EXPECT_EQ(dialog.controlText(1084), "");  // the fixed parameters are not offered
+            EXPECT_EQ(dialog.controlText(1084), ""); // the fixed parameters are not offered
             if (!c.typed) {
                 dialog.onCommandMessage(DialogResult::Cancel);
                 return;

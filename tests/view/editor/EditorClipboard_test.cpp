@@ -124,8 +124,8 @@ TEST_F(EditorClipboardTest, PlainTextIsTheSelectedColumnsOfTheLineTexts)
     const std::vector<Case> cases{
         {"inside one line", at("Ben Doe"), at("Ben Doe", 3), "Ben"},
         {"from the middle of one line to the middle of the fourth", at("have the"), at("Cal Doe", 3),
-         lines[static_cast<std::size_t>(first)].substr(2) + "\r\n" + lines[static_cast<std::size_t>(first) + 1] +
-             "\r\n" + lines[static_cast<std::size_t>(first) + 2] + "\r\n" + "3. Cal"},
+         lines[static_cast<std::size_t>(first)].substr(2) + "\r\n" + lines[static_cast<std::size_t>(first) + 1] + "\r\n"
+             + lines[static_cast<std::size_t>(first) + 2] + "\r\n" + "3. Cal"},
         {"selected backwards", at("Cal Doe", 3), at("Cal Doe"), "Cal"},
     };
     for (const Case& c : cases) {
@@ -195,11 +195,10 @@ TEST_F(EditorClipboardTest, APastedPieceKeepsItsStyleInTheChildItWasPastedIn)
             const std::size_t column = now[line].find(text);
             CcsiFragment* fragment = nullptr;
             int character = 0;
-            if (column != std::string::npos &&
-                shown.FindFragmentAt(static_cast<int>(line), static_cast<int>(column), fragment, character))
-                return static_cast<int>(shown.CharStyleFor(fragment, shown.GetRepeatIndex(static_cast<int>(line)))
-                                            ->GetFont()
-                                            .weight);
+            if (column != std::string::npos
+                && shown.FindFragmentAt(static_cast<int>(line), static_cast<int>(column), fragment, character))
+                return static_cast<int>(
+                    shown.CharStyleFor(fragment, shown.GetRepeatIndex(static_cast<int>(line)))->GetFont().weight);
         }
         return -1;
     };
@@ -239,7 +238,9 @@ TEST_F(EditorClipboardTest, PlainTextFromAnotherProgramArrivesWithItsCharacters)
     const Strings pasted = stage.lineTexts();
     const int line = lineOf("I have the following children:");
     ASSERT_GE(pasted.size(), lines.size() + 2);
-    EXPECT_EQ(pasted[static_cast<std::size_t>(line)], "I \x93" "A\x94 \x96 5\x80 caf\xE9");
+    EXPECT_EQ(pasted[static_cast<std::size_t>(line)],
+              "I \x93"
+              "A\x94 \x96 5\x80 caf\xE9");
     EXPECT_EQ(pasted[static_cast<std::size_t>(line) + 1], "second");
     EXPECT_EQ(pasted[static_cast<std::size_t>(line) + 2], "third have the following children:");
 }
@@ -398,7 +399,7 @@ TEST_F(EditorClipboardTest, ADoubleClickSelectsTheWordUnderTheCaret)
     struct Case {
         const char* text;
         int offset;
-        const char* selected;  // null: nothing selected
+        const char* selected; // null: nothing selected
     };
     const std::vector<Case> cases{
         {"following children:", 3, "following "},

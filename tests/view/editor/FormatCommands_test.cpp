@@ -175,8 +175,9 @@ TEST_F(FormatCommandsTest, StrikeOutAcrossChildrenHidesTheSelectedTextOfEach)
 {
     // From "house" of child0 to "owns" of child1 included.
     ASSERT_TRUE(s.formats.StrikeSelection(s.at(1, 16), s.at(3, 11)).done);
-    EXPECT_EQ(s.lines(), (Strings{"Alpha beta gamma", "child0 owns the ", " the house", "a second line",
-                                  "child2 owns the house", "a second line"}));
+    EXPECT_EQ(s.lines(),
+              (Strings{"Alpha beta gamma", "child0 owns the ", " the house", "a second line", "child2 owns the house",
+                       "a second line"}));
 }
 
 TEST_F(FormatCommandsTest, WholeFontWithoutStrikeOutShowsStruckTextAgain)

@@ -274,7 +274,7 @@ TEST_F(FormattedWill, RestoreAndTheReturnToTheInterviewBringStruckTextBack)
 TEST_F(FormattedWill, DeleteOverASelectionStrikesItOut)
 {
     select("1. Ann Doe, born ", "born ");
-    editor().Input().OnKeyDown(0x2E, 0);  // Delete
+    editor().Input().OnKeyDown(0x2E, 0); // Delete
     stage.paint();
     EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(lineOf(Ann))], AnnStruck);
     EXPECT_TRUE(stage.document().isModified());
@@ -297,8 +297,7 @@ TEST_F(FormattedWill, BoldOverTheWholeDocumentAndBackAgain)
     EXPECT_TRUE(state(Command::Bold).checked);
     ASSERT_TRUE(stage.view().routeCommand(Command::Bold));
     selectAll();
-    EXPECT_TRUE(
-        editor().Formats().TestCharFormat(editor().m_posAnchor, editor().SelectionEnd(), CDocLayout::NotBold));
+    EXPECT_TRUE(editor().Formats().TestCharFormat(editor().m_posAnchor, editor().SelectionEnd(), CDocLayout::NotBold));
     EXPECT_EQ(stage.lineTexts(), lines);
 }
 

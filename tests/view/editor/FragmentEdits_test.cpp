@@ -69,13 +69,12 @@ TEST_P(Splits, LeaveTheTwoPartsInTextOrder)
     EXPECT_EQ(s.lines(), StartLines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AtColumns, Splits,
-    ::testing::Values(SplitCase{5, FragmentEditor::NewAfter, {"Alpha", " beta gamma"}},
-                      SplitCase{5, FragmentEditor::NewBefore, {"Alpha", " beta gamma"}},
-                      SplitCase{0, FragmentEditor::NewAfter, {"Alpha beta gamma"}},
-                      // Past the line's end: the fragment's end, nothing to split.
-                      SplitCase{16, FragmentEditor::NewAfter, {"Alpha beta gamma"}}));
+INSTANTIATE_TEST_SUITE_P(AtColumns, Splits,
+                         ::testing::Values(SplitCase{5, FragmentEditor::NewAfter, {"Alpha", " beta gamma"}},
+                                           SplitCase{5, FragmentEditor::NewBefore, {"Alpha", " beta gamma"}},
+                                           SplitCase{0, FragmentEditor::NewAfter, {"Alpha beta gamma"}},
+                                           // Past the line's end: the fragment's end, nothing to split.
+                                           SplitCase{16, FragmentEditor::NewAfter, {"Alpha beta gamma"}}));
 
 TEST_F(FragmentEdits, SplitInAChildLeavesTheOtherChildrenAndTheSectionsOwnCopyWhole)
 {
@@ -147,25 +146,26 @@ TEST_P(Enter, SplitsTheParagraphAndPutsTheCaretBelow)
 
 Strings with(Strings lines, std::size_t at, const Strings& replacement, std::size_t removed = 1)
 {
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.begin() + static_cast<std::ptrdiff_t>(at + removed));
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                lines.begin() + static_cast<std::ptrdiff_t>(at + removed));
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), replacement.begin(), replacement.end());
     return lines;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, Enter,
-    ::testing::Values(
-        EnterCase{"MiddleOfThePlainParagraph", 0, 6, with(StartLines, 0, {"Alpha ", "beta gamma"}), 1},
-        EnterCase{"EndOfThePlainParagraph", 0, 16, with(StartLines, 0, {"Alpha beta gamma", ""}), 1},
-        EnterCase{"StartOfThePlainParagraph", 0, 0, with(StartLines, 0, {"", "Alpha beta gamma"}), 1},
-        // In child1: its new paragraph shows the tail; the other children
-        // keep their whole text.
-        EnterCase{"MiddleOfAChild", 3, 11, with(StartLines, 3, {"child1 owns", " the house"}), 4},
-        EnterCase{"InsideAChildsEntry", 3, 3, with(StartLines, 3, {"chi", "ld1 owns the house"}), 4},
-        EnterCase{"AfterTheEntryOfAChild", 3, 6, with(StartLines, 3, {"child1", " owns the house"}), 4},
-        EnterCase{"InTheLastParagraphOfAChild", 4, 2, with(StartLines, 4, {"a ", "second line"}), 5},
-        EnterCase{"EndOfAChild", 3, 21, with(StartLines, 3, {"child1 owns the house", ""}), 4},
-        EnterCase{"MiddleOfTheSectionsOwnCopy", 1, 11, with(StartLines, 1, {"child0 owns", " the house"}), 2}),
+    ::testing::Values(EnterCase{"MiddleOfThePlainParagraph", 0, 6, with(StartLines, 0, {"Alpha ", "beta gamma"}), 1},
+                      EnterCase{"EndOfThePlainParagraph", 0, 16, with(StartLines, 0, {"Alpha beta gamma", ""}), 1},
+                      EnterCase{"StartOfThePlainParagraph", 0, 0, with(StartLines, 0, {"", "Alpha beta gamma"}), 1},
+                      // In child1: its new paragraph shows the tail; the other children
+                      // keep their whole text.
+                      EnterCase{"MiddleOfAChild", 3, 11, with(StartLines, 3, {"child1 owns", " the house"}), 4},
+                      EnterCase{"InsideAChildsEntry", 3, 3, with(StartLines, 3, {"chi", "ld1 owns the house"}), 4},
+                      EnterCase{"AfterTheEntryOfAChild", 3, 6, with(StartLines, 3, {"child1", " owns the house"}), 4},
+                      EnterCase{"InTheLastParagraphOfAChild", 4, 2, with(StartLines, 4, {"a ", "second line"}), 5},
+                      EnterCase{"EndOfAChild", 3, 21, with(StartLines, 3, {"child1 owns the house", ""}), 4},
+                      EnterCase{"MiddleOfTheSectionsOwnCopy", 1, 11, with(StartLines, 1, {"child0 owns", " the house"}),
+                                2}),
     [](const ::testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FragmentEdits, EnterInAChildKeepsTheTemplatesTextInEveryOtherChild)
@@ -252,8 +252,8 @@ TEST_P(TabDecrements, LowerHideOrRemove)
 {
     const DecrementCase& c = GetParam();
     CcsiParagraph* paragraph = s.paragraph(c.section, 0);
-    auto* tab = static_cast<CcsiTabFragment*>(
-        s.fragments.InsertFragment(paragraph, nullptr, "", c.repetition, FragmentEditor::Last, FragmentEditor::TabKind));
+    auto* tab = static_cast<CcsiTabFragment*>(s.fragments.InsertFragment(
+        paragraph, nullptr, "", c.repetition, FragmentEditor::Last, FragmentEditor::TabKind));
     if (c.repetition > 0)
         cyclic().SetTabCount(tab, c.repetition, c.count);
     else

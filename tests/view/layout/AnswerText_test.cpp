@@ -56,16 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"three decimals keep the value", Variant(1234.5), CcsiField::AmountKind, 3, "1234.500"},
         AnswerCase{"rounded to hundredths before more decimals are shown", Variant(1.0049), CcsiField::AmountKind, 4,
                    "1.0000"},
-        AnswerCase{"hundredths rounded up carry into the whole", Variant(9.996), CcsiField::AmountKind, 3,
-                   "10.000"},
+        AnswerCase{"hundredths rounded up carry into the whole", Variant(9.996), CcsiField::AmountKind, 3, "10.000"},
         AnswerCase{"one decimal from the rounded hundredths", Variant(0.949), CcsiField::AmountKind, 1, "1.0"},
         AnswerCase{"what rounds to nothing has no sign", Variant(-0.001), CcsiField::AmountKind, 2, ".00"},
         AnswerCase{"an amount stored as text", Variant("42"), CcsiField::AmountKind, 1, "42.0"},
         AnswerCase{"text as it is", Variant("Jane Doe"), CcsiField::TextKind, 0, "Jane Doe"},
         AnswerCase{"a pick-list choice as text", Variant(std::int16_t(3)), CcsiField::PickListKind, 0, "3"},
         AnswerCase{"a check box shows nothing", Variant(std::int16_t(1)), CcsiField::CheckListKind, 0, ""},
-        AnswerCase{"a repeating group shows nothing", Variant(std::int16_t(2)), CcsiField::RepeatGroupKind, 0,
-                   ""}));
+        AnswerCase{"a repeating group shows nothing", Variant(std::int16_t(2)), CcsiField::RepeatGroupKind, 0, ""}));
 
 TEST(AnswerTexts, UnansweredFieldsShowAtMostTwentyFiveUnderscores)
 {

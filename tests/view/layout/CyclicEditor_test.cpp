@@ -138,7 +138,8 @@ TEST_F(CyclicEditor, StreamHasTheSlotsThenOneRecordPerRepeatingSection)
 
     // Slots 0 to 3: a null reference, then the first slot with the class
     // record, then its pools (character styles first: pool id 0, one style).
-    const std::string head = word(4) + word(0) + word(0xFFFF) + word(0) + word(13) + "CCyclicStyles" + word(0) + word(1);
+    const std::string head =
+        word(4) + word(0) + word(0xFFFF) + word(0) + word(13) + "CCyclicStyles" + word(0) + word(1);
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(bytes.substr(0, head.size()), head);
 
@@ -152,8 +153,8 @@ TEST_F(CyclicEditor, StreamHasTheSlotsThenOneRecordPerRepeatingSection)
     for (std::uint16_t i = 1; i <= 3; ++i) {
         const std::uint16_t entryText = i < 3 ? 2 : 1;
         const std::uint16_t tabText = i < 3 ? 3 : 2;
-        records += word(1) + word(0x8000) + word(entryText) + word(1) + word(0x8000) + word(0) + word(1) + word(1) +
-                   word(tabText) + word(1);
+        records += word(1) + word(0x8000) + word(entryText) + word(1) + word(0x8000) + word(0) + word(1) + word(1)
+            + word(tabText) + word(1);
     }
     records += word(2);
     for (std::uint16_t i = 1; i <= 2; ++i)
@@ -252,8 +253,8 @@ TEST_F(CyclicEditor, ParagraphAddedInARepetitionStaysThereAfterReopening)
     ASSERT_GE(bytes.size(), 2u + 2 * 16);
     const std::string record = bytes.substr(bytes.size() - (2 + 2 * 16));
     auto wordAt = [&](std::size_t at) {
-        return static_cast<std::uint16_t>(static_cast<unsigned char>(record[at]) |
-                                          (static_cast<unsigned char>(record[at + 1]) << 8));
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(record[at])
+                                          | (static_cast<unsigned char>(record[at + 1]) << 8));
     };
     EXPECT_EQ(wordAt(0), 2);
     EXPECT_EQ(wordAt(2 + 8), 0xFFFF) << "not in repetition 1";
@@ -332,8 +333,8 @@ protected:
     {
         std::shared_ptr<platform::Storage> root;
         namespace mode = platform::StorageMode;
-        ASSERT_EQ(platform::CompoundFile::create(folder / "damaged.cfb", mode::Create | mode::ReadWrite | mode::ShareExclusive,
-                                                 root),
+        ASSERT_EQ(platform::CompoundFile::create(folder / "damaged.cfb",
+                                                 mode::Create | mode::ReadWrite | mode::ShareExclusive, root),
                   platform::StorageStatus::Ok);
         std::shared_ptr<platform::Stream> stream;
         ASSERT_EQ(root->createStream(CCyclicEditor::StreamName, mode::Create | mode::ReadWrite | mode::ShareExclusive,
@@ -439,15 +440,13 @@ TEST_P(OlderCyclicStreams, AreReadAndTheirDamagedTrailersLeftAside)
     openOneGroupOfTwoParagraphs();
     const std::string records = savedStream();
     auto* second = static_cast<CcsiParagraph*>(section(0)->GetAt(1));
-    const std::uint16_t number =
-        BuildIndexMap(true, stage.document().GetDocInfo()->GetScreens())->NumberOf(second);
+    const std::uint16_t number = BuildIndexMap(true, stage.document().GetDocInfo()->GetScreens())->NumberOf(second);
     ASSERT_NE(number, 0);
     const std::string bytes = records + c.trailer(number);
 
     ASSERT_NO_THROW(load(bytes)) << c.behaviour;
     std::uint16_t repetition = 0;
-    const bool found = editor().FindAddedParagraph(
-        static_cast<CcsiParagraph*>(section(0)->GetAt(1)), repetition);
+    const bool found = editor().FindAddedParagraph(static_cast<CcsiParagraph*>(section(0)->GetAt(1)), repetition);
     EXPECT_EQ(found ? repetition : -1, c.addedIn) << c.behaviour;
     EXPECT_EQ(*editor().GetFragmentText(fragment(0, 0), 2), "n2") << "the records are read whole";
 

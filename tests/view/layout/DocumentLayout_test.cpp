@@ -250,8 +250,8 @@ TEST_F(DocumentLayout, InTheEditorAParagraphAddedInRepetitionTwoShowsThereOnly)
     EXPECT_EQ(stage.lineTexts(), (Strings{"Children:", "Ann born", "Ben born", "Cal born", "added", "End"}));
     // Outside the editor every paragraph shows in every repetition.
     stage.layOut(dc, ViewLayoutState::StateDisplay);
-    EXPECT_EQ(stage.lineTexts(), (Strings{"Children:", "Ann born", "added", "Ben born", "added", "Cal born", "added",
-                                          "End"}));
+    EXPECT_EQ(stage.lineTexts(),
+              (Strings{"Children:", "Ann born", "added", "Ben born", "added", "Cal born", "added", "End"}));
 }
 
 TEST_F(DocumentLayout, EmptySectionHasNoIndexEntryAndNoRange)
@@ -309,8 +309,8 @@ TEST_F(DocumentLayout, LinesAndColumnsMapToPointsAndPositionsAndBack)
         b.addTab(first, 1);
         b.addText(first, "!");
         // One fragment broken over three lines.
-        b.addText(b.addParagraph(section), std::string(60, 'a') + " " + std::string(60, 'b') + " " +
-                                               std::string(40, 'c'));
+        b.addText(b.addParagraph(section),
+                  std::string(60, 'a') + " " + std::string(60, 'b') + " " + std::string(40, 'c'));
         CcsiParaStyle centred;
         b.defaultParaStyle()->CopyTo(centred);
         centred.SetAlignment(1);

@@ -106,9 +106,8 @@ TEST_P(FaceLayout, LinesHoldEveryWordThatFitsAndBreakAfterABlank)
 TEST_P(FaceLayout, TabStopRightMarginAndCentreAreMetExactly)
 {
     layOut([](TemplateBuilder& b, CcsiSection* section, CcsiCharStyle* font) {
-        CcsiParaStyle* tabbed = style(b, [](CcsiParaStyle& s) {
-            s.GetTabList().AddTab(new CTab(0, CMeasurement::FromInches(2.0f)));
-        });
+        CcsiParaStyle* tabbed =
+            style(b, [](CcsiParaStyle& s) { s.GetTabList().AddTab(new CTab(0, CMeasurement::FromInches(2.0f))); });
         CcsiParagraph* name = b.addParagraph(section, tabbed);
         b.addText(name, "Name:", font);
         b.addTab(name, 1, font);
@@ -128,9 +127,8 @@ TEST_P(FaceLayout, TabStopRightMarginAndCentreAreMetExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FaceLayout,
-                         ::testing::Values(Face{"Times New Roman", 10}, Face{"Times New Roman", 12},
-                                           Face{"Arial", 12}, Face{"Arial", 14}, Face{"Courier New", 10},
-                                           Face{"Courier New", 12}));
+                         ::testing::Values(Face{"Times New Roman", 10}, Face{"Times New Roman", 12}, Face{"Arial", 12},
+                                           Face{"Arial", 14}, Face{"Courier New", 10}, Face{"Courier New", 12}));
 
 TEST(FixedPitchFace, GivesEveryCharacterTheSameWidth)
 {

@@ -112,35 +112,35 @@ TEST_P(LineBreaks, FallWhereTheRulesPutThem)
 const std::string a85 = std::string(85, 'a');
 INSTANTIATE_TEST_SUITE_P(
     Table, LineBreaks,
-    ::testing::Values(
-        BreakCase{"a line breaks after the last blank that fits; the blank stays above",
-                  {a85 + " " + std::string(10, 'b')},
-                  {a85 + " ", std::string(10, 'b')}},
-        BreakCase{"text that ends exactly at the right edge stays on the line",
-                  {std::string(91, 'x')},
-                  {std::string(91, 'x')}},
-        BreakCase{"punctuation stays behind when the line is nearly full; the rest loses its blank",
-                  {std::string(87, 'x'), ", and more words"},
-                  {std::string(87, 'x') + ",", "and more words"}},
-        BreakCase{"a word wider than a line is broken between characters",
-                  {std::string(200, 'w')},
-                  {std::string(91, 'w'), std::string(91, 'w'), std::string(18, 'w')}},
-        BreakCase{"a fragment that fits a line of its own moves there whole",
-                  {std::string(80, 'y') + " ", "abcdefghijklmnopqrstuvwxyz"},
-                  {std::string(80, 'y') + " ", "abcdefghijklmnopqrstuvwxyz"}},
-        BreakCase{"blanks past the end of a line start no empty line",
-                  {std::string(90, 'z') + "      "},
-                  {std::string(90, 'z') + " "}},
-        BreakCase{"text that goes on without a blank takes the end of its word along to the next line",
-                  {std::string(80, 'a') + " ($", "12345678", "), then more words"},
-                  {std::string(80, 'a') + " ", "($12345678), then more words"}},
-        BreakCase{"a line that is one word lets the fragment after it go alone",
-                  {std::string(89, 'p'), "qqqq rest"},
-                  {std::string(89, 'p'), "qqqq rest"}},
-        BreakCase{"a word that fits a line is not broken between characters",
-                  {std::string(35, 'a') + " " + std::string(39, 'b'), std::string(20, 'c') + " " + std::string(100, 'd')},
-                  {std::string(35, 'a') + " ", std::string(39, 'b') + std::string(20, 'c') + " ", std::string(91, 'd'),
-                   std::string(9, 'd')}}));
+    ::testing::Values(BreakCase{"a line breaks after the last blank that fits; the blank stays above",
+                                {a85 + " " + std::string(10, 'b')},
+                                {a85 + " ", std::string(10, 'b')}},
+                      BreakCase{"text that ends exactly at the right edge stays on the line",
+                                {std::string(91, 'x')},
+                                {std::string(91, 'x')}},
+                      BreakCase{"punctuation stays behind when the line is nearly full; the rest loses its blank",
+                                {std::string(87, 'x'), ", and more words"},
+                                {std::string(87, 'x') + ",", "and more words"}},
+                      BreakCase{"a word wider than a line is broken between characters",
+                                {std::string(200, 'w')},
+                                {std::string(91, 'w'), std::string(91, 'w'), std::string(18, 'w')}},
+                      BreakCase{"a fragment that fits a line of its own moves there whole",
+                                {std::string(80, 'y') + " ", "abcdefghijklmnopqrstuvwxyz"},
+                                {std::string(80, 'y') + " ", "abcdefghijklmnopqrstuvwxyz"}},
+                      BreakCase{"blanks past the end of a line start no empty line",
+                                {std::string(90, 'z') + "      "},
+                                {std::string(90, 'z') + " "}},
+                      BreakCase{"text that goes on without a blank takes the end of its word along to the next line",
+                                {std::string(80, 'a') + " ($", "12345678", "), then more words"},
+                                {std::string(80, 'a') + " ", "($12345678), then more words"}},
+                      BreakCase{"a line that is one word lets the fragment after it go alone",
+                                {std::string(89, 'p'), "qqqq rest"},
+                                {std::string(89, 'p'), "qqqq rest"}},
+                      BreakCase{"a word that fits a line is not broken between characters",
+                                {std::string(35, 'a') + " " + std::string(39, 'b'),
+                                 std::string(20, 'c') + " " + std::string(100, 'd')},
+                                {std::string(35, 'a') + " ", std::string(39, 'b') + std::string(20, 'c') + " ",
+                                 std::string(91, 'd'), std::string(9, 'd')}}));
 
 TEST_F(ParagraphLayout, AWordCarriedToTheNextLineIsMeasuredThere)
 {
@@ -271,9 +271,8 @@ TEST_F(ParagraphLayout, TextOfWhichNotOneCharacterFitsIsPlacedOneCharacterALine)
     setup.characterWidth = 30;
     layOut(
         [&](TemplateBuilder& b, CcsiSection* section) {
-            CcsiParaStyle* narrow = style(b, [](CcsiParaStyle& s) {
-                s.GetFormat().leftIndent = CMeasurement::FromInches(7.0f);
-            });
+            CcsiParaStyle* narrow =
+                style(b, [](CcsiParaStyle& s) { s.GetFormat().leftIndent = CMeasurement::FromInches(7.0f); });
             CcsiParagraph* p = b.addParagraph(section, narrow);
             b.addText(p, "abc");
             b.addEntryField(nullptr, 3, CcsiField::TextKind, b.addEntry(p), "", 2);
@@ -391,9 +390,8 @@ TEST_F(ParagraphLayout, OnlyTheParagraphsOwnStopsRaiseTheLineAndALineOfDefaultTa
         b.addText(defaults, "A");
         b.addTab(defaults, 1, tall);
         b.addText(defaults, "B");
-        CcsiParaStyle* stops = style(b, [](CcsiParaStyle& s) {
-            s.GetTabList().AddTab(new CTab(0, CMeasurement::FromInches(1.0f)));
-        });
+        CcsiParaStyle* stops =
+            style(b, [](CcsiParaStyle& s) { s.GetTabList().AddTab(new CTab(0, CMeasurement::FromInches(1.0f))); });
         CcsiParagraph* own = b.addParagraph(section, stops);
         b.addText(own, "A");
         b.addTab(own, 1, tall);
@@ -592,7 +590,8 @@ TEST_F(ParagraphLayout, OnAPrinterPiecesOfOneFontGoOutAsOneTextWhereTheFirstStan
         drawn.emplace_back(text.text, text.x - LeftMargin);
     // A change of font and a tab (to the next half inch of the printer's 72
     // units to the inch) each start a new text.
-    EXPECT_EQ(drawn, (std::vector<std::pair<std::string, int>>{{"Dear ___, ", 0}, {"LOUD", 10 * Char}, {"after", 108}}));
+    EXPECT_EQ(drawn,
+              (std::vector<std::pair<std::string, int>>{{"Dear ___, ", 0}, {"LOUD", 10 * Char}, {"after", 108}}));
 }
 
 TEST_F(ParagraphLayout, LetterheadParagraphsAreLeftOutOfPrintsButKeepTheirRoom)

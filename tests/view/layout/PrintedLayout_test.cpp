@@ -122,9 +122,8 @@ TEST_F(PrintedLayout, TabStopsAndAlignedLinesLandWhereTheTemplateMeasuresThem)
 {
     stage.open([](TemplateBuilder& b) {
         CcsiSection* section = b.addSection();
-        CcsiParaStyle* tabbed = style(b, [](CcsiParaStyle& s) {
-            s.GetTabList().AddTab(new CTab(0, CMeasurement::FromInches(2.0f)));
-        });
+        CcsiParaStyle* tabbed =
+            style(b, [](CcsiParaStyle& s) { s.GetTabList().AddTab(new CTab(0, CMeasurement::FromInches(2.0f))); });
         CcsiParagraph* name = b.addParagraph(section, tabbed);
         b.addText(name, "Name:");
         b.addTab(name, 1);
@@ -190,9 +189,9 @@ TEST_F(PrintedLayout, SectionRepeatedThreeTimesPrintsInOrderWithEachRepetitionsA
         stage.answer(Share, Variant(10.0 * (k + 1)), k);
     }
     stage.document().RenumberRepeats();
-    EXPECT_EQ(lines(print()), (std::vector<std::string>{"Heirs:", "Ann receives 10 percent.",
-                                                        "Ben receives 20 percent.", "Cal receives 30 percent.",
-                                                        "Dan receives 40 percent.", "Signed."}));
+    EXPECT_EQ(lines(print()),
+              (std::vector<std::string>{"Heirs:", "Ann receives 10 percent.", "Ben receives 20 percent.",
+                                        "Cal receives 30 percent.", "Dan receives 40 percent.", "Signed."}));
 }
 
 TEST_F(PrintedLayout, SampleWillNamesEachChildOncePerRepetition)

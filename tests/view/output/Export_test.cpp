@@ -225,7 +225,7 @@ TEST(RtfFormats, ParagraphsAndRunsGetTheirControlWords)
     const struct {
         std::uint16_t alignment;
         std::uint16_t mode;
-        float left, right, first;  // inches
+        float left, right, first; // inches
         std::vector<float> tabs;
         const char* words;
     } paragraphs[] = {

@@ -203,10 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         PaginationCase{"KeepTogetherMovesWhole", {{40}, {20, KeepTogether}}, {{0, 0, 1, 0, 1}, {1, 0, 2, 0, 2}}},
         // Taller than the content height (though not than the paper): the
         // message, then broken like any paragraph.
-        PaginationCase{"KeepTogetherTallerThanTheContent",
-                       {{10}, {60, KeepTogether}},
-                       {{0, 0, 1, 44, 1}, {1, 44, 2, 0, 2}},
-                       1},
+        PaginationCase{
+            "KeepTogetherTallerThanTheContent", {{10}, {60, KeepTogether}}, {{0, 0, 1, 44, 1}, {1, 44, 2, 0, 2}}, 1},
         // The page it starts on is numbered 1, and the page it continues
         // on 2.
         PaginationCase{"RestartNumberingOnPageThree",

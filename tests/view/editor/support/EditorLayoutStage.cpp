@@ -24,8 +24,8 @@ constexpr std::uint32_t Name = 11;
 } // namespace
 
 const std::vector<std::string> StartLines = {
-    "Alpha beta gamma",       "child0 owns the house", "a second line", "child1 owns the house",
-    "a second line",          "child2 owns the house", "a second line",
+    "Alpha beta gamma", "child0 owns the house", "a second line", "child1 owns the house",
+    "a second line",    "child2 owns the house", "a second line",
 };
 
 std::unique_ptr<platform::DeviceContext> LayoutHost::GetPreparedContext()
