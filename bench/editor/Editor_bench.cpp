@@ -6,82 +6,29 @@
 // follows the paragraph, not the document). The real view in its frame on
 // the offscreen display, in the editor state, the keys given to the view
 // as its window hands them on.
-#include "tests/document/support/TemplateShell.h"
-#include "bench/support/HundredPageWill.h"
+#include "bench/support/WillInTheView.h"
 
 #include "view/CHomelexView.h"
 #include "view/editor/Editor.h"
 #include "view/layout/CDocLayout.h"
 
 #include "document/CHomelexDoc.h"
-#include "document/DocumentShell.h"
-#include "model/CAnswerValue.h"
-#include "resources/HomelexResources.h"
 #include "resources/ResourceIds.h"
-
-#include "platform/message/MessageBox.h"
-#include "platform/paint/Bitmap.h"
-#include "platform/paint/DeviceContext.h"
-#include "platform/ui/DocumentTemplate.h"
-#include "platform/ui/FrameWindow.h"
-#include "platform/ui/GuiApplication.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
-class BenchShell : public documenttest::TemplateShell {
-public:
-    platform::View* view = nullptr;
-    void SetEditMode(std::uint16_t mode) override
-    {
-        editMode = mode;
-        if (view)
-            view->sendMessage(CHomelexView::WM_EDITMODECHANGED, 0, 0);
-    }
-};
-
-// The will of that many articles, answered, in the editor, the caret in a
-// clause half way down.
-struct Stage {
+// The will of that many articles, every one answered, in the editor, the
+// caret in a clause half way down.
+struct Stage : WillInTheView {
     explicit Stage(int articles)
+        : WillInTheView({.name = "editor", .articles = articles, .answeredEvery = 1, .children = 0})
     {
-        platform::ensureGuiApplication();
-        resources::registerHomelexResources();
-        folder = std::filesystem::temp_directory_path()
-            / ("homelex-editor-bench-" + std::to_string(::getpid()) + "-" + std::to_string(articles));
-        std::filesystem::create_directories(folder / "CSI");
-        ::setenv("HOMELEX_PROGRAM_DIR", folder.c_str(), 1);
-        platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return platform::IDNO; });
-        TemplateBuilder builder;
-        HundredPageWill::build(builder, articles);
-        shell.templatePath = (folder / "CSI" / "BIGLAYOUT.CSI").string();
-        builder.writeFile(shell.templatePath);
-        setDocumentShell(&shell);
-        documents = std::make_unique<platform::SingleDocumentTemplate>(
-            resources::MenuId::Editor, [] { return std::make_unique<CHomelexDoc>(); },
-            [] { return std::make_unique<platform::FrameWindow>(); }, [] { return std::make_unique<CHomelexView>(); });
-        documents->openDocumentFile(std::nullopt, false);
-        view = dynamic_cast<CHomelexView*>(documents->view());
-        shell.view = view;
-        documents->openDocumentFile(std::nullopt, false);
-        document = dynamic_cast<CHomelexDoc*>(documents->document());
-        documents->frame()->moveWindow(platform::Rect{0, 0, 1000, 760});
-        shell.SetEditMode(1);
-        paint();
-        for (int a = 0; a < articles; ++a) {
-            for (int c = 0; c < HundredPageWill::ClausesPerArticle; ++c) {
-                answer(HundredPageWill::entryId(a, c, 0), platform::Variant("Beneficiary " + std::to_string(a)));
-                answer(HundredPageWill::entryId(a, c, 1), platform::Variant(1000.0 + a));
-            }
-        }
-        paint();
         shell.SetEditMode(2);
         paint();
         CDocLayout& layout = *view->GetLayout();
@@ -93,29 +40,6 @@ struct Stage {
         pages = layout.GetDocumentHeight() / (9.0 * layout.Metrics().unitsPerInchY);
     }
 
-    ~Stage()
-    {
-        shell.view = nullptr;
-        documents.reset();
-        setDocumentShell(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    void answer(std::uint32_t id, const platform::Variant& value, std::uint16_t repeat = 0)
-    {
-        document->SetAnswerById(std::make_unique<CAnswerValue>(value), id, repeat, true);
-        view->AnswerUpdated(repeat, document->FindItemById(id));
-    }
-    void paint() { view->onPaint(*windowContext); }
-
-    std::filesystem::path folder;
-    BenchShell shell;
-    std::unique_ptr<platform::SingleDocumentTemplate> documents;
-    CHomelexDoc* document = nullptr;
-    CHomelexView* view = nullptr;
-    platform::Bitmap window{1000, 700};
-    std::unique_ptr<platform::DeviceContext> windowContext = platform::DeviceContext::createForBitmap(window);
     double pages = 0;
 };
 
