@@ -131,6 +131,19 @@ FormatCommands::Outcome FormatCommands::ApplyCharFormat(const CDocPosition& anch
     CDocPosition stop = end;
     m_fragments.OrderSelection(start, stop);
 
+    // An entry of repetition 0 that the selection splits shows its text as
+    // plain text first (see FragmentEditor::FreezeEntryText); the split
+    // then cuts that text.
+    for (const CDocPosition* cut : {&stop, &start}) {
+        const CcsiFragment* entry = cut->m_pFragment;
+        CcsiFragment* frozen = m_fragments.FreezeEntryText(*cut);
+        if (!frozen)
+            continue;
+        for (CDocPosition* moved : {&start, &stop}) {
+            if (moved->m_pFragment == entry && moved->m_nRepetition == 0)
+                moved->m_pFragment = frozen;
+        }
+    }
     // The selected text made whole fragments: split at the end, then at
     // the start, each with the new half after it.
     const FragmentEditor::Split atEnd = m_fragments.SplitFragmentAt(stop, FragmentEditor::NewAfter);

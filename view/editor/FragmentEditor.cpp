@@ -131,6 +131,39 @@ FragmentEditor::Split FragmentEditor::SplitFragmentAt(const CDocPosition& positi
     return split;
 }
 
+CcsiFragment* FragmentEditor::FreezeEntryText(const CDocPosition& position)
+{
+    auto* entry = const_cast<CcsiFragment*>(position.m_pFragment);
+    CcsiParagraph* paragraph = paragraphOf(entry);
+    CDocLayout* layout = GetLayout();
+    if (!position.m_bValid || position.m_nRepetition != 0 || !entry || entry->GetType() != CcsiFragment::Entry
+        || !paragraph || !layout)
+        return nullptr;
+    const std::string* shown = GetFragmentText(entry, 0);
+    if (!shown || position.m_nOffset <= 0 || static_cast<std::size_t>(position.m_nOffset) >= shown->size())
+        return nullptr;
+    const std::string text = *shown;
+
+    // The further repetitions read the entry's style from their own slots:
+    // each gets its copy before repetition 0's changes.
+    CcsiSection* section = sectionOf(paragraph);
+    CCyclicEditor* editor = GetState().GetCyclicEditor();
+    if (editor && section && section->IsRepeating() && entry->GetCharStyle()) {
+        for (int i = 1; i <= RepetitionCountOf(section); ++i) {
+            const auto n = static_cast<std::uint16_t>(i);
+            if (!editor->GetFragmentStyle(entry, n))
+                editor->SetFragmentStyle(*entry->GetCharStyle(), n, entry);
+        }
+    }
+    CcsiFragment* made = InsertFragment(paragraph, entry, text, 0, Before, TextKind);
+    if (!made)
+        return nullptr;
+    layout->ApplyCharFormat(entry, 0, CDocLayout::StrikeOutOn);
+    setShownText(GetState(), entry, 0, std::string());
+    SetParagraphDirty(entry, 0);
+    return made;
+}
+
 CDocPosition FragmentEditor::PositionAfterSplit(const CDocPosition& position, const Split& split)
 {
     if (!split.IsDone() || !position.m_bValid || position.m_nRepetition != split.repetition)

@@ -13,12 +13,16 @@
 #include "view/CHomelexView.h"
 #include "view/editor/Editor.h"
 #include "view/layout/CDocLayout.h"
+#include "view/layout/CParaMetrics.h"
+#include "view/layout/ViewLayoutState.h"
 #include "view/output/CExportFileDlg.h"
 
 #include "tools/sample-templates/SimpleWillTemplate.h"
 #include "tools/template-builder/TemplateBuilder.h"
 
 #include "document/CHomelexDoc.h"
+#include "model/CcsiCharStyle.h"
+#include "model/CcsiFragment.h"
 #include "resources/ResourceIds.h"
 
 #include "platform/message/MessageBoxRecorder.h"
@@ -326,3 +330,102 @@ TEST_F(FormattedWill, EnterInAChildShowsBothHalvesThereOnlyThroughSaveAndOpen)
     stage.paint();
     EXPECT_EQ(stage.lineTexts(), expected);
 }
+
+// Bold over part of a child's name answer, at its start, in its middle and
+// at its end, in the first child and in a further one: after Save and Open
+// every line reads as it did before saving and the same letters are bold.
+// (A split of the answer's entry once left the entry showing its whole
+// answer again after Open, with the split-off half as text after it.)
+namespace {
+
+struct BoldPartCase {
+    const char* name;
+    const char* line;
+    const char* word;
+};
+
+class BoldPartOfAnAnswer : public FormattedWill, public ::testing::WithParamInterface<BoldPartCase> {
+protected:
+    // Every line's text with its bold letters in brackets.
+    Strings markedLines()
+    {
+        Strings marked;
+        CDocLayout& layout = *stage.state().GetLayout();
+        for (int line = 0; line < layout.GetLineCount(); ++line) {
+            const CParaMetrics* metrics = layout.GetLine(line);
+            std::string text;
+            CcsiFragment* fragment = nullptr;
+            int first = 0;
+            int end = 0;
+            const int columns = metrics ? metrics->GetColumnCount() : 0;
+            for (bool more = columns > 0 && layout.BeginRangeWalk(line, 0, line, columns, fragment, first, end); more;
+                 more = layout.NextRangePiece(fragment, first, end)) {
+                const std::string* shown = layout.GetFragmentText(fragment, layout.GetWalkRepetition());
+                if (!shown || end <= first)
+                    continue;
+                const std::string piece =
+                    shown->substr(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first));
+                const CcsiCharStyle* style = layout.CharStyleFor(fragment, layout.GetWalkRepetition());
+                const bool bold = style && style->GetFont().weight > CcsiCharStyle::normalWeight;
+                text += bold ? "[" + piece + "]" : piece;
+            }
+            marked.push_back(text);
+        }
+        return marked;
+    }
+};
+
+// clang-format off
+const BoldPartCase BoldPartCases[] = {
+    {"FirstChildStart",   "1. Ann Doe, born ", "Ann"},
+    {"FirstChildMiddle",  "1. Ann Doe, born ", "nn D"},
+    {"FirstChildEnd",     "1. Ann Doe, born ", "Doe"},
+    {"SecondChildStart",  "2. Ben Doe, born ", "Ben"},
+    {"SecondChildMiddle", "2. Ben Doe, born ", "en D"},
+    {"SecondChildEnd",    "2. Ben Doe, born ", "Doe"},
+};
+// clang-format on
+
+} // namespace
+
+TEST_P(BoldPartOfAnAnswer, ReadsTheSameAfterSaveAndOpen)
+{
+    const BoldPartCase& c = GetParam();
+    select(c.line, c.word);
+    ASSERT_TRUE(stage.view().routeCommand(Command::Bold));
+    stage.paint();
+    const Strings shown = stage.lineTexts();
+    ASSERT_EQ(shown, lines) << "bold changes no text";
+    const Strings marked = markedLines();
+    const std::string boldWord = std::string("[") + c.word + "]";
+    ASSERT_EQ(std::count_if(marked.begin(), marked.end(),
+                            [&](const std::string& line) { return line.find(boldWord) != std::string::npos; }),
+              1);
+
+    const fs::path saved = folder / "bold.hlx";
+    ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+    stage.document().OnCloseDocument();
+    stage.openFile(saved);
+    stage.interview();
+    stage.paint();
+    stage.editor();
+    stage.paint();
+    EXPECT_EQ(stage.lineTexts(), shown);
+    EXPECT_EQ(markedLines(), marked);
+
+    // File Print of the reopened document shows the child's line once, as
+    // it was.
+    const fs::path pdf = folder / "bold.pdf";
+    platform::setPrintDialogHandler(
+        [&](platform::PrintDialogOptions&) { return platform::Printer::openPdfFile(pdf.string()); });
+    ASSERT_TRUE(stage.view().routeCommand(Command::Print));
+    platform::setPrintDialogHandler({});
+    std::string printed;
+    for (const std::string& page : testsupport::pdfPages(pdf))
+        printed += page;
+    const std::string child = shown[static_cast<std::size_t>(lineOf(c.line))];
+    EXPECT_NE(printed.find(child), std::string::npos) << child;
+}
+
+INSTANTIATE_TEST_SUITE_P(StartMiddleAndEnd, BoldPartOfAnAnswer, ::testing::ValuesIn(BoldPartCases),
+                         [](const ::testing::TestParamInfo<BoldPartCase>& info) { return info.param.name; });
