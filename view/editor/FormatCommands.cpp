@@ -131,16 +131,17 @@ FormatCommands::Outcome FormatCommands::ApplyCharFormat(const CDocPosition& anch
     CDocPosition stop = end;
     m_fragments.OrderSelection(start, stop);
 
-    // An entry of repetition 0 that the selection splits shows its text as
-    // plain text first (see FragmentEditor::FreezeEntryText); the split
-    // then cuts that text.
+    // An entry that the selection splits shows its text as plain text
+    // first (see FragmentEditor::FreezeEntryText); the split then cuts
+    // that text.
     for (const CDocPosition* cut : {&stop, &start}) {
         const CcsiFragment* entry = cut->m_pFragment;
+        const std::uint16_t repetition = cut->m_nRepetition;
         CcsiFragment* frozen = m_fragments.FreezeEntryText(*cut);
         if (!frozen)
             continue;
         for (CDocPosition* moved : {&start, &stop}) {
-            if (moved->m_pFragment == entry && moved->m_nRepetition == 0)
+            if (moved->m_pFragment == entry && moved->m_nRepetition == repetition)
                 moved->m_pFragment = frozen;
         }
     }

@@ -136,10 +136,10 @@ CcsiFragment* FragmentEditor::FreezeEntryText(const CDocPosition& position)
     auto* entry = const_cast<CcsiFragment*>(position.m_pFragment);
     CcsiParagraph* paragraph = paragraphOf(entry);
     CDocLayout* layout = GetLayout();
-    if (!position.m_bValid || position.m_nRepetition != 0 || !entry || entry->GetType() != CcsiFragment::Entry
-        || !paragraph || !layout)
+    const std::uint16_t repetition = position.m_nRepetition;
+    if (!position.m_bValid || !entry || entry->GetType() != CcsiFragment::Entry || !paragraph || !layout)
         return nullptr;
-    const std::string* shown = GetFragmentText(entry, 0);
+    const std::string* shown = GetFragmentText(entry, repetition);
     if (!shown || position.m_nOffset <= 0 || static_cast<std::size_t>(position.m_nOffset) >= shown->size())
         return nullptr;
     const std::string text = *shown;
@@ -148,19 +148,19 @@ CcsiFragment* FragmentEditor::FreezeEntryText(const CDocPosition& position)
     // each gets its copy before repetition 0's changes.
     CcsiSection* section = sectionOf(paragraph);
     CCyclicEditor* editor = GetState().GetCyclicEditor();
-    if (editor && section && section->IsRepeating() && entry->GetCharStyle()) {
+    if (repetition == 0 && editor && section && section->IsRepeating() && entry->GetCharStyle()) {
         for (int i = 1; i <= RepetitionCountOf(section); ++i) {
             const auto n = static_cast<std::uint16_t>(i);
             if (!editor->GetFragmentStyle(entry, n))
                 editor->SetFragmentStyle(*entry->GetCharStyle(), n, entry);
         }
     }
-    CcsiFragment* made = InsertFragment(paragraph, entry, text, 0, Before, TextKind);
+    CcsiFragment* made = InsertFragment(paragraph, entry, text, repetition, Before, TextKind);
     if (!made)
         return nullptr;
-    layout->ApplyCharFormat(entry, 0, CDocLayout::StrikeOutOn);
-    setShownText(GetState(), entry, 0, std::string());
-    SetParagraphDirty(entry, 0);
+    layout->ApplyCharFormat(entry, repetition, CDocLayout::StrikeOutOn);
+    setShownText(GetState(), entry, repetition, std::string());
+    SetParagraphDirty(entry, repetition);
     return made;
 }
 

@@ -72,15 +72,17 @@ public:
     // parts; every other repetition (the section's own copy included)
     // shows what it showed, the new half empty there.
     Split SplitFragmentAt(const CDocPosition& position, int side);
-    // An answer entry's text of repetition 0 is taken afresh from its
-    // answer whenever the document is opened: a format over part of it
-    // would, after Open, show the whole answer again with the split-off
-    // part as text beside it. Before such a split the entry's shown text
-    // becomes a new text fragment before it (saved with the body, styled
-    // as the entry) and the entry itself is struck out in repetition 0 (so
-    // it shows nothing there; every further repetition keeps its own text
-    // and style). The new fragment, null when the position is no entry of
-    // repetition 0 strictly inside its text.
+    // An answer entry's text is taken afresh from its answer whenever it
+    // is laid out outside the editor, and in repetition 0 whenever the
+    // document is opened: a format over part of it would show the whole
+    // answer again there, with the split-off part as text beside it.
+    // Before such a split the entry's shown text becomes a new text
+    // fragment before it, in the position's repetition only (styled as the
+    // entry), and the entry itself is struck out in that repetition, so
+    // that both are saved and come back as they were; every other
+    // repetition keeps its own text and style of the entry. The new
+    // fragment, null when the position is not strictly inside an entry's
+    // text.
     CcsiFragment* FreezeEntryText(const CDocPosition& position);
     // The position moved onto the half of the split that now holds its
     // character (unchanged when the split did not touch its fragment or

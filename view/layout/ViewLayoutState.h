@@ -108,12 +108,12 @@ public:
     bool TakeEditorValuesFromLayout();
 
     // What a fragment or paragraph is laid out and drawn with in a
-    // repetition: in the editor, a repetition's own values from the
-    // repeating-section editor; otherwise the node's own.
-    bool UsesRepetitionValues(std::uint16_t repetition) const
-    {
-        return ShowsEditorValues() && repetition > 0 && m_cyclicEditor;
-    }
+    // repetition: a repetition's own values from the repeating-section
+    // editor where it keeps them (made in the editor, or read with a saved
+    // document), in the interview's view as in the editor, so that what
+    // the editor changed in repetition 0 does not show in the others;
+    // otherwise the node's own.
+    bool UsesRepetitionValues(std::uint16_t repetition) const { return repetition > 0 && m_cyclicEditor; }
     const CcsiCharStyle* CharStyleFor(const CcsiFragment* fragment, std::uint16_t repetition) const;
     const CcsiParaStyle* ParaStyleFor(const CcsiParagraph* paragraph, std::uint16_t repetition) const;
     std::uint16_t TabCountFor(const CcsiTabFragment* fragment, std::uint16_t repetition) const;

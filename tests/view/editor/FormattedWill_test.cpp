@@ -333,7 +333,8 @@ TEST_F(FormattedWill, EnterInAChildShowsBothHalvesThereOnlyThroughSaveAndOpen)
 
 // Bold over part of a child's name answer, at its start, in its middle and
 // at its end, in the first child and in a further one: after Save and Open
-// every line reads as it did before saving and the same letters are bold.
+// every line reads as it did before saving and the same letters are bold,
+// and the interview's view shows every child's line as it was.
 // (A split of the answer's entry once left the entry showing its whole
 // answer again after Open, with the split-off half as text after it.)
 namespace {
@@ -408,6 +409,7 @@ TEST_P(BoldPartOfAnAnswer, ReadsTheSameAfterSaveAndOpen)
     stage.openFile(saved);
     stage.interview();
     stage.paint();
+    EXPECT_EQ(stage.lineTexts(), shown) << "the interview's view of every child";
     stage.editor();
     stage.paint();
     EXPECT_EQ(stage.lineTexts(), shown);
