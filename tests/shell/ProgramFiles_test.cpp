@@ -12,6 +12,7 @@
 #include "platform/files/PathLookup.h"
 #include "platform/registry/FileTypeRegistration.h"
 #include "platform/storage/CompoundFile.h"
+#include "platform/storage/FileShareLock.h"
 #include "platform/storage/StorageMode.h"
 #include "platform/ui/FrameWindow.h"
 #include "shell/CHomelexApp.h"
@@ -93,13 +94,17 @@ bool becomes(const std::function<bool()>& condition, std::chrono::milliseconds l
     return condition();
 }
 
-// Another program holds the document open (and so locked).
+// Another program holds the document open (and so locked). The probe only
+// looks at the locks: opening the document to find out would lock it for a
+// moment, and a program opening it in that moment would find it in use.
 bool isHeldOpen(const std::filesystem::path& document)
 {
-    std::shared_ptr<Storage> root;
-    const StorageStatus status =
-        CompoundFile::open(document, StorageMode::ReadWrite | StorageMode::ShareExclusive, root);
-    return status == StorageStatus::ShareViolation || status == StorageStatus::LockViolation;
+    const int descriptor = ::open(document.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool held = FileShareLock::isHeldElsewhere(descriptor);
+    ::close(descriptor);
+    return held;
 }
 
 // Some process has the FIFO open for reading: a writer that does not wait
