@@ -162,6 +162,46 @@ TEST_F(EditorOnWill, TypingIntoAChildsAnswerShowsThroughSaveAndOpenButLeavesTheA
     EXPECT_EQ(stage.lineTexts()[static_cast<std::size_t>(ben)], "2. Dr Ben Doe, born May 05, 2011");
 }
 
+// An answer outside a repeating group, and the first repetition's, keeps
+// its shown text in the view alone: what is typed into it, or taken from
+// it, must still come back from Save and Open.
+TEST_F(EditorOnWill, EditsOfAnAnswerOfTheFirstRepetitionOrOfNoGroupComeBackFromSaveAndOpen)
+{
+    struct Case {
+        const char* name;
+        const char* line;
+        int column;
+        const char* typed;
+        int backspaces;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"typed into the spouse's name", "I am married to John Doe.", 16, "Dr ", 0, "I am married to Dr John Doe."},
+        {"typed into the first child's name", "Ann Doe, born", 3, "Dr ", 0, "1. Dr Ann Doe, born May 04, 2010"},
+        {"a letter taken from it again", "Ann Doe, born", 8, "", 1, "1. Dr An Doe, born May 04, 2010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage.editor();
+        stage.paint();
+        const int row = lineWith(c.line);
+        click({row, c.column});
+        type(c.typed);
+        for (int i = 0; i < c.backspaces; ++i)
+            backspace();
+        ASSERT_EQ(stage.lineTexts()[static_cast<std::size_t>(row)].rfind(c.expected, 0), 0u)
+            << stage.lineTexts()[static_cast<std::size_t>(row)];
+        const std::vector<std::string> before = stage.lineTexts();
+
+        const auto saved = doctest_support::programFolder() / "edited-answer.hlx";
+        ASSERT_TRUE(stage.document().OnSaveDocument(saved.string()));
+        stage.openFile(saved);
+        stage.editor();
+        stage.paint();
+        EXPECT_EQ(stage.lineTexts(), before);
+    }
+}
+
 struct CaretCase {
     const char* name;
     LineColumn start; // a column of -1 is the line's end

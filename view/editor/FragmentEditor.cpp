@@ -131,7 +131,7 @@ FragmentEditor::Split FragmentEditor::SplitFragmentAt(const CDocPosition& positi
     return split;
 }
 
-CcsiFragment* FragmentEditor::FreezeEntryText(const CDocPosition& position)
+CcsiFragment* FragmentEditor::FreezeEntryText(const CDocPosition& position, bool anyOffset)
 {
     auto* entry = const_cast<CcsiFragment*>(position.m_pFragment);
     CcsiParagraph* paragraph = paragraphOf(entry);
@@ -140,7 +140,9 @@ CcsiFragment* FragmentEditor::FreezeEntryText(const CDocPosition& position)
     if (!position.m_bValid || !entry || entry->GetType() != CcsiFragment::Entry || !paragraph || !layout)
         return nullptr;
     const std::string* shown = GetFragmentText(entry, repetition);
-    if (!shown || position.m_nOffset <= 0 || static_cast<std::size_t>(position.m_nOffset) >= shown->size())
+    if (!shown)
+        return nullptr;
+    if (!anyOffset && (position.m_nOffset <= 0 || static_cast<std::size_t>(position.m_nOffset) >= shown->size()))
         return nullptr;
     const std::string text = *shown;
 

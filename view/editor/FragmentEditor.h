@@ -82,8 +82,9 @@ public:
     // that both are saved and come back as they were; every other
     // repetition keeps its own text and style of the entry. The new
     // fragment, null when the position is not strictly inside an entry's
-    // text.
-    CcsiFragment* FreezeEntryText(const CDocPosition& position);
+    // text (anywhere in it, its ends included, for `anyOffset`: typing
+    // freezes the whole entry before it changes its text).
+    CcsiFragment* FreezeEntryText(const CDocPosition& position, bool anyOffset = false);
     // The position moved onto the half of the split that now holds its
     // character (unchanged when the split did not touch its fragment or
     // repetition).

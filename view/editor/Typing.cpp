@@ -66,9 +66,23 @@ void Typing::RelayoutAndPlace(const CDocPosition& caret)
         m_editor.Caret().PlaceCaretAtLine(at);
 }
 
+const CcsiFragment* Typing::EditableTextOf(const CcsiFragment* fragment, std::uint16_t repetition)
+{
+    if (!fragment || fragment->GetType() != CcsiFragment::Entry || repetition != 0)
+        return fragment;
+    CDocPosition at;
+    at.m_pFragment = fragment;
+    at.m_nRepetition = repetition;
+    at.m_bValid = true;
+    const CcsiFragment* text = m_editor.Fragments().FreezeEntryText(at, true);
+    return text ? text : fragment;
+}
+
 bool Typing::TypeCharacter(const CcsiFragment* fragment, std::uint16_t repetition, int offset, char character)
 {
     CDocLayout* layout = m_editor.Layout();
+    if (layout && offset >= 0 && offset <= MaxOffset)
+        fragment = EditableTextOf(fragment, repetition);
     std::string* text = layout ? layout->GetFragmentText(fragment, repetition) : nullptr;
     if (!text)
         return false;
@@ -218,11 +232,13 @@ void Typing::Backspace()
     }
     if (!hasText(target))
         return; // embedded objects are not shown on this system
-    std::string* text = layout->GetFragmentText(target, repetition);
-    if (!text)
-        return;
     const int offset = line->m_pieceRanges[static_cast<std::size_t>(piece)].start + (at.column - 1 - before);
-    if (offset < 0 || offset >= static_cast<int>(text->size()))
+    const std::string* shown = layout->GetFragmentText(target, repetition);
+    if (!shown || offset < 0 || offset >= static_cast<int>(shown->size()))
+        return;
+    target = EditableTextOf(target, repetition);
+    std::string* text = layout->GetFragmentText(target, repetition);
+    if (!text || offset >= static_cast<int>(text->size()))
         return;
     text->erase(static_cast<std::size_t>(offset), 1);
     MarkChanged(target, repetition);
@@ -287,6 +303,8 @@ void Typing::ReplaceTextAt(int lineNumber, int column, int length, const std::st
     // Each piece keeps its share of the word, so that a word partly in
     // bold keeps its bold part where it was; the last takes the rest.
     std::size_t used = 0;
+    for (Part& part : parts)
+        part.fragment = EditableTextOf(part.fragment, repetition);
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const Part& part = parts[k];
         std::string* text = layout->GetFragmentText(part.fragment, repetition);

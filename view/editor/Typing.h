@@ -43,6 +43,11 @@ public:
 
 private:
     bool TypeCharacter(const CcsiFragment* fragment, std::uint16_t repetition, int offset, char character);
+    // The fragment whose text an edit changes: an answer's shown text in
+    // repetition 0 is kept by the view alone, which Save does not keep, so
+    // before the first change it becomes a text of the body (saved like any
+    // other) and the answer is hidden there; every other fragment as it is.
+    const CcsiFragment* EditableTextOf(const CcsiFragment* fragment, std::uint16_t repetition);
     bool DecrementTabCount(const CcsiFragment* tab, std::uint16_t repetition);
     // Lays out what changed and puts the caret at the place in the text.
     void RelayoutAndPlace(const CDocPosition& caret);
