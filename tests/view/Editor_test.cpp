@@ -164,7 +164,8 @@ TEST_F(EditorOnWill, TypingIntoAChildsAnswerShowsThroughSaveAndOpenButLeavesTheA
 
 // An answer outside a repeating group, and the first repetition's, keeps
 // its shown text in the view alone: what is typed into it, or taken from
-// it, must still come back from Save and Open.
+// it, must still come back from Save and Open; and an answer that Enter
+// cuts in two must not show whole again beside its cut-off part.
 TEST_F(EditorOnWill, EditsOfAnAnswerOfTheFirstRepetitionOrOfNoGroupComeBackFromSaveAndOpen)
 {
     struct Case {
@@ -173,12 +174,16 @@ TEST_F(EditorOnWill, EditsOfAnAnswerOfTheFirstRepetitionOrOfNoGroupComeBackFromS
         int column;
         const char* typed;
         int backspaces;
+        bool enter;
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {"typed into the spouse's name", "I am married to John Doe.", 16, "Dr ", 0, "I am married to Dr John Doe."},
-        {"typed into the first child's name", "Ann Doe, born", 3, "Dr ", 0, "1. Dr Ann Doe, born May 04, 2010"},
-        {"a letter taken from it again", "Ann Doe, born", 8, "", 1, "1. Dr An Doe, born May 04, 2010"},
+        {"typed into the spouse's name", "I am married to John Doe.", 16, "Dr ", 0, false,
+         "I am married to Dr John Doe."},
+        {"typed into the first child's name", "Ann Doe, born", 3, "Dr ", 0, false, "1. Dr Ann Doe, born May 04, 2010"},
+        {"a letter taken from it again", "Ann Doe, born", 8, "", 1, false, "1. Dr An Doe, born May 04, 2010"},
+        {"Enter inside the executor's name", "I appoint Ray Roe", 12, "", 0, true, "I appoint Ra"},
+        {"Enter inside the second child's name", "2. Ben Doe", 5, "", 0, true, "2. Be"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,6 +194,8 @@ TEST_F(EditorOnWill, EditsOfAnAnswerOfTheFirstRepetitionOrOfNoGroupComeBackFromS
         type(c.typed);
         for (int i = 0; i < c.backspaces; ++i)
             backspace();
+        if (c.enter)
+            key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         ASSERT_EQ(stage.lineTexts()[static_cast<std::size_t>(row)].rfind(c.expected, 0), 0u)
             << stage.lineTexts()[static_cast<std::size_t>(row)];
         const std::vector<std::string> before = stage.lineTexts();

@@ -78,7 +78,17 @@ CDocPosition ParagraphSplitter::OnEnterKey(const CDocPosition& caret)
     place.atLineEnd = m_fragments.IsAtLineEnd(caret);
     place.atFragmentStart = m_fragments.IsAtFragmentStart(caret);
     place.atParagraphStart = m_fragments.IsAtParagraphStart(caret);
-    m_fragments.SplitFragmentAt(caret, FragmentEditor::NewAfter);
+    // An answer cut in two keeps what it showed after Save and Open: its
+    // shown text becomes a text of the body first, as before a format that
+    // splits it, and that text is what is cut.
+    CDocPosition cut = caret;
+    if (fragment->GetType() == CcsiFragment::Entry) {
+        if (CcsiFragment* frozen = m_fragments.FreezeEntryText(caret)) {
+            cut.m_pFragment = frozen;
+            place.fragment = frozen;
+        }
+    }
+    m_fragments.SplitFragmentAt(cut, FragmentEditor::NewAfter);
     CcsiParagraph* last = SplitParagraph(place, nullptr);
     if (!last)
         return CDocPosition{};
